@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Shapes.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace plinth::inline engine {
+
+using Indices = std::vector<std::uint32_t>;
+
+/// The run of a mesh's indices that one material draws, and the range of vertices that those indices span.
+struct SubMesh {
+    std::size_t indexStart = 0;
+    std::size_t indexCount = 0;
+    std::size_t firstVertex = 0;
+    std::size_t vertexCount = 0;
+    Bounds bounds;
+};
+
+/// Something derived from a mesh and kept with it, such as GPU buffers or a collision tree.
+struct MeshCache {
+    virtual ~MeshCache() = default;
+};
+
+/// Triangles in main memory, shared by `MeshPtr`. Front faces are clockwise, and v = 0 is the bottom of a texture.
+///
+/// A mesh is always consistent: every index names a vertex, every other channel is empty or as long as the positions,
+/// and bounds are current. A change that would break this throws `std::invalid_argument` and leaves it as it was.
+/// Vertices keep the order they were given in. An empty mesh is legal.
+class Mesh {
+public:
+    Mesh() = default;
+    /// One sub-mesh, with normals calculated.
+    Mesh(std::vector<Vec3> positions, Indices triangles, std::vector<Vec2> uvs = {});
+    /// Every three points are a triangle. One sub-mesh, with normals calculated.
+    static Mesh FromTriangleList(std::vector<Vec3> points);
+
+    const std::vector<Vec3>& Positions() const { return positions; }
+    const std::vector<Vec3>& Normals() const { return normals; }
+    const std::vector<Vec2>& Uvs() const { return uvs; }
+    const std::vector<Color>& Colors() const { return colors; }
+    std::size_t VertexCount() const { return positions.size(); }
+
+    /// The indices of all sub-meshes, one after another.
+    const Indices& Triangles() const { return indices; }
+    std::span<const std::uint32_t> Triangles(std::size_t subMesh) const;
+    std::size_t TriangleCount() const { return indices.size() / 3; }
+    const std::vector<SubMesh>& SubMeshes() const { return subMeshes; }
+    /// The sub-mesh that holds a triangle counted across the whole mesh.
+    std::size_t SubMeshOfTriangle(std::size_t triangle) const;
+
+    /// Around all vertices.
+    const Bounds& LocalBounds() const { return bounds; }
+
+    /// Drops the other channels when the number of vertices changes.
+    void SetPositions(std::vector<Vec3> values);
+    void SetNormals(std::vector<Vec3> values);
+    void SetUvs(std::vector<Vec2> values);
+    void SetColors(std::vector<Color> values);
+    /// Replaces all sub-meshes by one.
+    void SetTriangles(Indices triangles);
+    void AddSubMesh(std::span<const std::uint32_t> triangles);
+    void Clear();
+
+    /// Averages the faces at each vertex by area. Vertices at the same place are not welded, and one that only
+    /// degenerate triangles use gets zero.
+    void RecalculateNormals();
+    /// Moves positions and normals. Faces stay outward under a mirror.
+    void Transform(const Mat4& matrix);
+
+    /// Differs after every change, so that a cache can tell that it is stale. Never 0.
+    std::uint64_t Version() const { return version; }
+
+    /// This mesh's one `T`, made on first use, which lives as long as the mesh. Main thread only.
+    template <std::derived_from<MeshCache> T>
+    T& Cache() const {
+        std::unique_ptr<MeshCache>& slot = caches.Slot(typeid(T));
+        if (!slot)
+            slot = std::make_unique<T>();
+        return static_cast<T&>(*slot);
+    }
+
+    std::string name;
+
+private:
+    /// A copy of a mesh starts without caches, and assigning to a mesh drops them.
+    struct Caches {
+        Caches() = default;
+        Caches(const Caches&) noexcept {}
+        Caches& operator=(const Caches&) noexcept;
+        std::unique_ptr<MeshCache>& Slot(std::type_index type);
+
+        std::vector<std::pair<std::type_index, std::unique_ptr<MeshCache>>> slots;
+    };
+
+    static std::uint64_t NextVersion();
+    template <class T>
+    void SetChannel(std::vector<T>& channel, std::vector<T> values);
+    void CheckTriangles(std::span<const std::uint32_t> triangles) const;
+    SubMesh Describe(std::size_t indexStart, std::size_t indexCount) const;
+
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Vec2> uvs;
+    std::vector<Color> colors;
+    Indices indices;
+    std::vector<SubMesh> subMeshes;
+    Bounds bounds;
+    std::uint64_t version = NextVersion();
+    mutable Caches caches;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+/// `count` consecutive indices from `first`.
+Indices SequentialIndices(std::size_t count, std::size_t first = 0);
+/// Turns every triangle to face the other way.
+void FlipWinding(std::span<std::uint32_t> triangles);
+
+}  // namespace plinth::inline engine
