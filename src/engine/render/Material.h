@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/render/PropertyId.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/Texture.h"
+
+#include <optional>
+#include <vector>
+
+namespace plinth::inline engine {
+
+class Material;
+using MaterialPtr = std::shared_ptr<Material>;
+
+/// A shader with its properties, keywords and state; see docs/rendering.md. It needs no graphics context.
+/// A property that is not set has the shader's default when drawn, and reads as zero, white or null here.
+class Material {
+public:
+    /// The name of a file in assets/shaders, without ".glsl".
+    explicit Material(std::string shader = "lit");
+
+    /// A copy with the same name.
+    MaterialPtr Clone() const { return std::make_shared<Material>(*this); }
+
+    const std::string& Shader() const { return shader; }
+    void SetShader(std::string value);
+
+    /// Whether it has been set, in the material's file or since.
+    bool HasProperty(PropertyId id) const;
+
+    float GetFloat(PropertyId id) const { return GetVector(id).x; }
+    void SetFloat(PropertyId id, float value) { SetVector(id, Vec4(value)); }
+    Vec4 GetVector(PropertyId id) const { return FindVector(id).value_or(Vec4(0)); }
+    void SetVector(PropertyId id, Vec4 value);
+    Color GetColor(PropertyId id = property::BaseColor) const;
+    void SetColor(PropertyId id, Color value) { SetVector(id, {value.r, value.g, value.b, value.a}); }
+    void SetColor(Color value) { SetColor(property::BaseColor, value); }
+
+    TexturePtr GetTexture(PropertyId id = property::BaseMap) const;
+    void SetTexture(PropertyId id, TexturePtr texture);
+    /// Shaders get scale and offset as the `vec4` named after the texture, with "_ST" added.
+    Vec2 GetTextureScale(PropertyId id = property::BaseMap) const;
+    void SetTextureScale(PropertyId id, Vec2 scale);
+    Vec2 GetTextureOffset(PropertyId id = property::BaseMap) const;
+    void SetTextureOffset(PropertyId id, Vec2 offset);
+
+    /// Sorted. Each is a macro in the shader.
+    const std::vector<std::string>& Keywords() const { return keywords; }
+    bool HasKeyword(std::string_view keyword) const;
+    void SetKeyword(std::string_view keyword, bool enabled);
+
+    /// Sets blend, depth writing and queue to the usual values of an opaque or an alpha-blended surface.
+    void SetTransparent(bool transparent);
+
+    std::optional<Vec4> FindVector(PropertyId id) const;
+    Texture* FindTexture(PropertyId id) const;
+    /// Equal for materials with the same shader and keywords, which share their programs.
+    std::size_t VariantId() const { return variantId; }
+
+    std::string name;
+    RenderState state;
+    int queue = render_queue::Opaque;
+
+private:
+    Vec4 Tiling(PropertyId texture) const;
+    void UpdateVariantId();
+
+    std::string shader;
+    std::vector<std::string> keywords;
+    std::size_t variantId = 0;
+    std::vector<std::pair<PropertyId, Vec4>> vectors;
+    std::vector<std::pair<PropertyId, TexturePtr>> textures;
+};
+
+}  // namespace plinth::inline engine

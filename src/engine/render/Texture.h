@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/assets/Image.h"
+#include "engine/render/gl/GlObject.h"
+
+#include <memory>
+#include <string>
+
+namespace plinth::inline engine {
+
+enum class TextureFilter { Nearest, Linear };
+
+/// How a texture is read.
+struct Sampling {
+    ImageWrap wrap = ImageWrap::Repeat;
+    TextureFilter filter = TextureFilter::Linear;
+    /// Only textures with mipmaps obey the global mip limit.
+    bool mipmaps = true;
+
+    /// For a picture that is shown at about its own size.
+    static constexpr Sampling Flat() { return {ImageWrap::Clamp, TextureFilter::Linear, false}; }
+};
+
+/// A picture for shaders. It needs no graphics context: it goes to the GPU when first drawn, and again after a change.
+/// Shaders read the bytes as they are, so colours arrive in sRGB and an `R8` picture as (r, 0, 0, 1).
+class Texture {
+public:
+    explicit Texture(Image image, Sampling sampling = {});
+    virtual ~Texture() = default;
+
+    IVec2 Size() const { return size; }
+    int Width() const { return size.x; }
+    int Height() const { return size.y; }
+
+    /// Empty for a render texture.
+    const Image& Pixels() const { return image; }
+    void SetPixels(Image pixels);
+    /// For writing in place; only these rows are sent again. The size and format must stay.
+    Image& EditRows(int firstRow, int rowCount);
+
+    const Sampling& GetSampling() const { return sampling; }
+    void SetSampling(Sampling value);
+
+    std::string name;
+
+protected:
+    Texture(IVec2 size, Sampling sampling) : size(size), sampling(sampling) {}
+
+    /// Makes `object` if it is missing or out of date, and leaves it bound to the active unit.
+    virtual void Upload(int mipLimit);
+    void ApplySampling() const;
+
+    GlObject object;
+
+private:
+    friend class Gpu;
+
+    bool IsUploaded(int mipLimit) const;
+
+    Image image;
+    IVec2 size;
+    Sampling sampling;
+    int staleBegin = 0;
+    int staleEnd = 0;
+    int uploadedMipLimit = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace plinth::inline engine

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/math/Shapes.h"
+#include "engine/render/PropertyId.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GeometryBuffer.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace plinth::inline engine {
+
+class ShaderLibrary;
+class ShaderProgram;
+
+/// How much was drawn.
+struct DrawStats {
+    std::int64_t drawCalls = 0;
+    std::int64_t triangles = 0;
+};
+
+/// The uniform blocks that shaders may declare, under these names.
+enum class UniformBlock { Frame, Lights };
+
+/// The one way to OpenGL: a service that filters out redundant state changes. Everything but its construction needs a
+/// `Scope`, which is open whenever the renderer calls out. Destroying it frees every GL object.
+class Gpu {
+public:
+    /// Borrows the current context from the host, whose framebuffer is bound again at the end. Scopes may nest.
+    class Scope {
+    public:
+        /// Throws `GraphicsError` when there is no context.
+        explicit Scope(Gpu& gpu);
+        ~Scope();
+        Scope(const Scope&) = delete;
+
+    private:
+        Gpu& gpu;
+    };
+
+    /// The rows of an object-to-world matrix, which shaders get as the inputs at locations 4 to 6.
+    using Instance = std::array<Vec4, 3>;
+
+    Gpu();
+    ~Gpu();
+
+    /// assets/shaders/`name`.glsl with `keywords` defined, compiled on first use and valid as long as the engine.
+    /// Null, and logged once, if it is missing or wrong. This searches by text: keep the result.
+    ShaderProgram* Program(std::string_view name, std::span<const std::string> keywords = {});
+
+    /// Also sets the viewport to the whole target and ends any scissor.
+    void SetTarget(RenderTexture& target);
+    /// False when the host has nothing to show a picture in, as with a headless context.
+    bool SetHostTarget(IVec2 size);
+    void SetViewport(IVec2 corner, IVec2 size);
+    /// In pixels from the bottom left.
+    void SetScissor(std::optional<Rect> pixels);
+    void Clear(std::optional<Color> color, bool depth);
+    /// Copies what both have, colour or depth, resolving samples. Leaves `to` as the target.
+    void Copy(RenderTexture& from, RenderTexture& to);
+    Image Read(RenderTexture& source);
+
+    /// `mirrored` turns the front face round, for transforms that reverse the winding.
+    void SetState(const RenderState& state, bool mirrored = false);
+    void Use(ShaderProgram& program);
+    /// These set a uniform of the program in use, and ignore one that it lacks. A vector fills a `float`, an `int`
+    /// or a shorter vector from its first components.
+    void Set(PropertyId id, Vec4 value);
+    void Set(PropertyId id, float value) { Set(id, Vec4(value)); }
+    void Set(PropertyId id, Vec2 value) { Set(id, Vec4(value, 0, 0)); }
+    void Set(PropertyId id, Color value) { Set(id, Vec4(value.r, value.g, value.b, value.a)); }
+    void Set(PropertyId id, const Mat4& value);
+    /// Null gives plain white.
+    void SetTexture(PropertyId id, Texture* texture);
+    void SetBlock(UniformBlock block, std::span<const std::byte> bytes);
+
+    /// Replaces the contents of `buffer`, whose layout must stay the same.
+    template <class Vertex>
+    void Upload(GeometryBuffer& buffer, std::span<const VertexAttribute> layout, const std::vector<Vertex>& vertices,
+                std::span<const std::uint32_t> indices) {
+        Upload(buffer, layout, sizeof(Vertex), std::as_bytes(std::span(vertices)), indices);
+    }
+    void Upload(GeometryBuffer& buffer, std::span<const VertexAttribute> layout, std::size_t stride,
+                std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+    void SetInstances(std::span<const Instance> instances);
+
+    void Draw(const GeometryBuffer& buffer, std::size_t firstIndex, std::size_t indexCount);
+    /// Draws once for each of a run of the instances last set.
+    void DrawInstances(const GeometryBuffer& buffer, std::size_t firstIndex, std::size_t indexCount,
+                       std::size_t firstInstance, std::size_t instanceCount);
+    /// For shaders that include "include/fullscreen.glsl".
+    void DrawFullScreen();
+
+    /// How many of their largest levels textures with mipmaps leave out.
+    int mipLimit = 0;
+    /// Counts up until someone resets it.
+    DrawStats stats;
+
+private:
+    static constexpr int TextureUnits = 16;
+
+    void Enter();
+    void Leave();
+    void Prepare(Texture& texture);
+    void SelectUnit(int unit);
+    void BindVertexArray(unsigned name);
+
+    std::unique_ptr<ShaderLibrary> shaders;
+    Texture white;
+    GlObject emptyVertexArray;
+    GlObject instanceBuffer;
+    std::array<GlObject, 2> blocks;
+
+    int openScopes = 0;
+    int hostFramebuffer = 0;
+    std::optional<RenderState> state;
+    bool mirrored = false;
+    ShaderProgram* program = nullptr;
+    unsigned vertexArray = 0;
+    int activeUnit = -1;
+    std::array<unsigned, TextureUnits> textures{};
+};
+
+}  // namespace plinth::inline engine
