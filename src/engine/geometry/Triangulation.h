@@ -8,10 +8,10 @@
 
 namespace plinth::inline engine {
 
-/// Triangles that cover a set of points, and the outline of those triangles.
+/// Triangles that cover a set of points, and their convex hull.
 struct Triangulation {
     Indices triangles;
-    /// Not closed. Includes the points that lie along its sides.
+    /// As `ConvexHull` gives it.
     Indices hull;
 };
 
