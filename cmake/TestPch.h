@@ -1,3 +1,5 @@
+#define GTEST_HAS_PTHREAD 1  // As the GTest targets define it for the files that use this header.
+
 #include <filesystem>
 #include <ranges>
 #include <span>
