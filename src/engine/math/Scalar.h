@@ -38,6 +38,8 @@ float SmoothStep(float from, float to, float t);
 float MoveTowards(float current, float target, float maxStep);
 /// Wraps into [0, length].
 float Repeat(float value, float length);
+/// Wraps into [0, 360).
+float WrapDegrees(float degrees);
 /// Runs from 0 to `length` and back as `value` grows.
 float PingPong(float value, float length);
 /// The shortest turn from one angle to another, in (-180, 180] degrees.

@@ -1,0 +1,78 @@
+#include "engine/assets/AssetSource.h"
+
+#include "engine/Engine.h"
+#include "engine/EngineOptions.h"
+#include "engine/assets/Json.h"
+#include "engine/assets/TemplateLoader.h"
+#include "engine/system/Files.h"
+
+#include <fmt/format.h>
+
+namespace plinth::inline engine {
+
+namespace {
+
+// Copying and walking JSON recurse, so a hostile file must not nest without end.
+constexpr int DeepestJson = 128;
+
+struct BuiltInSource : DirectorySource {
+    BuiltInSource() : DirectorySource(Engine::Current().Options().dataDirectory / "assets") {}
+};
+
+}  // namespace
+
+AssetSource::AssetSource() = default;
+
+AssetSource::~AssetSource() = default;
+
+std::string AssetSource::Read(const std::string& path) const {
+    std::optional<std::string> bytes = TryRead(path);
+    if (!bytes)
+        throw AssetError(fmt::format("{}: there is no such file", path));
+    return std::move(*bytes);
+}
+
+Json AssetSource::ReadJson(const std::string& path) const {
+    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
+        if (depth > DeepestJson)
+            throw AssetError(fmt::format("{}: nested too deeply", path));
+        return true;
+    };
+    try {
+        return Json::parse(Read(path), limitDepth);
+    } catch (const Json::exception& error) {
+        throw AssetError(fmt::format("{}: {}", path, error.what()));
+    }
+}
+
+SceneObject& AssetSource::Template(const std::string& path) {
+    if (!templates)
+        templates = std::make_unique<TemplateLoader>(*this);
+    return templates->Load(path);
+}
+
+// An empty entry marks an asset that is being made.
+std::shared_ptr<void> AssetSource::LoadCached(std::type_index type, const std::string& path, Maker make) {
+    const auto [entry, isNew] = assets.try_emplace({type, path});
+    if (!isNew && !entry->second)
+        throw AssetError(fmt::format("{}: refers to itself", path));
+    try {
+        return isNew ? entry->second = make(*this, path) : entry->second;
+    } catch (...) {
+        assets.erase(entry);
+        throw;
+    }
+}
+
+std::optional<std::string> DirectorySource::TryRead(const std::string& path) const {
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
+        return {};
+    return ReadFile(root / relative);
+}
+
+AssetSource& BuiltInAssets() {
+    return Service<BuiltInSource>();
+}
+
+}  // namespace plinth::inline engine

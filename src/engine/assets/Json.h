@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/assets/JsonFwd.h"
+
+#include <nlohmann/json.hpp>

@@ -1,0 +1,104 @@
+#include "engine/assets/Json.h"
+#include "engine/assets/TemplateLoader.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace plinth::inline engine {
+
+namespace {
+
+// Stop a file that includes itself, and a few small files that would multiply into millions of objects.
+constexpr int DeepestNesting = 96;
+constexpr int MostObjects = 100'000;
+
+Json Take(Json& node, const char* key) {
+    Json value;
+    if (const auto found = node.find(key); found != node.end()) {
+        value = std::move(*found);
+        node.erase(found);
+    }
+    return value;
+}
+
+void SubstituteParameters(Json& json, const Json& parameters) {
+    if (json.is_structured()) {
+        for (Json& member : json)
+            SubstituteParameters(member, parameters);
+    } else if (const auto* text = json.get_ptr<const std::string*>(); text && text->starts_with('@')) {
+        if (const auto value = parameters.find(text->substr(1)); value != parameters.end())
+            json = *value;
+    }
+}
+
+/// Lays `changes` over `node`. A child changes the child of the same name, or is added after the others.
+void Overlay(Json& node, Json changes) {
+    Json children = Take(changes, "children");
+    node.merge_patch(changes);
+    for (Json& child : children) {
+        Json& siblings = node["children"];
+        const auto namesake = std::find_if(siblings.begin(), siblings.end(), [&](const Json& sibling) {
+            return child.contains("name") && sibling.contains("name") && sibling["name"] == child["name"];
+        });
+        if (namesake == siblings.end())
+            siblings.push_back(std::move(child));
+        else
+            Overlay(*namesake, std::move(child));
+    }
+}
+
+class Expander {
+public:
+    explicit Expander(const AssetSource& source) : source(source) {}
+
+    Json ExpandFile(const std::string& path, const Json& arguments, int depth) {
+        Json node = source.ReadJson(path);
+        Json parameters = Take(node, "parameters");
+        if (!parameters.is_null() && !parameters.is_object())
+            Fail(path, "\"parameters\" must be an object");
+        for (const auto& argument : arguments.items()) {
+            if (!parameters.contains(argument.key()))
+                Fail(path, fmt::format("there is no parameter \"{}\"", argument.key()));
+            parameters[argument.key()] = argument.value();
+        }
+        SubstituteParameters(node, parameters);
+        Expand(node, path, depth);
+        return node;
+    }
+
+private:
+    void Expand(Json& node, const std::string& file, int depth) {
+        if (depth > DeepestNesting || ++objects > MostObjects)
+            Fail(file, "too many objects, or the file includes itself");
+        if (!node.is_object() || (node.contains("children") && !node["children"].is_array()))
+            Fail(file, "an object must be {...} and its children [...]");
+
+        if (node.contains("children"))
+            for (Json& child : node["children"])
+                Expand(child, file, depth + 1);
+
+        const Json include = Take(node, "include");
+        if (include.is_null())
+            return;
+        if (!include.is_string())
+            Fail(file, "\"include\" must be a path");
+        Json base = ExpandFile(include.get<std::string>(), Take(node, "with"), depth + 1);
+        Overlay(base, std::move(node));
+        node = std::move(base);
+    }
+
+    [[noreturn]] static void Fail(const std::string& file, std::string_view problem) {
+        throw AssetError(fmt::format("{}: {}", file, problem));
+    }
+
+    const AssetSource& source;
+    int objects = 0;
+};
+
+}  // namespace
+
+Json ExpandTemplate(const AssetSource& source, const std::string& path) {
+    return Expander(source).ExpandFile(path, {}, 0);
+}
+
+}  // namespace plinth::inline engine

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace plinth::inline engine {
+
+/// The name of a class without its namespaces: "Camera".
+std::string ShortTypeName(const std::type_info& type);
+
+}  // namespace plinth::inline engine
