@@ -1,0 +1,77 @@
+#include "engine/physics/PlacedMesh.h"
+
+#include "engine/physics/CollisionMesh.h"
+
+namespace plinth::inline engine {
+
+namespace {
+
+template <class Function>
+struct FunctionVisitor final : CollisionMesh::Visitor {
+    explicit FunctionVisitor(Function function) : function(function) {}
+    void Visit(std::size_t triangle) override { function(triangle); }
+
+    Function function;
+};
+
+}  // namespace
+
+PlacedMesh::PlacedMesh(std::shared_ptr<const CollisionMesh> mesh, const Mat4& localToWorld)
+    : mesh(std::move(mesh)), toWorld(localToWorld), position(localToWorld[3]) {
+    const double determinant = glm::determinant(toWorld);
+    mirrored = determinant < 0;
+    if (determinant != 0)
+        toLocal = glm::inverse(toWorld);
+}
+
+Bounds PlacedMesh::WorldBounds() const {
+    Mat4 matrix(toWorld);
+    matrix[3] = Vec4(position, 1);
+    return mesh->LocalBounds().Transformed(matrix);
+}
+
+template <class Visit>
+void PlacedMesh::Search(const Sweep& path, const glm::dmat3& reach, Visit visit) const {
+    FunctionVisitor visitor([&](std::size_t index) {
+        Triangle triangle = mesh->TriangleAt(index);
+        for (DVec3& corner : triangle.corners)
+            corner = toWorld * corner + position;
+        if (mirrored)
+            std::swap(triangle.corners[1], triangle.corners[2]);
+        visit(triangle, index);
+    });
+
+    if (!toLocal) {
+        for (std::size_t i = 0; i < mesh->TriangleCount(); ++i)
+            visitor.Visit(i);
+        return;
+    }
+
+    const glm::dmat3 localReach = *toLocal * reach;
+    mesh->Search(*toLocal * (path.origin - position), *toLocal * path.direction, path.length,
+                 glm::abs(localReach[0]) + glm::abs(localReach[1]) + glm::abs(localReach[2]), visitor);
+}
+
+std::optional<PlacedMesh::Hit> PlacedMesh::Cast(const Sweep& sweep) const {
+    std::optional<Hit> nearest;
+    Search(sweep, glm::dmat3(sweep.radius), [&](const Triangle& triangle, std::size_t index) {
+        const auto contact = sweep.radius > 0 ? triangle.CastSphere(sweep) : triangle.CastRay(sweep);
+        if (contact && (!nearest || contact->distance < nearest->distance))
+            nearest = Hit{*contact, index};
+    });
+    return nearest && nearest->distance > 0 ? nearest : std::nullopt;
+}
+
+bool PlacedMesh::Overlaps(const OrientedBox& box, bool filled) const {
+    if (filled && toLocal && mesh->LocalBounds().Contains(*toLocal * (box.center - position)))
+        return true;
+
+    bool overlaps = false;
+    const glm::dmat3 reach(box.axes[0] * box.halfExtents.x, box.axes[1] * box.halfExtents.y,
+                           box.axes[2] * box.halfExtents.z);
+    Search({.origin = box.center}, reach,
+           [&](const Triangle& triangle, std::size_t) { overlaps = overlaps || triangle.Overlaps(box); });
+    return overlaps;
+}
+
+}  // namespace plinth::inline engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/math/Shapes.h"
+#include "engine/physics/Triangle.h"
+
+#include <memory>
+
+namespace plinth::inline engine {
+
+class CollisionMesh;
+
+/// A collision mesh at a place in the world, under any scale, shear or mirror.
+class PlacedMesh {
+public:
+    struct Hit : Contact {
+        std::size_t triangle = 0;
+    };
+
+    PlacedMesh(std::shared_ptr<const CollisionMesh> mesh, const Mat4& localToWorld);
+
+    Bounds WorldBounds() const;
+    /// The nearest hit. A sphere that starts out overlapping a face that it moves towards hits nothing.
+    std::optional<Hit> Cast(const Sweep& sweep) const;
+    /// With `filled`, everything within the mesh's bounds counts as part of it.
+    bool Overlaps(const OrientedBox& box, bool filled) const;
+
+private:
+    /// Visits, in world space, the triangles near the path of a box whose half axes are the columns of `reach`.
+    template <class Visit>
+    void Search(const Sweep& path, const glm::dmat3& reach, Visit visit) const;
+
+    std::shared_ptr<const CollisionMesh> mesh;
+    glm::dmat3 toWorld;
+    DVec3 position;
+    /// None when a scale of zero has flattened the mesh.
+    std::optional<glm::dmat3> toLocal;
+    bool mirrored = false;
+};
+
+}  // namespace plinth::inline engine
