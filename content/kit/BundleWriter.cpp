@@ -44,7 +44,7 @@ std::string BundleWriter::AddMesh(const std::string& name, Mesh mesh) {
 
 Json BundleWriter::AddModel(const std::string& name, const Model& model) {
     Json node = {{"name", LastPart(name)}};
-    node["components"]["MeshRenderer"] = {{"mesh", AddMesh(name, *model.ToMesh())}, {"materials", model.Materials()}};
+    node["MeshRenderer"] = {{"mesh", AddMesh(name, *model.ToMesh())}, {"materials", model.Materials()}};
     return node;
 }
 

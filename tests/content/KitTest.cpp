@@ -60,7 +60,7 @@ TEST(BundleWriter, WritesAModelWithASubMeshPerMaterialAndRefusesClashes) {
     BundleWriter bundle;
     const Json node = Json::parse(bundle.Files().at(bundle.AddTemplate("park/bench", model)));
 
-    EXPECT_EQ(node["components"]["MeshRenderer"],
+    EXPECT_EQ(node["MeshRenderer"],
               Json::parse(R"({"mesh": "park/bench.glb#bench", "materials": ["wood.json", "steel.json"]})"));
     const MeshPtr mesh = ReadGlb(bundle.Files().at("park/bench.glb")).at(0);
     EXPECT_EQ(mesh->Triangles(0).size(), 2 * mesh->Triangles(1).size());

@@ -1,5 +1,7 @@
 #include "engine/assets/Image.h"
 
+#include "engine/util/Finally.h"
+
 #include <cstdio>
 #include <cstring>
 #include <jerror.h>
@@ -14,15 +16,6 @@ namespace plinth::inline engine {
 namespace {
 
 constexpr std::string_view PngSignature = "\x89PNG", JpegSignature = "\xff\xd8";
-
-/// Runs a function when the scope ends.
-template <class F>
-struct Finally {
-    F function;
-    ~Finally() { function(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
 
 /// Fills `image` from the top with `readRow`, which delivers RGBA unless `sourceChannels` is 1.
 template <class ReadRow>

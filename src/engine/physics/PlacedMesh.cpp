@@ -47,9 +47,8 @@ void PlacedMesh::Search(const Sweep& path, const glm::dmat3& reach, Visit visit)
         return;
     }
 
-    const glm::dmat3 localReach = *toLocal * reach;
     mesh->Search(*toLocal * (path.origin - position), *toLocal * path.direction, path.length,
-                 glm::abs(localReach[0]) + glm::abs(localReach[1]) + glm::abs(localReach[2]), visitor);
+                 ReachOf(*toLocal * reach), visitor);
 }
 
 std::optional<PlacedMesh::Hit> PlacedMesh::Cast(const Sweep& sweep) const {
@@ -67,9 +66,7 @@ bool PlacedMesh::Overlaps(const OrientedBox& box, bool filled) const {
         return true;
 
     bool overlaps = false;
-    const glm::dmat3 reach(box.axes[0] * box.halfExtents.x, box.axes[1] * box.halfExtents.y,
-                           box.axes[2] * box.halfExtents.z);
-    Search({.origin = box.center}, reach,
+    Search({.origin = box.center}, box.HalfAxes(),
            [&](const Triangle& triangle, std::size_t) { overlaps = overlaps || triangle.Overlaps(box); });
     return overlaps;
 }

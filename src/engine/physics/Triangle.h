@@ -28,7 +28,14 @@ struct OrientedBox {
     DVec3 center;
     DVec3 halfExtents;
     glm::dmat3 axes{1};
+
+    glm::dmat3 HalfAxes() const { return {axes[0] * halfExtents.x, axes[1] * halfExtents.y, axes[2] * halfExtents.z}; }
 };
+
+/// The half extents of the axis-aligned box around a box whose half axes are these columns.
+inline DVec3 ReachOf(const glm::dmat3& halfAxes) {
+    return glm::abs(halfAxes[0]) + glm::abs(halfAxes[1]) + glm::abs(halfAxes[2]);
+}
 
 /// The exact tests behind all queries. Only the front of a triangle, from which it looks clockwise, can be hit.
 struct Triangle {

@@ -1,0 +1,41 @@
+#include "engine/assets/AssetSource.h"
+#include "engine/geometry/Gltf.h"
+#include "engine/geometry/Primitives.h"
+
+#include <fmt/format.h>
+
+namespace plinth::inline engine {
+
+namespace {
+
+/// A file is parsed once, however many of its meshes are named.
+struct ModelFile {
+    static std::shared_ptr<ModelFile> Load(AssetSource& source, const std::string& path) {
+        try {
+            return std::make_shared<ModelFile>(ReadGlb(source.Read(path)));
+        } catch (const GltfError& error) {
+            throw AssetError(fmt::format("{}: {}", path, error.what()));
+        }
+    }
+
+    explicit ModelFile(std::vector<MeshPtr> meshes) : meshes(std::move(meshes)) {}
+
+    std::vector<MeshPtr> meshes;
+};
+
+}  // namespace
+
+MeshPtr Mesh::Load(AssetSource& source, const std::string& path) {
+    if (path == "#quad")
+        return std::make_shared<Mesh>(QuadMesh());
+    if (path == "#box")
+        return std::make_shared<Mesh>(BoxMesh());
+
+    const std::size_t mark = path.find('#');
+    for (const MeshPtr& mesh : source.Load<ModelFile>(path.substr(0, mark))->meshes)
+        if (mark == path.npos || mesh->name == path.substr(mark + 1))
+            return mesh;
+    throw AssetError(fmt::format("{}: there is no such mesh", path));
+}
+
+}  // namespace plinth::inline engine
