@@ -1,7 +1,11 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/physics/Collider.h"
+
 namespace plinth::inline engine {
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() {
+    RegisterPhysicsComponents();
+}
 
 }  // namespace plinth::inline engine

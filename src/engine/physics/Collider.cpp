@@ -5,7 +5,6 @@
 #include "engine/geometry/Primitives.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/CollisionWorld.h"
-#include "engine/render/MeshRenderer.h"
 
 namespace plinth::inline engine {
 
@@ -44,8 +43,6 @@ void MeshCollider::SetMesh(MeshPtr value) {
 }
 
 Collider::LocalShape MeshCollider::Shape() {
-    if (const auto* renderer = mesh ? nullptr : Object().TryGet<MeshRenderer>())
-        mesh = renderer->GetMesh();
     if (mesh && !triangles)
         triangles = CollisionMesh::Of(*mesh);
     return {triangles};
