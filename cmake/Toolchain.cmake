@@ -30,8 +30,8 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-# Precompiles `header` as `name`. The header goes in through standard input, so the result holds no path of this
-# checkout; target_precompile_headers would write one in, and ccache would then miss in every other checkout.
+# Precompiles `header` as `name`. The header goes in through standard input, from the root folder, so the result holds no
+# path of this checkout; target_precompile_headers would write one in, and ccache would then miss in every other.
 function(plinth_precompile name header)
     string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
     separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
@@ -39,7 +39,7 @@ function(plinth_precompile name header)
     get_directory_property(definitions COMPILE_DEFINITIONS)
     list(TRANSFORM definitions PREPEND -D)
     set(output ${PROJECT_BINARY_DIR}/${name}.pch)
-    add_custom_command(OUTPUT ${output} DEPENDS ${header} DEPFILE ${output}.d COMMENT "Precompiling ${name}"
+    add_custom_command(OUTPUT ${output} DEPENDS ${header} DEPFILE ${output}.d WORKING_DIRECTORY /
         COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fvisibility=hidden ${flags} ${options} ${definitions}
             -fpch-instantiate-templates -Xclang -fno-pch-timestamp -MD -MF ${output}.d
             -x c++-header - -o ${output} < ${header})
