@@ -1,0 +1,70 @@
+#include "engine/math/Color.h"
+#include "engine/math/Curve.h"
+#include "engine/math/Rotation.h"
+#include "engine/math/Shapes.h"
+
+#include <gtest/gtest.h>
+
+namespace plinth {
+namespace {
+
+TEST(Rotation, FollowsTheConventionsOfTheScene) {
+    EXPECT_TRUE(Approximately(Euler(0, 90, 0) * axis::Forward, axis::Right));
+    EXPECT_TRUE(Approximately(Euler(90, 0, 0) * axis::Forward, axis::Down));
+    EXPECT_EQ(Euler(0, -180, 0) * Vec3(1.1f, 2, 3.3f), Vec3(-1.1f, 2, -3.3f));
+    EXPECT_FLOAT_EQ(SignedAngle(axis::Right, axis::Back, axis::Up), 90);
+}
+
+TEST(Rotation, ReadsBackAsEulerAnglesWhicheverSignItHas) {
+    const std::pair<Quat, Vec3> cases[] = {
+        {Euler(20, -30, 40), {20, 330, 40}},     {Euler(90, 70, 0), {90, 70, 0}},
+        {LookRotation(axis::Down), {90, 0, 0}},  {LookRotation({}), {0, 0, 0}},
+        {LookRotation(axis::Back), {0, 180, 0}}, {LookRotation({1, -1, 0}), {45, 90, 0}},
+    };
+    for (auto [rotation, angles] : cases) {
+        EXPECT_LT(Distance(EulerAngles(rotation), angles), 1e-3f) << angles.x << " " << angles.y;
+        EXPECT_EQ(EulerAngles(-rotation), EulerAngles(rotation));
+    }
+}
+
+TEST(Vector, SlerpIsSafeForZeroAndOppositeVectors) {
+    EXPECT_EQ(Slerp(Vec3(0), Vec3(2, 0, 0), 0.5f), Vec3(1, 0, 0));
+    const Vec3 halfway = Slerp(Vec3(1, 0, 0), Vec3(-3, 0, 0), 0.5f);
+    EXPECT_NEAR(Length(halfway), 2, 1e-5f);
+    EXPECT_NEAR(halfway.x, 0, 1e-5f);
+}
+
+TEST(Scalar, SmoothDampArrivesWithoutOvershooting) {
+    float value = 0, velocity = 400;
+    for (int i = 0; i < 60; ++i)
+        ASSERT_LE(value = SmoothDamp(value, 10, velocity, 0.2f, 1 / 30.f), 10);
+    EXPECT_NEAR(value, 10, 1e-3f);
+}
+
+TEST(Curve, IsExactlyFlatBeyondItsKeys) {
+    const Curve curve = Curve::Linear(1, 0.1f, 3, 0.7f);
+    EXPECT_EQ(curve.Evaluate(0), 0.1f);
+    EXPECT_EQ(curve.Evaluate(3), 0.7f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(1.5f), 0.25f);
+}
+
+TEST(Color, ParsesTextAndConvertsToHsvAndBack) {
+    EXPECT_EQ(Color::Parse("#f80"), Color::Hex(0xff8800));
+    EXPECT_EQ(Color::Parse("#11223300"), Color::Hex(0x112233, 0));
+    for (const char* bad : {"", "#", "#12345", "#gggggg", "112233"})
+        EXPECT_FALSE(Color::Parse(bad)) << bad;
+
+    const Vec3 hsv = Color::Hex(0x3a98fc).Hsv();
+    EXPECT_EQ(Color::FromHsv(hsv.x, hsv.y, hsv.z).ToHex(), "#3A98FC");
+    EXPECT_EQ(Color::FromHsv(0, 0, 1.5f).r, 1.5f);
+}
+
+TEST(Bounds, CountsItsBoundaryAsInside) {
+    const Bounds flat{{0, 0, 0}, {2, 2, 0}};
+    EXPECT_TRUE(flat.Intersects({{2, 2, 0}, {3, 3, 0}}));
+    EXPECT_EQ(flat.Raycast({{2, 1, -4}, {0, 0, 9}}), 4);
+    EXPECT_FALSE(flat.Raycast({{2, 1, -4}, {0, 0, -1}}));
+}
+
+}  // namespace
+}  // namespace plinth
