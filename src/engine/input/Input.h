@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/InputEvent.h"
+#include "engine/scene/Ref.h"
 
 #include <bitset>
 #include <deque>
@@ -29,7 +30,7 @@ using Keystroke = std::variant<std::string, Key>;
 ///
 /// No press is lost to a slow frame: a finger, button or key changes at most once a frame, and what follows waits.
 /// The first finger also acts as the mouse and its left button.
-class Input {
+class Input : public Tracked {
 public:
     Input();
 

@@ -1,0 +1,114 @@
+#include "engine/net/Http.h"
+
+#include "engine/async/Mailbox.h"
+#include "engine/net/Url.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace plinth {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using Reply = LoopbackServer::Reply;
+
+struct Http : EngineTest {
+    LoopbackServer server;
+};
+
+TEST_F(Http, CarriesMethodHeadersAndBinaryBodies) {
+    const std::string bytes("a\0b", 3), large(100'000, 'x');
+    server.On("/put", Reply{.body = large});
+    const auto progress = std::make_shared<HttpProgress>();
+
+    const HttpResponse response = Await(SendHttp({.method = "PUT",
+                                                  .url = server.Url("/put?x=1"),
+                                                  .headers = {{"X-One", "1"}},
+                                                  .body = bytes,
+                                                  .progress = progress}));
+
+    EXPECT_TRUE(response.Ok());
+    EXPECT_TRUE(response.body == large);
+    EXPECT_EQ(*progress, 1);
+    const LoopbackServer::Request seen = server.Requests().at(0);
+    EXPECT_EQ(seen.method + " " + seen.target, "PUT /put?x=1");
+    EXPECT_EQ(seen.Header("x-one"), "1");
+    EXPECT_THAT(seen.Header("Accept-Encoding"), HasSubstr("gzip"));
+    EXPECT_EQ(seen.body, bytes);
+}
+
+TEST_F(Http, FollowsARedirectAndFailsWithTheBodyOfAnError) {
+    server.On("/old", Reply{.status = 302, .headers = {{"Location", "/new"}}});
+    server.On("/new", Reply{.status = 404, .body = "nothing here"});
+
+    const HttpResponse response = Await(SendHttp({.url = server.Url("/old")}));
+    EXPECT_EQ(response.status, 404);
+    EXPECT_EQ(response.error, "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(response.body, "nothing here");
+}
+
+TEST_F(Http, WhatCannotOrMustNotBeFetchedFailsWithoutAStatus) {
+    server.On("/ok", Reply{});
+    server.On("/slow", Reply{.delay = 1h});
+    server.On("/local", Reply{.status = 302, .headers = {{"Location", "file:///etc/passwd"}}});
+    const HttpRequest requests[] = {
+        {.url = LoopbackServer::DeadUrl()},
+        {.url = "file:///etc/passwd"},
+        {.url = server.Url("/local")},
+        {.url = server.Url("/ok"), .headers = {{"X-Token", "a\r\nX-Added: b"}}},
+        {.method = "GET / HTTP/1.1\r\n", .url = server.Url("/ok")},
+        {.url = server.Url("/slow"), .timeoutSeconds = 1},
+        {.url = server.Url("/slow"), .stallSeconds = 1},
+    };
+    for (const HttpRequest& request : requests) {
+        const HttpResponse response = Await(SendHttp(request));
+        EXPECT_FALSE(response.Ok()) << request.url;
+        EXPECT_EQ(response.status, 0) << request.url;
+    }
+    EXPECT_TRUE(server.Requests("/ok").empty());
+}
+
+TEST_F(Http, SignsForAws) {
+    Await(SendHttp({.method = "POST",
+                    .url = server.Url("/events"),
+                    .body = "{}",
+                    .signing = AwsSigning{"ap-northeast-2", "mobiletargeting", "KEY", "SECRET", "TOKEN"}}));
+
+    const LoopbackServer::Request seen = server.Requests().at(0);
+    EXPECT_THAT(seen.Header("Authorization"),
+                testing::MatchesRegex("AWS4-HMAC-SHA256 Credential=KEY/[0-9]{8}/ap-northeast-2/mobiletargeting/"
+                                      "aws4_request, SignedHeaders=.*x-amz-security-token, Signature=[0-9a-f]{64}"));
+    EXPECT_EQ(seen.Header("X-Amz-Security-Token"), "TOKEN");
+}
+
+TEST_F(Http, ATransferMayOutliveItsOwnerAndTheEngine) {
+    server.On("/slow", Reply{.delay = 1h});
+    server.On("/ok", Reply{});
+
+    Task<HttpResponse> answered = SendHttp({.url = server.Url("/ok")});
+    ASSERT_TRUE(engine->Mail().Wait(60s));
+    answered = SendHttp({.url = server.Url("/slow")});
+    RunUntil([&] { return !server.Requests("/slow").empty(); });
+    answered = {};
+    EXPECT_FALSE(engine->Mail().IsBusy());
+
+    const Task<HttpResponse> running = SendHttp({.url = server.Url("/slow")});
+    engine.reset();
+}
+
+TEST(Url, OriginIsThatOfABrowser) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"HTTPS://Example.com:443/a b?c", "https://example.com"},
+        {"http://user@127.0.0.1:8080", "http://127.0.0.1:8080"},
+        {"http://evil.test\\@example.com/", "http://evil.test"},
+        {"example.com/page", ""},
+        {"file:///etc/passwd", ""},
+        {"javascript:alert(1)", ""},
+    };
+    for (const auto& [url, origin] : cases)
+        EXPECT_EQ(OriginOf(url), origin) << url;
+    EXPECT_EQ(PercentEncode("a-b/동 ?"), "a-b%2F%EB%8F%99%20%3F");
+}
+
+}  // namespace
+}  // namespace plinth
