@@ -43,7 +43,6 @@ struct Fault {
 
     std::function<void(Reply&)> change;
     std::chrono::milliseconds delay{};
-    bool truncates = false;
     int remaining = std::numeric_limits<int>::max();
 };
 

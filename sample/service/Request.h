@@ -29,6 +29,8 @@ struct Reply {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    /// The connection breaks half way through the body.
+    bool truncated = false;
 };
 
 }  // namespace plinth::sample

@@ -1,0 +1,149 @@
+#include "sample/service/Routes.h"
+
+#include "engine/assets/Json.h"
+#include "sample/complexes/Complexes.h"
+#include "sample/pictures/Maps.h"
+#include "sample/pictures/Photos.h"
+#include "sample/replies/BuildingReplies.h"
+#include "sample/replies/GroundReplies.h"
+#include "sample/replies/MarketReplies.h"
+#include "sample/service/Call.h"
+#include "sample/service/Sinks.h"
+#include "sample/service/StaticFiles.h"
+
+namespace plinth::sample {
+namespace {
+
+constexpr int PlainMaskWidth = 2048, FullMaskWidth = 4096;
+
+Reply Success(Json data) {
+    return {200, Json{{"success", true}, {"code", 200}, {"data", std::move(data)}}.dump()};
+}
+
+Reply Png(const Image& image) {
+    return {200, image.EncodePng(), "image/png"};
+}
+
+Reply Surroundings(const Call& call) {
+    const int ring = call.Number("distance", 0);
+    Require(ring >= 0 && ring < Town::Rings, 400);
+    return Success(SurroundingsReply(call.NamedComplex(), ring));
+}
+
+Reply ExtendedMask(const Call& call) {
+    const int width = call.Number("width", FullMaskWidth);
+    Require(width > 0 && width <= FullMaskWidth, 400);
+    Require(call.NamedComplex().hasExtendedMask);
+    return Png(DrawMask(call.NamedComplex().grounds, width));
+}
+
+Reply Features(const Json& features) {
+    Require(!features.empty());
+    return Success(features);
+}
+
+Reply Units(const Call& call) {
+    return Success(UnitsReply(Found(call.NamedComplex().FindBuilding(call.ids[1]))));
+}
+
+Reply GroundPlan(const Call&) {
+    throw Refusal{404};
+}
+
+Reply Listings(const Call& call) {
+    const Json body = Json::parse(call.request.body);
+    Json listings = Json::array();
+    for (int id : body.at("itemIds").get<std::vector<int>>())
+        if (const Complex* complex = FindComplex(ids::ComplexOfListing(id)))
+            if (const Listing* listing = complex->FindListing(id))
+                listings.push_back(ListingReply(*complex, *listing, call.host));
+    return Success(std::move(listings));
+}
+
+Reply ListingIds(const Call& call) {
+    return Success(ListingIdsReply(Found(FindComplex(call.Number("areaDanjiId", 0)))));
+}
+
+Reply ListingDetail(const Call& call) {
+    const Complex& complex = Found(FindComplex(ids::ComplexOfListing(call.ids[0])));
+    return Success(ListingDetailReply(complex, Found(complex.FindListing(call.ids[0])), call.host));
+}
+
+Reply UnitInfo(const Call& call) {
+    return Success(UnitInfoReply(call.ComplexOfUnit(), call.NamedHome(), call.request.Field("tranType"), call.host));
+}
+
+Reply PartnerAgent(const Call& call) {
+    const std::span<const Agent> agents = Agents();
+    const auto agent = std::ranges::find(agents, call.ids[0], &Agent::id);
+    Require(agent != agents.end());
+    return Success(AgentReply(*agent, call.host));
+}
+
+struct Route {
+    std::string_view method;
+    std::string_view pattern;
+    Reply (*answer)(const Call&);
+};
+
+// clang-format off
+const Route Routes[] = {
+    {"GET", "/apt/danji/#", [](auto& call) { return Success(ComplexReply(call.NamedComplex())); }},
+    {"GET", "/apt/plinth/danji/#/exist", [](auto& call) { return Success({{"exist", FindComplex(call.ids[0]) != nullptr}}); }},
+    {"GET", "/apt/plinth/danji/#/dong", [](auto& call) { return Success(BuildingsReply(call.NamedComplex())); }},
+    {"GET", "/apt/plinth/danji/#/dong/#/ho", Units},
+    {"GET", "/apt/plinth/danji/#/around", Surroundings},
+    {"GET", "/apt/plinth/danji/#/decal_json", [](auto& call) { return Success(DecalReply(call.NamedGrounds())); }},
+    {"GET", "/apt/plinth/danji/#/decal_image", [](auto& call) { return Png(DrawMask(call.NamedGrounds(), PlainMaskWidth)); }},
+    {"GET", "/apt/plinth/danji/#/decal/all", ExtendedMask},
+    {"GET", "/apt/plinth/danji/#/2dfeature_json", [](auto& call) { return Features(FacilitiesReply(call.NamedGrounds())); }},
+    {"GET", "/apt/plinth/danji/#/3dfeature_json", [](auto& call) { return Features(AnnexesReply(call.NamedGrounds())); }},
+    {"GET", "/apt/plinth/danji/#/room_type/#/ground_plan", GroundPlan},
+    {"GET", "/apt/plinth/strings/download", [](auto&) { return ServeStringTable(); }},
+    {"POST", "/apt/plinth/danji_error", [](auto&) { return Success(nullptr); }},
+
+    {"GET", "/apt/ho/#", UnitInfo},
+    {"GET", "/apt/ho/#/roomtype", [](auto& call) { return Success(RoomTypeReply(call.ComplexOfUnit(), call.NamedHome())); }},
+    {"GET", "/apt/items/ids", ListingIds},
+    {"POST", "/apt/items", Listings},
+    {"GET", "/apt/items/#", ListingDetail},
+    {"GET", "/apt/building/#/hestaraprice", [](auto& call) { return Success(MarketPricesReply(call.NamedBuilding())); }},
+    {"GET", "/apt/building/#/publicprice", [](auto& call) { return Success(PublicPricesReply(call.NamedBuilding())); }},
+    {"GET", "/apt/building/#/presaleprice", [](auto& call) { return Success(PresalePricesReply(call.NamedBuilding())); }},
+    {"GET", "/apt/partner-agents/#", PartnerAgent},
+    {"GET", "/apt/danjis/#/partners-info", [](auto& call) { return Reply{200, PartnersReply(call.NamedComplex(), call.host).dump()}; }},
+
+    {"GET", "/images/rooms/#.jpg", [](auto& call) { return Reply{200, DrawLivingRoom(call.ids[0]).EncodeJpeg(90), "image/jpeg"}; }},
+    {"GET", "/images/agents/#.png", [](auto& call) { return Png(DrawPortrait(call.ids[0])); }},
+    {"GET", "/assetbundle/*", [](auto& call) { return ServeBundle(call.request.path); }},
+    {"GET", "/*", [](auto& call) { return ServePage(call.request.path); }},
+
+    {"POST", "/v2/messages", AcceptInquiry},
+    {"POST", "/v2/campaign/pre_consulting", AcceptConsultation},
+    {"POST", "/", AnswerIdentityPool},
+    {"POST", "/v1/apps/*", AcceptAnalytics},
+    {"POST", "/api/#/envelope/", AcceptErrorReport},
+};
+// clang-format on
+
+Reply Failure(int status, std::string_view message) {
+    const Json body{{"success", false}, {"name", "Error"}, {"code", status}, {"message", message}};
+    return {status, body.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+}  // namespace
+
+Reply Answer(const Request& request, std::string_view host) {
+    try {
+        for (const Route& route : Routes)
+            if (auto ids = route.method == request.method ? MatchPath(route.pattern, request.path) : std::nullopt)
+                return route.answer({request, host, std::move(*ids)});
+        throw Refusal{404};
+    } catch (const Refusal& refusal) {
+        return Failure(refusal.status, refusal.status == 404 ? "찾을 수 없습니다" : "잘못된 요청입니다");
+    } catch (const Json::exception& error) {
+        return Failure(400, error.what());
+    }
+}
+
+}  // namespace plinth::sample

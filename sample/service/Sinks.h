@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sample/service/Call.h"
+
+namespace plinth::sample {
+
+// The routes that take something in. Nothing is passed on: it stays in the service's record of requests.
+
+Reply AcceptInquiry(const Call& call);
+Reply AcceptConsultation(const Call& call);
+/// Gives out an identity, and credentials for it.
+Reply AnswerIdentityPool(const Call& call);
+Reply AcceptAnalytics(const Call& call);
+Reply AcceptErrorReport(const Call& call);
+
+}  // namespace plinth::sample

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "sample/service/Request.h"
+
+#include <string_view>
+
+namespace plinth::sample {
+
+/// A bundle or its version file. Like a CDN that may not be listed, answers 403 for one that is not there.
+Reply ServeBundle(std::string_view path);
+
+/// A file of sample/pages. A folder gives its index.html, also when the path goes on with a number such as an id.
+Reply ServePage(std::string_view path);
+
+/// The table that ships with the viewer, so that there is one to keep up.
+Reply ServeStringTable();
+
+}  // namespace plinth::sample
