@@ -79,7 +79,7 @@ std::vector<Stack> LShape(Place place, const std::vector<Pair>& front, End end, 
 
 std::vector<Stack> Tower(Place place, const RoomType& sides, int floors) {
     const Vec2 size = flats::Flat114B.size;
-    const Vec2 core{5.2f, sides.size.x + CoreProjection};
+    const Vec2 core{7.2f, sides.size.x + CoreProjection};
     const int belowDuplex = floors - flats::Duplex198D.levels;
 
     std::vector<Stack> stacks;

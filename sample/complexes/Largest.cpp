@@ -16,9 +16,9 @@ constexpr float Verge = 26;
 /// The middle of the middle column is a park.
 constexpr int ParkColumn = 4, FirstParkRow = 3, LastParkRow = 7;
 
-/// The types of slabs: six plans under up to four names each. The towers add two more.
+/// The types of slabs: six plans under up to four names each. The towers and type 0 make it 24.
 std::vector<RoomType> SlabTypes() {
-    constexpr int IdsPerVariant = 20, Variants = 15;
+    constexpr int IdsPerVariant = 20, Variants = 14;
     std::vector<RoomType> types{Flat112A, Flat84B, Flat101A, Flat80A, Flat59A, Flat134A};
     const int plans = int(types.size());
     for (int i = 0; i < Variants; ++i) {
@@ -32,8 +32,8 @@ std::vector<RoomType> SlabTypes() {
 }
 
 std::vector<Stack> Block(int index, const Rect& lot, const std::vector<RoomType>& types, Dice& dice) {
-    const int floors = dice.Whole(20, 32);
-    const auto pair = [&](int n) { return Pair{types[(3 * index + n) % types.size()], floors}; };
+    const int floors = dice.Whole(19, 32);
+    const auto pair = [&](int n) { return Pair{types[(3 * index + index / 7 + n) % types.size()], floors}; };
     const Place front{lot.Center() - Vec2(0, 20), dice.Range(-7, 7)};
     switch (index % 7) {
     case 2: return LShape(front, {pair(0), pair(1)}, End::Left, {pair(2)});
@@ -92,7 +92,7 @@ void LayOutLargest(Complex& complex) {
 
     AddWellKnownListings(complex);
     FillListings(complex, 600);
-    complex.town = PlanTown(complex, {.innerBlocks = 3});
+    complex.town = PlanTown(complex, {.innerBlocks = 3, .frontage = 15.5f});
 }
 
 }  // namespace plinth::sample

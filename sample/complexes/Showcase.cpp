@@ -22,8 +22,8 @@ void AddBuildings(SitePlanner& planner) {
     planner.AddBuilding(LShape({{-88, -26}, 12}, {{Flat101A, 18}, {Flat112A, 21}}, End::Left, {{Flat84B, 18, true}}));
     planner.AddBuilding(LShape({{88, -26}, -12}, {{Flat112A, 22}, {Flat101A, 19}}, End::Right, {{Flat84B, 19}}));
     planner.AddBuilding(Slab({{-80, 60}, -6}, {{Flat80A, 23}, {Flat84B, 26}, {Flat80A, 26, true}}));
-    planner.AddBuilding(Tower({{-21, 68}, -16}, Flat101A, 29));
-    planner.AddBuilding(Tower({{21, 68}, 16}, Flat112A, 29));
+    planner.AddBuilding(Tower({{-22, 64}, -10}, Flat101A, 29));
+    planner.AddBuilding(Tower({{22, 64}, 10}, Flat112A, 29));
     planner.AddBuilding(Slab({{81, 60}, 6}, {{Flat134A, 27}, {Flat80A, 27}, {Flat59A, 24}}));
 }
 
@@ -40,7 +40,7 @@ void AddTraffic(SitePlanner& planner) {
     planner.CarPark({{{-72, -108.2f}}, {36, 5.5f}});
     planner.Recycling({{-104, -54}, 5});
     planner.Recycling({{104, -54}, -5}, false);
-    planner.Recycling({{0, 92}}, false);
+    planner.Recycling({{9, 92.5f}}, false);
     planner.Mark("정류장", {{-34, -122}});
 
     planner.AddAnnex({.name = "상가", .footprint = {{{48, -114}}, {52, 10}}, .floors = 2});
@@ -71,16 +71,16 @@ void AddGarden(SitePlanner& planner) {
         {{40, 18}, {56, 27}, {84, 28}, {108, 26}, {128, 26}},
         {{-16, 29}, {-32, 42}, {-41, 64}, {-44, 84}, {-44, 98}},
         {{14, 32}, {31, 43}, {41, 64}, {44, 84}, {44, 98}},
-        {{-118, 86}, {-104, 77}, {-76, 79}, {-44, 84}, {-22, 88}, {0, 86}},
-        {{118, 86}, {104, 77}, {76, 79}, {44, 84}, {22, 88}, {0, 86}},
+        {{-122, 90}, {-104, 78}, {-76, 79}, {-44, 84}, {-22, 88}, {0, 86}},
+        {{122, 90}, {104, 78}, {76, 79}, {44, 84}, {22, 88}, {0, 86}},
     };
     for (const Path& path : paths)
         planner.Walk(Smooth(path));
 }
 
 void AddPlayAreas(SitePlanner& planner) {
-    planner.Playground(Footprint{{{-66, 41}, -4}, {28, 19}}.Rounded(8));
-    const Footprint toddlers{{{27, -82}}, {15, 15}};
+    planner.Playground(Footprint{{{-66, 42}, -4}, {28, 19}}.Rounded(8));
+    const Footprint toddlers{{{-58, 6}, 12}, {12, 12}};
     planner.Playground(toddlers.Rounded(5));
     planner.Fence(toddlers, 5);
     planner.Gym({{{68, 40}, 3}, {28, 15}});
@@ -88,7 +88,7 @@ void AddPlayAreas(SitePlanner& planner) {
 
 void AddPlants(Complex& complex, const Path& ringRoad) {
     Planter planter(complex);
-    planter.Spare(Footprint{{{-28, -2}}, {26, 44}}.Ellipse());
+    planter.Spare(Footprint{{{-27, -2}}, {32, 54}}.Ellipse());
     planter.Row(Plant::Tree, Offset(ringRoad, 9), 8);
     planter.Row(Plant::Tree, Offset(ringRoad, -9), 10);
     planter.Row(Plant::FloweringTree, Offset(GardenLoop(), 4.2f), 6.5f);
@@ -96,7 +96,7 @@ void AddPlants(Complex& complex, const Path& ringRoad) {
         planter.Row(Plant::FloweringTree, {{side, -96}, {side, -42}}, 5.5f);
     planter.FrontGardens(4.5f);
     planter.Groves(Plant::FloweringTree, 70);
-    planter.Groves(Plant::Tree, 310);
+    planter.Groves(Plant::Tree, 330);
     planter.Groves(Plant::Bush, 50);
 }
 
@@ -126,6 +126,7 @@ void LayOutShowcase(Complex& complex) {
     AddTraffic(planner);
     AddGarden(planner);
     AddPlayAreas(planner);
+    planner.JoinUp();
     AddPlants(complex, ringRoad);
     AddListings(complex);
     complex.town = PlanTown(complex, {.innerBlocks = 2, .blocksPerRing = 2});

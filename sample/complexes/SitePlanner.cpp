@@ -24,14 +24,20 @@ SitePlanner::SitePlanner(Complex& complex, Vec2 size) : complex(complex), ground
 }
 
 Building& SitePlanner::AddBuilding(std::vector<Stack> stacks) {
-    for (const Stack& stack : stacks)
+    for (const Stack& stack : stacks) {
         Pave(stack.footprint.Grown(stack.IsCore() ? 2 * Apron : Apron).Rounded(Apron));
+        if (stack.IsCore()) {
+            const Place& core = stack.footprint.place;
+            doors.push_back({core(Vec2(0, stack.footprint.size.y / 2)), core(Vec2(0, 1)) - core.position});
+        }
+    }
     const int number = 101 + int(complex.buildings.size());
     return complex.buildings.emplace_back(MakeBuilding(complex.id, number, std::move(stacks)));
 }
 
 void SitePlanner::AddAnnex(Annex annex) {
     Pave(annex.footprint.Grown(Apron).Rounded(Apron));
+    doors.push_back({annex.footprint.place.position});
     grounds.annexes.push_back(std::move(annex));
 }
 
@@ -76,6 +82,7 @@ void SitePlanner::CarPark(const Footprint& footprint) {
 
 void SitePlanner::Walk(const Path& path, float width) {
     Pave(Stroke(path, width));
+    std::ranges::transform(Along(path, 1), std::back_inserter(network), &Place::position);
 }
 
 void SitePlanner::Pave(Outline outline) {
@@ -113,7 +120,20 @@ void SitePlanner::Mark(std::string name, std::vector<Vec2> points) {
     grounds.facilities.push_back({std::move(name), Facility::Shape::Points, std::move(points)});
 }
 
+void SitePlanner::JoinUp() {
+    constexpr float WidestTurn = 30;
+    for (const Door& door : std::exchange(doors, {})) {
+        const auto cost = [&](Vec2 point) {
+            const Vec2 way = point - door.position;
+            return Angle(way, door.outwards) <= WidestTurn ? SqrLength(way) : Infinity;
+        };
+        Pave(Stroke({door.position, std::ranges::min(network, {}, cost)}, 2.6f));
+    }
+}
+
 void SitePlanner::Floor(GroundMask kind, const Outline& outline, float pavedMargin) {
+    if (kind != GroundMask::CarRoad)
+        doors.push_back({Around(outline).Center()});
     Pave(Widened(outline, pavedMargin));
     grounds.patches.push_back({kind, outline});
 }

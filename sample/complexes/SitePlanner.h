@@ -34,12 +34,24 @@ public:
     void Water(std::string name, Outline outline);
     void Mark(std::string name, std::vector<Vec2> points);
 
+    /// Leads a walk from every entrance, annex and play area so far to the nearest road or walk.
+    void JoinUp();
+
 private:
+    /// Where a walk starts. It leaves in any direction, or only `outwards`.
+    struct Door {
+        Vec2 position;
+        Vec2 outwards;
+    };
+
     void Floor(GroundMask kind, const Outline& outline, float pavedMargin);
     void AddArea(std::string name, Outline outline);
 
     Complex& complex;
     Grounds& grounds;
+    std::vector<Door> doors;
+    /// Points along the middle of every road and walk.
+    std::vector<Vec2> network;
 };
 
 }  // namespace plinth::sample

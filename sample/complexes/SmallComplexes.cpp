@@ -76,7 +76,7 @@ void LayOutSmall(Complex& complex) {
     complex.hoModelVersion = 1;
 
     SitePlanner planner(complex, SiteSize);
-    planner.AddBuilding(Slab({{-36, -38}}, {{Flat112A, 10}, {Flat80A, 10}}));
+    planner.AddBuilding(Slab({{-36, -38}}, {{Flat112A, 7}, {Flat80A, 7}}));
     planner.AddBuilding(Slab({{38, -38}, -10}, {{Flat59A, 5, true}, {Rental52A, 5}}));
     planner.AddBuilding(Tower({{-34, 28}, 15}, Flat112A, 14));
     const Path ringRoad = AddRoads(planner);
@@ -86,6 +86,7 @@ void LayOutSmall(Complex& complex) {
     planner.GarageEntrance({{76, 12}, -90}, 6.5f);
     planner.Recycling({{14, 48}});
     planner.AddAnnex({.name = "상가", .footprint = {{{38, -71}}, {24, 6}}});
+    planner.JoinUp();
     AddPlants(complex, ringRoad);
 
     AddWellKnownListings(complex);
@@ -106,6 +107,7 @@ void LayOutSparse(Complex& complex) {
     planner.AddBuilding(Slab({{-36, -38}}, {{Flat112A, 12}, {Flat84B, 12}}));
     planner.AddBuilding(Slab({{36, 24}}, {{Flat84B, 16}, {Flat112A, 16}}));
     AddRoads(planner);
+    planner.JoinUp();
     complex.grounds.facilities.clear();
     complex.grounds.annexes.clear();
     complex.town = PlanTown(complex, {});
@@ -123,9 +125,10 @@ void LayOutOddities(Complex& complex) {
     SitePlanner planner(complex, SiteSize);
     planner.AddBuilding(Slab({{-42, -34}}, {{Flat112A, 7}, {Flat59A, 7}}));
     planner.AddBuilding(LShape({{42, -44}}, {{Studio38A, 9}, {Flat84B, 9, true}}, End::Right, {{Rental52A, 9}}));
-    planner.AddBuilding(Tower({{-38, 38}}, Flat101A, 8));
+    planner.AddBuilding(Tower({{-30, 36}}, Flat101A, 8));
     const Path ringRoad = AddRoads(planner);
     AddOddFacilities(planner);
+    planner.JoinUp();
     AddPlants(complex, ringRoad);
     AddOddUnits(complex);
     complex.town = PlanTown(complex, {});

@@ -32,9 +32,7 @@ TownBlock::TownBlock(Town& town, const Rect& site, const Rect& land, int ring, D
     Paint(Grown(land, PavementWidth), Pavement, 9);
 }
 
-void TownBlock::Houses() {
-    // Far away, a few larger houses do as well as many small ones.
-    const Vec2 lotSize = ring == 0 ? Vec2(19, 18) : Vec2(40, 36);
+void TownBlock::Houses(Vec2 lotSize) {
     const Vec2 plotSize = dice.Chance(0.6f) ? Vec2(84, 42) : Vec2(42, 84);
     for (const Rect& plot : Plots(Fitting(land, plotSize))) {
         for (const Rect& lot : Cells(Grown(plot, -1), Fitting(plot, lotSize))) {

@@ -12,7 +12,7 @@ public:
     /// Paves the block. `land` is what lies within the pavement.
     TownBlock(Town& town, const Rect& site, const Rect& land, int ring, Dice& dice);
 
-    void Houses();
+    void Houses(Vec2 lotSize);
     void Shops();
     void Offices();
     void Apartments();

@@ -36,7 +36,7 @@ std::vector<Strip> Strips(float siteHalf, int reach) {
 }
 
 /// Tall buildings keep to the north and the sides, out of the way of the first view.
-void FillInnerBlock(TownBlock& block, IVec2 step, const Town& town, int complexId) {
+void FillInnerBlock(TownBlock& block, IVec2 step, const Town& town, int complexId, float frontage) {
     if (step == IVec2(-1, 0) && town.neighbours.empty())
         block.NeighbouringComplex({ids::OfNeighbour(complexId, 1), "보기마을 푸른숲", 1234, "2009.05.21"}, true);
     else if (step == IVec2(1, 1))
@@ -50,7 +50,7 @@ void FillInnerBlock(TownBlock& block, IVec2 step, const Town& town, int complexI
     else if (step == IVec2(0, -1) || step == IVec2(1, 0))
         block.Shops();
     else
-        block.Houses();
+        block.Houses(Vec2(frontage));
 }
 
 void FillOuterBlock(TownBlock& block, Dice& dice) {
@@ -58,7 +58,7 @@ void FillOuterBlock(TownBlock& block, Dice& dice) {
     if (draw < 0.45f)
         block.Apartments();
     else if (draw < 0.75f)
-        block.Houses();
+        block.Houses({40, 36});  // Far away, a few large houses do as well as many small ones.
     else if (draw < 0.87f)
         block.Offices();
     else
@@ -92,7 +92,7 @@ Town PlanTown(const Complex& complex, TownSize size) {
             if (row.step == RiverRow)
                 block.River();
             else if (ring == 0)
-                FillInnerBlock(block, {column.step, row.step}, town, complex.id);
+                FillInnerBlock(block, {column.step, row.step}, town, complex.id, size.frontage);
             else
                 FillOuterBlock(block, dice);
         }

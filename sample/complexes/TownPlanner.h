@@ -8,6 +8,8 @@ namespace plinth::sample {
 struct TownSize {
     int innerBlocks = 1;
     int blocksPerRing = 1;
+    /// The width of a house's lot, in metres.
+    float frontage = 19;
 };
 
 /// Streets, houses, shops, parks, a river and two neighbouring complexes around the complex's site.

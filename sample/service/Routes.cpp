@@ -24,6 +24,18 @@ Reply Png(const Image& image) {
     return {200, image.EncodePng(), "image/png"};
 }
 
+/// The largest takes a good part of a second to draw and compress, so each is made once.
+Reply Mask(const Grounds& grounds, int width) {
+    static std::mutex mutex;
+    static std::map<std::pair<const Grounds*, int>, Reply> made;
+
+    std::scoped_lock lock(mutex);
+    const std::pair key{&grounds, width};
+    if (!made.contains(key))
+        made.emplace(key, Png(DrawMask(grounds, width)));
+    return made.at(key);
+}
+
 Reply Surroundings(const Call& call) {
     const int ring = call.Number("distance", 0);
     Require(ring >= 0 && ring < Town::Rings, 400);
@@ -32,9 +44,9 @@ Reply Surroundings(const Call& call) {
 
 Reply ExtendedMask(const Call& call) {
     const int width = call.Number("width", FullMaskWidth);
-    Require(width > 0 && width <= FullMaskWidth, 400);
+    Require(width == 1024 || width == 2048 || width == FullMaskWidth, 400);
     Require(call.NamedComplex().hasExtendedMask);
-    return Png(DrawMask(call.NamedComplex().grounds, width));
+    return Mask(call.NamedComplex().grounds, width);
 }
 
 Reply Features(const Json& features) {
@@ -94,7 +106,7 @@ const Route Routes[] = {
     {"GET", "/apt/plinth/danji/#/dong/#/ho", Units},
     {"GET", "/apt/plinth/danji/#/around", Surroundings},
     {"GET", "/apt/plinth/danji/#/decal_json", [](auto& call) { return Success(DecalReply(call.NamedGrounds())); }},
-    {"GET", "/apt/plinth/danji/#/decal_image", [](auto& call) { return Png(DrawMask(call.NamedGrounds(), PlainMaskWidth)); }},
+    {"GET", "/apt/plinth/danji/#/decal_image", [](auto& call) { return Mask(call.NamedGrounds(), PlainMaskWidth); }},
     {"GET", "/apt/plinth/danji/#/decal/all", ExtendedMask},
     {"GET", "/apt/plinth/danji/#/2dfeature_json", [](auto& call) { return Features(FacilitiesReply(call.NamedGrounds())); }},
     {"GET", "/apt/plinth/danji/#/3dfeature_json", [](auto& call) { return Features(AnnexesReply(call.NamedGrounds())); }},
