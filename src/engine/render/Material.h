@@ -9,6 +9,7 @@
 
 namespace plinth::inline engine {
 
+class AssetSource;
 class Material;
 using MaterialPtr = std::shared_ptr<Material>;
 
@@ -18,6 +19,9 @@ class Material {
 public:
     /// The name of a file in assets/shaders, without ".glsl".
     explicit Material(std::string shader = "lit");
+
+    /// From a JSON file. A texture that cannot be loaded is logged and left out.
+    static MaterialPtr Load(AssetSource& source, const std::string& path);
 
     /// A copy with the same name.
     MaterialPtr Clone() const { return std::make_shared<Material>(*this); }
@@ -52,6 +56,9 @@ public:
     /// Sets blend, depth writing and queue to the usual values of an opaque or an alpha-blended surface.
     void SetTransparent(bool transparent);
 
+    /// Whether its shader discards fragments, so that passes which draw only depth must run it too.
+    bool HasHoles() const { return hasHoles; }
+
     std::optional<Vec4> FindVector(PropertyId id) const;
     Texture* FindTexture(PropertyId id) const;
     /// Equal for materials with the same shader and keywords, which share their programs.
@@ -68,6 +75,7 @@ private:
     std::string shader;
     std::vector<std::string> keywords;
     std::size_t variantId = 0;
+    bool hasHoles = false;
     std::vector<std::pair<PropertyId, Vec4>> vectors;
     std::vector<std::pair<PropertyId, TexturePtr>> textures;
 };

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <array>
+
 namespace plinth::inline engine {
 
-/// How a fragment is combined with the picture. `Additive` and `Multiply` leave the picture's alpha alone.
-enum class Blend { Opaque, Alpha, Premultiplied, Additive, Multiply };
+/// How a fragment is combined with the picture. The last three leave the picture's alpha alone.
+enum class Blend { Opaque, Alpha, Premultiplied, Additive, Multiply, Screen };
+constexpr auto EnumNames(Blend) {
+    return std::array{"Opaque", "Alpha", "Premultiplied", "Additive", "Multiply", "Screen"};
+}
 
 /// Which faces are not drawn.
 enum class Cull { Back, Front, Off };
+constexpr auto EnumNames(Cull) {
+    return std::array{"Back", "Front", "Off"};
+}
 
 /// The fixed-function state of a draw.
 struct RenderState {

@@ -26,6 +26,7 @@ public:
 
     /// The screen as last drawn; drawn now if the last frame was skipped. Throws `GraphicsError` without a context.
     Image Capture();
+    Image Capture(RenderTexture& texture);
     /// Of the last frame that was drawn, shadows and effects included.
     DrawStats Stats() const;
 

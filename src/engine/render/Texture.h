@@ -8,6 +8,8 @@
 
 namespace plinth::inline engine {
 
+class AssetSource;
+
 enum class TextureFilter { Nearest, Linear };
 
 /// How a texture is read.
@@ -27,6 +29,9 @@ class Texture {
 public:
     explicit Texture(Image image, Sampling sampling = {});
     virtual ~Texture() = default;
+
+    /// From a PNG or JPEG file, or a JSON file that names one and says how to read it.
+    static std::shared_ptr<Texture> Load(AssetSource& source, const std::string& path);
 
     IVec2 Size() const { return size; }
     int Width() const { return size.x; }

@@ -58,7 +58,7 @@ public:
     /// In pixels from the bottom left.
     void SetScissor(std::optional<Rect> pixels);
     void Clear(std::optional<Color> color, bool depth);
-    /// Copies what both have, colour or depth, resolving samples. Leaves `to` as the target.
+    /// Copies the colour, or the depth if that is all `to` has, resolving samples. Leaves `to` as the target.
     void Copy(RenderTexture& from, RenderTexture& to);
     Image Read(RenderTexture& source);
 

@@ -1,0 +1,123 @@
+#include "engine/render/Material.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <mutex>
+#include <unordered_map>
+
+namespace plinth::inline engine {
+namespace {
+
+template <class Entries>
+auto* Find(Entries& entries, PropertyId id) {
+    const auto found = std::find_if(entries.begin(), entries.end(), [id](auto& entry) { return entry.first == id; });
+    return found == entries.end() ? nullptr : &found->second;
+}
+
+template <class T>
+void Assign(std::vector<std::pair<PropertyId, T>>& entries, PropertyId id, T value) {
+    if (T* existing = Find(entries, id))
+        *existing = std::move(value);
+    else
+        entries.emplace_back(id, std::move(value));
+}
+
+PropertyId TilingOf(PropertyId texture) {
+    return texture.Name() + "_ST";
+}
+
+}  // namespace
+
+Material::Material(std::string shader) : shader(std::move(shader)) {
+    UpdateVariantId();
+}
+
+void Material::SetShader(std::string value) {
+    shader = std::move(value);
+    UpdateVariantId();
+}
+
+bool Material::HasProperty(PropertyId id) const {
+    return Find(vectors, id) || Find(textures, id);
+}
+
+std::optional<Vec4> Material::FindVector(PropertyId id) const {
+    const Vec4* value = Find(vectors, id);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+void Material::SetVector(PropertyId id, Vec4 value) {
+    Assign(vectors, id, value);
+}
+
+Color Material::GetColor(PropertyId id) const {
+    const Vec4 value = FindVector(id).value_or(Vec4(1));
+    return {value.r, value.g, value.b, value.a};
+}
+
+Texture* Material::FindTexture(PropertyId id) const {
+    const TexturePtr* texture = Find(textures, id);
+    return texture ? texture->get() : nullptr;
+}
+
+TexturePtr Material::GetTexture(PropertyId id) const {
+    const TexturePtr* texture = Find(textures, id);
+    return texture ? *texture : nullptr;
+}
+
+void Material::SetTexture(PropertyId id, TexturePtr texture) {
+    Assign(textures, id, std::move(texture));
+}
+
+Vec4 Material::Tiling(PropertyId texture) const {
+    return FindVector(TilingOf(texture)).value_or(Vec4(1, 1, 0, 0));
+}
+
+Vec2 Material::GetTextureScale(PropertyId id) const {
+    return Vec2(Tiling(id));
+}
+
+void Material::SetTextureScale(PropertyId id, Vec2 scale) {
+    SetVector(TilingOf(id), {scale, GetTextureOffset(id)});
+}
+
+Vec2 Material::GetTextureOffset(PropertyId id) const {
+    const Vec4 tiling = Tiling(id);
+    return {tiling.z, tiling.w};
+}
+
+void Material::SetTextureOffset(PropertyId id, Vec2 offset) {
+    SetVector(TilingOf(id), {GetTextureScale(id), offset});
+}
+
+bool Material::HasKeyword(std::string_view keyword) const {
+    return std::ranges::find(keywords, keyword) != keywords.end();
+}
+
+void Material::SetKeyword(std::string_view keyword, bool enabled) {
+    if (HasKeyword(keyword) == enabled)
+        return;
+
+    if (enabled)
+        keywords.emplace(std::lower_bound(keywords.begin(), keywords.end(), keyword), keyword);
+    else
+        std::erase(keywords, keyword);
+    hasHoles = HasKeyword("_ALPHATEST_ON") || HasKeyword("_DITHER");
+    UpdateVariantId();
+}
+
+void Material::SetTransparent(bool transparent) {
+    state.blend = transparent ? Blend::Alpha : Blend::Opaque;
+    state.depthWrite = !transparent;
+    queue = transparent ? render_queue::Transparent : render_queue::Opaque;
+}
+
+void Material::UpdateVariantId() {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::size_t> ids;
+
+    const std::lock_guard lock(mutex);
+    variantId = ids.try_emplace(fmt::format("{} {}", shader, fmt::join(keywords, " ")), ids.size()).first->second;
+}
+
+}  // namespace plinth::inline engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/RenderFeature.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace plinth::inline engine {
+
+class AssetSource;
+
+/// The features that a camera draws with, in their order within each stage.
+struct RendererData {
+    static std::shared_ptr<RendererData> Load(AssetSource& source, const std::string& path);
+
+    /// Null when no feature has that name, or it is not a `T`.
+    template <class T = RenderFeature>
+    T* Find(std::string_view name) const {
+        for (const auto& feature : features) {
+            if (feature->name == name)
+                return dynamic_cast<T*>(feature.get());
+        }
+        return nullptr;
+    }
+
+    std::vector<std::shared_ptr<RenderFeature>> features;
+};
+
+/// The sun's shadows, in a near and a far cascade that are fitted to what the camera sees.
+struct ShadowSettings {
+    void Describe(Fields& fields);
+
+    bool enabled = true;
+    /// Texels along the side of each cascade.
+    int resolution = 2048;
+    /// How far shadows reach beyond the nearest ground in view.
+    float distance = 700;
+    /// The share of that depth which the near cascade takes.
+    float split = 0.35f;
+};
+
+enum class AntiAliasing { None, Fxaa, Msaa };
+constexpr auto EnumNames(AntiAliasing) {
+    return std::array{"None", "Fxaa", "Msaa"};
+}
+
+/// How frames are drawn. Assign one to `RenderSystem::pipeline` to switch.
+struct PipelineSettings {
+    static std::shared_ptr<PipelineSettings> Load(AssetSource& source, const std::string& path);
+
+    ShadowSettings shadows;
+    AntiAliasing antiAliasing = AntiAliasing::Fxaa;
+    /// Chosen by `Camera::rendererIndex`; an index beyond the list takes the first.
+    std::vector<std::shared_ptr<RendererData>> renderers;
+};
+
+using PipelineSettingsPtr = std::shared_ptr<PipelineSettings>;
+using RendererDataPtr = std::shared_ptr<RendererData>;
+
+}  // namespace plinth::inline engine

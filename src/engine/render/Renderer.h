@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/geometry/Mesh.h"
+#include "engine/render/Material.h"
+#include "engine/scene/SceneObject.h"
+
+namespace plinth::inline engine {
+
+/// Whether a renderer casts the sun's shadow, and whether it is seen itself.
+enum class ShadowMode { Off, On, ShadowsOnly };
+constexpr auto EnumNames(ShadowMode) {
+    return std::array{"Off", "On", "ShadowsOnly"};
+}
+
+/// Base of the components that draw a mesh. Disable one to hide it.
+class Renderer : public Component {
+public:
+    /// The mesh as it stands in the world.
+    struct Pose {
+        const Mesh* mesh = nullptr;
+        std::array<Vec4, 3> rows;
+        Bounds bounds;
+        bool mirrored = false;
+        bool finite = true;
+        /// Differs between renderers, and after every change of mesh or placement.
+        std::uint64_t revision = 0;
+    };
+
+    /// The first material, shared with whoever else uses it; null if there is none.
+    MaterialPtr SharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
+    /// Replaces the first material.
+    void SetMaterial(MaterialPtr material);
+    /// The material of a slot, replaced on first use by a copy that only this renderer has. Throws if there is none.
+    Material& OwnMaterial(std::size_t slot = 0);
+
+    /// Always current, also while disabled or inactive. Without a mesh, the object's position.
+    Bounds WorldBounds() const { return CurrentPose().bounds; }
+    const Pose& CurrentPose() const;
+    /// Whether a detail group is showing another level instead.
+    bool IsHiddenByDetail() const { return hiddenByDetail; }
+
+    void Describe(Fields& fields) override;
+
+    /// Slot i draws sub-mesh i. A sub-mesh without a material is not drawn.
+    std::vector<MaterialPtr> materials;
+    ShadowMode shadowMode = ShadowMode::On;
+    bool receiveShadows = true;
+    /// Mirrors the picture around it while the reflection feature is active.
+    bool reflective = false;
+
+protected:
+    /// What to draw; may be null.
+    virtual const Mesh* CurrentMesh() const = 0;
+    virtual Mat4 MeshToWorld() const { return Object().LocalToWorld(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override { moved = true; }
+
+private:
+    friend class LodGroup;
+
+    mutable Pose pose;
+    mutable std::uint64_t meshVersion = 0;
+    mutable bool moved = true;
+    bool hiddenByDetail = false;
+    std::vector<MaterialPtr> ownMaterials;
+};
+
+}  // namespace plinth::inline engine

@@ -1,0 +1,308 @@
+#include "engine/render/gl/Gpu.h"
+
+#include "engine/render/gl/HeadlessContext.h"
+#include "engine/render/gl/ShaderLibrary.h"
+
+#include <epoxy/gl.h>
+
+namespace plinth::inline engine {
+namespace {
+
+constexpr GLuint FirstInstanceLocation = 4;
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void ApplyBlend(Blend blend) {
+    Switch(GL_BLEND, blend != Blend::Opaque);
+    switch (blend) {
+    case Blend::Opaque: break;
+    case Blend::Alpha: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case Blend::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case Blend::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+    case Blend::Screen: glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE); break;
+    case Blend::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE); break;
+    }
+}
+
+/// The host may have left any of this otherwise.
+void ResetUncachedState() {
+    for (const GLenum capability : {GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_DITHER, GL_RASTERIZER_DISCARD})
+        glDisable(capability);
+    glDepthFunc(GL_LEQUAL);
+    glBlendEquation(GL_FUNC_ADD);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void Fill(GLenum binding, GlObject& buffer, std::span<const std::byte> bytes, GLenum usage) {
+    if (!buffer)
+        buffer = GlObject(GlObject::Kind::Buffer);
+    glBindBuffer(binding, buffer.Name());
+    glBufferData(binding, GLsizeiptr(bytes.size()), bytes.data(), usage);
+}
+
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+}  // namespace
+
+Gpu::Scope::Scope(Gpu& gpu) : gpu(gpu) {
+    if (gpu.openScopes == 0)
+        gpu.Enter();
+    ++gpu.openScopes;
+}
+
+Gpu::Scope::~Scope() {
+    if (--gpu.openScopes == 0)
+        gpu.Leave();
+}
+
+Gpu::Gpu() : shaders(std::make_unique<ShaderLibrary>()), white(Image::Filled(1, 1, colors::White)) {}
+
+Gpu::~Gpu() {
+    GlObject::DeleteAll();
+}
+
+void Gpu::Enter() {
+    if (!HasGraphicsContext())
+        throw GraphicsError("Cannot draw: no OpenGL ES 3 context is current on this thread");
+
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &hostFramebuffer);
+    GlObject::DeleteDropped();
+    ResetUncachedState();
+
+    state.reset();
+    program = nullptr;
+    vertexArray = 0;
+    activeUnit = -1;
+    textures = {};
+}
+
+void Gpu::Leave() {
+    SetState(RenderState{.cull = Cull::Off, .depthTest = false});
+    glDisable(GL_SCISSOR_TEST);
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, hostFramebuffer);
+}
+
+ShaderProgram* Gpu::Program(std::string_view name, std::span<const std::string> keywords) {
+    ShaderProgram* found = shaders->Find(name, keywords);
+    if (program)
+        glUseProgram(program->Name());  // Compiling changes it.
+    return found;
+}
+
+void Gpu::SetTarget(RenderTexture& target) {
+    Prepare(target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.Name());
+    SetViewport({0, 0}, target.Size());
+    SetScissor({});
+}
+
+bool Gpu::SetHostTarget(IVec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, hostFramebuffer);
+    SetViewport({0, 0}, size);
+    SetScissor({});
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void Gpu::SetViewport(IVec2 corner, IVec2 size) {
+    glViewport(corner.x, corner.y, size.x, size.y);
+}
+
+void Gpu::SetScissor(std::optional<Rect> pixels) {
+    Switch(GL_SCISSOR_TEST, pixels.has_value());
+    if (!pixels)
+        return;
+
+    const auto snap = [](float value) { return RoundToInt(Clamp(value, 0, Image::MaxSide)); };
+    const IVec2 min(snap(pixels->min.x), snap(pixels->min.y));
+    const IVec2 size = glm::max(IVec2(snap(pixels->max.x), snap(pixels->max.y)) - min, 0);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+void Gpu::Clear(std::optional<Color> color, bool depth) {
+    SetState({});  // Write masks apply to clearing too.
+    if (color)
+        glClearColor(color->r, color->g, color->b, color->a);
+    glClearDepthf(1);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void Gpu::Copy(RenderTexture& from, RenderTexture& to) {
+    Prepare(from);
+    SetTarget(to);
+    SetState({});
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer.Name());
+    glBlitFramebuffer(0, 0, from.Width(), from.Height(), 0, 0, to.Width(), to.Height(),
+                      to.Format() == TargetFormat::Depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Image Gpu::Read(RenderTexture& source) {
+    SetTarget(source);
+    Image image(source.Width(), source.Height());
+    glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Bytes().data());
+    return image;
+}
+
+void Gpu::SetState(const RenderState& next, bool nextMirrored) {
+    const auto changed = [&](auto RenderState::*member) { return !state || (*state).*member != next.*member; };
+
+    if (changed(&RenderState::blend))
+        ApplyBlend(next.blend);
+    if (changed(&RenderState::cull)) {
+        Switch(GL_CULL_FACE, next.cull != Cull::Off);
+        glCullFace(next.cull == Cull::Front ? GL_FRONT : GL_BACK);
+    }
+    if (changed(&RenderState::depthTest))
+        Switch(GL_DEPTH_TEST, next.depthTest);
+    if (changed(&RenderState::depthWrite))
+        glDepthMask(next.depthWrite);
+    if (changed(&RenderState::colorWrite))
+        glColorMask(next.colorWrite, next.colorWrite, next.colorWrite, next.colorWrite);
+    if (changed(&RenderState::depthBias)) {
+        Switch(GL_POLYGON_OFFSET_FILL, next.depthBias != 0);
+        glPolygonOffset(-Clamp(next.depthBias, -1, 1), -next.depthBias);
+    }
+    if (!state || mirrored != nextMirrored)
+        glFrontFace(nextMirrored ? GL_CCW : GL_CW);
+
+    state = next;
+    mirrored = nextMirrored;
+}
+
+void Gpu::Use(ShaderProgram& next) {
+    if (std::exchange(program, &next) != &next)
+        glUseProgram(next.Name());
+}
+
+void Gpu::Set(PropertyId id, Vec4 value) {
+    ShaderProgram::Uniform* uniform = program->Find(id);
+    if (!uniform || std::exchange(uniform->current, value) == value)
+        return;
+
+    switch (uniform->type) {
+    case GL_FLOAT: glUniform1f(uniform->location, value.x); break;
+    case GL_FLOAT_VEC2: glUniform2fv(uniform->location, 1, &value.x); break;
+    case GL_FLOAT_VEC3: glUniform3fv(uniform->location, 1, &value.x); break;
+    case GL_FLOAT_VEC4: glUniform4fv(uniform->location, 1, &value.x); break;
+    case GL_INT:
+    case GL_BOOL: glUniform1i(uniform->location, RoundToInt(value.x)); break;
+    }
+}
+
+void Gpu::Set(PropertyId id, const Mat4& value) {
+    if (const ShaderProgram::Uniform* uniform = program->Find(id))
+        glUniformMatrix4fv(uniform->location, 1, GL_FALSE, &value[0].x);
+}
+
+void Gpu::SetTexture(PropertyId id, Texture* texture) {
+    const ShaderProgram::Uniform* uniform = program->Find(id);
+    if (!uniform || uniform->unit < 0)
+        return;
+
+    Texture& chosen = texture ? *texture : white;
+    if (!chosen.IsUploaded(mipLimit)) {
+        SelectUnit(uniform->unit);
+        Prepare(chosen);
+    }
+    if (std::exchange(textures.at(uniform->unit), chosen.object.Name()) != chosen.object.Name()) {
+        SelectUnit(uniform->unit);
+        glBindTexture(GL_TEXTURE_2D, chosen.object.Name());
+    }
+}
+
+void Gpu::Prepare(Texture& texture) {
+    if (texture.IsUploaded(mipLimit))
+        return;
+
+    SelectUnit(std::max(activeUnit, 0));
+    textures[activeUnit] = 0;
+    texture.Upload(mipLimit);
+}
+
+void Gpu::SelectUnit(int unit) {
+    if (std::exchange(activeUnit, unit) != unit)
+        glActiveTexture(GL_TEXTURE0 + unit);
+}
+
+void Gpu::SetBlock(UniformBlock block, std::span<const std::byte> bytes) {
+    GlObject& buffer = blocks[std::size_t(block)];
+    Fill(GL_UNIFORM_BUFFER, buffer, bytes, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, GLuint(block), buffer.Name());
+}
+
+void Gpu::BindVertexArray(unsigned name) {
+    if (std::exchange(vertexArray, name) != name)
+        glBindVertexArray(name);
+}
+
+void Gpu::Upload(GeometryBuffer& buffer, std::span<const VertexAttribute> layout, std::size_t stride,
+                 std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
+    const bool isNew = !buffer;
+    if (isNew)
+        buffer.vertexArray = GlObject(GlObject::Kind::VertexArray);
+    BindVertexArray(buffer.vertexArray.Name());
+
+    const GLenum usage = isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+    Fill(GL_ELEMENT_ARRAY_BUFFER, buffer.indices, std::as_bytes(indices), usage);
+    Fill(GL_ARRAY_BUFFER, buffer.vertices, vertices, usage);
+
+    for (const VertexAttribute& attribute : layout) {
+        const bool isFloat = attribute.type == VertexAttribute::Type::Float;
+        glEnableVertexAttribArray(attribute.location);
+        glVertexAttribPointer(attribute.location, attribute.components, isFloat ? GL_FLOAT : GL_UNSIGNED_BYTE, !isFloat,
+                              GLsizei(stride), Offset(attribute.offset));
+    }
+}
+
+void Gpu::SetInstances(std::span<const Instance> instances) {
+    Fill(GL_ARRAY_BUFFER, instanceBuffer, std::as_bytes(instances), GL_STREAM_DRAW);
+}
+
+void Gpu::Draw(const GeometryBuffer& buffer, std::size_t firstIndex, std::size_t indexCount) {
+    BindVertexArray(buffer.vertexArray.Name());
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)));
+
+    ++stats.drawCalls;
+    stats.triangles += std::int64_t(indexCount / 3);
+}
+
+void Gpu::DrawInstances(const GeometryBuffer& buffer, std::size_t firstIndex, std::size_t indexCount,
+                        std::size_t firstInstance, std::size_t instanceCount) {
+    BindVertexArray(buffer.vertexArray.Name());
+
+    // OpenGL ES has no first-instance argument, so the inputs are pointed at it.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Name());
+    for (GLuint row = 0; row < Instance().size(); ++row) {
+        glEnableVertexAttribArray(FirstInstanceLocation + row);
+        glVertexAttribDivisor(FirstInstanceLocation + row, 1);
+        glVertexAttribPointer(FirstInstanceLocation + row, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              Offset(firstInstance * sizeof(Instance) + row * sizeof(Vec4)));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)),
+                            GLsizei(instanceCount));
+
+    ++stats.drawCalls;
+    stats.triangles += std::int64_t(indexCount / 3 * instanceCount);
+}
+
+void Gpu::DrawFullScreen() {
+    if (!emptyVertexArray)
+        emptyVertexArray = GlObject(GlObject::Kind::VertexArray);
+    BindVertexArray(emptyVertexArray.Name());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+
+    ++stats.drawCalls;
+    ++stats.triangles;
+}
+
+}  // namespace plinth::inline engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/Gpu.h"
+
+#include <span>
+#include <vector>
+
+namespace plinth::inline engine {
+
+class Drawable;
+
+/// A renderer that is switched on, with what culling needs laid out compactly.
+struct SceneEntry {
+    Bounds bounds;
+    int layer = 0;
+    const Renderer* renderer = nullptr;
+    const Renderer::Pose* pose = nullptr;
+};
+
+/// A run of a mesh's triangles with one material, or a drawable.
+struct DrawItem {
+    const SceneEntry* entry = nullptr;
+    const Mesh* mesh = nullptr;
+    /// Null when only depth is drawn and the material has no holes.
+    const Material* material = nullptr;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    /// Of `ShaderOption`.
+    std::uint32_t options = 0;
+    bool mirrored = false;
+
+    Drawable* drawable = nullptr;
+    int queue = 0;
+    int order = 0;
+    float distance = 0;
+    std::uint32_t sequence = 0;
+
+    /// Whether both can be instances of one draw.
+    bool Matches(const DrawItem& other) const {
+        return !drawable && mesh == other.mesh && material == other.material && firstIndex == other.firstIndex &&
+               indexCount == other.indexCount && options == other.options && mirrored == other.mirrored;
+    }
+};
+
+/// What one pass draws. It keeps its memory from frame to frame.
+class DrawList {
+public:
+    void Clear() { items.clear(); }
+
+    /// An item for each sub-mesh that has a material.
+    void Add(const SceneEntry& entry, float distance);
+    void Add(Drawable& drawable, int queue, int order, float distance);
+    /// For a pass that draws only depth: as few items as possible for the sub-meshes in a range of queues.
+    void AddDepth(const SceneEntry& entry, int firstQueue, int lastQueue);
+    void Add(DrawItem item);
+
+    /// By queue; then by state for opaque queues and far to near for the others.
+    void Sort();
+
+    std::span<DrawItem> Items() { return items; }
+    /// The items from `firstQueue` to `lastQueue` of a sorted list.
+    std::span<const DrawItem> Queues(int firstQueue, int lastQueue) const;
+
+private:
+    std::vector<DrawItem> items;
+};
+
+}  // namespace plinth::inline engine

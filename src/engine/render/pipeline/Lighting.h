@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/pipeline/DrawList.h"
+#include "engine/render/pipeline/FrameUniforms.h"
+
+namespace plinth::inline engine {
+
+class Light;
+
+/// The brightest directional light, or null.
+const Light* FindSun();
+/// What a light adds to a surface that faces it, in linear light.
+Vec4 Radiance(const Light& light);
+
+/// Chooses the point lights for a view.
+class Lamps {
+public:
+    /// Sets the `Lights` block, and has the items that the lights reach drawn with them.
+    void Apply(const View& view, std::span<DrawItem> items, Gpu& gpu);
+
+private:
+    std::vector<const Light*> chosen;
+};
+
+}  // namespace plinth::inline engine

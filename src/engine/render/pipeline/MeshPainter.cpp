@@ -1,0 +1,120 @@
+#include "engine/render/pipeline/MeshPainter.h"
+
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/pipeline/MeshBuffers.h"
+
+namespace plinth::inline engine {
+namespace {
+
+constexpr std::pair<std::uint32_t, const char*> OptionMacros[] = {
+    {ShaderOption::Shadows, "SHADOWS"},
+    {ShaderOption::Occlusion, "OCCLUSION"},
+    {ShaderOption::Lamps8, "LAMPS 8"},
+    {ShaderOption::Lamps16, "LAMPS 16"},
+    {ShaderOption::Lamps32, "LAMPS 32"},
+    {ShaderOption::DepthOnly, "DEPTH_ONLY"},
+    {ShaderOption::NoDepthTest, "NO_DEPTH_TEST"},
+    {ShaderOption::Opaque, "OPAQUE"},
+    {ShaderOption::VertexColors, "VERTEX_COLORS"},
+    {ShaderOption::HasBaseMap, "HAS_BASE_MAP"},
+};
+
+/// The options that follow from the mesh and the material themselves.
+std::uint32_t OwnOptions(const DrawItem& item) {
+    if (!item.material)
+        return 0;
+
+    return (item.mesh->Colors().empty() ? 0 : ShaderOption::VertexColors) |
+           (item.material->state.depthTest ? 0 : ShaderOption::NoDepthTest) |
+           (item.material->state.blend == Blend::Opaque ? ShaderOption::Opaque : 0) |
+           (item.material->FindTexture(property::BaseMap) ? ShaderOption::HasBaseMap : 0);
+}
+
+}  // namespace
+
+void MeshPainter::Draw(std::span<const DrawItem> items, const DrawView* view) {
+    Paint(items, view, nullptr);
+}
+
+void MeshPainter::DrawDepth(std::span<const DrawItem> items, const RenderState& state) {
+    Paint(items, nullptr, &state);
+}
+
+void MeshPainter::Paint(std::span<const DrawItem> items, const DrawView* view, const RenderState* forcedState) {
+    if (items.empty())
+        return;
+
+    instances.clear();
+    for (const DrawItem& item : items)
+        instances.push_back(item.entry ? item.entry->pose->rows : Gpu::Instance{});
+    gpu.SetInstances(instances);
+
+    std::pair<const Material*, std::uint32_t> bound;
+    bool usable = false;
+    for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
+        const DrawItem& item = items[first];
+        for (end = first + 1; end < items.size() && item.Matches(items[end]);)
+            ++end;
+
+        if (item.drawable) {
+            item.drawable->Draw(gpu, *view);
+            gpu.SetScissor({});
+            bound = {};
+            continue;
+        }
+
+        const Material& material = item.material ? *item.material : plainDepth;
+        const std::pair wanted(&material, item.options | OwnOptions(item));
+        if (std::exchange(bound, wanted) != wanted)
+            usable = Bind(material, wanted.second);
+        if (usable) {
+            gpu.SetState(forcedState ? *forcedState : material.state, item.mirrored);
+            gpu.DrawInstances(BuffersOf(*item.mesh, gpu), item.firstIndex, item.indexCount, first, end - first);
+        }
+    }
+}
+
+bool MeshPainter::Bind(const Material& material, std::uint32_t options) {
+    ShaderProgram* program = ProgramFor(material, options);
+    if (!program)
+        return false;
+
+    gpu.Use(*program);
+    for (const ShaderProgram::Uniform& uniform : program->Uniforms()) {
+        if (uniform.unit >= 0) {
+            Texture* own = material.FindTexture(uniform.id);
+            gpu.SetTexture(uniform.id, own ? own : FindTexture(uniform.id));
+        } else {
+            gpu.Set(uniform.id, material.FindVector(uniform.id).value_or(uniform.defaultValue));
+        }
+    }
+    return true;
+}
+
+ShaderProgram* MeshPainter::ProgramFor(const Material& material, std::uint32_t options) {
+    const auto [slot, isNew] = programs.try_emplace(std::uint64_t(material.VariantId()) << 32 | options);
+    if (isNew) {
+        std::vector<std::string> keywords = material.Keywords();
+        for (const auto& [option, macro] : OptionMacros) {
+            if (options & option)
+                keywords.emplace_back(macro);
+        }
+        slot->second = gpu.Program(material.Shader(), keywords);
+    }
+    return slot->second;
+}
+
+void MeshPainter::SetGlobalTexture(PropertyId id, TexturePtr texture) {
+    globals[id.Index()] = std::move(texture);
+}
+
+Texture* MeshPainter::FindTexture(PropertyId id) const {
+    for (const auto& [publishedId, texture] : published) {
+        if (publishedId == id)
+            return texture;
+    }
+    const auto global = globals.find(id.Index());
+    return global == globals.end() ? nullptr : global->second.get();
+}
+
+}  // namespace plinth::inline engine

@@ -1,0 +1,146 @@
+#include "engine/render/pipeline/ShadowMap.h"
+
+#include "engine/render/PipelineSettings.h"
+#include "engine/render/pipeline/CascadeFit.h"
+#include "engine/render/pipeline/View.h"
+
+#include <climits>
+
+namespace plinth::inline engine {
+namespace {
+
+// The depth range moves in steps, so that a caster coming or going far away leaves it alone.
+constexpr float DepthStep = 128;
+constexpr int MinResolution = 64, MaxResolution = 4096;
+
+// Both faces cast: a room's walls and ceiling face inwards, yet must keep the sun out.
+constexpr RenderState CasterState{.cull = Cull::Off, .colorWrite = false, .depthBias = -4};
+
+// Puts every point outside the cascade.
+const Vec4 UnusedCascade{0, 0, -1, -1};
+
+template <class T>
+void Mix(std::size_t& hash, const T& value) {
+    hash = (hash ^ std::hash<T>()(value)) * 0x9E3779B97F4A7C15;
+    hash ^= hash >> 29;
+}
+
+/// Light space with depth from 0 to 1 across `extent`.
+Mat4 WithUnitDepth(const Mat4& rotation, const Bounds& extent) {
+    const float near = (std::floor(extent.min.z / DepthStep) - 0.5f) * DepthStep;
+    const float far = (std::ceil(extent.max.z / DepthStep) + 0.5f) * DepthStep;
+    return TRS({0, 0, -near / (far - near)}, {}, {1, 1, 1 / (far - near)}) * rotation;
+}
+
+std::size_t Signature(const Mat4& matrix, std::span<const DrawItem> items) {
+    std::size_t hash = 1;
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row)
+            Mix(hash, matrix[column][row]);
+    }
+    for (const DrawItem& item : items) {
+        Mix(hash, item.entry->pose->revision);
+        Mix(hash, std::uint64_t(item.firstIndex) << 32 | item.indexCount);
+        if (item.material) {
+            Mix(hash, item.material->FindTexture(property::BaseMap));
+            Mix(hash, item.material->GetColor().a);
+        }
+    }
+    return hash;
+}
+
+}  // namespace
+
+std::optional<ShadowUniforms> ShadowMap::Update(const Request& request, Gpu& gpu, MeshPainter& painter) {
+    const Mat4 rotation = glm::mat4_cast(Inverse(LookRotation(-request.toSun)));
+    FindCasters(request, rotation);
+    if (casters.empty() || ceiling < request.floor)
+        return {};
+
+    const View& view = request.view;
+    const auto seen =
+        VisibleSlab(view, {view.lens.nearClip, view.lens.farClip}, {request.floor, ceiling}, view.WorldToView());
+    if (!seen)
+        return {};
+    const float start = seen->min.z;
+    const float end = std::min(seen->max.z, start + request.settings.distance);
+
+    const int resolution = std::clamp(request.settings.resolution, MinResolution, MaxResolution);
+    if (!map || map->Height() != resolution) {
+        map = std::make_unique<RenderTexture>(IVec2(2 * resolution, resolution), TargetFormat::Shadow);
+        cascades = {};
+    }
+
+    ShadowUniforms uniforms{WithUnitDepth(rotation, extent),
+                            {UnusedCascade, UnusedCascade},
+                            {0, 0, 1.f / float(resolution), request.strength}};
+    const Vec2 depths[] = {{start, Lerp(start, end, request.settings.split)}, {start, end}};
+    for (std::size_t i = 0; i < cascades.size(); ++i) {
+        const auto wanted = Wanted(request, depths[i], rotation);
+        if (!wanted)
+            continue;
+
+        const Rect square = cascades[i].square = FitCascade(cascades[i].square, *wanted, resolution);
+        Redraw(i, uniforms.worldToLight, gpu, painter);
+        uniforms.cascades[i] = {1.f / square.Size(), -square.min / square.Size()};
+        uniforms.shadow[int(i)] = square.Width() / float(resolution);
+    }
+    return uniforms;
+}
+
+void ShadowMap::FindCasters(const Request& request, const Mat4& rotation) {
+    casters.clear();
+    ceiling = -Infinity;
+
+    for (const SceneEntry& entry : request.scene) {
+        if (entry.renderer->shadowMode == ShadowMode::Off || !request.casterLayers.Contains(entry.layer))
+            continue;
+
+        const Bounds bounds = entry.bounds.Transformed(rotation);
+        if (casters.empty())
+            extent = bounds;
+        extent.Encapsulate(bounds);
+        ceiling = std::max(ceiling, entry.bounds.max.y);
+        casters.push_back({&entry, {Vec2(bounds.min), Vec2(bounds.max)}});
+    }
+}
+
+std::optional<Rect> ShadowMap::Wanted(const Request& request, Vec2 depths, const Mat4& rotation) const {
+    const auto seen = VisibleSlab(request.view, depths, {request.floor, ceiling}, rotation);
+    if (!seen)
+        return {};
+
+    const Rect shaded{Vec2(glm::max(seen->min, extent.min)), Vec2(glm::min(seen->max, extent.max))};
+    return shaded.Width() > 0 && shaded.Height() > 0 ? std::optional(shaded) : std::nullopt;
+}
+
+void ShadowMap::Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, MeshPainter& painter) {
+    Cascade& cascade = cascades[index];
+    list.Clear();
+    for (const Caster& caster : casters) {
+        if (caster.footprint.Intersects(cascade.square))
+            list.AddDepth(*caster.entry, INT_MIN, INT_MAX);
+    }
+
+    const Vec2 scale = 2.f / cascade.square.Size();
+    FrameUniforms frame;
+    frame.viewProjection = TRS({-cascade.square.Center() * scale, -1}, {}, {scale, 2}) * worldToLight;
+    frame.unfittedViewProjection = frame.viewProjection;
+    const std::size_t signature = Signature(frame.viewProjection, list.Items());
+    if (std::exchange(cascade.signature, signature) == signature)
+        return;
+
+    const IVec2 size(map->Height());
+    const IVec2 corner(int(index) * size.x, 0);
+    gpu.SetTarget(*map);
+    gpu.SetViewport(corner, size);
+    gpu.SetScissor(Rect::FromSize(corner, size));
+    gpu.Clear({}, true);
+    gpu.SetScissor({});
+    gpu.SetBlock(UniformBlock::Frame, std::as_bytes(std::span(&frame, 1)));
+
+    list.Sort();
+    painter.DrawDepth(list.Items(), CasterState);
+}
+
+}  // namespace plinth::inline engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/pipeline/FrameUniforms.h"
+#include "engine/render/pipeline/MeshPainter.h"
+
+namespace plinth::inline engine {
+
+struct ShadowSettings;
+struct View;
+
+/// The sun's shadows for one camera and its stack. A cascade is drawn again only when the light, the casters in it or
+/// the square that it covers have changed.
+class ShadowMap {
+public:
+    /// What to cast shadows for.
+    struct Request {
+        const View& view;
+        const ShadowSettings& settings;
+        std::span<const SceneEntry> scene;
+        LayerMask casterLayers;
+        Vec3 toSun;
+        float strength = 1;
+        /// The height of the lowest thing in view.
+        float floor = 0;
+    };
+
+    /// None when no shadow falls in view. Changes the target and the `Frame` block.
+    std::optional<ShadowUniforms> Update(const Request& request, Gpu& gpu, MeshPainter& painter);
+    RenderTexture& Map() { return *map; }
+
+private:
+    struct Caster {
+        const SceneEntry* entry;
+        Rect footprint;
+    };
+    struct Cascade {
+        Rect square;
+        std::size_t signature = 0;
+    };
+
+    void FindCasters(const Request& request, const Mat4& rotation);
+    std::optional<Rect> Wanted(const Request& request, Vec2 depths, const Mat4& rotation) const;
+    void Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, MeshPainter& painter);
+
+    std::unique_ptr<RenderTexture> map;
+    std::array<Cascade, 2> cascades;
+    std::vector<Caster> casters;
+    /// Around all casters, in light space.
+    Bounds extent;
+    float ceiling = 0;
+    DrawList list;
+};
+
+}  // namespace plinth::inline engine

@@ -1,0 +1,210 @@
+#include "engine/render/pipeline/StackRenderer.h"
+
+#include "engine/render/Light.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Volume.h"
+#include "engine/render/pipeline/RenderScene.h"
+#include "engine/system/Log.h"
+
+#include <climits>
+
+namespace plinth::inline engine {
+namespace {
+
+using Stage = RenderFeature::Stage;
+
+const PropertyId Picture{"picture"}, ShadowMapId{"shadowMap"};
+const PropertyId Zenith{"zenith"}, Glow{"glow"}, SunDirection{"sunDirection"}, Stars{"stars"};
+
+// The near plane moves up to this share of the way to the nearest thing in view.
+constexpr float NearPlaneShare = 0.9f;
+
+constexpr RenderState SkyState{.cull = Cull::Off, .depthWrite = false};
+
+bool CanDraw(const Camera& camera) {
+    const Mat4 matrix = camera.CurrentView().ViewProjection();
+    if (std::isfinite(glm::determinant(matrix)))
+        return true;
+
+    Log::ErrorOnce(fmt::format("{} does not draw: its placement or lens is not finite", camera.Object().Path()));
+    return false;
+}
+
+const VolumeProfile* ProfileFor(const Camera& camera) {
+    const VolumeProfile* profile = nullptr;
+    for (const Volume* volume : Service<RenderScene>().volumes.All()) {
+        if (volume->profile && camera.volumeMask.Contains(volume->Object().Layer()))
+            profile = volume->profile.get();
+    }
+    return profile;
+}
+
+}  // namespace
+
+void StackRenderer::BeginFrame() {
+    std::erase_if(shadowMaps, [](const auto& entry) { return !entry.first || !entry.first->IsActiveAndEnabled(); });
+    survey.PlaceDrawables();
+    sun = FindSun();
+}
+
+void StackRenderer::Draw(Camera& base, RenderTexture& output) {
+    if (!CanDraw(base))
+        return;
+
+    const bool multisampled = system.pipeline->antiAliasing == AntiAliasing::Msaa;
+    RenderTexture& picture = tools.targets.Get(
+        Picture, output.Size(), multisampled ? TargetFormat::MultisampledColorAndDepth : TargetFormat::ColorAndDepth);
+    ListStack(base);
+    View view = base.CurrentView();
+    survey.Gather(view, system.lodBias);
+
+    for (const Camera* camera : cameras) {
+        view = Survey(*camera, view);
+        if (camera == &base)
+            CastShadows(base, view);
+        DrawCamera(*camera, view, picture, output);
+    }
+    tools.gpu.Copy(picture, output);
+}
+
+void StackRenderer::ListStack(Camera& base) {
+    cameras.assign({&base});
+    for (const Ref<Camera>& camera : base.stack) {
+        if (camera && camera->overlay && camera->IsActiveAndEnabled() && CanDraw(*camera))
+            cameras.push_back(camera.Get());
+    }
+}
+
+// Returns the camera's view with the near plane moved up to what is in sight: that is what makes 24 bits of depth
+// enough for millimetres at hundreds of metres.
+View StackRenderer::Survey(const Camera& camera, const View& previous) {
+    LayerMask stackLayers;
+    for (const Camera* member : cameras)
+        stackLayers = stackLayers | member->cullingMask;
+
+    View view = camera.CurrentView();
+    view.pixels = previous.pixels;
+    survey.Cull(view, camera.cullingMask, stackLayers);
+
+    Lens& lens = view.lens;
+    if (camera.overlay && camera.clear == ClearMode::Nothing) {
+        lens.nearClip = previous.lens.nearClip;
+        lens.farClip = previous.lens.farClip;
+    } else if (!lens.orthographic) {
+        lens.nearClip = std::max(lens.nearClip, NearPlaneShare * std::min(survey.nearestDepth, lens.farClip));
+    }
+    return view;
+}
+
+void StackRenderer::CastShadows(Camera& base, const View& view) {
+    const ShadowSettings& settings = system.pipeline->shadows;
+    shadows.reset();
+    if (!settings.enabled || !base.shadows || !sun || sun->shadowStrength <= 0)
+        return;
+
+    ShadowMap& map = shadowMaps[base];
+    shadows = map.Update({view, settings, survey.entries, base.cullingMask, -sun->Object().Forward(),
+                          Clamp01(sun->shadowStrength), survey.lowestHeight},
+                         tools.gpu, tools.painter);
+    shadowTexture = shadows ? &map.Map() : nullptr;
+}
+
+void StackRenderer::DrawCamera(const Camera& camera, const View& fitted, RenderTexture& picture,
+                               RenderTexture& output) {
+    DrawList& list = survey.list;
+    const bool showsSky = !camera.overlay && camera.clear == ClearMode::Sky;
+    CameraPass pass{tools, picture, fitted, system.environment, showsSky, survey.visible, list};
+    const DrawView drawView{camera, fitted.ViewProjection(), fitted.pixels};
+
+    SetUpLight(camera, fitted);
+    RunFeatures(camera, Stage::BeforeScene, pass);
+    list.Sort();
+
+    Clear(camera, picture, output);
+    tools.painter.Draw(list.Queues(INT_MIN, render_queue::LastOpaque), &drawView);
+    if (showsSky)
+        DrawSky();
+    tools.painter.Draw(list.Queues(render_queue::LastOpaque + 1, render_queue::Transparent - 1), &drawView);
+    RunFeatures(camera, Stage::BeforeTransparents, pass);
+    tools.painter.Draw(list.Queues(render_queue::Transparent, INT_MAX), &drawView);
+    RunFeatures(camera, Stage::AfterScene, pass);
+
+    Finish(camera, pass);
+    tools.painter.WithdrawTextures();
+}
+
+void StackRenderer::SetUpLight(const Camera& camera, const View& fitted) {
+    View view = fitted;
+    view.lens = camera.lens;
+
+    FrameUniforms frame;
+    frame.SetView(view, fitted);
+    frame.SetEnvironment(system.environment);
+    if (sun) {
+        frame.toSun = {-sun->Object().Forward(), 0};
+        frame.sunLight = Radiance(*sun);
+    }
+
+    if (shadows && camera.shadows) {
+        frame.shadows = *shadows;
+        tools.painter.Publish(ShadowMapId, *shadowTexture);
+        for (DrawItem& item : survey.list.Items()) {
+            if (item.entry && item.entry->renderer->receiveShadows)
+                item.options |= ShaderOption::Shadows;
+        }
+    }
+
+    tools.gpu.SetBlock(UniformBlock::Frame, std::as_bytes(std::span(&frame, 1)));
+    lamps.Apply(view, survey.list.Items(), tools.gpu);
+}
+
+void StackRenderer::Clear(const Camera& camera, RenderTexture& picture, RenderTexture& output) {
+    Gpu& gpu = tools.gpu;
+    gpu.SetTarget(picture);
+
+    if (camera.overlay) {
+        if (camera.clear != ClearMode::Nothing)
+            gpu.Clear({}, true);
+    } else if (camera.clear == ClearMode::Sky || camera.clear == ClearMode::Color) {
+        gpu.Clear(camera.background, true);
+    } else {
+        gpu.Clear({}, true);
+        tools.Show(output);
+    }
+}
+
+void StackRenderer::DrawSky() {
+    const Environment& environment = system.environment;
+    sky.SetColor(Zenith, environment.zenith);
+    sky.SetColor(Glow, environment.glow);
+    sky.SetVector(SunDirection, {environment.sunDirection, 0});
+    sky.SetFloat(Stars, environment.stars);
+    sky.SetKeyword("STARS", environment.stars > 0);
+    tools.Fill(sky, SkyState, nullptr);
+}
+
+void StackRenderer::RunFeatures(const Camera& camera, Stage stage, CameraPass& pass) {
+    const auto& renderers = system.pipeline->renderers;
+    if (renderers.empty())
+        return;
+
+    const auto index = std::size_t(camera.rendererIndex);
+    if (const RendererDataPtr& data = renderers[index < renderers.size() ? index : 0]) {
+        for (const auto& feature : data->features) {
+            if (feature->active && feature->When() == stage)
+                feature->Draw(pass);
+        }
+    }
+}
+
+void StackRenderer::Finish(const Camera& camera, CameraPass& pass) {
+    // Edges are smoothed once, after the last camera with post-processing, so text in later overlays stays sharp.
+    const auto last = std::find_if(cameras.rbegin(), cameras.rend() - 1, [](auto* c) { return c->postProcessing; });
+    if (*last == &camera && system.pipeline->antiAliasing == AntiAliasing::Fxaa)
+        post.SmoothEdges(pass);
+
+    if (const VolumeProfile* profile = camera.postProcessing ? ProfileFor(camera) : nullptr)
+        post.Apply(*profile, pass);
+}
+
+}  // namespace plinth::inline engine

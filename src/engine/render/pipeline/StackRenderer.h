@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/PipelineSettings.h"
+#include "engine/render/pipeline/Lighting.h"
+#include "engine/render/pipeline/PostProcessor.h"
+#include "engine/render/pipeline/SceneSurvey.h"
+#include "engine/render/pipeline/ShadowMap.h"
+
+namespace plinth::inline engine {
+
+class RenderSystem;
+
+/// Draws a camera and the overlays stacked on it into one picture.
+class StackRenderer {
+public:
+    StackRenderer(const RenderSystem& system, PassTools& tools) : system(system), tools(tools) {}
+
+    void BeginFrame();
+    void Draw(Camera& base, RenderTexture& output);
+
+private:
+    void ListStack(Camera& base);
+    View Survey(const Camera& camera, const View& previous);
+    void CastShadows(Camera& base, const View& view);
+    void DrawCamera(const Camera& camera, const View& fitted, RenderTexture& picture, RenderTexture& output);
+    void SetUpLight(const Camera& camera, const View& fitted);
+    void Clear(const Camera& camera, RenderTexture& picture, RenderTexture& output);
+    void DrawSky();
+    void RunFeatures(const Camera& camera, RenderFeature::Stage stage, CameraPass& pass);
+    void Finish(const Camera& camera, CameraPass& pass);
+
+    const RenderSystem& system;
+    PassTools& tools;
+    SceneSurvey survey;
+    Lamps lamps;
+    PostProcessor post;
+    Material sky{"passes/sky"};
+    std::unordered_map<Ref<Camera>, ShadowMap> shadowMaps;
+
+    // Of the stack being drawn.
+    std::vector<const Camera*> cameras;
+    const Light* sun = nullptr;
+    std::optional<ShadowUniforms> shadows;
+    Texture* shadowTexture = nullptr;
+};
+
+}  // namespace plinth::inline engine

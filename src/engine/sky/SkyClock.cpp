@@ -1,0 +1,35 @@
+#include "engine/sky/SkyClock.h"
+
+#include "engine/assets/Fields.h"
+
+namespace plinth::inline engine {
+
+void SkyClock::SetTime(int hour, double minute) {
+    const double minutes = 60.0 * hour + minute;
+    minuteOfDay = minutes - std::floor(minutes / MinutesPerDay) * MinutesPerDay;
+}
+
+void SkyClock::Advance(float seconds) {
+    if (progress == TimeProgress::Running && secondsPerDay > 0)
+        SetTime(0, minuteOfDay + double(seconds) / secondsPerDay * MinutesPerDay);
+}
+
+std::chrono::sys_seconds SkyClock::UtcAt(double localMinuteOfDay) const {
+    const std::chrono::sys_days newYear = std::chrono::year(year) / 1 / 1;
+    return newYear + std::chrono::days(day - 1) +
+           std::chrono::seconds(RoundToInt(60 * localMinuteOfDay - 3600 * utcOffset));
+}
+
+void SkyClock::Describe(Fields& fields) {
+    fields("year", year);
+    fields("day", day);
+    fields.CopyOnly(minuteOfDay);
+    fields.ReadOnly("hour", [this](const FieldValue& from) { SetTime(0, 60 * from.Number()); });
+    fields("progress", progress);
+    fields("secondsPerDay", secondsPerDay);
+    fields("latitude", latitude);
+    fields("longitude", longitude);
+    fields("utcOffset", utcOffset);
+}
+
+}  // namespace plinth::inline engine
