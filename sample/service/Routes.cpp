@@ -127,7 +127,8 @@ const Route Routes[] = {
 
     {"GET", "/images/rooms/#.jpg", [](auto& call) { return Reply{200, DrawLivingRoom(call.ids[0]).EncodeJpeg(90), "image/jpeg"}; }},
     {"GET", "/images/agents/#.png", [](auto& call) { return Png(DrawPortrait(call.ids[0])); }},
-    {"GET", "/assetbundle/*", [](auto& call) { return ServeBundle(call.request.path); }},
+    {"GET", "/assetbundle/*", [](auto& call) { return ServeGenerated(call.request.path); }},
+    {"GET", "/custom/*", [](auto& call) { return ServeGenerated(call.request.path); }},
     {"GET", "/*", [](auto& call) { return ServePage(call.request.path); }},
 
     {"POST", "/v2/messages", AcceptInquiry},

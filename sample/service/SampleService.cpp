@@ -93,6 +93,7 @@ Json SampleService::Settings() const {
              {{"cdn", SameFor({"dev", "staging", "prod"}, address)},
               {"web", SameFor({"dev", "preview", "release", "prod"}, address)},
               {"api", SameFor({"dev", "preview", "prod"}, address)},
+              {"media", address},
               {"terms", SameFor({"privacy", "thirdParty", "consent"}, address)}}},
             {"analytics", SameFor({"cognitoEndpoint", "pinpointEndpoint"}, address)},
             {"errorReports", {{"dsn", dsn}}},

@@ -16,6 +16,7 @@ std::string ContentType(const fs::path& file) {
         {".svg", "image/svg+xml"},
         {".csv", "text/csv; charset=utf-8"},
         {".hash", "text/plain"},
+        {".mp4", "video/mp4"},
     };
     const auto found = types.find(file.extension());
     return found == types.end() ? "application/octet-stream" : found->second;
@@ -32,7 +33,7 @@ Reply Serve(const fs::path& folder, const fs::path& path, int statusWhenMissing)
 
 }  // namespace
 
-Reply ServeBundle(std::string_view path) {
+Reply ServeGenerated(std::string_view path) {
     return Serve("plinth-sample", path, 403);
 }
 

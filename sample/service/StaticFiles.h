@@ -6,8 +6,9 @@
 
 namespace plinth::sample {
 
-/// A bundle or its version file. Like a CDN that may not be listed, answers 403 for one that is not there.
-Reply ServeBundle(std::string_view path);
+/// What the build generated: a bundle, its version file or the video. Like a CDN that may not be listed, answers 403
+/// for one that is not there.
+Reply ServeGenerated(std::string_view path);
 
 /// A file of sample/pages. A folder gives its index.html, also when the path goes on with a number such as an id.
 Reply ServePage(std::string_view path);

@@ -48,7 +48,8 @@ Mesh TileMesh(const Town& town, const Tile& tile) {
 std::string AddTile(content::BundleWriter& bundle, const Complex& complex, const Tile& tile) {
     const std::string name = fmt::format("{}{}", complex.id, tile.suffix);
     const std::string picture = bundle.AddImage(name + ".jpg", DrawMap(complex, tile.radius, tile.pictureWidth));
-    const Json material{{"name", "Terrain" + name}, {"shader", "lit"}, {"_BaseMap", picture}};
+    const std::string texture = bundle.AddJson("textures/" + name + ".json", {{"image", picture}, {"repeat", false}});
+    const Json material{{"name", "Terrain" + name}, {"properties", {{"_BaseMap", texture}}}};
     const Json renderer{{"mesh", bundle.AddMesh(name, TileMesh(complex.town, tile))},
                         {"materials", Json::array({bundle.AddJson("materials/" + name + ".json", material)})}};
     const Json child{{"name", MeshChildName}, {"MeshRenderer", renderer}};
