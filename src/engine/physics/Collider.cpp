@@ -5,6 +5,7 @@
 #include "engine/geometry/Primitives.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/CollisionWorld.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace plinth::inline engine {
 
@@ -43,6 +44,8 @@ void MeshCollider::SetMesh(MeshPtr value) {
 }
 
 Collider::LocalShape MeshCollider::Shape() {
+    if (const auto* renderer = mesh ? nullptr : Object().TryGet<MeshRenderer>())
+        mesh = renderer->mesh;
     if (mesh && !triangles)
         triangles = CollisionMesh::Of(*mesh);
     return {triangles};

@@ -152,7 +152,8 @@ TEST_F(PhysicsTest, ATemplatesColliderTakesTheMeshOfItsRenderer) {
     const std::vector meshes{Ground(1), Ground(2)};
     meshes[1]->name = "upper";
     MemorySource source;
-    source.files = {{"land.glb", WriteGlb(meshes)}, {"land.json", R"({"MeshCollider": {"mesh": "land.glb#upper"}})"}};
+    source.files = {{"land.glb", WriteGlb(meshes)},
+                    {"land.json", R"({"MeshCollider": {}, "MeshRenderer": {"mesh": "land.glb#upper"}})"}};
 
     Instantiate(source.Template("land.json"));
 
