@@ -6,10 +6,14 @@
 
 namespace plinth::inline engine {
 
-std::string ShortTypeName(const std::type_info& type) {
+std::string FullTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                            &std::free);
-    const std::string name = full ? full.get() : type.name();
+    return full ? full.get() : type.name();
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+    const std::string name = FullTypeName(type);
     const std::size_t scope = name.rfind("::", name.find('<'));
     return scope == name.npos ? name : name.substr(scope + 2);
 }

@@ -1,0 +1,69 @@
+#include "framework/lifecycle/LoadingSceneController.h"
+
+#include "engine/assets/AssetSource.h"
+#include "engine/async/Waits.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Log.h"
+#include "engine/system/Time.h"
+#include "framework/diagnostics/StopWatch.h"
+#include "framework/lifecycle/LoadingInfo.h"
+#include "framework/lifecycle/LoadingIntroPlayer.h"
+#include "framework/lifecycle/PlinthFramework.h"
+#include "framework/messaging/FrameworkMessages.h"
+
+namespace plinth::inline framework {
+
+void LoadingSceneController::Start() {
+    Service<LoadingInfo>().startTime = Time::Local();
+    Dispatcher::Get<MessageLoadingComplete>().Add(this, &LoadingSceneController::OnLoadingComplete);
+    StartRoutine(NextSceneLoading());
+}
+
+Task<> LoadingSceneController::NextSceneLoading() {
+    const auto span = StopWatch::Start("Loading");
+    try {
+        intro = Instantiate(BuiltInAssets().Template(configures.loadingObjectTemplate)).Require<LoadingIntroPlayer>();
+        const Ref<PlinthFramework> framework = co_await LoadModeScene();
+
+        co_await WaitUntil([&] { return !framework || framework->IsInitialized(); });
+        if (framework)
+            framework->Begin();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+        failed.Raise();
+    }
+}
+
+Task<Ref<PlinthFramework>> LoadingSceneController::LoadModeScene() {
+    Scenes& scenes = Service<Scenes>();
+    const Logger logger("LoadingScene");
+    logger.WriteDebug("CurrentScene({})", scenes.Active().Name());
+    logger.WriteDebug("LoadScene ({})", configures.nextSceneName);
+
+    const Ref<Scene> scene = co_await scenes.LoadAdditive(configures.nextSceneName);
+    scenes.SetActive(*scene);
+    if (intro)
+        intro->progress = 1;
+
+    const auto framework = scene->Container().GetComponentInChildren<PlinthFramework>();
+    if (!framework)
+        throw MissingReference(fmt::format("The scene \"{}\" has no PlinthFramework", configures.nextSceneName));
+    co_return framework;
+}
+
+void LoadingSceneController::OnLoadingComplete() {
+    StartRoutine(FadeAndUnload());
+}
+
+Task<> LoadingSceneController::FadeAndUnload() {
+    if (intro) {
+        // Kept and not awaited: an intro may destroy itself in the middle of its fade, which must then not resume.
+        Task<> fade = intro->FadeOut();
+        co_await WaitUntil([&] { return !intro || fade.IsDone(); });
+        if (fade.IsDone())
+            Guarded([&] { fade.Result(); });
+    }
+    Service<Scenes>().Unload(Service<Scenes>().SceneOf(Object()));
+}
+
+}  // namespace plinth::inline framework

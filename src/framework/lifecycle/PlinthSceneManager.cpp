@@ -1,0 +1,29 @@
+#include "framework/lifecycle/PlinthSceneManager.h"
+
+#include "engine/async/Waits.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Time.h"
+#include "framework/diagnostics/Logger.h"
+#include "framework/messaging/FrameworkMessages.h"
+
+namespace plinth::inline framework {
+
+void PlinthSceneManager::LoadSceneFromAssetBundle(std::string sceneName) {
+    loads.Run(Load(std::move(sceneName)));
+}
+
+Task<> PlinthSceneManager::Load(std::string sceneName) const {
+    constexpr float SettleSeconds = 0.5f;
+    const Logger logger("PlinthSceneManager");
+    logger.WriteDebug("CurrentScene({}: {})", Service<Scenes>().Active().Name(), sceneName);
+    logger.WriteDebug("LoadScene from AssetBundle ({})", sceneName);
+
+    co_await Service<Scenes>().LoadAdditive(sceneName);
+    co_await Delay(SettleSeconds);
+    co_await NextFrame();
+    if (const float remaining = settings.minLoadingTime - float(Time::Now()); remaining > 0)
+        co_await Delay(remaining);
+    Dispatcher::Get<MessageAssetBundleLoadSceneCompleted>().Dispatch();
+}
+
+}  // namespace plinth::inline framework

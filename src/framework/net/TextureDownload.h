@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/assets/Image.h"
+#include "engine/async/Task.h"
+
+#include <string>
+
+namespace plinth::inline framework {
+
+/// Gets a PNG or JPEG in one try, and decodes it on a worker. Fails with a `WebRequestException` without text, also
+/// when the reply is no image.
+Task<Image> DownloadImage(std::string url, PixelFormat format = PixelFormat::RGBA8);
+
+}  // namespace plinth::inline framework
