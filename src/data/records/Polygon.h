@@ -18,11 +18,9 @@ public:
     using runtime_error::runtime_error;
 };
 
-/// The floats of a Base64 payload. Raises `MalformedData`.
-std::vector<float> DecodeCoords(std::string_view base64);
 /// Triples (a, b, c) become (a, c, b), or with `is2d` pairs (a, b) become (a, 0, b). Raises `MalformedData`.
 Polygon PointsFromCoords(std::span<const float> coords, bool is2d = false);
-/// Decodes a payload of triples.
+/// Decodes a payload of triples. Raises `std::invalid_argument` unless it is Base64 of whole floats.
 Polygon DecodePolygon(std::string_view base64);
 
 }  // namespace plinth::inline data
