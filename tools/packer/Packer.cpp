@@ -1,29 +1,28 @@
 #include "tools/packer/Packer.h"
 
-#include <fstream>
+#include "engine/system/Files.h"
 
 namespace plinth::tools {
 namespace fs = std::filesystem;
 namespace {
 
 std::string Read(const fs::path& path) {
-    std::string bytes(fs::file_size(path), '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+    std::optional<std::string> bytes = ReadFile(path);
+    if (!bytes)
         throw std::runtime_error("cannot read " + path.string());
-    return bytes;
+    return std::move(*bytes);
 }
 
-void Write(const fs::path& path, std::string_view bytes) {
-    if (!std::ofstream(path, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush())
-        throw std::runtime_error("cannot write " + path.string());
+void Publish(const fs::path& path, std::string_view bytes) {
+    WriteFileAtomically(path, bytes);
+    fs::permissions(path, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
 }
 
 }  // namespace
 
 void PackedBundle::Save(const fs::path& path) const {
-    fs::create_directories(fs::absolute(path).parent_path());
-    Write(path, bytes);
-    Write(path.string() + ".hash", hash);
+    Publish(path, bytes);
+    Publish(path.string() + ".hash", hash);
 }
 
 ArchiveFiles ReadFolder(const fs::path& folder) {

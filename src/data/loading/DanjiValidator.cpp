@@ -72,7 +72,7 @@ std::optional<DanjiDefect> FindBuildingDefect(const Danji& danji) {
         if (dong.absent)
             return DanjiDefect{UnknownBuilding, "데이터오류(dong.json)", "JSON 확인 필요"};
 
-        const DanjiDongHoData* units = danji.FindDongHoData(dong.meta.bd_id);
+        const DanjiDongHoData* units = danji.DongHoDataSet.Find(dong.meta.bd_id);
         if (!units)
             return Defect(dong.meta.bd_id, dong.meta.동, UnitError, "JSON 확인 필요");
         if (const char* problem = PlacementProblem(units->transforms, dong.meta.bd_id))

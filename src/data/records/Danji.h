@@ -6,6 +6,7 @@
 #include "data/records/DanjiFacilityData.h"
 #include "data/records/ItemData.h"
 #include "data/records/Prices.h"
+#include "engine/util/OrderedMap.h"
 
 #include <memory>
 
@@ -15,14 +16,14 @@ class Texture;
 
 namespace plinth::inline data {
 
-/// A loaded complex. Its records stay where they are until `Release`, so the scene may point at them.
+/// A loaded complex. Its records never move and outlive the scene's objects, which may point at them.
 struct Danji {
     DanjiData Data;
     std::vector<DanjiDongData> Dongs;
     std::vector<DanjiFacilityData> FacilityDataSet;
     std::vector<DanjiFacilityData> FacilityBuildingDataSet;
     /// In the order of `Dongs`.
-    std::vector<std::pair<BuildingId, DanjiDongHoData>> DongHoDataSet;
+    OrderedMap<BuildingId, DanjiDongHoData> DongHoDataSet;
     std::optional<DanjiAroundData> Arounds;
     std::vector<ItemData> Items;
     std::optional<DanjiDecalData> Decal;
@@ -32,10 +33,6 @@ struct Danji {
     std::unordered_map<BuildingId, std::vector<DanjiHoPrice>> DanjiHoPrices;
     std::unordered_map<BuildingId, std::vector<DanjiHoPublicPrice>> DanjiHoPublicPrices;
     std::unordered_map<BuildingId, std::vector<DanjiHoPresalePrice>> DanjiHoPresalePrices;
-
-    /// The units of a building, or null.
-    const DanjiDongHoData* FindDongHoData(BuildingId building) const;
-    void Release() { *this = {}; }
 };
 
 }  // namespace plinth::inline data

@@ -2,6 +2,7 @@
 
 #include "data/records/DanjiData.h"
 #include "data/records/Polygon.h"
+#include "engine/async/Task.h"
 
 namespace plinth::inline data {
 
@@ -41,8 +42,10 @@ struct DanjiAroundData {
     std::vector<DanjiAroundBuildingsData> buildings;
     std::vector<AroundDanjiData> danjis;
 
-    /// Decodes each building's `Coordinates`. Safe on a worker thread.
+    /// Decodes each building's `Coordinates`.
     void Prepare();
+    /// Takes the record to a worker thread, and gives it back prepared.
+    Task<DanjiAroundData> PrepareAsync() &&;
 };
 
 }  // namespace plinth::inline data

@@ -15,7 +15,9 @@ Danji SoundComplex() {
         units.building.hos.push_back({.meta = {.ho_id = id, .동 = "101동", .호 = fmt::format("10{}호", id), .층갯수 = 1}});
         units.transforms.push_back({.ho_id = id, .bd_id = 5, .Key = fmt::format("{}_0", id)});
     }
-    return {.Dongs = {{.meta = {.bd_id = 5, .동 = "101동"}}}, .DongHoDataSet = {{5, units}}};
+    Danji danji{.Dongs = {{.meta = {.bd_id = 5, .동 = "101동"}}}};
+    danji.DongHoDataSet.Add(5, units);
+    return danji;
 }
 
 TEST(DanjiValidator, NamesTheFirstDefect) {
@@ -24,7 +26,7 @@ TEST(DanjiValidator, NamesTheFirstDefect) {
         {[](Danji&, Units&) {}, ""},
         {[](Danji&, Units& u) { u.building.hos.resize(4); }, ""},
         {[](Danji& d, Units&) { d.Dongs[0].absent = true; }, "unknown [데이터오류(dong.json)] JSON 확인 필요"},
-        {[](Danji& d, Units&) { d.DongHoDataSet.clear(); }, "5 [데이터오류(area_building)] 101동 JSON 확인 필요"},
+        {[](Danji& d, Units&) { d.DongHoDataSet.Clear(); }, "5 [데이터오류(area_building)] 101동 JSON 확인 필요"},
         {[](Danji&, Units& u) { u.transforms.clear(); }, "5 [동편집오류(transform)] 101동 데이터 없음"},
         {[](Danji&, Units& u) { u.transforms[1].Key = "1_0"; }, "5 [동편집오류(transform)] 101동 중복키값 존재"},
         {[](Danji&, Units& u) { u.transforms[1].Key = ""; }, "5 [동편집오류(transform)] 101동 잘못된 동/호정보"},
@@ -41,7 +43,7 @@ TEST(DanjiValidator, NamesTheFirstDefect) {
     };
     for (const auto& [spoil, expected] : cases) {
         Danji danji = SoundComplex();
-        spoil(danji, danji.DongHoDataSet[0].second);
+        spoil(danji, danji.DongHoDataSet.At(5));
 
         auto defect = FindBuildingDefect(danji);
         if (!defect)

@@ -1,0 +1,12 @@
+#include "data/DataComponents.h"
+
+#include "data/loading/DanjiHoModelingMeta.h"
+#include "engine/assets/ComponentRegistry.h"
+
+namespace plinth::inline data {
+
+void RegisterDataComponents() {
+    RegisterComponents<DanjiHoModelingMeta>();
+}
+
+}  // namespace plinth::inline data

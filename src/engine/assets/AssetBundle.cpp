@@ -1,0 +1,28 @@
+#include "engine/assets/AssetBundle.h"
+
+#include "engine/scene/SceneObject.h"
+
+#include <fmt/format.h>
+
+namespace plinth::inline engine {
+
+std::optional<std::string> AssetBundle::TryRead(const std::string& path) const {
+    const auto file = files.find(path);
+    return file == files.end() ? std::nullopt : std::optional(file->second);
+}
+
+TemplateObjects AssetBundle::LoadObjects() {
+    TemplateObjects objects;
+    for (const std::string& path : manifest.objects)
+        objects.emplace_back(Template(path));
+    return objects;
+}
+
+SceneObject& AssetBundle::LoadScene(std::string_view name) {
+    for (const std::string& path : manifest.scenes)
+        if (std::filesystem::path(path).stem() == name)
+            return Template(path);
+    throw AssetError(fmt::format("The bundle has no scene \"{}\"", name));
+}
+
+}  // namespace plinth::inline engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/assets/AssetSource.h"
+#include "engine/assets/BundleManifest.h"
+
+namespace plinth::inline engine {
+
+/// Objects of a template, which live outside any scene and as long as their source.
+using TemplateObjects = std::vector<Ref<SceneObject>>;
+
+/// Downloaded content; see docs/bundles.md. It may be opened on any thread, and is then used on the main one.
+class AssetBundle : public AssetSource {
+public:
+    /// Throws `ArchiveError`.
+    explicit AssetBundle(std::string_view zip) : files(ReadArchive(zip)), manifest(BundleManifest::Read(files)) {}
+
+    std::optional<std::string> TryRead(const std::string& path) const override;
+
+    /// The objects that the manifest lists, with everything they use. Throws when any of that is unsound.
+    TemplateObjects LoadObjects();
+    /// The template of a scene, for `SceneDefinition::content`. Throws `AssetError` when there is no such scene.
+    SceneObject& LoadScene(std::string_view name);
+    /// Frees the files. What has been loaded from them stays.
+    void ReleaseFiles() { files.clear(); }
+
+private:
+    ArchiveFiles files;
+    BundleManifest manifest;
+};
+
+}  // namespace plinth::inline engine
