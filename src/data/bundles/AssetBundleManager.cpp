@@ -27,9 +27,9 @@ void AssetBundleManager::SwitchComplex(const std::string& danjiId) {
     const std::string previous = std::exchange(shared.GlobalDanjiId, danjiId);
     if (!previous.empty() && previous != danjiId) {
         shared.DestroyGlobalMaterials();
-        Logger().WriteDebug("GlobalMaterials Cleaned Up");
+        GetLogger().WriteDebug("GlobalMaterials Cleaned Up");
     }
-    Logger().WriteDebug("GlobalDanjiId: " + danjiId);
+    GetLogger().WriteDebug("GlobalDanjiId: " + danjiId);
 }
 
 void AssetBundleManager::OnSessionEnd() {
@@ -91,7 +91,7 @@ AssetBundle* AssetBundleManager::TryGetAssetBundle(const std::string& name) cons
 
 Task<std::vector<AssetBundlePtr>> AssetBundleManager::Download(const char* operation, std::vector<std::string> names, CancellationToken token) {
     const auto logProgress = [this](const std::string& name, int total, int current, float progress) {
-        Logger().WriteDebug("{0} {1}/{2} ({3}%)", name, current, total, progress * 100);
+        GetLogger().WriteDebug("{0} {1}/{2} ({3}%)", name, current, total, progress * 100);
     };
 
     auto span = StopWatch::Start(fmt::format("{}.{}", Name(), operation));

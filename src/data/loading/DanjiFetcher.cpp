@@ -8,7 +8,7 @@
 #include "engine/async/Combinators.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Log.h"
-#include "framework/diagnostics/ErrorReports.h"
+#include "framework/diagnostics/ErrorReporter.h"
 #include "framework/diagnostics/IDiagnostic.h"
 #include "framework/diagnostics/StopWatch.h"
 #include "framework/lifecycle/IFrameworkUI.h"
@@ -103,7 +103,7 @@ Task<bool> DanjiFetcher::ProcessData() {
 void DanjiFetcher::InstantiateCatalogue() {
     const TemplateObjects objects = bundles.GetCachedStaticAssets();
     if (objects.empty()) {
-        ErrorReports::CaptureMessage("not found danji static asset bundle", ReportLevel::Info);
+        Service<ErrorReporter>().CaptureMessage(ReportLevel::Info, "not found danji static asset bundle");
         return;
     }
 
