@@ -12,10 +12,10 @@ void AssetBundleResourceCache::CollectMaterialsAndApply(const std::string& bundl
     for (const Ref<SceneObject>& object : objects) {
         for (const Ref<MeshRenderer>& renderer : object->GetComponentsInChildren<MeshRenderer>()) {
             std::vector<MaterialPtr> shared;
-            for (const MaterialPtr& material : renderer->Materials())
+            for (const MaterialPtr& material : renderer->materials)
                 if (material)
                     shared.push_back(materials.try_emplace(material->name, material).first->second);
-            renderer->SetMaterials(std::move(shared));
+            renderer->materials = std::move(shared);
         }
     }
 }

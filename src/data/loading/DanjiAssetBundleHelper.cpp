@@ -38,7 +38,7 @@ void ApplyNamedMaterials(SceneObject& model, std::span<const MaterialPtr> availa
             materials.push_back(*match);
     }
     for (const Ref<MeshRenderer>& renderer : model.GetComponentsInChildren<MeshRenderer>())
-        renderer->SetMaterials(materials);
+        renderer->materials = materials;
 }
 
 }  // namespace

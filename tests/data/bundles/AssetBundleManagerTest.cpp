@@ -30,7 +30,7 @@ protected:
 
     TemplateObjects Download(std::vector<std::string> names) { return Await(manager.CacheRemoteAssets(names, {})); }
     static const auto& MaterialsOf(const TemplateObjects& objects) {
-        return objects.at(0)->GetComponentInChildren<MeshRenderer>()->Materials();
+        return objects.at(0)->GetComponentInChildren<MeshRenderer>()->materials;
     }
 
     LoopbackServer server;
