@@ -19,7 +19,7 @@ struct DanjiDefect;
 
 /// Turns the launched complex id into a loaded complex. It fetches before the bundle manager, whose bundles it then
 /// processes, and may fetch again after a release.
-class DanjiFetcher : public IDataFetcher, public IPlinthSessionEndListener {
+class DanjiFetcher final : public IDataFetcher, public IPlinthSessionEndListener {
 public:
     DanjiFetcher(IPlinthFramework& plinthFramework, DanjiAssetBundleHelper& bundles, IDiagnostic& diagnostics, const NetworkManager& network, const PlinthDataProvider& dataProvider, IFrameworkUI& screens);
 
