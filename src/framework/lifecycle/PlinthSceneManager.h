@@ -8,7 +8,7 @@
 namespace plinth::inline framework {
 
 /// Adds a scene that came in an asset bundle, while the loading cover stays up for a minimum time.
-class PlinthSceneManager : public IPlinthSessionEndListener {
+class PlinthSceneManager final : public IPlinthSessionEndListener {
 public:
     struct Settings {
         /// Seconds, counted from the start of the run.
