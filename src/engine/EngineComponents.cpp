@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/canvas/CanvasComponents.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/sky/Sky.h"
@@ -10,6 +11,7 @@ void RegisterEngineComponents() {
     RegisterPhysicsComponents();
     RegisterRenderComponents();
     RegisterSkyComponents();
+    RegisterCanvasComponents();
 }
 
 }  // namespace plinth::inline engine

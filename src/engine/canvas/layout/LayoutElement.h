@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/canvas/layout/Layout.h"
+
+namespace plinth::inline engine {
+
+/// Changes what layout groups and fitters make of its object.
+class LayoutElement final : public RectComponent {
+public:
+    /// An ignored object keeps its own anchors within a group.
+    bool IsIgnored() const { return ignore; }
+    void SetIgnored(bool value);
+    float Flex() const { return flex; }
+    LayoutSize Limit(LayoutSize size, CanvasAxis axis) const;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override { Transform().InvalidateLayout(); }
+    void OnDisable() override { Transform().InvalidateLayout(); }
+
+    bool ignore = false;
+    float flex = 0;
+    Vec2 min, max{Infinity};
+};
+
+}  // namespace plinth::inline engine
