@@ -1,0 +1,94 @@
+#pragma once
+
+#include "danji/camera/DanjiCameraState.h"
+#include "danji/scene/DanjiServices.h"
+#include "framework/lifecycle/IManager.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plinth::inline engine {
+class SceneObject;
+}
+namespace plinth::inline data {
+class DanjiFetcher;
+struct Danji;
+struct DanjiFetcherResult;
+struct RoomTypeData;
+}  // namespace plinth::inline data
+
+namespace plinth::danji {
+
+class DanjiClock;
+class DanjiPages;
+class DanjiSelection;
+class DanjiStaticAssets;
+class ListingDetails;
+class UnitModels;
+class UnitPrices;
+class UnitViews;
+
+/// The controller of the complex scene. It builds the scene from the loaded complex, drives its parts each frame in a
+/// fixed order, and is the front to the collaborators that own the scene's state.
+class DanjiManager : public IManager {
+public:
+    DanjiManager(const DanjiServices& services, DanjiFetcher& fetcher, SceneObject& sceneContainer);
+    ~DanjiManager() override;
+
+    // The loaded complex; there from `Begin` on.
+
+    const std::string& DanjiId() const;
+    Danji& Complex() const;
+    DanjiFetcherResult& Loaded() const;
+    DanjiStaticAssets& StaticAssets() const;
+    const std::string& ServiceType() const;
+    /// People live there, so it has market and public prices.
+    bool ActivateState() const;
+    /// It is still being sold.
+    bool PresaleServiceType() const;
+    /// Null when there is none.
+    const RoomTypeData* GetRoomTypeData(int roomTypeId) const;
+    /// Low enough for trees to block its windows.
+    bool HasLowFloorDong() const;
+
+    DanjiSelection& Selection() const;
+    UnitViews& Views() const;
+    UnitModels& Models() const;
+    UnitPrices& Prices() const;
+    DanjiPages& Pages() const;
+    ListingDetails& Details() const;
+    DanjiClock& Clock() const;
+
+    /// The view in which the camera last came to rest.
+    DanjiCameraState LastCameraState() const;
+    /// Seconds since a finger last touched the scene.
+    float StayingTime() const;
+    /// A stride of the walk-through is under way.
+    bool IsWalking() const;
+    /// The trade types that the user has left on.
+    const std::vector<std::string>& TradeTypeFilters() const;
+    /// The header's title in that view.
+    std::string HeaderTextByCameraState(DanjiCameraState state) const;
+    /// Asks whether to leave, unless the camera is in flight.
+    void ExitApp();
+
+    void Initialize() override;
+    void Begin() override;
+    void FinalBegin() override;
+    bool IsVerified() const override;
+    void Do() override;
+    void LastDo() override;
+    void End(bool forRelease) override;
+    void FinalEnd(bool forRelease) override;
+    void Release(ReleaseReason reason) override;
+
+private:
+    struct Parts;
+
+    const DanjiServices& services;
+    DanjiFetcher& fetcher;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace plinth::danji

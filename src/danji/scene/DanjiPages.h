@@ -1,0 +1,36 @@
+#pragma once
+
+#include "danji/scene/DanjiServices.h"
+
+#include <string>
+
+namespace plinth::danji {
+
+/// The addresses of the web pages about the selection, and the opening of them, here or in the host.
+class DanjiPages {
+public:
+    explicit DanjiPages(const DanjiServices& services) : services(services) {}
+
+    std::string GetWebHoInfoUrl(int hoId) const;
+    /// Needs a selected unit.
+    std::string GetSelectedHoWebHoInfoUrl() const;
+    /// Holds the login token: keep it out of logs and reports.
+    std::string GetPhoneVerfyWebViewUrl(std::string_view hauth, bool isUpdate) const;
+
+    /// The short-video tour of the selected listing.
+    void OpenHoShorts() const;
+    void OpenAgentProfileWebView(const std::string& agentId) const;
+
+private:
+    std::string SpHost() const;
+    std::string GetHomeTourUrl(bool withVr) const;
+    std::string GetAgentProfileUrl(const std::string& agentId) const;
+
+    const DanjiServices& services;
+};
+
+/// The seed by which the service orders a listing's agents, made if there is none.
+std::string AgentSeed();
+void RenewAgentSeed();
+
+}  // namespace plinth::danji

@@ -1,0 +1,24 @@
+#include "danji/scene/DanjiStaticAssets.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/assets/Json.h"
+
+namespace plinth::danji {
+
+namespace {
+
+/// A field that names the file which a group is read from.
+template <class Group>
+void DescribeGroup(Fields& fields, std::string_view name, std::shared_ptr<const Group>& group) {
+    fields.CopyOnly(group);
+    fields.ReadOnly(name, [&group](const FieldValue& path) {
+        const Json json = path.Source().ReadJson(path.Text());
+        group = std::make_shared<Group>(FieldValue(json, path.Source(), path.Text()).As<Group>());
+    });
+}
+
+}  // namespace
+
+void DanjiStaticAssets::Describe([[maybe_unused]] Fields& fields) {}
+
+}  // namespace plinth::danji

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace plinth::danji {
+
+struct BuildingAssets;
+struct FacilityAssets;
+struct GroundAssets;
+struct InteriorAssets;
+struct InteriorV1Assets;
+struct UnitAssets;
+
+/// The root of the catalogue bundle: the materials, textures and templates that every complex uses, in groups. Each
+/// group is a struct with a `Describe`, declared beside the code that uses it and read from a file of the bundle.
+class DanjiStaticAssets : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    std::shared_ptr<const BuildingAssets> buildings;
+    std::shared_ptr<const UnitAssets> units;
+    std::shared_ptr<const GroundAssets> ground;
+    std::shared_ptr<const FacilityAssets> facilities;
+    std::shared_ptr<const InteriorAssets> interior;
+    std::shared_ptr<const InteriorV1Assets> interiorV1;
+};
+
+}  // namespace plinth::danji
