@@ -15,13 +15,15 @@ namespace {
 
 using namespace testing;
 
+using Reply = LoopbackServer::Reply;
+
 const std::string Cdn = "/assetbundle/android/";
 
 class Bundles : public EngineTest {
 protected:
     void Publish(const std::string& path, const tools::PackedBundle& bundle) {
-        server.On(path, {.body = bundle.bytes});
-        server.On(path + ".hash", {.body = bundle.hash + "\n"});
+        server.On(path, Reply{.body = bundle.bytes});
+        server.On(path + ".hash", Reply{.body = bundle.hash + "\n"});
     }
 
     static tools::PackedBundle WithObject(std::string json = R"({"name":"Thing"})") {
@@ -44,7 +46,7 @@ TEST_F(Bundles, AnUnreadableVersionIsAnnouncedAndSkipped) {
         failures.emplace_back(name, error.ResponseCode);
     });
     Publish(Cdn + "good", WithObject());
-    server.On(Cdn + "odd.hash", {.body = "../../" + std::string(26, 'a')});
+    server.On(Cdn + "odd.hash", Reply{.body = "../../" + std::string(26, 'a')});
 
     EXPECT_THAT(Download({"missing", "good", "odd"}), SizeIs(1));
     EXPECT_THAT(failures, UnorderedElementsAre(Pair("missing", 404), Pair("odd", 200)));
@@ -53,7 +55,7 @@ TEST_F(Bundles, AnUnreadableVersionIsAnnouncedAndSkipped) {
 
 TEST_F(Bundles, AFailedDownloadFailsTheCall) {
     Publish(Cdn + "a", WithObject());
-    server.On(Cdn + "a", {.status = 403});
+    server.On(Cdn + "a", Reply{.status = 403});
 
     EXPECT_THAT([&] { Download({"a"}); },
                 Throws<WebRequestException>(AllOf(Field(&WebRequestException::ResponseCode, 403),
