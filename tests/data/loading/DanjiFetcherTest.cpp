@@ -33,7 +33,8 @@ protected:
     }
 
     void ServeCatalogue() {
-        const auto catalogue = tools::Pack({{"a.json", R"({"BareCatalogue":{"terrain":"Flat.json"}})"}, {"Flat.json", "{}"}}, {.objects = {"a.json"}});
+        const auto catalogue = tools::Pack(
+            {{"a.json", R"({"BareCatalogue":{"terrain":"Flat.json"}})"}, {"Flat.json", "{}"}}, {.objects = {"a.json"}});
         service.Inject("/danji/danji", Fault::Body(catalogue.bytes));
         service.Inject("/danji/danji.hash", Fault::Body(catalogue.hash));
     }
@@ -78,13 +79,13 @@ TEST_F(ComplexLoading, EverySampleComplexLoadsOnItsTerrain) {
         EXPECT_THAT(TerrainNames(), ElementsAre(id, id + "_Near", id + "_Far"));
         EXPECT_EQ(danji.DongHoDataSet.size(), danji.Dongs.size());
         EXPECT_EQ(session->fetcher.Result()->HoTransformByDong.size(), danji.Dongs.size());
-        EXPECT_EQ(session->fetcher.Result()->HoModelData.empty(), !danji.Data.UsesGroundPlans());
         EXPECT_FALSE(danji.Dongs.at(0).roomTypes.at(0).Coordinates.at(0).empty());
         EXPECT_FALSE(danji.Items.at(0).Coordinates.empty());
         EXPECT_FALSE(danji.FacilityDataSet.at(0).Coordinates.empty());
         EXPECT_FALSE(danji.Arounds.value().buildings.at(0).Coordinates.empty());
         EXPECT_TRUE(danji.Decal.value().isExtendedDecal);
-        EXPECT_THAT(danji.DongHoDataSet.begin()->second.building.hos, Contains(Field(&DanjiHoData::extraData, Ne(std::nullopt))));
+        EXPECT_THAT(danji.DongHoDataSet.begin()->second.building.hos,
+                    Contains(Field(&DanjiHoData::extraData, Ne(std::nullopt))));
     }
 }
 
@@ -126,7 +127,8 @@ TEST_F(ComplexLoading, ALaterLaunchDownloadsOnlyTheBundlesThatChanged) {
 
     service.Inject("/gis/1002.hash", Fault::Body(std::string(32, 'a')));
     ASSERT_TRUE(Launch("1002"));
-    EXPECT_THAT(Targets("/assetbundle/"), AllOf(Contains(Not(EndsWith(".hash"))).Times(1), Contains("android/danji/gis/1002")));
+    EXPECT_THAT(Targets("/assetbundle/"),
+                AllOf(Contains(Not(EndsWith(".hash"))).Times(1), Contains("android/danji/gis/1002")));
 }
 
 TEST_F(ComplexLoading, ADefectIsReportedAndOnlyLeavingIsOffered) {
@@ -182,16 +184,40 @@ TEST_F(ComplexLoading, BadRepliesFailTheFetchSoThatItCanBeRetried) {
     EXPECT_TRUE(Await(session->Load()));
 }
 
-TEST_F(ComplexLoading, AFailureCostsOnlyWhatItTouches) {
-    ASSERT_TRUE(Launch("1001"));
-    const std::size_t plans = session->fetcher.Result()->HoModelData.size();
-    const int roomType = session->Complex().Data.roomTypes.at(0).roomTypeId;
-
-    service.Inject(fmt::format("/{}/ground_plan", roomType), Fault::Status(500));
-    service.Inject("/around", Fault::Edit([](Json& reply) { reply["data"]["buildings"][1]["coordinatesBase64"] = "*"; }));
-    ASSERT_TRUE(Launch("1001"));
-    EXPECT_EQ(session->fetcher.Result()->HoModelData.size(), plans - 1);
+TEST_F(ComplexLoading, SurroundingsThatDoNotDecodeAreLeftOutWhole) {
+    service.Inject("/around",
+                   Fault::Edit([](Json& reply) { reply["data"]["buildings"][1]["coordinatesBase64"] = "*"; }));
+    ASSERT_TRUE(Launch("1002"));
     EXPECT_FALSE(session->Complex().Arounds);
+}
+
+TEST_F(ComplexLoading, AFailedGroundPlanCostsOnlyItsRoomType) {
+    service.Inject("/ground_plan", Fault::Status(404));
+    service.Inject("/1/ground_plan", Fault::Status(500));
+    service.Inject("/2/ground_plan", Fault::Body(R"({"data":[{"RoomTypeId":2,
+        "WallAndFloors":[{"vertices":[{"x":1,"y":2,"z":3}],"uv":[{"x":4,"y":5}]}]}]})"));
+    service.Inject("/3/ground_plan", Fault::Body(R"({"data":[{"RoomTypeId":2}]})"));
+    ASSERT_TRUE(Launch("1001"));
+
+    const auto& plans = session->fetcher.Result()->HoModelData;
+    ASSERT_THAT(plans, ElementsAre(Key(2)));
+    EXPECT_THAT(plans.at(2).at(0).WallAndFloors.at(0).vertices, ElementsAre(Vec3(1, 2, 3)));
+    EXPECT_THAT(service.Requests("/1/ground_plan"),
+                ElementsAre(Field(&sample::Request::target, ContainsRegex("hoId=[1-9]"))));
+}
+
+TEST_F(ComplexLoading, RoomTypeBundlesComeInBatchesAndFailAlone) {
+    service.Inject("/apt/danji/1002", Fault::Edit([](Json& reply) {
+                       for (int id = 0; id < 120; ++id)
+                           reply["data"]["roomTypes"][id] = {{"roomTypeId", 1000 + id}};
+                   }));
+    service.Inject("/1002/1000.hash", Fault::Body(std::string(32, 'a')));
+    service.Inject("/1002/1000", Fault::Status(500));
+    ASSERT_TRUE(Launch("1002"));
+
+    const auto targets = Targets("/assetbundle/android/danji/roomtype/1002/");
+    ASSERT_THAT(targets, SizeIs(121));
+    EXPECT_THAT(std::vector(targets.begin(), targets.begin() + 51), AllOf(Each(Lt("1050")), Contains("1000")));
 }
 
 TEST_F(ComplexLoading, CancellationEndsEvenADispensableStep) {

@@ -44,6 +44,7 @@ TEST_F(Records, ANonFiniteValueCostsAFacilityItsPointOrItsWholePolygon) {
     EXPECT_THAT(area.Coordinates, IsEmpty());
     EXPECT_TRUE(points.HasTag);
     EXPECT_FALSE(area.HasTag);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Coords are not clean", "Coords are not clean"));
 }
 
 TEST_F(Records, ListingStatesAreParsed) {
@@ -71,8 +72,12 @@ TEST_F(Records, UnitsSortByLineThenFromTheTopDown) {
 
 TEST_F(Records, PlacementKeysAreNormalized) {
     const std::tuple<int, const char*, const char*, int> cases[] = {
-        {7, "anything", "7_1", 1},          {0, "101_1503호", "101_1503_0", 1}, {0, "101_1503호_2", "101_1503_2", 2},
-        {0, "101_1503_x", "101_1503_x", 1}, {0, "101", "", 1},                  {0, "1_2_3_4", "", 1},
+        {7, "anything", "7_1", 1},
+        {0, "101_1503호", "101_1503_0", 1},
+        {0, "101_1503호_2", "101_1503_2", 2},
+        {0, "101_1503_x", "101_1503_x", 1},
+        {0, "101", "", 1},
+        {0, "1_2_3_4", "", 1},
     };
     for (const auto& [id, key, normalized, level] : cases) {
         DanjiHoTransformData placement{.ho_id = id, .FloorIndex = 1, .Key = key};
@@ -86,10 +91,8 @@ TEST_F(Records, PlacementsAndUnitsFindEachOtherByIdThenByNumber) {
     const DanjiBuildingData building{.hos = {Unit(1, "1503"), Unit(7, "1503호"), Unit(0, "150호")}};
     const DanjiHoData& unit = building.hos[1];
     const std::vector<DanjiHoTransformData> all = {
-        {.Key = "101동_1503_3"},
-        DanjiHoTransformData::ForLevel(5, unit.meta, 1),
-        {.Key = "101동_150_0"},
-        {.ho_id = 7, .FloorIndex = 0, .Key = "7_0"},
+        {.Key = "101동_1503_3"}, DanjiHoTransformData::ForLevel(5, unit.meta, 1),
+        {.Key = "101동_150_0"},  {.ho_id = 7, .FloorIndex = 0, .Key = "7_0"},
         {.Key = "101동_1503_2"},
     };
 
