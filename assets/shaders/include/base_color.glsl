@@ -7,11 +7,21 @@ uniform vec4 _BaseColor;
 uniform sampler2D _BaseMap;
 uniform vec4 _BaseMap_ST;
 uniform float _Cutoff;
+uniform sampler2D _MaskMap;
+uniform vec3 _MaskRange;
+#pragma default _MaskRange 0.5 2 0.1
 #pragma default _BaseColor 1 1 1 1
 #pragma default _Cutoff 0.5
 
 vec4 BaseColor() {
     vec4 color = _BaseColor * vertexColor;
+#ifdef _USEMASK
+    // Before any other work, because most of a masked layer is empty.
+    float mask = texture(_MaskMap, meshUv).r;
+    color.a *= clamp(min(mask - _MaskRange.x, _MaskRange.y - mask) / max(_MaskRange.z, 1e-4) + 0.5, 0.0, 1.0);
+    if (color.a == 0.0)
+        discard;
+#endif
 #ifdef HAS_BASE_MAP
     color *= texture(_BaseMap, Tiled(_BaseMap_ST));
 #endif

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Environment.h"
 #include "engine/render/gl/Gpu.h"
