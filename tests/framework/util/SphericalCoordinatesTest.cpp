@@ -9,7 +9,7 @@ namespace plinth {
 using enum SphericalCoordinates::AxisConfiguration;
 
 TEST(SphericalCoordinates, ConvertsBackInEveryQuadrant) {
-    for (const Vec3 v : {Vec3(3, 4, 5), Vec3(-3, 1, 5), Vec3(-3, -2, -5), Vec3(3, 0, -5), Vec3(0, 1, -2)}) {
+    for (const Vec3& v : {Vec3(3, 4, 5), Vec3(-3, 1, 5), Vec3(-3, -2, -5), Vec3(3, 0, -5), Vec3(0, 1, -2)}) {
         EXPECT_TRUE(EqualsApproximately(SphericalCoordinates(v, XBASE, {}).ToCartesian(), v, 1e-4f));
         EXPECT_TRUE(EqualsApproximately(SphericalCoordinates(v, ZBASE, {}).ToCartesian(), {v.z, v.y, v.x}, 1e-4f));
     }
