@@ -57,21 +57,24 @@ void AddParapet(Solid& solid, const Footprint& roof, float bottom, float top) {
     }
 }
 
-/// One polygon for each roof height, highest first, because the viewer lifts all but a polygon's lowest points by half
-/// its height. That makes these 3.6 m and 1.3 m.
+/// One polygon for each roof height, highest first. The viewer lifts all but a polygon's lowest points by half the
+/// polygon's height, so they are sent that much lower than they should look.
 Json RoofTopsJson(const Building& building) {
-    constexpr float LiftRoomHeight = 2.4f, ParapetHeight = 0.1f;
+    constexpr float LiftRoomHeight = 3.6f, ParapetHeight = 1.3f;
 
     std::map<int, Solid, std::greater<>> byFloor;
     for (const Stack& stack : building.stacks) {
         const bool covered = std::ranges::any_of(building.stacks, [&](const Stack& other) {
             return other.line == stack.line && other.firstFloor > stack.lastFloor;
         });
+        const bool besideLiftRoom = std::ranges::any_of(
+            building.stacks, [&](const Stack& other) { return other.IsCore() && other.lastFloor == stack.lastFloor; });
         const float roof = stack.lastFloor * FloorHeight;
+        const float lift = (besideLiftRoom ? LiftRoomHeight : ParapetHeight) / 3;
         if (stack.IsCore())
-            byFloor[stack.lastFloor].Box(stack.footprint.Grown(0.2f), roof, roof + LiftRoomHeight);
+            byFloor[stack.lastFloor].Box(stack.footprint.Grown(0.2f), roof, roof + LiftRoomHeight - lift);
         else if (!covered)
-            AddParapet(byFloor[stack.lastFloor], stack.footprint, roof, roof + ParapetHeight);
+            AddParapet(byFloor[stack.lastFloor], stack.footprint, roof, roof + ParapetHeight - lift);
     }
 
     Json texts = Json::array();

@@ -46,6 +46,7 @@ TEST_F(SampleServiceTest, AnswersEachRouteOrSaysWhyNot) {
         {"/apt/building/1002101/presaleprice", 200},
         {"/apt/partner-agents/501", 200},
         {"/apt/danjis/1002/partners-info?seedMaker=1", 200},
+        {"/custom/loadingCloud.mp4", 200},
         {"/assetbundle/android/danji/gis/1002.hash", 200},
         {"/assetbundle/android/danji/gis/1003.hash", 403},
         {"/assetbundle/../../../CMakeCache.txt", 403},
