@@ -1,9 +1,11 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/canvas/CanvasComponents.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/sky/Sky.h"
+#include "engine/web/WebView.h"
 
 namespace plinth::inline engine {
 
@@ -12,6 +14,8 @@ void RegisterEngineComponents() {
     RegisterRenderComponents();
     RegisterSkyComponents();
     RegisterCanvasComponents();
+    RegisterWebComponents();
+    RegisterMediaComponents();
 }
 
 }  // namespace plinth::inline engine

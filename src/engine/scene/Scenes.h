@@ -67,6 +67,8 @@ public:
     Scene& Active();
     void SetActive(Scene& scene) { active = scene; }
 
+    /// Of every scene, the kept objects' included.
+    std::vector<SceneObject*> Containers() const;
     /// An active object by name, or by a path "a/b" whose first step is a name. The shallowest wins.
     Ref<SceneObject> Find(std::string_view path) const;
     /// Walks every scene: not for each frame.
@@ -95,7 +97,6 @@ private:
     void UnloadNow(Scene& scene);
     static void Open(Scene& scene);
     static void Empty(Scene& scene);
-    std::vector<SceneObject*> Containers() const;
 
     std::map<std::string, SceneDefinition, std::less<>> definitions;
     std::vector<std::function<void()>> requests;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <functional>
+#include <optional>
+#include <plinth/plinth.h>
+
+namespace plinth::host {
+
+/// Turns a desktop's controls into the fingers that the viewer is worked by. Positions are the window's pixels.
+/// Call `Step` once before each frame.
+class MouseFingers {
+public:
+    using Sink = std::function<void(int finger, plinth_touch_phase phase, Vec2 position)>;
+
+    enum class Grip {
+        One = 1,   ///< A finger at the pointer.
+        Two = 2,   ///< Two that move together, which pans.
+        Four = 4,  ///< The gesture that opens the developer's console.
+    };
+
+    explicit MouseFingers(Sink sink) : sink(std::move(sink)) {}
+
+    void Move(Vec2 position);
+    /// Ignored while another grip is held.
+    void Press(Grip grip);
+    void Release(Grip grip);
+    /// Spreads two fingers around the pointer over the next few frames, or for negative `notches` closes them.
+    void Pinch(float notches);
+    void Step();
+
+private:
+    void Land(int count);
+    void Report(plinth_touch_phase phase) const;
+    void Lift();
+
+    Sink sink;
+    Vec2 pointer;
+    Vec2 center;
+    int fingers = 0;
+    float gap = 0;
+    std::optional<Grip> held;
+    float pendingNotches = 0;
+};
+
+}  // namespace plinth::host

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace plinth::host {
+
+/// What a host app decides before it starts the module.
+struct LaunchPlan {
+    std::filesystem::path settingsFile;
+    std::filesystem::path stateDir;
+    int memoryMb = 0;  ///< 0 for this machine's.
+    /// Launch options in plain text.
+    std::map<std::string, std::string> options = {
+        {"mode", "Danji"},
+        {"stage", "prod"},
+        {"webViewExtraQueryString", R"({"theme":"hestara","appVersion":"1.0.0"})"},
+    };
+    std::map<std::string, std::string> extras;
+};
+
+}  // namespace plinth::host

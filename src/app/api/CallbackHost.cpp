@@ -1,0 +1,32 @@
+#include "app/api/CallbackHost.h"
+
+#include "engine/assets/Json.h"
+
+namespace plinth::app {
+
+void CallbackHost::OnBroadcast(const std::string& action, const Extras& extras) {
+    Json object = Json::object();
+    for (const auto& [key, value] : extras)
+        object[key] = value;
+    Call(callbacks.broadcast, action.c_str(), object.dump().c_str());
+}
+
+void CallbackHost::SetStatusBarVisible(bool visible) {
+    Call(callbacks.broadcast, PLINTH_TOGGLE_STATUS_BAR, Json{{"show", visible}}.dump().c_str());
+}
+
+void CallbackHost::SetOrientation(Orientation orientation) {
+    Call(callbacks.orientation, orientation == Orientation::Portrait ? PLINTH_PORTRAIT : PLINTH_LANDSCAPE_RIGHT);
+}
+
+void CallbackHost::SetKeyboardWanted(bool wanted) {
+    if (std::exchange(keyboardWanted, wanted) != wanted)
+        Call(callbacks.keyboard, wanted);
+}
+
+void CallbackHost::ReportQuit() {
+    if (exitCode && !std::exchange(quitReported, true))
+        Call(callbacks.quit, *exitCode);
+}
+
+}  // namespace plinth::app

@@ -1,0 +1,88 @@
+#include "engine/media/VideoPlayer.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
+#include "engine/media/VideoStream.h"
+#include "engine/system/Time.h"
+
+namespace plinth::inline engine {
+
+VideoPlayer::VideoPlayer() : output(std::make_shared<Texture>(Image(1, 1), Sampling::Flat())) {}
+
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::Describe(Fields& fields) {
+    fields("url", url);
+    fields("loop", loop);
+}
+
+void VideoPlayer::Prepare() {
+    if (!stream)
+        stream = std::make_unique<VideoStream>(url);
+}
+
+void VideoPlayer::Play() {
+    Prepare();
+    playing = true;
+}
+
+void VideoPlayer::Stop() {
+    stream.reset();
+    duration.reset();
+    playing = false;
+    position = 0;
+    shownUntil = Unshown;
+}
+
+void VideoPlayer::Seek(double seconds) {
+    Prepare();
+    position = std::max(0.0, Duration() > 0 ? std::min(seconds, Duration()) : seconds);
+    shownUntil = Unshown;
+    stream->Seek(position);
+}
+
+void VideoPlayer::Update() {
+    if (playing && shownUntil != Unshown)
+        position += Time::UnscaledDelta();
+
+    while (stream && position >= shownUntil) {
+        if (!TakeNext()) {
+            position = shownUntil == Unshown ? position : shownUntil;
+            break;
+        }
+    }
+}
+
+bool VideoPlayer::TakeNext() {
+    std::optional<VideoStream::Item> item = stream->Take();
+    if (!item)
+        return false;
+
+    if (auto* frame = std::get_if<VideoFrame>(&*item)) {
+        shownUntil = frame->end;
+        output->SetPixels(std::move(frame->image));
+    } else if (const auto* opened = std::get_if<VideoStream::Opened>(&*item)) {
+        duration = opened->duration;
+        prepared.Raise();
+    } else if (const auto* failure = std::get_if<VideoStream::Failure>(&*item)) {
+        Stop();
+        failed.Raise(failure->message);
+    } else {
+        OnEnd();
+    }
+    return true;
+}
+
+void VideoPlayer::OnEnd() {
+    // A video that stops keeps its last picture: the first one again is not due until the clock runs.
+    playing = playing && loop;
+    position = 0;
+    shownUntil = playing ? 0 : std::numeric_limits<double>::min();
+    ended.Raise();
+}
+
+void RegisterMediaComponents() {
+    RegisterComponents<VideoPlayer>();
+}
+
+}  // namespace plinth::inline engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+
+namespace plinth::inline engine {
+
+class VideoStream;
+
+/// Plays the pictures of a video at an http or https address into a texture, by unscaled frame time. It is silent.
+/// When decoding falls behind, the video waits. Events are raised from its update.
+class VideoPlayer : public Component {
+public:
+    VideoPlayer();
+    ~VideoPlayer() override;
+
+    /// Read when the video is prepared; `Stop` first to change to another.
+    std::string url;
+    bool loop = false;
+
+    /// The same texture for the player's whole life; transparent until the first picture.
+    const TexturePtr& Output() const { return output; }
+
+    /// Opens the video and shows its first picture, unless that has been asked for already.
+    void Prepare();
+    /// Prepares if need be. After the end, it starts again.
+    void Play();
+    void Pause() { playing = false; }
+    /// Closes the video.
+    void Stop();
+    void Seek(double seconds);
+
+    bool IsPrepared() const { return duration.has_value(); }
+    bool IsPlaying() const { return playing && IsPrepared(); }
+    /// In seconds.
+    double Position() const { return position; }
+    double Duration() const { return duration.value_or(0); }
+
+    Event<> prepared;
+    /// The end was reached, whether or not the video loops.
+    Event<> ended;
+    /// The player has stopped, for this reason.
+    Event<std::string> failed;
+
+    void Describe(Fields& fields) override;
+
+private:
+    /// The first picture after opening or seeking is awaited.
+    static constexpr double Unshown = -1;
+
+    void Update() override;
+    bool TakeNext();
+    void OnEnd();
+
+    TexturePtr output;
+    std::unique_ptr<VideoStream> stream;
+    std::optional<double> duration;
+    bool playing = false;
+    double position = 0;
+    /// When the picture on show gives way to the next.
+    double shownUntil = Unshown;
+};
+
+void RegisterMediaComponents();
+
+}  // namespace plinth::inline engine

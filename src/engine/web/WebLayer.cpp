@@ -1,0 +1,175 @@
+#include "engine/web/WebLayer.h"
+
+#include "engine/Engine.h"
+#include "engine/assets/Json.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/web/WebPage.h"
+#include "engine/web/WebView.h"
+
+namespace plinth::inline engine {
+namespace {
+
+constexpr float CssPixelsPerNotch = 80;
+
+struct PageKey {
+    Key key;
+    std::string_view name;
+    int virtualCode;
+};
+
+// Escape is missing because it is the back button, which stays the module's.
+constexpr PageKey PageKeys[] = {
+    {Key::Backspace, "Backspace", 8},
+    {Key::Tab, "Tab", 9},
+    {Key::Return, "Enter", 13},
+    {Key::End, "End", 35},
+    {Key::Home, "Home", 36},
+    {Key::LeftArrow, "ArrowLeft", 37},
+    {Key::UpArrow, "ArrowUp", 38},
+    {Key::RightArrow, "ArrowRight", 39},
+    {Key::DownArrow, "ArrowDown", 40},
+    {Key::Delete, "Delete", 46},
+    {Key::Minus, "-", 189},
+    {Key::Equals, "=", 187},
+};
+
+/// {"x", "y"} in CSS pixels from the view's top left.
+Json PagePoint(const WebView& view, Vec2 position) {
+    const Rect area = view.Area();
+    const Vec2 point = Vec2(position.x - area.min.x, area.max.y - position.y) / Browser::Density();
+    return {{"x", point.x}, {"y", point.y}};
+}
+
+std::string_view TouchType(TouchPhase phase) {
+    switch (phase) {
+    case TouchPhase::Began: return "touchStart";
+    case TouchPhase::Ended: return "touchEnd";
+    case TouchPhase::Canceled: return "touchCancel";
+    default: return "touchMove";
+    }
+}
+
+}  // namespace
+
+WebLayer::WebLayer() {
+    Service<RenderSystem>().Add(*this);
+    Service<Input>().interceptor = [this](const InputEvent& event) {
+        return std::visit([this](const auto& typed) { return Take(typed); }, event);
+    };
+}
+
+WebLayer::~WebLayer() {
+    Service<Input>().interceptor = nullptr;
+    Service<RenderSystem>().Remove(*this);
+}
+
+void WebLayer::Show(WebView& view) {
+    if (std::ranges::count(views, &view, &Ref<WebView>::Get))
+        return;
+    views.emplace_back(view);
+
+    // Overlays draw in the order they were added, and a canvas may have come since.
+    Service<RenderSystem>().Remove(*this);
+    Service<RenderSystem>().Add(*this);
+}
+
+void WebLayer::Hide(WebView& view) {
+    std::erase_if(views, [&](const Ref<WebView>& shown) { return !shown || shown.Get() == &view; });
+    if (focused.Get() == &view)
+        focused = nullptr;
+}
+
+Ref<WebView> WebLayer::ViewAt(Vec2 position) const {
+    Ref<WebView> top;
+    for (const Ref<WebView>& view : views)
+        if (view->Area().Contains(position))
+            top = view;
+    return top;
+}
+
+void WebLayer::DrawOverlay(Gpu& gpu, IVec2) {
+    ShaderProgram* program = views.empty() ? nullptr : gpu.Program("passes/copy");
+    if (!program)
+        return;
+
+    gpu.Use(*program);
+    gpu.Set("tint", colors::White);
+    for (const Ref<WebView>& view : views) {
+        const Rect area = view->Area();
+        gpu.SetScissor(area);
+        gpu.Clear(colors::White, false);
+
+        // While a resize is under way the picture has the old height; it hangs from the top, as the page will.
+        if (Texture* picture = view->page ? view->page->Picture() : nullptr) {
+            const int height = static_cast<int>(std::lround(area.Width() * picture->Height() / picture->Width()));
+            gpu.SetViewport({area.min.x, area.max.y - height}, {area.Width(), height});
+            gpu.SetState(RenderState::Flat());
+            gpu.SetTexture("source", picture);
+            gpu.DrawFullScreen();
+        }
+    }
+}
+
+bool WebLayer::Take(const TouchEvent& event) {
+    if (event.phase == TouchPhase::Began && (focused = ViewAt(event.position)))
+        fingers[event.fingerId] = focused;
+    const auto finger = fingers.find(event.fingerId);
+    if (finger == fingers.end())
+        return false;
+
+    if (const Ref<WebView> view = finger->second; view && view->page) {
+        Json points = Json::array();
+        if (event.phase != TouchPhase::Canceled)
+            points.emplace_back(PagePoint(*view, event.position))["id"] = event.fingerId;
+        view->page->Send("Input.dispatchTouchEvent", {{"type", TouchType(event.phase)}, {"touchPoints", points}});
+    }
+    if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled)
+        fingers.erase(finger);
+    return true;
+}
+
+bool WebLayer::Take(const MouseMoveEvent& event) {
+    pointer = event.position;
+    return false;
+}
+
+bool WebLayer::Take(const WheelEvent& event) {
+    const Ref<WebView> view = ViewAt(pointer);
+    if (!view || !view->page)
+        return false;
+
+    Json wheel = PagePoint(*view, pointer);
+    wheel.update({{"type", "mouseWheel"}, {"deltaX", 0}, {"deltaY", -event.notches * CssPixelsPerNotch}});
+    view->page->Send("Input.dispatchMouseEvent", wheel);
+    return true;
+}
+
+bool WebLayer::Take(const KeyEvent& event) {
+    const PageKey* key = std::ranges::find(PageKeys, event.key, &PageKey::key);
+    if (!focused || !focused->page || key == std::end(PageKeys))
+        return false;
+
+    focused->page->Send("Input.dispatchKeyEvent", {{"type", event.down ? "keyDown" : "keyUp"},
+                                                   {"key", key->name},
+                                                   {"windowsVirtualKeyCode", key->virtualCode},
+                                                   {"text", event.key == Key::Return ? "\r" : ""}});
+    // The module sees every release, or a key pressed before the page had the focus would stay down.
+    return event.down;
+}
+
+bool WebLayer::Take(const TextEvent& event) {
+    if (!focused || !focused->page)
+        return false;
+
+    if (event.composing) {
+        const std::size_t caret = event.text.size();
+        focused->page->Send("Input.imeSetComposition",
+                            {{"text", event.text}, {"selectionStart", caret}, {"selectionEnd", caret}});
+    } else {
+        focused->page->Send("Input.insertText", {{"text", event.text}});
+    }
+    return true;
+}
+
+}  // namespace plinth::inline engine

@@ -1,0 +1,185 @@
+#include "engine/web/WebPage.h"
+
+#include "engine/Engine.h"
+#include "engine/assets/Json.h"
+#include "engine/async/Mailbox.h"
+#include "engine/async/Waits.h"
+#include "engine/async/Workers.h"
+#include "engine/net/Url.h"
+#include "engine/system/Base64.h"
+#include "engine/web/WebView.h"
+
+namespace plinth::inline engine {
+namespace {
+
+constexpr int JpegQuality = 90;
+constexpr float BrowserPatienceSeconds = 60;
+
+constexpr std::string_view Binding = "__plinthPost";
+constexpr std::string_view BridgeScript = "window.plinth = {postMessage: text => __plinthPost(String(text))};";
+
+void CloseTab(Browser& browser, const std::string& target) {
+    browser.Send("", "Target.closeTarget", {{"targetId", target}});
+}
+
+}  // namespace
+
+WebPage::WebPage(WebView& view, std::string address)
+    : view(view), browser(Service<Browser>()), expected(Engine::Current().Mail().Expect()) {
+    browser.notified.Add(this, &WebPage::OnNotified);
+    browser.stopped.Add(this, &WebPage::Fail);
+    Engine::Current().On(FramePhase::Finish).Add(this, &WebPage::FollowView);
+    tasks.Run(GiveUpOnSilentBrowser());
+
+    // Only the front tab of a window is painted, so each has its own.
+    browser.Send("", "Target.createTarget", {{"url", WebView::Blank}, {"newWindow", true}},
+                 [page = Ref<WebPage>(this), address](const Json& result) {
+                     if (page)
+                         page->Attach(result.value("targetId", ""), address);
+                     else
+                         CloseTab(Service<Browser>(), result.value("targetId", ""));
+                 });
+}
+
+WebPage::~WebPage() {
+    if (FindService<Browser>() && browser.IsRunning() && !target.empty())
+        CloseTab(browser, target);
+}
+
+void WebPage::Evaluate(std::string_view script) {
+    Send("Runtime.evaluate", {{"expression", script}});
+}
+
+void WebPage::Send(std::string_view method, Json parameters, Browser::OnResult onResult) {
+    if (session.empty())
+        return;
+    browser.Send(session, method, std::move(parameters), [page = Ref<WebPage>(this), onResult](const Json& result) {
+        if (page && onResult)
+            onResult(result);
+    });
+}
+
+void WebPage::Attach(const std::string& targetId, const std::string& address) {
+    target = targetId;
+    browser.Send("", "Target.attachToTarget", {{"targetId", target}, {"flatten", true}},
+                 [page = Ref<WebPage>(this), address](const Json& result) {
+                     if (!page)
+                         return;
+                     page->session = result.value("sessionId", "");
+                     page->session.empty() ? page->Fail("The browser opened no tab") : page->Prepare(address);
+                 });
+}
+
+void WebPage::Prepare(const std::string& address) {
+    Send("Page.enable", {});
+    Send("Runtime.enable", {});
+    Send("Runtime.addBinding", {{"name", Binding}});
+    Send("Emulation.setTouchEmulationEnabled", {{"enabled", true}, {"maxTouchPoints", 5}});
+    Send("Emulation.setFocusEmulationEnabled", {{"enabled", true}});
+    Resize();
+
+    // A navigation sent straight away could overtake these, and the page would start without its bridge.
+    Send("Page.addScriptToEvaluateOnNewDocument", {{"source", BridgeScript}},
+         [this, address](const Json&) { Navigate(address); });
+}
+
+void WebPage::Navigate(const std::string& address) {
+    Send("Page.navigate", {{"url", address}}, [this](const Json& result) {
+        if (const std::string error = result.value("errorText", ""); !error.empty())
+            Fail(error);
+    });
+}
+
+Task<> WebPage::GiveUpOnSilentBrowser() {
+    co_await DelayUnscaled(BrowserPatienceSeconds);
+    if (session.empty())
+        browser.Stop("The browser does not answer");
+}
+
+void WebPage::FollowView() {
+    if (!hasLoaded)
+        return;
+    Resize();
+
+    // A screencast that starts before the page has loaded never delivers a frame.
+    const bool shown = view.IsVisible() && view.IsActiveAndEnabled();
+    expected = shown ? Engine::Current().Mail().Expect() : nullptr;
+    if (std::exchange(filming, shown) == shown)
+        return;
+    if (shown)
+        Send("Page.startScreencast", {{"format", "jpeg"}, {"quality", JpegQuality}});
+    else
+        Send("Page.stopScreencast", {});
+}
+
+void WebPage::Resize() {
+    // A sliding sheet changes its size every frame; one request at a time keeps the browser from falling behind.
+    const Vec3 wanted(glm::max(glm::round(view.Area().Size() / Browser::Density()), Vec2(1)), Browser::Density());
+    if (resizing || std::exchange(viewport, wanted) == wanted)
+        return;
+
+    resizing = true;
+    Send("Emulation.setDeviceMetricsOverride",
+         {{"width", int(wanted.x)}, {"height", int(wanted.y)}, {"deviceScaleFactor", wanted.z}, {"mobile", true}},
+         [this](const Json&) { resizing = false; });
+}
+
+void WebPage::OnNotified(const std::string& from, const std::string& method, const Json& parameters) {
+    if (session.empty() || from != session)
+        return;
+
+    if (method == "Page.screencastFrame")
+        tasks.Run(ShowFrame(parameters.at("data"), parameters.at("sessionId")));
+    else if (method == "Runtime.bindingCalled")
+        view.messageReceived.Raise(parameters.at("payload"), OriginOf(origins[parameters.at("executionContextId")]));
+    else if (method == "Runtime.executionContextCreated")
+        origins[parameters.at("context").at("id")] = parameters.at("context").at("origin");
+    else if (method == "Page.frameNavigated")
+        OnNavigated(parameters.at("frame"));
+    else if (method == "Page.loadEventFired")
+        OnLoaded();
+    else if (method == "Page.javascriptDialogOpening")
+        Send("Page.handleJavaScriptDialog", {{"accept", parameters.at("type") == "beforeunload"}});
+    else if (method == "Inspector.targetCrashed" || method == "Inspector.detached")
+        Fail("The page has crashed or closed itself");
+}
+
+void WebPage::OnNavigated(const Json& frame) {
+    const std::string address = frame.at("url");
+    if (frame.contains("parentId") || (url.empty() && address == WebView::Blank))
+        return;
+
+    if (IsHttpUrl(address) || address == WebView::Blank)
+        url = address;
+    else
+        Fail("The page could not be loaded");
+}
+
+void WebPage::OnLoaded() {
+    if (url.empty())
+        return;
+    hasLoaded = true;
+    view.loaded.Raise(std::string(url));
+}
+
+Task<> WebPage::ShowFrame(std::string base64Jpeg, int receipt) {
+    const int number = ++framesReceived;
+    Image image =
+        co_await RunOnWorker([text = std::move(base64Jpeg)] { return Image::Decode(DecodeBase64(text).value()); });
+    Send("Page.screencastFrameAck", {{"sessionId", receipt}});
+
+    // Workers may finish out of order.
+    if (number < frameShown)
+        co_return;
+    frameShown = number;
+    if (picture)
+        picture->SetPixels(std::move(image));
+    else
+        picture = std::make_shared<Texture>(std::move(image), Sampling::Flat());
+}
+
+void WebPage::Fail(const std::string& reason) {
+    view.Fail(reason);
+}
+
+}  // namespace plinth::inline engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/math/Shapes.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+
+namespace plinth::inline engine {
+
+class WebPage;
+
+/// A web page in a rectangle of the screen. It is drawn over every canvas and takes the touches inside it.
+///
+/// It loads and runs while hidden or on an inactive object, but shows only when visible and enabled. The page sends
+/// with `window.plinth.postMessage(text)`. Its alerts are dismissed unseen. No event is raised from inside a call.
+class WebView : public Component {
+public:
+    static constexpr std::string_view Blank = "about:blank";
+
+    /// From the screen's edges, in device units: pixels times dpi / 320.
+    struct Margins {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+
+    WebView();
+    ~WebView() override;
+
+    /// Replaces the page, and ends in `loaded` or `failed`. Any address but http, https and `Blank` fails.
+    void Load(std::string url);
+    /// Runs JavaScript in the page; nothing happens when there is none.
+    void Evaluate(std::string_view script);
+    /// Of the page now, as `OriginOf` writes it; empty when there is none.
+    std::string Origin() const;
+
+    /// Hidden at first.
+    void SetVisible(bool value);
+    bool IsVisible() const { return visible; }
+    void SetMargins(Margins value) { margins = value; }
+    /// In pixels from the bottom left.
+    Rect Area() const;
+
+    /// The text, and the origin of the frame that sent it.
+    Event<std::string, std::string> messageReceived;
+    /// With the address; also when the page has gone on to another by itself. An HTTP error's page counts as loaded.
+    Event<std::string> loaded;
+    /// With the reason: the page could not be had, or the browser is missing or has crashed. The view is blank now.
+    Event<std::string> failed;
+
+private:
+    friend class WebPage;
+    friend class WebLayer;
+
+    void OnEnable() override { RefreshShown(); }
+    void OnDisable() override { RefreshShown(); }
+    void RefreshShown();
+    void Fail(std::string reason);
+    Task<> ReportWithoutPage(std::string url);
+
+    Margins margins;
+    bool visible = false;
+    std::unique_ptr<WebPage> page;
+    Task<> report;
+};
+
+void RegisterWebComponents();
+
+}  // namespace plinth::inline engine

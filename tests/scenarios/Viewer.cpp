@@ -1,0 +1,45 @@
+#include "tests/scenarios/Viewer.h"
+
+#include "engine/system/Log.h"
+
+namespace plinth {
+
+Viewer::~Viewer() {
+    driver.reset();
+    EXPECT_THAT(loggedErrors, testing::IsEmpty());
+}
+
+void Viewer::Launch(const LaunchSpec& spec) {
+    host::LaunchPlan plan{
+        .settingsFile = folder.Path() / "settings.json",
+        .stateDir = folder.Path() / "state",
+        .memoryMb = spec.memoryMb,
+        .options = spec.options,
+        .extras = spec.extras,
+    };
+    plan.options.insert({
+        {"danji_id", spec.danjiId},
+        {"mode", spec.mode},
+        {"stage", spec.stage},
+        {"webViewExtraQueryString", Json{{"theme", spec.theme}, {"appVersion", "1.0.0"}}.dump()},
+    });
+    service.WriteSettings(plan.settingsFile);
+    display.Resize(spec.size);
+
+    driver.emplace(display, std::move(plan));
+    driver->drawsEveryFrame = false;
+    Log::Written().Add([this](LogLevel level, std::string_view text) {
+        if (level >= LogLevel::Error)
+            loggedErrors.emplace_back(text);
+    });
+    Frames(1);
+}
+
+std::vector<std::string> Viewer::Heard() {
+    std::vector<std::string> names;
+    for (const Json& event : Drive().Events())
+        names.push_back(event.contains("body") ? event.at("body").at("type") : event.at("event"));
+    return names;
+}
+
+}  // namespace plinth
