@@ -5,6 +5,7 @@
 #include "engine/async/TaskScope.h"
 #include "engine/net/Url.h"
 #include "engine/render/Texture.h"
+#include "framework/net/TextureDownload.h"
 #include "framework/util/PathSegment.h"
 #include "framework/util/Text.h"
 
@@ -41,14 +42,9 @@ Image Halved(const Image& full) {
     return half;
 }
 
-Task<TexturePtr> CreateMask(Task<std::string> download, bool halve, bool timeCheck) {
-    std::string file = co_await download;
-    const auto span = StopWatch::Start("CreateTexture", {}, !timeCheck);
-    Image mask = co_await RunOnWorker([file = std::move(file), halve] {
-        Image image = Image::Decode(file, PixelFormat::R8);
-        return halve ? Halved(image) : std::move(image);
-    });
-    co_return std::make_shared<Texture>(std::move(mask), Sampling{.wrap = ImageWrap::Clamp, .mipmaps = !halve});
+Task<Image> DownloadMask(std::string url, std::string description, bool timeCheck) {
+    const auto span = StopWatch::Start("SendWebRequest", std::move(description), !timeCheck);
+    co_return co_await DownloadImage(std::move(url), PixelFormat::R8);
 }
 
 Task<> Report(WebRequestOperation request) {
@@ -66,7 +62,8 @@ Task<bool> DanjiAPI::GetPlinthExists(std::string danjiId) const {
 }
 
 ReplyTask<DanjiData> DanjiAPI::GetDanji(std::string danjiId, bool timeCheck) const {
-    co_return co_await InTwoSteps<BaseResponse<DanjiData>>(Get("danji/" + EncodePathSegment(danjiId)), Sent::Once, timeCheck);
+    co_return co_await InTwoSteps<BaseResponse<DanjiData>>(Get("danji/" + EncodePathSegment(danjiId)), Sent::Once,
+                                                           timeCheck);
 }
 
 ReplyTask<std::vector<DanjiDongData>> DanjiAPI::GetDanjiDong(std::string danjiId, bool timeCheck) const {
@@ -79,8 +76,10 @@ ReplyTask<DanjiDongHoData> DanjiAPI::GetDanjiDongHo(std::string danjiId, Buildin
     co_return co_await Fetch<BaseResponse<DanjiDongHoData>>(request);
 }
 
-ReplyTask<DanjiAroundData> DanjiAPI::GetAround(std::string danjiId, std::string version, std::string domain, int distance, bool timeCheck) const {
-    const std::string rest = fmt::format("around?distance={}{}{}", distance, OptionalPair("appVersion", version), OptionalPair("domain", domain));
+ReplyTask<DanjiAroundData> DanjiAPI::GetAround(std::string danjiId, std::string version, std::string domain,
+                                               int distance, bool timeCheck) const {
+    const std::string rest = fmt::format("around?distance={}{}{}", distance, OptionalPair("appVersion", version),
+                                         OptionalPair("domain", domain));
     const auto request = Get(ComplexPath(danjiId, rest), AroundTimeoutSeconds);
     co_return co_await InTwoSteps<BaseResponse<DanjiAroundData>>(request, Sent::Once, timeCheck);
 }
@@ -91,29 +90,41 @@ ReplyTask<DanjiDecalData> DanjiAPI::GetDecal(std::string danjiId, bool timeCheck
 }
 
 Task<TexturePtr> DanjiAPI::GetDecalMask(std::string danjiId, bool timeCheck) const {
-    const auto request = Get(ComplexPath(danjiId, "decal_image"));
-    co_return co_await CreateMask(TimedSend(request, Sent::Once, timeCheck), true, timeCheck);
+    Image full = co_await DownloadMask(Address(ComplexPath(danjiId, "decal_image")), {}, timeCheck);
+
+    const auto span = StopWatch::Start("CreateTexture", {}, !timeCheck);
+    Image half = co_await RunOnWorker([full = std::move(full)] { return Halved(full); });
+    co_return std::make_shared<Texture>(std::move(half), Sampling::Flat());
 }
 
 Task<TexturePtr> DanjiAPI::GetEnvironmentDecalMask(std::string danjiId, int width, bool timeCheck) const {
     const std::string query = width == FullMaskWidth ? "" : fmt::format("?width={}", width);
-    const auto request = Get(ComplexPath(danjiId, "decal/all" + query));
-    co_return co_await EmptyIfNotFound(CreateMask(TimedSend(request, Sent::Once, timeCheck, request.Url()), false, timeCheck));
+    const std::string url = Address(ComplexPath(danjiId, "decal/all" + query));
+    Image mask = co_await EmptyIfNotFound(DownloadMask(url, url, timeCheck));
+    if (mask.Empty())
+        co_return nullptr;
+
+    const auto span = StopWatch::Start("CreateTexture", {}, !timeCheck);
+    co_return std::make_shared<Texture>(std::move(mask), Sampling{.wrap = ImageWrap::Clamp});
 }
 
 ReplyTask<std::vector<DanjiFacilityData>> DanjiAPI::Get2DFeature(std::string danjiId, bool timeCheck) const {
     const auto request = Get(ComplexPath(danjiId, "2dfeature_json"));
-    co_return co_await EmptyIfNotFound(InTwoSteps<BaseResponse<std::vector<DanjiFacilityData>>>(request, Sent::WithRetry, timeCheck));
+    co_return co_await EmptyIfNotFound(
+        InTwoSteps<BaseResponse<std::vector<DanjiFacilityData>>>(request, Sent::WithRetry, timeCheck));
 }
 
 ReplyTask<std::vector<DanjiFacilityData>> DanjiAPI::Get3DFeature(std::string danjiId, bool timeCheck) const {
     const auto request = Get(ComplexPath(danjiId, "3dfeature_json"));
-    co_return co_await EmptyIfNotFound(InTwoSteps<BaseResponse<std::vector<DanjiFacilityData>>>(request, Sent::WithRetry, timeCheck));
+    co_return co_await EmptyIfNotFound(
+        InTwoSteps<BaseResponse<std::vector<DanjiFacilityData>>>(request, Sent::WithRetry, timeCheck));
 }
 
-ReplyTask<std::vector<DanjiHoModelData>> DanjiAPI::GetDanjiHoModel(std::string danjiId, int roomTypeId, int hoId, bool timeCheck) const {
+ReplyTask<std::vector<DanjiHoModelData>> DanjiAPI::GetDanjiHoModel(std::string danjiId, int roomTypeId, int hoId,
+                                                                   bool timeCheck) const {
     const auto request = Get(ComplexPath(danjiId, fmt::format("room_type/{}/ground_plan?hoId={}", roomTypeId, hoId)));
-    co_return co_await EmptyIfNotFound(InTwoSteps<BaseResponse<std::vector<DanjiHoModelData>>>(request, Sent::Once, timeCheck));
+    co_return co_await EmptyIfNotFound(
+        InTwoSteps<BaseResponse<std::vector<DanjiHoModelData>>>(request, Sent::Once, timeCheck));
 }
 
 ReplyTask<DanjiHoDetailData> DanjiAPI::GetHoDetailInfo(std::string hoId) const {
@@ -135,7 +146,8 @@ ReplyTask<DanjiPartnerAgent> DanjiAPI::GetPartnerAgent(std::string agentId) cons
 }
 
 Task<DanjiPartnersAgentsInfo> DanjiAPI::GetDanjiPartnersAgentsInfo(std::string danjiId, std::string agentSeed) const {
-    const auto request = Get(fmt::format("danjis/{}/partners-info?seedMaker={}", EncodePathSegment(danjiId), PercentEncode(agentSeed)));
+    const auto request =
+        Get(fmt::format("danjis/{}/partners-info?seedMaker={}", EncodePathSegment(danjiId), PercentEncode(agentSeed)));
     const auto span = StopWatch::Start("GetDanjiPartnersAgentsInfo " + request.Url(), {}, true);
     co_return co_await Fetch<DanjiPartnersAgentsInfo>(request);
 }

@@ -11,10 +11,6 @@ namespace plinth::inline data::exchange {
 
 enum class Sent { Once, WithRetry };
 
-inline Task<WebRequestResult> Send(const WebRequestOperation& request, Sent sent) {
-    return sent == Sent::Once ? request.SendWebRequest() : request.SendWithRetry();
-}
-
 /// Long replies are read on workers: several at once, and without holding up a frame.
 template <class Record>
 Task<Record> Deserialize(std::string json) {
@@ -30,17 +26,16 @@ Task<Record> Fetch(WebRequestOperation request) {
     co_return co_await Deserialize<Record>((co_await request.SendWithRetry()).Text);
 }
 
-inline Task<std::string> TimedSend(WebRequestOperation request, Sent sent, bool timeCheck, std::string description = {}) {
-    const auto span = StopWatch::Start("SendWebRequest", std::move(description), !timeCheck);
-    co_return (co_await Send(request, sent)).Text;
-}
-
 /// Sending and reading get a span each.
 template <class Record>
 Task<Record> InTwoSteps(WebRequestOperation request, Sent sent, bool timeCheck) {
-    std::string json = co_await TimedSend(std::move(request), sent, timeCheck);
-    const auto span = StopWatch::Start("Deserialize", {}, !timeCheck);
-    co_return co_await Deserialize<Record>(std::move(json));
+    auto sending = StopWatch::Start("SendWebRequest", {}, !timeCheck);
+    Task<WebRequestResult> transfer = sent == Sent::Once ? request.SendWebRequest() : request.SendWithRetry();
+    WebRequestResult reply = co_await transfer;
+    sending.End();
+
+    const auto reading = StopWatch::Start("Deserialize", {}, !timeCheck);
+    co_return co_await Deserialize<Record>(std::move(reply.Text));
 }
 
 /// Turns status 404 into an empty result.
