@@ -12,6 +12,11 @@ Vec3 AngleToDirection(float degrees) {
     return {std::sin(degrees * Deg2Rad), 0, std::cos(degrees * Deg2Rad)};
 }
 
+Vec2 Rotate(Vec2 v, float degrees) {
+    const float sine = std::sin(degrees * Deg2Rad), cosine = std::cos(degrees * Deg2Rad);
+    return {v.x * cosine - v.y * sine, v.y * cosine + v.x * sine};
+}
+
 Vec3 Sum(std::span<const Vec3> points) {
     return std::accumulate(points.begin(), points.end(), Vec3(0));
 }

@@ -24,6 +24,8 @@ inline Vec3 ProjectXZ(Vec3 v) {
 }
 /// Forward, turned about the vertical axis.
 Vec3 AngleToDirection(float degrees);
+/// Counter-clockwise.
+Vec2 Rotate(Vec2 v, float degrees);
 
 Vec3 Sum(std::span<const Vec3> points);
 /// The centre of the points; zero when there are none.
