@@ -12,7 +12,7 @@ public:
 
     /// Visits only the pixels within the spread of the segment, which is what makes a glyph take microseconds.
     void Measure(Vec2 from, Vec2 to) {
-        const IVec2 first = glm::max(IVec2(glm::min(from, to) - Reach) + 1, 0);
+        const IVec2 first = glm::max(IVec2(glm::ceil(glm::min(from, to) - Reach)), 0);
         const IVec2 last = glm::min(IVec2(glm::max(from, to) + Reach), size - 1);
         const Vec2 along = to - from;
         const Vec2 share = along / std::max(SqrLength(along), VectorTolerance);

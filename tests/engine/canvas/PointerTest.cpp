@@ -1,0 +1,129 @@
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/canvas/widgets/TextField.h"
+#include "engine/render/Camera.h"
+#include "tests/engine/canvas/CanvasTest.h"
+
+namespace plinth {
+namespace {
+
+using testing::ElementsAre;
+
+class PointerTest : public CanvasTest {
+protected:
+    static std::vector<std::string> HitsAt(Vec2 point) {
+        std::vector<std::string> names;
+        for (const CanvasHit& hit : RaycastCanvases(point))
+            names.push_back(hit.object->Name());
+        return names;
+    }
+
+    void CountClicks(std::string_view name) {
+        Get<Button>(name).clicked.Add([this] { ++clicks; });
+    }
+
+    const Vec2 middle{540, 960};
+    int clicks = 0;
+};
+
+TEST_F(PointerTest, RayCastsListWhatCatchesTouchesTopmostFirst) {
+    Show(R"({"name": "Raised", "Canvas": {"order": 2}, "Panel": {}},
+            {"name": "Plain", "Panel": {}, "children": [{"name": "Label", "Text": {"text": "a"}}]},
+            {"name": "Faded", "CanvasGroup": {"alpha": 0}, "Panel": {}},
+            {"name": "Open", "CanvasGroup": {"blocksRaycasts": false}, "Panel": {}},
+            {"name": "Off", "Canvas": {"enabled": false}, "Panel": {}},
+            {"name": "Flat", "scale": 0, "Panel": {}},
+            {"name": "Lowered", "Canvas": {"order": -1}, "Panel": {}},
+            {"RectTransform": {"size": 100}, "Mask": {"radius": 50}, "children": [{"name": "Round", "Panel": {}}]})");
+    EXPECT_THAT(HitsAt(middle), ElementsAre("Raised", "Round", "Faded", "Plain", "Lowered"));
+    EXPECT_THAT(HitsAt(middle + 45.f), ElementsAre("Raised", "Faded", "Plain", "Lowered"));
+}
+
+TEST_F(PointerTest, AClickNeedsDownAndUpOnOneRespondingButton) {
+    Show(R"({"name": "B", "RectTransform": {"size": 200}, "CanvasGroup": {}, "Button": {},
+             "children": [{"name": "Face", "Panel": {}}]})");
+    CountClicks("B");
+    Drag(middle, middle + 300.f);
+    Drag(middle + 300.f, middle);
+    Finger(TouchPhase::Began, middle);
+    EXPECT_LT(Get<Graphic>("Face").tint.r, 1);
+    Finger(TouchPhase::Canceled, middle);
+    EXPECT_EQ(clicks, 0);
+
+    Drag(middle, middle + 90.f);
+    EXPECT_EQ(clicks, 1);
+    RunSeconds(1);
+    EXPECT_EQ(Get<Graphic>("Face").tint, colors::White);
+
+    Get<CanvasGroup>("B").interactable = false;
+    Tap(middle);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, AButtonMayDestroyItsScreen) {
+    Show(R"({"name": "B", "Panel": {}, "Button": {}})");
+    Get<Button>("B").clicked.Add([&] { DestroyImmediate(screen); });
+    Tap(middle);
+    EXPECT_FALSE(screen);
+    EXPECT_THAT(HitsAt(middle), ElementsAre());
+}
+
+TEST_F(PointerTest, VisibleTextsLeaveOutWhatNobodySees) {
+    Show(R"({"Text": {"text": "<b>shown</b>"}}, {"Text": {"text": ""}},
+            {"active": false, "Text": {"text": "inactive"}},
+            {"CanvasGroup": {"alpha": 0}, "children": [{"Text": {"text": "faded"}}]},
+            {"RectTransform": {"at": [0, 3000]}, "Text": {"text": "away"}},
+            {"RectTransform": {"anchor": "left", "size": 20}, "Mask": {}, "children": [
+                {"Text": {"text": "cut", "wrap": false}},
+                {"RectTransform": {"at": [0, 200]}, "Text": {"text": "masked", "wrap": false}}]})");
+    ASSERT_THAT(Texts(), ElementsAre("shown", "cut"));
+    EXPECT_THAT(FindVisibleTexts()[1].screenRect, Spans(0, 950, 20, 970));
+}
+
+TEST_F(PointerTest, AWorldCanvasIsReadAndTouchedThroughItsCamera) {
+    Spawn(R"({"position": [0, 0, -20], "Camera": {}})");
+    screen = Spawn(R"({"position": [3, 2, 0], "rotation": [0, 30, 0], "RectTransform": {"size": [4, 2]},
+        "Canvas": {"space": "world", "touchable": true}, "Button": {}, "Text": {"text": "301", "size": 1, "align": "center"}})");
+    CountClicks(".");
+    ASSERT_THAT(Texts(), ElementsAre("301"));
+    const Vec2 place = Camera::Main()->WorldToScreen({3, 2, 0});
+    EXPECT_LT(Distance(FindVisibleTexts()[0].screenRect.Center(), place), 5);
+
+    Tap(middle);
+    Tap(place);
+    EXPECT_EQ(clicks, 1);
+
+    screen->SetEulerAngles({0, 180, 0});
+    EXPECT_THAT(Texts(), ElementsAre());
+}
+
+TEST_F(PointerTest, ATextFieldEditsAtItsCaretAndKeepsItInView) {
+    Show(R"({"name": "F", "include": "widgets/TextField.json", "RectTransform": {"width": 300}, "TextField": {"text": "가다"}})");
+    TextField& field = Get<TextField>("F");
+    std::vector<std::string> heard;
+    field.valueChanged.Add([&](const std::string& text) { heard.push_back(text); });
+    field.editingEnded.Add([&](const std::string& text) { heard.push_back("end " + text); });
+    field.SetText("가다");
+
+    Tap(Vec2(RectOf("Area").min.x + 40, middle.y));
+    EXPECT_TRUE(Service<Input>().keyboardWanted);
+    Post(TextEvent{"ㄴ", true});
+    EXPECT_THAT(Texts(), ElementsAre("가ㄴ다"));
+    Post(TextEvent{"나"});
+    Press(Key::End);
+    Press(Key::Backspace);
+    Press(Key::Return);
+    Post(TextEvent{"x"});
+    EXPECT_THAT(heard, ElementsAre("가나다", "가나", "end 가나"));
+    EXPECT_FALSE(Service<Input>().keyboardWanted);
+
+    field.Focus();
+    Post(TextEvent{"<b>a very long line indeed"});
+    EXPECT_THAT(Texts(), ElementsAre("가나<b>a very long line indeed"));
+    EXPECT_NEAR(RectOf("Caret").max.x, RectOf("Area").max.x, 0.01);
+    Tap(Vec2(10, 10));
+    EXPECT_FALSE(field.IsFocused());
+}
+
+}  // namespace
+}  // namespace plinth
