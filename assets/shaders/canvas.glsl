@@ -45,6 +45,8 @@ uniform vec4 _MaskBounds;  // what the masks further out leave
 out vec4 fragment;
 
 const float Box = 1.0, Picture = 2.0, Glyph = 3.0;
+// In pixels. Strokes about a pixel wide look washed out without it.
+const float Embolden = 0.08;
 
 float BoxDistance(vec2 point, vec2 extent, float radius) {
     vec2 q = abs(point) - extent + radius;
@@ -68,14 +70,14 @@ void main() {
 
     if (paint >= Box) {
         float outside;
-        if (paint == Glyph)
-            outside = (0.5 - textureLod(_Glyphs, coordinates.xy * _GlyphScale.xy, 0.0).r) * _GlyphScale.z - stroke;
-        else
+        if (paint == Glyph) {
+            // Tiny glyphs would ask for more distance than the field holds, and show their quads.
+            span = min(span, (0.5 * _GlyphScale.z - stroke) / (0.5 + Embolden));
+            float field = textureLod(_Glyphs, coordinates.xy * _GlyphScale.xy, 0.0).r;
+            outside = (0.5 - field) * _GlyphScale.z - stroke - Embolden * span;
+        } else {
             outside = BoxDistance(coordinates.zw, halfSize, radius);
-
-        // Tiny glyphs would ask for more distance than the field holds, and show their quads.
-        if (paint == Glyph)
-            span = min(span, _GlyphScale.z - 2.0 * stroke);
+        }
 
         float coverage = Coverage(outside, max(span, 2.0 * blur));
         if (blur > 0.0)

@@ -32,8 +32,9 @@ protected:
         RunFrames();
         Image picture = Service<RenderSystem>().Capture();
         if (const char* folder = std::getenv("PLINTH_PICTURES"))
-            WriteFileAtomically(fmt::format("{}/canvas-{}x{}-{}.png", folder, picture.Width(), picture.Height(), ++captures),
-                                picture.EncodePng());
+            WriteFileAtomically(
+                fmt::format("{}/canvas-{}x{}-{}.png", folder, picture.Width(), picture.Height(), ++captures),
+                picture.EncodePng());
         return picture;
     }
 
@@ -58,7 +59,9 @@ TEST_F(CanvasDrawing, CutsShapesByCornersFillsAndMasks) {
         {R"({"Text": {"text": "<color=red>ㅁ", "size": 100, "bold": true, "align": "center"}})", {25, 50}, {50, 50}},
         {R"({"Mask": {"radius": 50}, "children": [{"Panel": {"color": "red"}}]})", {50, 5}, {5, 5}},
         {R"({"RectTransform": {"inset": 20}, "Mask": {}, "children": [{"RectTransform": {"at": [30, 0]}, "Mask": {},
-             "children": [{"Panel": {"color": "red"}}]}]})", {75, 50}, {85, 50}},
+             "children": [{"Panel": {"color": "red"}}]}]})",
+         {75, 50},
+         {85, 50}},
     };
     for (auto [object, inside, outside] : cases) {
         ShowSmall(object);
@@ -83,6 +86,13 @@ TEST_F(CanvasDrawing, BlendsInSrgbInTheOrderOfCanvasesAndFollowsChanges) {
     EXPECT_THAT(Capture().Pixel(50, 20), LooksLike(Blue));
 }
 
+TEST_F(CanvasDrawing, ATranslucentLineIsEvenAtItsJoins) {
+    ShowSmall(R"({"Line": {"color": [1, 0, 0, 0.5], "thickness": 12, "points": [[-40, 0], [0, 0], [20, 40]]}})");
+    const Image picture = Capture();
+    for (int x = 20; x < 54; ++x)
+        EXPECT_THAT(picture.Pixel(x, 51), LooksLike(Color{1, 0.5, 0.5})) << x;
+}
+
 TEST_F(CanvasDrawing, RepeatsAndSlicesPictures) {
     Image stripe = Image::Filled(20, 20, Blue);
     for (int i = 0; i < 5 * 20; ++i)
@@ -101,7 +111,8 @@ TEST_F(CanvasDrawing, RepeatsAndSlicesPictures) {
 TEST_F(CanvasDrawing, AWorldCanvasIsDrawnByTheCamerasThatSeeItsLayer) {
     Screen::Resize({540, 480});
     Spawn(R"({"position": [0, 0, -20], "Camera": {"clear": "Color", "background": "blue", "cullingMask": [3]}})");
-    screen = Spawn(R"({"layer": 3, "rotation": [0, 35, 0], "Canvas": {"space": "world"}, "RectTransform": {"size": [12, 8]},
+    screen =
+        Spawn(R"({"layer": 3, "rotation": [0, 35, 0], "Canvas": {"space": "world"}, "RectTransform": {"size": [12, 8]},
         "Panel": {"color": "red", "radius": 1}, "Text": {"text": "1204호\n<size=40%>거래불가세대 84m²", "size": 2,
         "align": "top", "color": "white", "outline": 0.06}})");
     EXPECT_THAT(Capture().Pixel(270, 200), LooksLike(Red));

@@ -30,7 +30,8 @@ TEST_F(LayoutTest, AnchorPresetsAndInsetsPlaceARectangle) {
 
 TEST_F(LayoutTest, TheScalerKeepsTheReferenceSizeOnEveryScreen) {
     Show(R"({"name": "R", "RectTransform": {"anchor": "topRight", "size": 100}})");
-    for (auto [size, factor] : {std::pair{IVec2(540, 960), 0.5f}, {{1080, 2340}, 1}, {{900, 960}, 0.5}, {{1920, 1080}, 1}}) {
+    for (auto [size, factor] :
+         {std::pair{IVec2(540, 960), 0.5f}, {{1080, 2340}, 1}, {{900, 960}, 0.5}, {{1920, 1080}, 1}}) {
         Screen::Resize(size);
         EXPECT_THAT(RectOf("R"), Spans(size.x - 100 * factor, size.y - 100 * factor, size.x, size.y));
     }
@@ -70,12 +71,14 @@ TEST_F(LayoutTest, ARowSharesItsRoomAndFollowsItsChildren) {
     Show(R"({"RectTransform": {"anchor": "bottomLeft", "size": [500, 100]}, "RowLayout": {"padding": 10, "spacing": 20},
              "children": [{"name": "A", "RectTransform": {"size": [140, 40]}},
                           {"name": "B", "RectTransform": {"height": 80}, "LayoutElement": {"flex": 1}},
-                          {"name": "Free", "LayoutElement": {"ignore": true}},
+                          {"name": "Free", "LayoutElement": {"ignore": true}, "RowLayout": {},
+                           "children": [{"name": "Badge", "RectTransform": {"size": 20}}]},
                           {"name": "C", "RectTransform": {"height": 80}, "LayoutElement": {"flex": 2}}]})");
     EXPECT_THAT(RectOf("A"), Spans(10, 30, 150, 70));
     EXPECT_THAT(RectOf("B"), Spans(170, 10, 270, 90));
     EXPECT_THAT(RectOf("C"), Spans(290, 10, 490, 90));
     EXPECT_THAT(RectOf("Free"), Spans(0, 0, 500, 100));
+    EXPECT_THAT(RectOf("Badge"), Spans(0, 40, 20, 60));
 
     Get("B").Object().SetActive(false);
     RunFrames();

@@ -30,7 +30,7 @@ private:
     Color borderColor = colors::Black;
     /// How far the shadow spreads.
     float shadow = 0;
-    Color shadowColor{0.04f, 0.07f, 0.12f, 0.18f};
+    Color shadowColor{0.04f, 0.07f, 0.12f, 0.14f};
     std::optional<Vec2> shadowOffset;
 };
 

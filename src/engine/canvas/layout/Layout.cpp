@@ -22,7 +22,8 @@ bool Arranges(const RectTransform& rect) {
 /// The outermost of the groups that directly hold each other and `rect`.
 RectTransform& RootOf(RectTransform& rect) {
     RectTransform* parent = rect.ParentRect();
-    return parent && EnabledComponent<LayoutGroup>(parent->Object()) ? RootOf(*parent) : rect;
+    const bool placed = parent && EnabledComponent<LayoutGroup>(parent->Object()) && !IsLayoutIgnored(rect.Object());
+    return placed ? RootOf(*parent) : rect;
 }
 
 }  // namespace

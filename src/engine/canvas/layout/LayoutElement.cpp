@@ -6,7 +6,19 @@ namespace plinth::inline engine {
 
 void LayoutElement::SetIgnored(bool value) {
     ignore = value;
+    Invalidate();
+}
+
+// The parent too, which an ignored object no longer reaches by itself.
+void LayoutElement::Invalidate() {
     Transform().InvalidateLayout();
+    if (RectTransform* parent = Transform().ParentRect())
+        parent->InvalidateLayout();
+}
+
+bool IsLayoutIgnored(const SceneObject& object) {
+    const auto* element = EnabledComponent<LayoutElement>(object);
+    return element && element->IsIgnored();
 }
 
 LayoutSize LayoutElement::Limit(LayoutSize size, CanvasAxis axis) const {

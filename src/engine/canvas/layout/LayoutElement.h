@@ -16,12 +16,16 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnEnable() override { Transform().InvalidateLayout(); }
-    void OnDisable() override { Transform().InvalidateLayout(); }
+    void OnEnable() override { Invalidate(); }
+    void OnDisable() override { Invalidate(); }
+    void Invalidate();
 
     bool ignore = false;
     float flex = 0;
     Vec2 min, max{Infinity};
 };
+
+/// Whether a group leaves this child out.
+bool IsLayoutIgnored(const SceneObject& object);
 
 }  // namespace plinth::inline engine

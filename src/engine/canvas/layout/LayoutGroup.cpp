@@ -46,9 +46,8 @@ std::vector<LayoutGroup::Item> LayoutGroup::Items(CanvasAxis axis) const {
     std::vector<Item> items;
     for (int i = 0; i < Object().ChildCount(); ++i) {
         const SceneObject& child = Object().Child(i);
-        const auto* element = EnabledComponent<LayoutElement>(child);
         auto* rect = child.TryGet<RectTransform>();
-        if (rect && child.ActiveSelf() && !(element && element->IsIgnored()))
+        if (rect && child.ActiveSelf() && !IsLayoutIgnored(child))
             items.push_back({rect, SizeOf(*rect, axis)});
     }
     return items;

@@ -7,6 +7,8 @@ namespace {
 
 // A rectangle that was sized to a text must hold it, whatever the rounding on the way.
 constexpr float FitAllowance = 1.0001f;
+// The fonts' own "²" is too small to read on a phone, so a digit is shrunk and raised by these shares instead.
+constexpr float SuperscriptScale = 0.64f, SuperscriptRise = 0.34f;
 
 bool AllowsBreakAfter(char32_t character) {
     return std::u32string_view(U" /·-\u200B").find(character) != std::u32string_view::npos;
@@ -34,8 +36,14 @@ void ShapedText::Append(const TextSpan& span, std::uint32_t firstIndex) {
 
         if (glyph.id == Font::MissingGlyph)
             glyph = font.Shape(character <= ' ' ? U" " : U"□").front();
-        const float size = span.style.size;
-        glyphs.push_back({glyph.id, character, index, glyph.advance * size, glyph.offset * size, span.style});
+
+        SpanStyle style = span.style;
+        if (character == U'²') {
+            glyph = font.Shape(U"2").front();
+            glyph.offset.y = SuperscriptRise / SuperscriptScale;
+            style.size *= SuperscriptScale;
+        }
+        glyphs.push_back({glyph.id, character, index, glyph.advance * style.size, glyph.offset * style.size, style});
     }
 }
 
@@ -111,6 +119,8 @@ ShapedText ShapedText::Truncated(Vec2 room, bool wrap) const {
     for (float pen = ellipsis.advance; end < glyphs.size() && glyphs[end].character != '\n'; ++end)
         if ((pen += glyphs[end].advance) > room.x)
             break;
+    while (end > last->begin && glyphs[end - 1].IsSpace())
+        --end;
 
     ShapedText cut = *this;
     cut.glyphs.resize(end);
