@@ -1,0 +1,101 @@
+#include "engine/media/VideoPlayer.h"
+
+#include "engine/scene/SceneObject.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace plinth {
+namespace {
+
+using namespace std::chrono_literals;
+using Reply = LoopbackServer::Reply;
+
+constexpr int Pictures = 10;
+
+/// One second of raw video. Each picture is white on top, and below a lighter grey than the one before.
+std::string GreySteps() {
+    std::string file = "YUV4MPEG2 W6 H2 F10:1 Ip A1:1 Cmono XCOLORRANGE=FULL\n";
+    for (int picture = 0; picture < Pictures; picture++)
+        file += "FRAME\n" + std::string(6, '\xFF') + std::string(6, static_cast<char>(picture * 20));
+    return file;
+}
+
+struct Video : EngineTest {
+    Video() {
+        server.On("/steps",
+                  Reply{.body = GreySteps(), .contentType = "video/x-raw", .headers = {{"Accept-Ranges", "bytes"}}});
+        player.url = server.Url("/steps");
+        player.ended.Add([this] { ends++; });
+        player.failed.Add([this](const std::string& reason) { failures.push_back(reason); });
+    }
+
+    int Shown() const { return RoundToInt(player.Output()->Pixels().Pixel(0, 0).r * 255 / 20); }
+
+    LoopbackServer server;
+    VideoPlayer& player = SceneObject::Create("Video").AddComponent<VideoPlayer>();
+    int ends = 0;
+    std::vector<std::string> failures;
+};
+
+TEST_F(Video, ShowsEveryPictureInTurnAndStopsOnTheLast) {
+    player.Prepare();
+    RunUntil([&] { return player.Output()->Width() == 6; });
+    RunSeconds(1);
+    EXPECT_NEAR(player.Duration(), 1, 0.1);
+    EXPECT_GT(player.Output()->Pixels().Pixel(0, 1).r, 0.95f);
+
+    std::set<int> seen{Shown()};
+    player.Play();
+    RunUntil([&] { return seen.insert(Shown()), ends == 1; });
+    RunSeconds(1);
+    EXPECT_EQ(std::ssize(seen), Pictures);
+    EXPECT_EQ(Shown(), Pictures - 1);
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(Video, LoopsPausesAndSeeks) {
+    player.loop = true;
+    player.Play();
+    RunUntil([&] { return ends == 2 && Shown() == 2; });
+
+    player.Pause();
+    RunSeconds(1);
+    EXPECT_EQ(Shown(), 2);
+
+    for (const int picture : {7, 1}) {
+        player.Seek(picture / 10.0 + 0.05);
+        RunUntil([&] { return Shown() == picture || !failures.empty(); });
+    }
+    EXPECT_THAT(failures, testing::IsEmpty());
+}
+
+TEST_F(Video, WhatCannotBePlayedFailsOnce) {
+    server.On("/junk.mp4", Reply{.body = std::string(5000, 'x')});
+    server.On("/empty", Reply{.body = GreySteps().substr(0, GreySteps().find("FRAME"))});
+    WriteFileAtomically(stateDirectory.Path() / "local", GreySteps());
+
+    player.loop = true;
+    for (const std::string& url : {server.Url("/junk.mp4"), server.Url("/empty"), server.Url("/missing"),
+                                   (stateDirectory.Path() / "local").string()}) {
+        player.url = url;
+        player.Play();
+        RunUntil([&] { return !failures.empty(); });
+        RunFrames(3);
+        EXPECT_EQ(std::exchange(failures, {}).size(), 1u) << url;
+        EXPECT_FALSE(player.IsPlaying());
+    }
+}
+
+TEST_F(Video, CanBeDestroyedWhileTheServerStalls) {
+    server.On("/steps", Reply{.delay = 1h});
+    const Ref<VideoPlayer> handle = player;
+    player.Play();
+    RunUntil([&] { return !server.Requests().empty(); });
+
+    Destroy(player.Object());
+    RunFrames();
+    EXPECT_FALSE(handle);
+}
+
+}  // namespace
+}  // namespace plinth

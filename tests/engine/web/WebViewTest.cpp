@@ -1,0 +1,162 @@
+#include "engine/web/WebView.h"
+
+#include "engine/assets/Json.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/HeadlessContext.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/web/Browser.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace plinth {
+namespace {
+
+using testing::ElementsAre;
+using Reply = LoopbackServer::Reply;
+
+// A 540 pixel screen has 1.5 pixels to each of the page's.
+constexpr const char* Page = R"html(<!doctype html>
+<meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
+<body style="margin: 0; background: #00f; height: 3000px">
+<div style="height: 100px; background: #f00" onclick="alert('unseen'); plinth.postMessage('tapped')"></div>
+<input style="height: 100px; width: 100px" onfocus="plinth.postMessage('focus')" onchange="plinth.postMessage(value)">
+<p>한빛 센트럴파크 101동 The quick brown fox</p>
+<script>plinth.postMessage('ready')</script>)html";
+
+/// A view, and all that it has reported.
+struct Recorded {
+    Recorded() {
+        view.messageReceived.Add([this](std::string text, std::string origin) {
+            heard.push_back(text);
+            lastOrigin = origin;
+        });
+        view.loaded.Add([this](std::string url) { heard.push_back("loaded " + url); });
+        view.failed.Add([this](std::string) { heard.push_back("failed"); });
+    }
+
+    WebView& view = SceneObject::Create("Web").AddComponent<WebView>();
+    std::vector<std::string> heard;
+    std::string lastOrigin;
+};
+
+struct Web : HeadlessContext, EngineTest {
+    Web() { server.On("/page", Reply{.body = Page, .contentType = "text/html"}); }
+
+    /// Waits for `last`, and gives all that was reported up to it.
+    std::vector<std::string> Until(Recorded& page, const std::string& last) {
+        RunUntil([&] { return std::ranges::count(page.heard, last) || std::ranges::count(page.heard, "failed"); });
+        return std::exchange(page.heard, {});
+    }
+
+    void Open(Recorded& page) {
+        page.view.Load(server.Url("/page"));
+        const std::string loaded = "loaded " + server.Url("/page");
+        ASSERT_THAT(Until(page, loaded), ElementsAre("ready", loaded));
+    }
+
+    void Tap(Vec2 position) {
+        Service<Input>().Post(TouchEvent{0, TouchPhase::Began, position});
+        Service<Input>().Post(TouchEvent{0, TouchPhase::Ended, position});
+        RunFrames();
+    }
+
+    static bool Shows(IVec2 pixel, Color color) {
+        const Color seen = Service<RenderSystem>().Capture().Pixel(pixel.x, pixel.y);
+        return Distance(Vec3(seen.r, seen.g, seen.b), Vec3(color.r, color.g, color.b)) < 0.1f;
+    }
+
+    LoopbackServer server;
+    const Color red{1, 0, 0}, blue{0, 0, 1};
+};
+
+TEST_F(Web, APageShowsWithinItsMarginsAndTakesTouchesKeysAndScripts) {
+    Recorded page;
+    page.view.SetMargins({.top = 460});
+    Open(page);
+    EXPECT_EQ(page.lastOrigin, server.Url());
+
+    page.view.SetVisible(true);
+    RunUntil([&] { return Shows({500, 490}, red); });
+    EXPECT_TRUE(Shows({500, 340}, blue));
+    EXPECT_TRUE(Shows({500, 510}, colors::Black));
+
+    Tap({500, 360});
+    EXPECT_TRUE(Service<Input>().Touches().empty());
+    EXPECT_THAT(Until(page, "tapped"), ElementsAre("tapped"));
+
+    Tap({50, 280});
+    Until(page, "focus");
+    for (const InputEvent& event : {InputEvent(TextEvent{"한글x"}), InputEvent(KeyEvent{Key::Backspace, true}),
+                                    InputEvent(KeyEvent{Key::Return, true})})
+        Service<Input>().Post(event);
+    EXPECT_THAT(Until(page, "한글"), ElementsAre("한글"));
+
+    page.view.Evaluate("plinth.postMessage(innerWidth + 'x' + innerHeight); plinth.postMessage('done')");
+    EXPECT_THAT(Until(page, "done"), ElementsAre("360x333", "done"));
+
+    Tap({500, 600});
+    EXPECT_EQ(Service<Input>().Touches().size(), 1u);
+
+    page.view.SetMargins({});
+    RunUntil([&] { return Shows({500, 950}, red) && Shows({500, 10}, blue); });
+    page.view.SetVisible(false);
+    RunFrames();
+    EXPECT_TRUE(Shows({500, 10}, colors::Black));
+}
+
+TEST_F(Web, ViewsLiveSideBySideAndAFrameSpeaksUnderItsOwnOrigin) {
+    LoopbackServer other;
+    other.On("/", Reply{.body = "<script>plinth.postMessage('framed')</script>", .contentType = "text/html"});
+    Recorded first, second;
+    second.view.Object().SetActive(false);
+    Open(first);
+    Open(second);
+
+    second.view.Evaluate(fmt::format("document.body.innerHTML = '<iframe src={}></iframe>'", other.Url("/")));
+    Until(second, "framed");
+    EXPECT_EQ(second.lastOrigin, other.Url());
+    EXPECT_EQ(second.view.Origin(), server.Url());
+
+    second.view.Object().SetActive(true);
+    second.view.SetVisible(true);
+    second.view.SetMargins({.top = 480});
+    first.view.SetVisible(true);
+    first.view.SetMargins({.bottom = 480});
+    second.view.Evaluate("document.body.style.background = '#f00'");
+    RunUntil([&] { return Shows({500, 500}, blue) && Shows({500, 10}, red); });
+
+    first.view.Load("about:blank");
+    EXPECT_THAT(Until(first, "loaded about:blank"), ElementsAre("loaded about:blank"));
+}
+
+TEST_F(Web, BadAddressesAndACrashAreLoadErrorsThatTheViewRecoversFrom) {
+    Recorded page;
+    for (const std::string& url : {LoopbackServer::DeadUrl(), std::string("file:///etc/passwd")}) {
+        page.view.Load(url);
+        EXPECT_THAT(Until(page, "failed"), ElementsAre("failed")) << url;
+    }
+
+    Open(page);
+    Service<Browser>().Send("", "Browser.crash", {});
+    EXPECT_THAT(Until(page, "failed"), ElementsAre("failed"));
+    Open(page);
+}
+
+TEST_F(Web, AMissingOrSilentBrowserIsALoadError) {
+    const std::filesystem::path silent = stateDirectory.Path() / "silent";
+    WriteFileAtomically(silent, "#!/bin/sh\nsleep 600\n");
+    std::filesystem::permissions(silent, std::filesystem::perms::owner_all);
+
+    for (const std::string& program : {std::string("no-such-browser"), silent.string()}) {
+        options.settings = Settings::Parse(Json{{"web", {{"browser", program}}}}.dump());
+        Restart();
+        Recorded page;
+        page.view.Load(server.Url("/page"));
+        RunSeconds(61);
+        EXPECT_THAT(Until(page, "failed"), ElementsAre("failed")) << program;
+    }
+}
+
+}  // namespace
+}  // namespace plinth

@@ -1,0 +1,76 @@
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/gl/HeadlessContext.h"
+#include "engine/system/Files.h"
+#include "engine/system/Screen.h"
+
+#include <plinth/plinth.h>
+
+namespace plinth {
+namespace {
+
+using testing::HasSubstr;
+
+struct Api : testing::Test {
+    ~Api() override { plinth_destroy(module); }
+
+    HeadlessContext context;
+    TemporaryDirectory folder;
+    plinth_config config{.state_dir = folder.Path().c_str(), .surface = {.width = 100, .height = 200}};
+    plinth_module* module = nullptr;
+};
+
+TEST_F(Api, ABadConfigurationIsRefusedWithAReason) {
+    const std::filesystem::path broken = folder.Path() / "broken.json";
+    WriteFileAtomically(broken, "{");
+    const std::pair<std::function<void(plinth_config&)>, std::string> cases[] = {
+        {[](plinth_config& c) { c.surface.width = 0; }, "sides"},
+        {[](plinth_config& c) { c.surface.safe_top = 200; }, "safe area"},
+        {[](plinth_config& c) { c.state_dir = nullptr; }, "state folder"},
+        {[&](plinth_config& c) { c.state_dir = broken.c_str(); }, "state folder"},
+        {[](plinth_config& c) { c.settings_file = "/no/such/file"; }, "/no/such/file"},
+        {[&](plinth_config& c) { c.settings_file = broken.c_str(); }, "not valid JSON"},
+    };
+    for (const auto& [spoil, reason] : cases) {
+        plinth_config spoiled = config;
+        spoil(spoiled);
+        EXPECT_EQ(plinth_create(&spoiled, &module), PLINTH_INVALID_ARGUMENT) << reason;
+        EXPECT_THAT(plinth_last_error(), HasSubstr(reason));
+    }
+    EXPECT_EQ(plinth_create(&config, &module), PLINTH_OK);
+}
+
+TEST_F(Api, MisuseIsRefusedAndHarmsNothing) {
+    config.callbacks.user = &module;
+    config.callbacks.will_load = [](void* user) {
+        plinth_module* self = *static_cast<plinth_module**>(user);
+        EXPECT_EQ(plinth_destroy(self), PLINTH_INVALID_STATE);
+        EXPECT_EQ(plinth_run_frame(self), PLINTH_INVALID_STATE);
+    };
+    ASSERT_EQ(plinth_create(&config, &module), PLINTH_OK);
+
+    plinth_module* second = nullptr;
+    EXPECT_EQ(plinth_create(&config, &second), PLINTH_INVALID_STATE);
+    EXPECT_EQ(plinth_post_message(module, nullptr), PLINTH_INVALID_ARGUMENT);
+    EXPECT_EQ(plinth_key(module, "Any", true), PLINTH_INVALID_ARGUMENT);
+    EXPECT_EQ(plinth_touch(module, 0, PLINTH_TOUCH_BEGAN, NAN, 0), PLINTH_INVALID_ARGUMENT);
+    EXPECT_EQ(plinth_run_frame(module), PLINTH_OK);
+    EXPECT_EQ(plinth_set_option(module, "mode", ""), PLINTH_INVALID_STATE);
+
+    EXPECT_EQ(plinth_destroy(module), PLINTH_OK);
+    EXPECT_EQ(plinth_run_frame(module), PLINTH_INVALID_ARGUMENT);
+}
+
+TEST_F(Api, PositionsAndInsetsCountFromTheTopLeft) {
+    ASSERT_EQ(plinth_create(&config, &module), PLINTH_OK);
+    const plinth_surface surface{.width = 300, .height = 600, .safe_top = 40, .safe_bottom = 10};
+    plinth_resize(module, &surface);
+    plinth_touch(module, 0, PLINTH_TOUCH_BEGAN, 20, 100);
+    plinth_run_frame(module);
+
+    EXPECT_EQ(Screen::Metrics().safeArea, (Rect{{0, 10}, {300, 560}}));
+    EXPECT_EQ(Service<Input>().MousePosition(), Vec2(20, 500));
+}
+
+}  // namespace
+}  // namespace plinth
