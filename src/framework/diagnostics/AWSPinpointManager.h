@@ -25,6 +25,7 @@ public:
     void Init(AWSPinpointSetting newSettings);
     /// Gives up the sends under way.
     void Release();
+    bool IsSending() const { return !sends.IsIdle(); }
 
     const AWSPinpointSetting& Settings() const { return settings; }
     void SetSettings(AWSPinpointSetting newSettings);

@@ -39,6 +39,7 @@ public:
     /// Throws `std::invalid_argument` for a malformed address, and stays off.
     void Configure(ErrorReportOptions newOptions);
     bool IsOn() const { return transport.has_value(); }
+    bool IsSending() const { return IsOn() && transport->IsSending(); }
     bool IsTracing() const { return IsOn() && options.tracing; }
 
     // These go with every later report.

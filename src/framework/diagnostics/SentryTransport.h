@@ -16,6 +16,7 @@ public:
 
     /// `type` is "event" or "transaction", and `item` has an "event_id".
     void Send(std::string_view type, const Json& item);
+    bool IsSending() const { return underWay > 0; }
 
 private:
     Task<> Post(std::string envelope);
