@@ -4,7 +4,7 @@
 #include "danji/scene/Seasons.h"
 #include "engine/math/Vector.h"
 
-#include <array>
+#include <vector>
 
 namespace plinth::inline engine {
 class SceneObject;
@@ -17,7 +17,7 @@ namespace plinth::danji {
 
 /// The sun's place at each full hour of a day, at the complex's local time.
 struct SunPath {
-    std::array<Vec3, 24> SunPositions;
+    std::vector<Vec3> SunPositions;
     /// The first hour with the sun up, and the first with it down again.
     int SunRiseHour = 0, SunSetHour = 0;
 };

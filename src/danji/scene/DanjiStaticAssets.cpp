@@ -19,6 +19,8 @@ void DescribeGroup(Fields& fields, std::string_view name, std::shared_ptr<const 
 
 }  // namespace
 
-void DanjiStaticAssets::Describe([[maybe_unused]] Fields& fields) {}
+void DanjiStaticAssets::Describe(Fields& fields) {
+    fields("DefaultGISTemplate", DefaultGISTemplate);
+}
 
 }  // namespace plinth::danji

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/loading/IDanjiStaticAssets.h"
 #include "engine/scene/Component.h"
 
 namespace plinth::danji {
@@ -13,9 +14,10 @@ struct UnitAssets;
 
 /// The root of the catalogue bundle: the materials, textures and templates that every complex uses, in groups. Each
 /// group is a struct with a `Describe`, declared beside the code that uses it and read from a file of the bundle.
-class DanjiStaticAssets : public Component {
+class DanjiStaticAssets : public Component, public IDanjiStaticAssets {
 public:
     void Describe(Fields& fields) override;
+    Ref<SceneObject> DefaultTerrain() const override { return DefaultGISTemplate; }
 
     std::shared_ptr<const BuildingAssets> buildings;
     std::shared_ptr<const UnitAssets> units;
@@ -23,6 +25,7 @@ public:
     std::shared_ptr<const FacilityAssets> facilities;
     std::shared_ptr<const InteriorAssets> interior;
     std::shared_ptr<const InteriorV1Assets> interiorV1;
+    Ref<SceneObject> DefaultGISTemplate;
 };
 
 }  // namespace plinth::danji
