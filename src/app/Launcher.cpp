@@ -1,0 +1,35 @@
+#include "app/Launcher.h"
+
+#include "app/LaunchNotice.h"
+#include "app/ProjectContext.h"
+#include "engine/Engine.h"
+#include "engine/assets/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Host.h"
+#include "framework/diagnostics/Logger.h"
+#include "framework/lifecycle/SceneNames.h"
+
+namespace plinth::app {
+
+void Launcher::Describe(Fields& fields) {
+    fields("loadingConfigures", loadingConfigures);
+}
+
+void Launcher::Start() {
+    Logger::GlobalInitialize("PLINTH");
+    Host().OnWillLoad();
+    LoadLoadingScene(Service<ProjectContext>().dataProvider.Options().mode);
+}
+
+void Launcher::LoadLoadingScene(PlinthMode mode) {
+    const auto found = std::ranges::find(loadingConfigures, ToString(mode), &LoadingConfigures::plinthModeName);
+    if (found == loadingConfigures.end()) {
+        Logger("Launcher").WriteWarning("There is no scene for the mode {}", ToString(mode));
+        return ShowLaunchNotice("지원하지 않는 화면이에요", "이 버전에서는 열 수 없는 화면입니다.");
+    }
+
+    Service<ProjectContext>().loading = *found;
+    Service<Scenes>().Load(LoadingSceneName);
+}
+
+}  // namespace plinth::app
