@@ -1,5 +1,6 @@
 #include "framework/lifecycle/PlinthSceneManager.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/async/Waits.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Time.h"
@@ -8,16 +9,17 @@
 
 namespace plinth::inline framework {
 
-void PlinthSceneManager::LoadSceneFromAssetBundle(std::string sceneName) {
-    loads.Run(Load(std::move(sceneName)));
+void PlinthSceneManager::LoadSceneFromAssetBundle(AssetBundle& bundle, std::string sceneName) {
+    loads.Run(Load(&bundle, std::move(sceneName)));
 }
 
-Task<> PlinthSceneManager::Load(std::string sceneName) const {
+Task<> PlinthSceneManager::Load(AssetBundle* bundle, std::string sceneName) const {
     constexpr float SettleSeconds = 0.5f;
     const Logger logger("PlinthSceneManager");
     logger.WriteDebug("CurrentScene({}: {})", Service<Scenes>().Active().Name(), sceneName);
     logger.WriteDebug("LoadScene from AssetBundle ({})", sceneName);
 
+    Service<Scenes>().Define(sceneName, {[content = Ref(bundle->LoadScene(sceneName))] { return content; }});
     co_await Service<Scenes>().LoadAdditive(sceneName);
     co_await Delay(SettleSeconds);
     co_await NextFrame();

@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace plinth::inline engine {
+class AssetBundle;
+}
+
 namespace plinth::inline framework {
 
 /// Adds a scene that came in an asset bundle, while the loading cover stays up for a minimum time.
@@ -17,14 +21,14 @@ public:
 
     explicit PlinthSceneManager(Settings settings) : settings(settings) {}
 
-    /// Returns at once; `MessageAssetBundleLoadSceneCompleted` follows. The bundle must be loaded, or the failure is
+    /// Returns at once; `MessageAssetBundleLoadSceneCompleted` follows. When the bundle has no such scene, that is
     /// logged and no message comes.
-    void LoadSceneFromAssetBundle(std::string sceneName);
+    void LoadSceneFromAssetBundle(AssetBundle& bundle, std::string sceneName);
 
     void OnSessionEnd() override { loads.StopAll(); }
 
 private:
-    Task<> Load(std::string sceneName) const;
+    Task<> Load(AssetBundle* bundle, std::string sceneName) const;
 
     Settings settings;
     TaskScope loads;

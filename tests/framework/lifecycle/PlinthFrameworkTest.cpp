@@ -1,5 +1,6 @@
 #include "framework/lifecycle/PlinthFramework.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/async/Waits.h"
 #include "engine/scene/Scenes.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
@@ -219,13 +220,14 @@ TEST_F(PlinthFrameworkTest, AnAnalyticsFailureShowsExceptOnProd) {
 TEST_F(FrameworkTest, ABundleSceneIsAnnouncedAfterTheMinimumTime) {
     int announced = 0;
     Dispatcher::Get<MessageAssetBundleLoadSceneCompleted>().Add([&] { ++announced; });
-    Service<Scenes>().Define("house", {});
+    AssetBundle bundle(WriteArchive({{"manifest.json", BundleManifest{.scenes = {"house.json"}}.ToJson()},
+                                     {"house.json", R"({"children": [{"name": "Door"}]})"}}));
     PlinthSceneManager loader({.minLoadingTime = 2});
-    loader.LoadSceneFromAssetBundle("house");
-    loader.LoadSceneFromAssetBundle("unknown");
+    loader.LoadSceneFromAssetBundle(bundle, "house");
+    loader.LoadSceneFromAssetBundle(bundle, "unknown");
 
     RunSeconds(1.9);
-    EXPECT_TRUE(Service<Scenes>().FindScene("house"));
+    EXPECT_TRUE(Service<Scenes>().Find("Door"));
     EXPECT_EQ(announced, 0);
     RunSeconds(0.2);
     EXPECT_EQ(announced, 1);

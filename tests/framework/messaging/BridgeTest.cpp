@@ -1,7 +1,10 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/web/WebView.h"
 #include "framework/messaging/FrameworkMessages.h"
 #include "framework/messaging/HostMessageManager.h"
 #include "framework/messaging/PageBridge.h"
 #include "tests/framework/FrameworkTest.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace plinth {
 
@@ -76,6 +79,27 @@ TEST_F(BridgeTest, PageMessagesGoToTheHostOrTheView) {
     EXPECT_THAT(host->heard, ElementsAre("{\n  \"type\": \"T\",\n  \"data\": null\n}"));
     EXPECT_THAT(events, ElementsAre(FieldsAre("move", FieldsAre(0, 2.5f, ""))));
     EXPECT_THAT(*console, IsEmpty());
+}
+
+TEST_F(BridgeTest, APageGetsCommandsAndDebugEventsUnchanged) {
+    LoopbackServer server;
+    server.On("/", LoopbackServer::Reply{.body = R"(<script>
+        onMessageFromUnity = text => plinth.postMessage(text);
+        addEventListener('debug', event => plinth.postMessage(event.data.say));
+        plinth.postMessage('ready')</script>)",
+                                         .contentType = "text/html"});
+    std::vector<std::string> echoes;
+    const Ref<WebView> view = SceneObject::Create("Page").AddComponent<WebView>();
+    view->messageReceived.Add([&](const std::string& text, const std::string&) { echoes.push_back(text); });
+    view->Load(server.Url("/"));
+    RunUntil([&] { return !echoes.empty(); });
+
+    const std::string command = "');\"\\n\r\n\u2028한";
+    PageBridge::SendMessageToWebview(command, *view);
+    PageBridge::SendDebugMessageToWebview("no JSON", *view);
+    PageBridge::SendDebugMessageToWebview(R"({"say": "it's"})", *view);
+    RunUntil([&] { return echoes.size() >= 3; });
+    EXPECT_THAT(echoes, ElementsAre("ready", command, "it's"));
 }
 
 TEST(PageBridge, ACommandCannotBreakOutOfItsLiteral) {
