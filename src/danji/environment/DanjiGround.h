@@ -1,0 +1,49 @@
+#pragma once
+
+#include "danji/camera/DanjiCameraState.h"
+#include "danji/scene/DanjiServices.h"
+#include "danji/scene/Seasons.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+namespace plinth::danji {
+
+class GroundDecals;
+class TerrainTiles;
+
+/// Builds, switches and tears down all that lies on the ground of the complex. Its object is in centimetres and
+/// turned half way round, as terrain tiles are.
+class DanjiGround : public Component {
+public:
+    DanjiGround();
+    ~DanjiGround() override;
+
+    void Construct(const DanjiServices& value) { services = &value; }
+
+    /// Lays the terrain, so that rays find land.
+    void Initialize();
+    /// Between these two, the near and far tiles can be hit on the layer `ExtendLand`.
+    void PreLoadAreaBuildings();
+    void PostLoadAreaBuildings();
+    /// Once the buildings exist: their land fill, roads and grass, and the facilities.
+    void Begin();
+    /// May be repeated.
+    void End();
+
+    void ChangeSeaseon(Seasons season);
+
+    bool VisibleTree() const { return isTreeVisible; }
+    /// In the main camera only.
+    void ShowTrees(bool visible);
+
+private:
+    void OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState current);
+
+    const DanjiServices* services = nullptr;
+    std::unique_ptr<TerrainTiles> terrain;
+    std::unique_ptr<GroundDecals> decals;
+    bool isTreeVisible = true;
+};
+
+}  // namespace plinth::danji

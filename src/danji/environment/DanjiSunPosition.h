@@ -1,0 +1,47 @@
+#pragma once
+
+#include "danji/scene/Seasons.h"
+#include "data/records/DanjiData.h"
+#include "engine/scene/Component.h"
+
+#include <array>
+
+namespace plinth::danji {
+
+class DanjiLightController;
+
+/// Puts the fill light where the sun stands over the complex, on one fixed day of each season. It keeps a season and
+/// a time of its own; the shadows follow the sky's clock instead.
+class DanjiSunPosition : public Component {
+public:
+    static constexpr std::array<const char*, SeasonCount> SeasonNames{"봄", "여름", "가을", "겨울"};
+
+    void Describe(Fields& fields) override;
+
+    /// Starts at 12:30 in the spring of this year.
+    void Begin(LatLng center);
+    /// The light moves at the next `UpdateLight`.
+    void ChangeSeaseon(Seasons value);
+    /// For a slider: 0 is 05:00, 1 is 20:00.
+    void OnHourChange(float slide);
+    /// Aims the light, and changes its colour if the last change of time crossed sunrise or sunset.
+    void UpdateLight();
+
+    Seasons CurrentSeason() const { return season; }
+    /// After local midnight.
+    float Minute() const { return minute; }
+
+    Ref<DanjiLightController> LigntController;
+
+private:
+    void SetMinute(float value);
+    void UpdateSunriseAndSunset();
+
+    LatLng location;
+    int year = 0;
+    Seasons season = Seasons::봄;
+    float previousMinute = 0, minute = 0;
+    float sunriseMinute = 0, sunsetMinute = 0;
+};
+
+}  // namespace plinth::danji
