@@ -1,7 +1,9 @@
 #include "danji/environment/MeshFilterExt.h"
 
+#include <algorithm>
 #include <queue>
 #include <unordered_map>
+#include <utility>
 
 namespace plinth::danji::MeshFilterExt {
 namespace {
