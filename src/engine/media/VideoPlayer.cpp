@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
+#include "engine/async/Mailbox.h"
 #include "engine/media/VideoStream.h"
 #include "engine/system/Time.h"
 
@@ -51,6 +52,7 @@ void VideoPlayer::Update() {
             break;
         }
     }
+    expected = stream && shownUntil == Unshown ? Engine::Current().Mail().Expect() : nullptr;
 }
 
 bool VideoPlayer::TakeNext() {

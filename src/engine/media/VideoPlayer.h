@@ -50,6 +50,7 @@ private:
     static constexpr double Unshown = -1;
 
     void Update() override;
+    void OnDisable() override { expected.reset(); }
     bool TakeNext();
     void OnEnd();
 
@@ -60,6 +61,8 @@ private:
     double position = 0;
     /// When the picture on show gives way to the next.
     double shownUntil = Unshown;
+    /// Held while that first picture is awaited, so that a simulated clock gives it real time.
+    std::shared_ptr<void> expected;
 };
 
 void RegisterMediaComponents();
