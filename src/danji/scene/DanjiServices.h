@@ -37,6 +37,7 @@ class DanjiRenderer;
 class DanjiRendertextureCenter;
 class DanjiSunPosition;
 class IDanjiCameraController;
+class TagRelocators;
 
 /// What the parts of the complex scene share. The scene's context owns it and all it names, so it outlives every scene
 /// object; they get it through `Construct`, and pass it on to what they make.
@@ -60,6 +61,7 @@ struct DanjiServices {
     Ref<DanjiRenderer> buildings;
 
     Ref<DanjiHoPanelManager> hoPanels;
+    Ref<TagRelocators> tagRelocators;
 
     Ref<DanjiGround> ground;
     Ref<DanjiAreaBuildings> areaBuildings;
