@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/physics/Collider.h"
@@ -14,6 +15,7 @@ void RegisterEngineComponents() {
     RegisterRenderComponents();
     RegisterSkyComponents();
     RegisterCanvasComponents();
+    RegisterAnimationComponents();
     RegisterWebComponents();
     RegisterMediaComponents();
 }

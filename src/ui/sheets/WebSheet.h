@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ui/core/ScreenUI.h"
+#include "ui/sheets/SheetPage.h"
+#include "ui/sheets/SheetSize.h"
+
+namespace plinth::inline ui {
+
+/// Base of the bottom sheets that show a web page. The template has a `WebView` on an object "WebViewImpl", and
+/// names the rectangle that rises as "sheet" unless that is the screen's own.
+///
+/// `Begin` starts listening; the subclass then loads its page and resizes. `Close` undoes all of it.
+class WebSheet : public ScreenUI, public IBackButtonEventReceiver {
+public:
+    void Initialize() override;
+    void Begin(const UIParam& param) override;
+    void Close() override;
+    std::string_view FullThrottle() const override { return size->IsResizing() ? "UIWebView:Update" : ""; }
+    /// Sends the page "backButton".
+    void OnBackButtonEventReceived() override { page->SendCommand("backButton"); }
+
+    /// Passes a text of the host on to the page.
+    void OnMessageFromReact(const std::string& message) { page->Send(message); }
+
+    void Describe(Fields& fields) override;
+
+protected:
+    SheetPage& Page() { return *page; }
+    SheetSize& Size() { return *size; }
+
+    // These come only while the sheet is open.
+
+    /// Shows the view.
+    virtual void OnPageLoaded();
+    virtual void OnLoadError() {}
+    virtual void ConsumeReactMessage(const std::string& /*command*/) {}
+    virtual void ConsumeReactEvent(const ReactEvent&) {}
+    /// A frame after the change, when the canvas has its new scale.
+    virtual void OnResolutionChanged() = 0;
+
+private:
+    Task<> FollowResolution();
+
+    Ref<RectTransform> sheet;
+    /// The height while it is closed.
+    float collapsedHeight = 0;
+    std::optional<SheetPage> page;
+    std::optional<SheetSize> size;
+};
+
+/// Base of the sheets that rise to a margin below the top of the screen and stay there.
+class FullWebSheet : public WebSheet {
+public:
+    void Begin(const UIParam& param) override;
+    void Describe(Fields& fields) override;
+
+protected:
+    /// Loads the page and raises the sheet to `shortfall` units below its resting height. False, and neither happens,
+    /// for an invalid address.
+    bool Show(std::string_view url, float shortfall = 0);
+    /// Closes the sheet and says why, with a button that runs `retry`.
+    void CloseWithError(std::string description, Action retry);
+
+private:
+    void OnResolutionChanged() override;
+    void MeasureHeights();
+
+    /// In pixels.
+    float topMargin = 200;
+};
+
+}  // namespace plinth::inline ui

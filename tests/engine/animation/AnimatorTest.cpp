@@ -1,0 +1,114 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/scene/SceneObject.h"
+#include "tests/support/EngineTest.h"
+
+namespace plinth {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Animation : public EngineTest {
+protected:
+    Animation() { RegisterAnimationComponents(); }
+
+    Animator& Make(const std::string& fields) {
+        SceneObject& object =
+            Spawn(R"({"children": [{"name": "frame", "children": [{"name": "box"}]}], "Animator": {)" + fields + "}}");
+        box = object.Require("box");
+        auto& animator = object.Require<Animator>();
+        animator.StateMachine.OnEnter.Add(
+            [this](const auto& state) { heard.push_back("+" + std::string(state.name)); });
+        animator.StateMachine.OnExit.Add([this](const auto& state) { heard.push_back("-" + std::string(state.name)); });
+        animator.OnEvent.Add([this](const std::string& text) { heard.push_back(text); });
+        return animator;
+    }
+
+    float Scale() const { return box->LocalScale().x; }
+
+    Ref<SceneObject> box;
+    std::vector<std::string> heard;
+};
+
+TEST_F(Animation, TracksRunThroughTheirKeysAndThenLeaveTheValueToCode) {
+    const std::tuple<std::string, float, float> cases[] = {
+        {"3", 2, 3}, {"[0, 4, 2]", 4, 2}, {R"({"0.25": 5, "0.75": 7})", 6, 7}, {R"({"0": 0, "1": 8})", 4, 8}};
+    for (const auto& [track, halfway, end] : cases) {
+        Make(R"("states": {"idle": {}, "grow": {"length": 1, "ease": "linear", "box.scale": )" + track + "}}")
+            .SetTrigger("grow");
+        RunFrames(15);
+        EXPECT_NEAR(Scale(), halfway, 0.01f) << track;
+        RunFrames(16);
+        EXPECT_EQ(Scale(), end) << track;
+
+        box->SetLocalScale(Vec3(9));
+        RunFrames();
+        EXPECT_EQ(Scale(), 9) << track;
+    }
+}
+
+TEST_F(Animation, ActiveGoesOnFirstAndOffLastEvenWhenTheClipIsLeftEarly) {
+    Animator& animator = Make(R"("states": {"hidden": {"length": 0, "frame/box.active": false},
+        "show": {"box.active": true}, "hide": {"like": "hidden", "length": 1}, "other": {}})");
+    EXPECT_FALSE(box->ActiveSelf());
+
+    const std::pair<const char*, bool> steps[] = {{"show", true}, {"hide", true}, {"other", false}};
+    for (const auto& [trigger, active] : steps) {
+        animator.SetTrigger(trigger);
+        RunFrames(2);
+        EXPECT_EQ(box->ActiveSelf(), active) << trigger;
+    }
+}
+
+TEST_F(Animation, ATriggerWaitsForAStateThatTakesItButNotBeyondReactivation) {
+    Animator& animator = Make(R"("states": {"idle": {}, "open": {"length": 0.1, "next": "opened"}, "opened": {},
+        "closed": {"on": "close", "from": "opened"}})");
+    animator.SetTrigger("close");
+    RunFrames(2);
+    EXPECT_FALSE(animator.IsPlaying());
+    animator.SetTrigger("open");
+    RunSeconds(0.3);
+    EXPECT_THAT(heard, ElementsAre("-idle", "+open", "-open", "+opened", "-opened", "+closed"));
+
+    animator.SetTrigger("open");
+    animator.Object().SetActive(false);
+    animator.Object().SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(animator.IsIn("Base Layer.idle"));
+}
+
+TEST_F(Animation, LayersRunSideBySideAndLoopsRepeatTheirEvents) {
+    Animator& animator = Make(R"("layers": {"beat": {"tick": {"loop": true, "length": 0.4, "events": {"0.1": "tock"}}},
+        "size": {"idle": {}, "grow": {"box.scale": 2, "events": {"0.3": "grown"}}}})");
+    animator.SetTrigger("grow");
+    RunSeconds(0.7);
+    EXPECT_THAT(heard, ElementsAre("-idle", "+grow", "tock", "grown", "tock"));
+    EXPECT_EQ(Scale(), 2);
+}
+
+TEST_F(Animation, AListenerMayDestroyTheAnimator) {
+    Animator& animator = Make(R"("states": {"run": {"events": {"0.01": "first", "0.02": "second"}}})");
+    animator.OnEvent.Add([&](const std::string&) { DestroyImmediate(animator.Object()); });
+    RunFrames(3);
+    EXPECT_THAT(heard, ElementsAre("first"));
+}
+
+TEST_F(Animation, MistakesAreNamed) {
+    const std::pair<std::string, std::string> cases[] = {{R"({"box.size": 1})", "cannot be animated"},
+                                                         {R"({"next": "b"})", "no state \"b\""},
+                                                         {R"({"lenght": 1})", "a.lenght"},
+                                                         {R"({"box.x": {"1": 0, "0.5": 1}})", "in order"},
+                                                         {R"({"box.x": {}})", "needs a key"},
+                                                         {R"({"loop": true})", "needs a length"}};
+    for (const auto& mistake : cases)
+        EXPECT_THAT([&] { Make(R"("states": {"a": )" + mistake.first + "}"); },
+                    testing::ThrowsMessage<AssetError>(HasSubstr(mistake.second)));
+
+    Make(R"("states": {"a": {"length": 0, "ghost.scale": 2, "box.scale": 3}})");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ghost")));
+    EXPECT_EQ(Scale(), 3);
+}
+
+}  // namespace
+}  // namespace plinth
