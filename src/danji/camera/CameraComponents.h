@@ -1,0 +1,7 @@
+#pragma once
+
+namespace plinth::danji {
+
+void RegisterCameraComponents();
+
+}  // namespace plinth::danji
