@@ -101,7 +101,7 @@ void Boxes(benchmark::State& state, bool merged, bool movingSun) {
 }
 
 #define FRAME_BENCHMARK(...)                                                                                           \
-    BENCHMARK_CAPTURE(__VA_ARGS__)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()
+    BENCHMARK_CAPTURE(__VA_ARGS__)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(30)
 
 FRAME_BENCHMARK(Town, Aliased, AntiAliasing::None, Load::Usual);
 FRAME_BENCHMARK(Town, Fxaa, AntiAliasing::Fxaa, Load::Usual);
