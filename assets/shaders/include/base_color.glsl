@@ -16,13 +16,12 @@ uniform vec3 _MaskRange;
 vec4 BaseColor() {
     vec4 color = _BaseColor * vertexColor;
 #ifdef _USEMASK
-    // Before any other work, because most of a masked layer is empty.
     float mask = texture(_MaskMap, meshUv).r;
     color.a *= clamp(min(mask - _MaskRange.x, _MaskRange.y - mask) / max(_MaskRange.z, 1e-4) + 0.5, 0.0, 1.0);
     if (color.a == 0.0)
         discard;
 #endif
-#ifdef HAS_BASE_MAP
+#if defined(HAS_BASE_MAP) && !(defined(_USEMASK) && defined(DEPTH_ONLY))
     color *= texture(_BaseMap, Tiled(_BaseMap_ST));
 #endif
 

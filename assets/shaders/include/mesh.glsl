@@ -19,6 +19,9 @@ layout(location = 4) in vec4 row0;
 layout(location = 5) in vec4 row1;
 layout(location = 6) in vec4 row2;
 
+// Some surfaces are drawn twice, by different variants, and must land on the same pixels.
+invariant gl_Position;
+
 void main() {
     vec4 point = vec4(position, 1.0);
     worldPosition = vec3(dot(row0, point), dot(row1, point), dot(row2, point));

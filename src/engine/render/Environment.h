@@ -8,17 +8,17 @@ namespace plinth::inline engine {
 struct Environment {
     Color zenith = Color::Hex(0x5C9FE6);
     /// Also the colour of the haze, and of the sky below the horizon.
-    Color horizon = Color::Hex(0xE2EDF6);
+    Color horizon = Color::Hex(0xE0EAF2);
     /// The glow around the sun and along the horizon below it.
-    Color glow = Color::Hex(0xFFF6E4, 0.35f);
+    Color glow = Color::Hex(0xF2F0E6, 0.35f);
     /// Towards the sun's disc; zero for none.
     Vec3 sunDirection;
     /// From 0 to 1.
     float stars = 0;
 
     /// What falls on faces that look up, and on those that look down.
-    Color skyLight = Color::Hex(0xB9C2D2);
-    Color groundLight = Color::Hex(0xB2B0AE);
+    Color skyLight = Color::Hex(0xC3CAD6);
+    Color groundLight = Color::Hex(0xC0BFBB);
 
     /// Haze begins this far from the camera, and hides half of what lies `hazeHalfDistance` farther.
     float hazeStart = 350;

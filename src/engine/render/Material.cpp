@@ -102,7 +102,8 @@ void Material::SetKeyword(std::string_view keyword, bool enabled) {
         keywords.emplace(std::lower_bound(keywords.begin(), keywords.end(), keyword), keyword);
     else
         std::erase(keywords, keyword);
-    hasHoles = HasKeyword("_ALPHATEST_ON") || HasKeyword("_DITHER");
+    masked = HasKeyword("_USEMASK");
+ hasHoles = masked || HasKeyword("_ALPHATEST_ON") || HasKeyword("_DITHER");
     UpdateVariantId();
 }
 

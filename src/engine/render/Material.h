@@ -59,6 +59,9 @@ public:
     /// Whether its shader discards fragments, so that passes which draw only depth must run it too.
     bool HasHoles() const { return hasHoles; }
 
+    /// Whether it is a layer of paint that a mask leaves mostly empty.
+    bool IsMasked() const { return masked; }
+
     std::optional<Vec4> FindVector(PropertyId id) const;
     Texture* FindTexture(PropertyId id) const;
     /// Equal for materials with the same shader and keywords, which share their programs.
@@ -76,6 +79,7 @@ private:
     std::vector<std::string> keywords;
     std::size_t variantId = 0;
     bool hasHoles = false;
+ bool masked = false;
     std::vector<std::pair<PropertyId, Vec4>> vectors;
     std::vector<std::pair<PropertyId, TexturePtr>> textures;
 };

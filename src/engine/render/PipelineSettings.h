@@ -33,7 +33,7 @@ struct ShadowSettings {
 
     bool enabled = true;
     /// Texels along the side of each cascade.
-    int resolution = 2048;
+    int resolution = 1536;
     /// How far shadows reach beyond the nearest ground in view.
     float distance = 700;
     /// The share of that depth which the near cascade takes.

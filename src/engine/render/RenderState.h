@@ -32,7 +32,7 @@ struct RenderState {
     bool operator==(const RenderState&) const = default;
 };
 
-/// Lower queues draw first. Up to `LastOpaque` draws are grouped by state; after it they go from far to near.
+/// Lower queues draw first. Up to `LastOpaque` draws are ordered for speed; after it they go from far to near.
 namespace render_queue {
 constexpr int Opaque = 2000, Cutout = 2450, LastOpaque = 2500, Transparent = 3000, Overlay = 4000;
 }

@@ -17,13 +17,13 @@ constexpr auto Hex = [](std::uint32_t rgb, float alpha = 1) { return Color::Hex(
 constexpr float MoonBelow = -2;
 constexpr Environment Day;
 
-// Night is kept light enough to read the buildings by.
+// The sky stays below the threshold of bloom. Night is kept light enough to read the buildings by.
 constexpr Key Keys[] = {
     {-14, Hex(0x0A1230), Hex(0x27345A), Hex(0x27345A, 0), Hex(0x48547C), Hex(0x343B55), Hex(0xA9BCF0), 0.14f, 1},
     {-7, Hex(0x182858), Hex(0x595C8A), Hex(0xC9788A, 0.6f), Hex(0x5A6290), Hex(0x464866), Hex(0xA9BCF0), 0.07f, 0.4f},
-    {MoonBelow, Hex(0x36509A), Hex(0xC79CA4), Hex(0xFF8F58, 0.9f), Hex(0x8484AE), Hex(0x756B82), Hex(0xFF8A50), 0, 0},
-    {2, Hex(0x4C74BE), Hex(0xF0C4AA), Hex(0xFFAE60, 0.9f), Hex(0x9C9CBC), Hex(0x94868C), Hex(0xFFA562), 0.85f, 0},
-    {9, Hex(0x5890D8), Hex(0xF0E2D4), Hex(0xFFDCA4, 0.7f), Hex(0xB2B6CA), Hex(0xA8A29E), Hex(0xFFD9AC), 1, 0},
+    {MoonBelow, Hex(0x36509A), Hex(0xC79CA4), Hex(0xF08A58, 0.9f), Hex(0x8484AE), Hex(0x756B82), Hex(0xFF8A50), 0, 0},
+    {2, Hex(0x4C74BE), Hex(0xF0C4AA), Hex(0xF0A860, 0.9f), Hex(0xA6A2BC), Hex(0x94868C), Hex(0xFFA562), 0.85f, 0},
+    {9, Hex(0x5890D8), Hex(0xF0E2D4), Hex(0xF0D4A0, 0.7f), Hex(0xBABCCA), Hex(0xB6AFA8), Hex(0xFFD9AC), 1, 0},
     {24, Day.zenith, Day.horizon, Day.glow, Day.skyLight, Day.groundLight, Hex(0xFFF4E2), 1, 0},
 };
 

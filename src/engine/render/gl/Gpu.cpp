@@ -31,6 +31,7 @@ void ResetUncachedState() {
     for (const GLenum capability : {GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_DITHER, GL_RASTERIZER_DISCARD})
         glDisable(capability);
     glDepthFunc(GL_LEQUAL);
+ glStencilMask(~0u);
     glBlendEquation(GL_FUNC_ADD);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
@@ -133,7 +134,7 @@ void Gpu::Clear(std::optional<Color> color, bool depth) {
     if (color)
         glClearColor(color->r, color->g, color->b, color->a);
     glClearDepthf(1);
-    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void Gpu::Copy(RenderTexture& from, RenderTexture& to) {
@@ -143,7 +144,7 @@ void Gpu::Copy(RenderTexture& from, RenderTexture& to) {
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer.Name());
     glBlitFramebuffer(0, 0, from.Width(), from.Height(), 0, 0, to.Width(), to.Height(),
-                      to.Format() == TargetFormat::Depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                      to.Format() == TargetFormat::Depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Image Gpu::Read(RenderTexture& source) {
@@ -177,6 +178,20 @@ void Gpu::SetState(const RenderState& next, bool nextMirrored) {
 
     state = next;
     mirrored = nextMirrored;
+}
+
+void Gpu::SetStencil(Stencil mode) {
+    Switch(GL_STENCIL_TEST, mode != Stencil::Off);
+    glStencilMask(mode == Stencil::Marked ? 0 : ~0u);
+
+    if (mode == Stencil::Mark) {
+        stencilTag = stencilTag % UINT8_MAX + 1;
+        glStencilFunc(GL_ALWAYS, stencilTag, ~0u);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else if (mode == Stencil::Marked) {
+        glStencilFunc(GL_EQUAL, stencilTag, ~0u);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
 }
 
 void Gpu::Use(ShaderProgram& next) {

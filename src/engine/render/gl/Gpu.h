@@ -24,6 +24,10 @@ struct DrawStats {
 /// The uniform blocks that shaders may declare, under these names.
 enum class UniformBlock { Frame, Lights };
 
+/// `Mark` tags the pixels that are drawn, and `Marked` skips others before they are shaded. Now and then it lets an
+/// older tag through, so it serves speed and never correctness.
+enum class Stencil { Off, Mark, Marked };
+
 /// The one way to OpenGL: a service that filters out redundant state changes. Everything but its construction needs a
 /// `Scope`, which is open whenever the renderer calls out. Destroying it frees every GL object.
 class Gpu {
@@ -64,6 +68,7 @@ public:
 
     /// `mirrored` turns the front face round, for transforms that reverse the winding.
     void SetState(const RenderState& state, bool mirrored = false);
+    void SetStencil(Stencil mode);
     void Use(ShaderProgram& program);
     /// These set a uniform of the program in use, and ignore one that it lacks. A vector fills a `float`, an `int`
     /// or a shorter vector from its first components.
@@ -117,7 +122,8 @@ private:
     int hostFramebuffer = 0;
     std::optional<RenderState> state;
     bool mirrored = false;
-    ShaderProgram* program = nullptr;
+ std::uint8_t stencilTag = 0;
+ ShaderProgram* program = nullptr;
     unsigned vertexArray = 0;
     int activeUnit = -1;
     std::array<unsigned, TextureUnits> textures{};

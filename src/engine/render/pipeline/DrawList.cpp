@@ -3,9 +3,13 @@
 #include "engine/render/pipeline/MeshPainter.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace plinth::inline engine {
 namespace {
+
+// Of the squared distance. Within a band, draws stay grouped by state.
+constexpr float DistanceBandsPerDoubling = 8;
 
 template <class Visit>
 void ForEachSubMesh(const SceneEntry& entry, Visit visit) {
@@ -28,14 +32,14 @@ void ForEachSubMesh(const SceneEntry& entry, Visit visit) {
 
 auto StateOf(const DrawItem& item) {
     return std::tuple(item.material ? item.material->VariantId() : 0, item.options, item.material, item.mesh,
-                      item.firstIndex, item.indexCount, item.mirrored, item.sequence);
+                      item.firstIndex, item.indexCount, item.mirrored, item.distance, item.sequence);
 }
 
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue)
         return a.queue < b.queue;
     if (a.queue <= render_queue::LastOpaque)
-        return StateOf(a) < StateOf(b);
+        return a.order != b.order ? a.order < b.order : StateOf(a) < StateOf(b);
     return std::tuple(a.order, b.distance, a.sequence) < std::tuple(b.order, a.distance, b.sequence);
 }
 
@@ -79,6 +83,15 @@ void DrawList::AddDepth(const SceneEntry& entry, int firstQueue, int lastQueue) 
 
 void DrawList::Sort() {
     std::sort(items.begin(), items.end(), DrawsBefore);
+
+    // Opaque draws then go roughly from near to far, each by its nearest instance, so that little is shaded in vain.
+    const auto opaqueEnd = items.begin() + std::ssize(Queues(INT_MIN, render_queue::LastOpaque));
+    for (auto item = items.begin(); item != opaqueEnd; ++item) {
+        const bool continues = item != items.begin() && item[-1].Matches(*item);
+        item->order = continues ? item[-1].order : int(std::log2(1 + item->distance) * DistanceBandsPerDoubling);
+    }
+    if (!std::is_sorted(items.begin(), opaqueEnd, DrawsBefore))
+        std::sort(items.begin(), opaqueEnd, DrawsBefore);
 }
 
 std::span<const DrawItem> DrawList::Queues(int firstQueue, int lastQueue) const {

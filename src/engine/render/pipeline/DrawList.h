@@ -33,7 +33,8 @@ struct DrawItem {
     Drawable* drawable = nullptr;
     int queue = 0;
     int order = 0;
-    float distance = 0;
+    /// Squared.
+ float distance = 0;
     std::uint32_t sequence = 0;
 
     /// Whether both can be instances of one draw.
@@ -55,7 +56,7 @@ public:
     void AddDepth(const SceneEntry& entry, int firstQueue, int lastQueue);
     void Add(DrawItem item);
 
-    /// By queue; then by state for opaque queues and far to near for the others.
+    /// By queue; then by nearness and state for opaque queues, and far to near for the others.
     void Sort();
 
     std::span<DrawItem> Items() { return items; }

@@ -49,8 +49,7 @@ void MeshPainter::Paint(std::span<const DrawItem> items, const DrawView* view, c
         instances.push_back(item.entry ? item.entry->pose->rows : Gpu::Instance{});
     gpu.SetInstances(instances);
 
-    std::pair<const Material*, std::uint32_t> bound;
-    bool usable = false;
+    bound = {};
     for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
         const DrawItem& item = items[first];
         for (end = first + 1; end < items.size() && item.Matches(items[end]);)
@@ -60,18 +59,38 @@ void MeshPainter::Paint(std::span<const DrawItem> items, const DrawView* view, c
             item.drawable->Draw(gpu, *view);
             gpu.SetScissor({});
             bound = {};
-            continue;
-        }
-
-        const Material& material = item.material ? *item.material : plainDepth;
-        const std::pair wanted(&material, item.options | OwnOptions(item));
-        if (std::exchange(bound, wanted) != wanted)
-            usable = Bind(material, wanted.second);
-        if (usable) {
-            gpu.SetState(forcedState ? *forcedState : material.state, item.mirrored);
-            gpu.DrawInstances(BuffersOf(*item.mesh, gpu), item.firstIndex, item.indexCount, first, end - first);
+        } else if (!forcedState && item.material->IsMasked()) {
+            DrawMasked({item, first, end - first});
+        } else {
+            DrawBatch({item, first, end - first}, item.options, forcedState ? *forcedState : item.material->state);
         }
     }
+}
+
+void MeshPainter::DrawBatch(const Batch& batch, std::uint32_t options, const RenderState& state) {
+    const DrawItem& item = batch.item;
+    const Material& material = item.material ? *item.material : plainDepth;
+    const std::pair wanted(&material, options | OwnOptions(item));
+    if (std::exchange(bound, wanted) != wanted)
+        usable = Bind(material, wanted.second);
+    if (!usable)
+        return;
+
+    gpu.SetState(state, item.mirrored);
+    gpu.DrawInstances(BuffersOf(*item.mesh, gpu), item.firstIndex, item.indexCount, batch.first, batch.count);
+}
+
+// A software rasteriser lights even the fragments that a shader discards, so a cheap draw first finds those that stay.
+void MeshPainter::DrawMasked(const Batch& batch) {
+    const RenderState& state = batch.item.material->state;
+    RenderState unseen = state;
+    unseen.colorWrite = unseen.depthWrite = false;
+
+    gpu.SetStencil(Stencil::Mark);
+    DrawBatch(batch, ShaderOption::DepthOnly, unseen);
+    gpu.SetStencil(Stencil::Marked);
+    DrawBatch(batch, batch.item.options, state);
+    gpu.SetStencil(Stencil::Off);
 }
 
 bool MeshPainter::Bind(const Material& material, std::uint32_t options) {

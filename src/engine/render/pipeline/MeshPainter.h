@@ -43,13 +43,26 @@ public:
     Texture* FindTexture(PropertyId id) const;
 
 private:
+    /// Items that are drawn as instances of the first.
+    struct Batch {
+        const DrawItem& item;
+        std::size_t first;
+        std::size_t count;
+    };
+
+
     void Paint(std::span<const DrawItem> items, const DrawView* view, const RenderState* forcedState);
-    ShaderProgram* ProgramFor(const Material& material, std::uint32_t options);
+    void DrawBatch(const Batch& batch, std::uint32_t options, const RenderState& state);
+ void DrawMasked(const Batch& batch);
+ ShaderProgram* ProgramFor(const Material& material, std::uint32_t options);
 
     Gpu& gpu;
     Material plainDepth{"passes/depth"};
     std::unordered_map<std::uint64_t, ShaderProgram*> programs;
     std::vector<Gpu::Instance> instances;
+ /// The material and options of the last batch, and whether they could be bound.
+ std::pair<const Material*, std::uint32_t> bound;
+ bool usable = false;
     std::vector<std::pair<PropertyId, Texture*>> published;
     std::unordered_map<std::size_t, TexturePtr> globals;
 };

@@ -30,6 +30,15 @@ bool CanDraw(const Camera& camera) {
     return false;
 }
 
+/// The share of the picture's height below which every ray points downwards.
+float HorizonOf(const View& view) {
+    const auto rise = [&](float y) {
+        const auto at = [&](float x) { return view.PointAt({x, y}, 1).y - view.PointAt({x, y}, 0).y; };
+        return std::max(at(0), at(1));
+    };
+    return rise(0) > 0 ? 0 : rise(1) <= 0 ? 1 : InverseLerp(rise(0), rise(1), 0);
+}
+
 const VolumeProfile* ProfileFor(const Camera& camera) {
     const VolumeProfile* profile = nullptr;
     for (const Volume* volume : Service<RenderScene>().volumes.All()) {
@@ -123,8 +132,8 @@ void StackRenderer::DrawCamera(const Camera& camera, const View& fitted, RenderT
     Clear(camera, picture, output);
     tools.painter.Draw(list.Queues(INT_MIN, render_queue::LastOpaque), &drawView);
     if (showsSky)
-        DrawSky();
-    tools.painter.Draw(list.Queues(render_queue::LastOpaque + 1, render_queue::Transparent - 1), &drawView);
+        DrawSky(fitted);
+ tools.painter.Draw(list.Queues(render_queue::LastOpaque + 1, render_queue::Transparent - 1), &drawView);
     RunFeatures(camera, Stage::BeforeTransparents, pass);
     tools.painter.Draw(list.Queues(render_queue::Transparent, INT_MAX), &drawView);
     RunFeatures(camera, Stage::AfterScene, pass);
@@ -166,14 +175,21 @@ void StackRenderer::Clear(const Camera& camera, RenderTexture& picture, RenderTe
         if (camera.clear != ClearMode::Nothing)
             gpu.Clear({}, true);
     } else if (camera.clear == ClearMode::Sky || camera.clear == ClearMode::Color) {
-        gpu.Clear(camera.background, true);
+        gpu.Clear(camera.clear == ClearMode::Sky ? system.environment.horizon : camera.background, true);
     } else {
         gpu.Clear({}, true);
         tools.Show(output);
     }
 }
 
-void StackRenderer::DrawSky() {
+void StackRenderer::DrawSky(const View& view) {
+    // Below the horizon the sky is the colour that the picture was cleared to.
+    const float horizon = HorizonOf(view);
+    if (horizon >= 1)
+        return;
+
+    const Vec2 pixels = view.pixels;
+    tools.gpu.SetScissor(Rect{{0, horizon * pixels.y - 1}, pixels});
     const Environment& environment = system.environment;
     sky.SetColor(Zenith, environment.zenith);
     sky.SetColor(Glow, environment.glow);
@@ -181,6 +197,7 @@ void StackRenderer::DrawSky() {
     sky.SetFloat(Stars, environment.stars);
     sky.SetKeyword("STARS", environment.stars > 0);
     tools.Fill(sky, SkyState, nullptr);
+ tools.gpu.SetScissor({});
 }
 
 void StackRenderer::RunFeatures(const Camera& camera, Stage stage, CameraPass& pass) {

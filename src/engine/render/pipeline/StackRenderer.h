@@ -26,7 +26,7 @@ private:
     void DrawCamera(const Camera& camera, const View& fitted, RenderTexture& picture, RenderTexture& output);
     void SetUpLight(const Camera& camera, const View& fitted);
     void Clear(const Camera& camera, RenderTexture& picture, RenderTexture& output);
-    void DrawSky();
+    void DrawSky(const View& view);
     void RunFeatures(const Camera& camera, RenderFeature::Stage stage, CameraPass& pass);
     void Finish(const Camera& camera, CameraPass& pass);
 
