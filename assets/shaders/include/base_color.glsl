@@ -16,7 +16,8 @@ uniform vec3 _MaskRange;
 vec4 BaseColor() {
     vec4 color = _BaseColor * vertexColor;
 #ifdef _USEMASK
-    float mask = texture(_MaskMap, meshUv).r;
+    // The largest level only: smaller ones would blend two bands into a third.
+    float mask = textureLod(_MaskMap, meshUv, 0.0).r;
     color.a *= clamp(min(mask - _MaskRange.x, _MaskRange.y - mask) / max(_MaskRange.z, 1e-4) + 0.5, 0.0, 1.0);
     if (color.a == 0.0)
         discard;

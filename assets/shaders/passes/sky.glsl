@@ -30,7 +30,7 @@ void main() {
 
     float toSun = max(dot(direction, sunDirection), 0.0);
     float aureole = 1.0 / (1.0 + (1.0 - toSun) * 160.0);
-    color = mix(color, glow.rgb, min(glow.a * toSun * toSun * low + aureole * 0.8, 1.0) * aboveHaze);
+    color = mix(color, glow.rgb, min(glow.a * toSun * toSun * low + aureole * 0.8, 1.0) * height / (height + 0.025));
     color = mix(color, vec3(1.0, 0.99, 0.95), smoothstep(0.99986, 0.99993, toSun) * aboveHaze);
 #ifdef STARS
     color += Star(direction) * stars * (1.0 - low);

@@ -2,7 +2,7 @@
 
 #include "engine/math/Shapes.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/pipeline/View.h"
+#include "engine/render/View.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,8 +1,8 @@
 #include "engine/render/LodGroup.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/render/View.h"
 #include "engine/render/pipeline/RenderScene.h"
-#include "engine/render/pipeline/View.h"
 
 namespace plinth::inline engine {
 

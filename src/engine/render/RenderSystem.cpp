@@ -126,7 +126,7 @@ DrawStats RenderSystem::Stats() const {
 }
 
 void RenderSystem::Blit(const Material& material, RenderTexture& target) {
-    if (drawing == Drawing::Nothing)
+    if (!HasGraphicsContext())
         return;
 
     const Gpu::Scope scope(parts->gpu);

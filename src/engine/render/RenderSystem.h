@@ -31,7 +31,8 @@ public:
     /// Of the last frame that was drawn, shadows and effects included.
     DrawStats Stats() const;
 
-    /// Fills `target` with `material`, whose shader includes "include/fullscreen.glsl".
+    /// Fills `target` with `material`, whose shader includes "include/fullscreen.glsl". Without a context,
+    /// where no one could see the result, it does nothing.
     void Blit(const Material& material, RenderTexture& target);
     /// For every material that does not set this texture itself.
     void SetGlobalTexture(PropertyId id, TexturePtr texture);

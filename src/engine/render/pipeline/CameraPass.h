@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/render/Environment.h"
+#include "engine/render/View.h"
 #include "engine/render/pipeline/MeshPainter.h"
 #include "engine/render/pipeline/TargetPool.h"
-#include "engine/render/pipeline/View.h"
 
 namespace plinth::inline engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/pipeline/CascadeFit.h"
 
-#include "engine/render/pipeline/View.h"
+#include "engine/render/View.h"
 
 namespace plinth::inline engine {
 namespace {

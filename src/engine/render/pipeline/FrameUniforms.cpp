@@ -1,7 +1,7 @@
 #include "engine/render/pipeline/FrameUniforms.h"
 
 #include "engine/render/Environment.h"
-#include "engine/render/pipeline/View.h"
+#include "engine/render/View.h"
 
 namespace plinth::inline engine {
 

@@ -1,9 +1,9 @@
 #include "engine/render/pipeline/Lighting.h"
 
 #include "engine/render/Light.h"
+#include "engine/render/View.h"
 #include "engine/render/pipeline/MeshPainter.h"
 #include "engine/render/pipeline/RenderScene.h"
-#include "engine/render/pipeline/View.h"
 
 namespace plinth::inline engine {
 namespace {

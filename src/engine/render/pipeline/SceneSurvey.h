@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
+#include "engine/render/View.h"
 #include "engine/render/pipeline/DrawList.h"
-#include "engine/render/pipeline/View.h"
 
 namespace plinth::inline engine {
 

@@ -1,8 +1,8 @@
 #include "engine/render/pipeline/ShadowMap.h"
 
 #include "engine/render/PipelineSettings.h"
+#include "engine/render/View.h"
 #include "engine/render/pipeline/CascadeFit.h"
-#include "engine/render/pipeline/View.h"
 
 #include <climits>
 
@@ -66,14 +66,11 @@ std::optional<ShadowUniforms> ShadowMap::Update(const Request& request, Gpu& gpu
     const float end = std::min(seen->max.z, start + request.settings.distance);
 
     const int resolution = std::clamp(request.settings.resolution, MinResolution, MaxResolution);
-    if (!map || map->Height() != resolution) {
-        map = std::make_unique<RenderTexture>(IVec2(2 * resolution, resolution), TargetFormat::Shadow);
-        cascades = {};
-    }
-
     ShadowUniforms uniforms{WithUnitDepth(rotation, extent),
                             {UnusedCascade, UnusedCascade},
                             {0, 0, 1.f / float(resolution), request.strength}};
+    Prepare(resolution, uniforms.worldToLight, gpu);
+
     const Vec2 depths[] = {{start, Lerp(start, end, request.settings.split)}, {start, end}};
     for (std::size_t i = 0; i < cascades.size(); ++i) {
         const auto wanted = Wanted(request, depths[i], rotation);
@@ -86,6 +83,22 @@ std::optional<ShadowUniforms> ShadowMap::Update(const Request& request, Gpu& gpu
         uniforms.shadow[int(i)] = square.Width() / float(resolution);
     }
     return uniforms;
+}
+
+void ShadowMap::Prepare(int resolution, const Mat4& worldToLight, Gpu& gpu) {
+    if (!map || map->Height() != resolution) {
+        map = std::make_unique<RenderTexture>(IVec2(2 * resolution, resolution), TargetFormat::Shadow);
+        cascades = {};
+        drawnLight.reset();
+    }
+
+    // Clearing the whole map is much faster than clearing its halves.
+    if (std::exchange(drawnLight, worldToLight) != worldToLight) {
+        gpu.SetTarget(*map);
+        gpu.Clear({}, true);
+        for (Cascade& cascade : cascades)
+            cascade.signature.reset();
+    }
 }
 
 void ShadowMap::FindCasters(const Request& request, const Mat4& rotation) {
@@ -127,7 +140,8 @@ void ShadowMap::Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, Me
     frame.viewProjection = TRS({-cascade.square.Center() * scale, -1}, {}, {scale, 2}) * worldToLight;
     frame.unfittedViewProjection = frame.viewProjection;
     const std::size_t signature = Signature(frame.viewProjection, list.Items());
-    if (std::exchange(cascade.signature, signature) == signature)
+    const auto previous = std::exchange(cascade.signature, signature);
+    if (previous == signature)
         return;
 
     const IVec2 size(map->Height());
@@ -135,8 +149,8 @@ void ShadowMap::Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, Me
     gpu.SetTarget(*map);
     gpu.SetViewport(corner, size);
     gpu.SetScissor(Rect::FromSize(corner, size));
-    gpu.Clear({}, true);
-    gpu.SetScissor({});
+    if (previous)
+        gpu.Clear({}, true);
     gpu.SetBlock(UniformBlock::Frame, std::as_bytes(std::span(&frame, 1)));
 
     list.Sort();

@@ -35,14 +35,17 @@ private:
     };
     struct Cascade {
         Rect square;
-        std::size_t signature = 0;
+        /// Of what it holds; none while it is clear.
+        std::optional<std::size_t> signature;
     };
 
+    void Prepare(int resolution, const Mat4& worldToLight, Gpu& gpu);
     void FindCasters(const Request& request, const Mat4& rotation);
     std::optional<Rect> Wanted(const Request& request, Vec2 depths, const Mat4& rotation) const;
     void Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, MeshPainter& painter);
 
     std::unique_ptr<RenderTexture> map;
+    std::optional<Mat4> drawnLight;
     std::array<Cascade, 2> cascades;
     std::vector<Caster> casters;
     /// Around all casters, in light space.

@@ -1,0 +1,281 @@
+#include "engine/geometry/Primitives.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/LodGroup.h"
+#include "engine/system/Screen.h"
+#include "tests/engine/render/PictureTest.h"
+
+#include <epoxy/gl.h>
+
+namespace plinth {
+namespace {
+
+using namespace testing;
+using Drawing = PictureTest;
+
+TEST_F(Drawing, PutsThingsWhereTheCameraSaysTheyAre) {
+    Box({3, 2, 0}, Vec3(1), Unlit(Red));
+    Box({-3, -2, 0}, Vec3(1), Unlit(Green));
+
+    for (const bool orthographic : {false, true}) {
+        camera->lens.orthographic = orthographic;
+        Draw();
+        EXPECT_THAT(At({3, 2, 0}), Shows(Red));
+        EXPECT_THAT(At({-3, -2, 0}), Shows(Green));
+        EXPECT_THAT(At({-3, 2, 0}), Shows(colors::Black));
+    }
+}
+
+TEST_F(Drawing, MasksHideLayersAndOverlaysDrawOnTop) {
+    Box({}, Vec3(2), Unlit(Red));
+    Box({0, 0, 5}, Vec3(8, 8, 1), Unlit(Green), 1);
+    camera->cullingMask = LayerMask::Of(0);
+    Draw();
+    EXPECT_THAT(At({2, 0, 0}), Shows(colors::Black));
+
+    Camera& overlay = Overlay(1);
+    Draw();
+    EXPECT_THAT(At({}), Shows(Green));
+
+    overlay.clear = ClearMode::Nothing;
+    Draw();
+    EXPECT_THAT(At({}), Shows(Red));
+    EXPECT_THAT(At({2, 0, 0}), Shows(Green));
+
+    overlay.SetEnabled(false);
+    Draw();
+    EXPECT_THAT(At({2, 0, 0}), Shows(colors::Black));
+}
+
+TEST_F(Drawing, CamerasGoInOrderOfDepth) {
+    Box({}, Vec3(6, 6, 1), Unlit(Red));
+    Box({0, 0, 5}, Vec3(2), Unlit(Green), 1);
+    Camera& second = Overlay(1);
+    second.overlay = false;
+    second.clear = ClearMode::Depth;
+
+    for (const auto& [depth, middle] : {std::pair(1.f, Green), std::pair(-1.f, Red)}) {
+        second.depth = depth;
+        Draw();
+        EXPECT_THAT(At({}), Shows(middle));
+        EXPECT_THAT(At({2, 0, 0}), Shows(Red));
+    }
+}
+
+TEST_F(Drawing, BlendsFarToNearUnlessQueuesSayOtherwise) {
+    const MaterialPtr near = Unlit(Red.WithAlpha(0.5f));
+    Box({}, Vec3(1), near);
+    Box({0, 0, 3}, Vec3(1), Unlit(Blue.WithAlpha(0.5f)));
+    Draw();
+    EXPECT_THAT(At({}), Shows(Color{0.5f, 0, 0.25f}));
+
+    --near->queue;
+    Draw();
+    EXPECT_THAT(At({}), Shows(Color{0.25f, 0, 0.5f}));
+}
+
+TEST_F(Drawing, MirroredObjectsFaceOutward) {
+    Sun({0, 0, 0});
+    const MaterialPtr white = Lit();
+    Box({-2, 0, 0}, {2, 2, 2}, white);
+    Box({2, 0, 0}, {-2, 2, 2}, white);
+    Box({2, 0, 0}, Vec3(1), Unlit(Red));
+    Draw();
+
+    EXPECT_GT(At({-2, 0, -1}).g, 0.9f);
+    EXPECT_THAT(At({2, 0, -1}), Shows(At({-2, 0, -1})));
+}
+
+TEST_F(Drawing, TellsThreeMillimetresApartAtFourHundredMetres) {
+    LookFrom({0, 280, -280});
+    camera->lens.fieldOfView = 10;
+    Box({0, 0.003f, 0}, {300, 1, 300}, Unlit(Green));
+    const MaterialPtr later = Unlit(Red);
+    ++later->queue;
+    Box({}, {290, 1, 290}, later);
+
+    // A veil right before the camera must neither be cut off nor cost the precision.
+    const MaterialPtr veil = Unlit(Blue.WithAlpha(0.5f));
+    veil->state.depthTest = false;
+    Box(camera->ViewportToWorld({0.5f, 0.5f, 2}), Vec3(1), veil);
+    Draw();
+
+    EXPECT_EQ(Share([](Color c) { return c.r == 0 && c.g > 0.4f && c.b > 0.4f; }), 1);
+}
+
+TEST_F(Drawing, InstancesEqualThingsAndCullsTheUnseen) {
+    const MaterialPtr materials[] = {Unlit(Red), Unlit(Green)};
+    for (int i = 0; i < 100; ++i)
+        Box({i % 10 - 5, i / 10 - 5, i % 7}, Vec3(0.5f), materials[i % 2]);
+    Box({0, 0, -20}, Vec3(1), Unlit(Blue));
+    Draw();
+
+    EXPECT_EQ(System().Stats().drawCalls, 2);
+    EXPECT_EQ(System().Stats().triangles, 100 * 12);
+    EXPECT_THAT(At({-5, -5, 0}), Shows(Red));
+    EXPECT_THAT(At({4, 4, 1}), Shows(Green));
+}
+
+TEST_F(Drawing, FollowsChangesToTexturesTilingAndMeshes) {
+    Image image = Image::Filled(2, 2, Red);
+    image.SetPixel(1, 0, Green);
+    const auto texture = std::make_shared<Texture>(image, Sampling{.filter = TextureFilter::Nearest, .mipmaps = false});
+    MeshRenderer& quad = Box({}, Vec3(8), Unlit(colors::White));
+    quad.mesh = std::make_shared<Mesh>(QuadMesh());
+    quad.SharedMaterial()->SetTexture(property::BaseMap, texture);
+    Draw();
+    EXPECT_THAT(At({2, -2, 0}), Shows(Green));
+
+    texture->EditRows(1, 1).SetPixel(0, 1, Blue);
+    quad.SharedMaterial()->SetTextureOffset(property::BaseMap, {0.5f, 0});
+    quad.mesh->Transform(TRS({}, {}, Vec3(0.75f)));
+    Draw();
+    EXPECT_THAT(At({2, 2, 0}), Shows(Blue));
+    EXPECT_THAT(At({3.5f, 0, 0}), Shows(colors::Black));
+}
+
+TEST_F(Drawing, TheMipLimitDropsDetail) {
+    Image stripes(Side, Side);
+    for (int i = 0; i < Side * Side; ++i)
+        stripes.SetPixel(i % Side, i / Side, i % 2 ? colors::White : colors::Black);
+    MeshRenderer& wall = Box({}, {100, 100, 1}, Unlit(colors::White));
+    wall.SharedMaterial()->SetTexture(property::BaseMap, std::make_shared<Texture>(stripes));
+    const auto isGrey = [](Color c) { return std::abs(c.r - 0.5f) < 0.02f; };
+
+    Draw();
+    EXPECT_LT(Share(isGrey), 0.2f);
+    Service<Gpu>().mipLimit = 1;
+    Draw();
+    EXPECT_EQ(Share(isGrey), 1);
+}
+
+TEST_F(Drawing, MaskedLayersShowTheirOwnBandOfAGlobalTexture) {
+    Image ramp(3, 1, PixelFormat::R8);
+    ramp.SetPixel(1, 0, {0.5f});
+    ramp.SetPixel(2, 0, {1});
+    System().SetGlobalTexture("_MaskMap", std::make_shared<Texture>(ramp, Sampling::Flat()));
+    for (const auto& [color, low] : {std::pair(Red, 0.3f), std::pair(Green, 0.7f)}) {
+        const MaterialPtr paint = Unlit(color);
+        paint->SetTransparent(true);
+        paint->SetKeyword("_USEMASK", true);
+        paint->SetVector("_MaskRange", {low, low + 0.4f, 0.01f, 0});
+        Box({}, {9, 9, 0.01f}, paint);
+    }
+    Draw();
+
+    EXPECT_THAT(At({-3, 0, 0}), Shows(colors::Black));
+    EXPECT_THAT(At({0, 0, 0}), Shows(Red));
+    EXPECT_THAT(At({3, 0, 0}), Shows(Green));
+}
+
+TEST_F(Drawing, LinesFollowTheirObject) {
+    LineRenderer& line = SceneObject::Create("Line").AddComponent<LineRenderer>();
+    line.SetMaterial(Unlit(Red));
+    line.points = {{-1, 0, 0}, {0, 0, 0}, {0, 1, 0}};
+    line.width = 0.4f;
+    Draw();
+
+    line.Object().SetLocalScale(Vec3(4));
+    Draw();
+    EXPECT_THAT(At({-3, 0, 0}), Shows(Red));
+    EXPECT_THAT(At({0, 3, 0}), Shows(Red));
+    EXPECT_THAT(At({-2, 0.5f, 0}), Shows(colors::Black));
+}
+
+TEST_F(Drawing, DetailFollowsSizeBiasAndForcedLevel) {
+    LodGroup& group = SceneObject::Create("Tree").AddComponent<LodGroup>();
+    group.levels = {{0.3f, {Box({}, Vec3(2), Unlit(Red))}}, {0.1f, {Box({}, Vec3(2), Unlit(Green))}}};
+
+    const std::tuple<float, int, Color> cases[] = {
+        {1, LodGroup::Automatic, Green},
+        {2, LodGroup::Automatic, Red},
+        {0.5f, LodGroup::Automatic, colors::Black},
+        {0.5f, 0, Red},
+        {2, 4, Green},
+    };
+    for (const auto& [bias, forced, shown] : cases) {
+        System().lodBias = bias;
+        group.forcedLevel = forced;
+        Draw();
+        EXPECT_THAT(At({}), Shows(shown)) << bias << " " << forced;
+    }
+}
+
+TEST_F(Drawing, ATargetKeepsItsPictureWhileTheScreenIsSkipped) {
+    Box({}, Vec3(2), Unlit(Red));
+    camera->target = std::make_shared<RenderTexture>(IVec2(64, 32));
+    System().drawing = RenderSystem::Drawing::Textures;
+    RunFrames();
+    camera->SetEnabled(false);
+    Box({0, 0, -3}, Vec3(2), Unlit(Green));
+    Draw();
+
+    EXPECT_EQ(picture.Size(), IVec2(64, 32));
+    EXPECT_THAT(At({}), Shows(Red));
+}
+
+TEST_F(Drawing, ACaptureDrawsASkippedFrameAtTheNewSize) {
+    Draw();
+    drawing = false;
+    Screen::Resize({40, 60});
+    Box({}, Vec3(2), Unlit(Red));
+    Draw();
+
+    EXPECT_EQ(picture.Size(), IVec2(40, 60));
+    EXPECT_THAT(At({}), Shows(Red));
+}
+
+TEST_F(Drawing, BlitsAMaterialIntoATexture) {
+    Material tinted("passes/copy");
+    tinted.SetColor("tint", Blue);
+    RenderTexture target({4, 4});
+    System().Blit(tinted, target);
+
+    EXPECT_THAT(System().Capture(target).Pixel(3, 3), Shows(Blue));
+}
+
+TEST_F(Drawing, BadInputIsLoggedOnceAndTheRestIsDrawn) {
+    Box({-3, 0, 0}, Vec3(1), std::make_shared<Material>("absent"));
+    Box({NAN, 0, 0}, Vec3(1), Lit());
+    Box({3, 0, 0}, Vec3(1), nullptr);
+    Box({0, 3, 0}, Vec3(1), Lit()).mesh = std::make_shared<Mesh>();
+    Box({}, Vec3(1), Unlit(Green));
+    Sun({45, 0, 0});
+    Draw();
+    Draw();
+
+    EXPECT_THAT(At({}), Shows(Green));
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAre(HasSubstr("absent.glsl"), HasSubstr("not finite")));
+}
+
+TEST_F(Drawing, TheEngineTakesItsGlObjectsWithItAndAssetsServeTheNext) {
+    const MaterialPtr material = Unlit(colors::White);
+    material->SetTexture(property::BaseMap, std::make_shared<Texture>(Image::Filled(1, 1, Green)));
+    const MeshPtr mesh = Box({}, Vec3(2), material).mesh;
+    Draw();
+
+    Restart();
+    for (GLuint name = 1; name < 100; ++name) {
+        EXPECT_FALSE(glIsTexture(name) || glIsBuffer(name) || glIsProgram(name) || glIsShader(name) ||
+                     glIsFramebuffer(name) || glIsRenderbuffer(name) || glIsVertexArray(name))
+            << name;
+    }
+
+    camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    LookFrom({0, 0, -10});
+    Box({}, Vec3(2), material).mesh = mesh;
+    Draw();
+    EXPECT_THAT(At({}), Shows(Green));
+}
+
+using DrawingWithoutContext = EngineTest;
+
+TEST_F(DrawingWithoutContext, IsOneClearError) {
+    drawing = true;
+    RunFrames(3);
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no OpenGL ES 3 context")));
+    EXPECT_THROW(Service<RenderSystem>().Capture(), GraphicsError);
+}
+
+}  // namespace
+}  // namespace plinth

@@ -1,0 +1,151 @@
+#include "engine/render/pipeline/CascadeFit.h"
+#include "tests/engine/render/PictureTest.h"
+
+namespace plinth {
+namespace {
+
+/// A pillar on a floor, seen from above, with the sun in the west.
+class Sunlight : public PictureTest {
+protected:
+    Sunlight() {
+        LookFrom({0, 16, -4});
+        floor.shadowMode = ShadowMode::Off;
+    }
+
+    bool IsShaded(Vec3 point) const { return At(point).g < At({0, 0, 6}).g - 0.08f; }
+
+    const Vec3 east{3, 0, 0}, west{-3, 0, 0};
+    MeshRenderer& floor = Box({0, -0.5f, 0}, {30, 1, 30}, Lit());
+    MeshRenderer& pillar = Box({0, 2, 0}, {2, 4, 2}, Unlit(Red));
+    Light& sun = Sun({45, 90, 0});
+};
+
+TEST_F(Sunlight, CastsAwayFromTheSunAndFollowsSunAndCaster) {
+    Draw();
+    EXPECT_TRUE(IsShaded(east));
+    EXPECT_FALSE(IsShaded(west));
+
+    sun.Object().SetEulerAngles({45, -90, 0});
+    Draw();
+    EXPECT_FALSE(IsShaded(east));
+    EXPECT_TRUE(IsShaded(west));
+
+    pillar.Object().Translate({0, 0, -3});
+    Draw();
+    EXPECT_FALSE(IsShaded(west));
+    EXPECT_TRUE(IsShaded(west + Vec3(0, 0, -3)));
+}
+
+TEST_F(Sunlight, ObeysEverySwitch) {
+    pillar.shadowMode = ShadowMode::ShadowsOnly;
+    Draw();
+    EXPECT_TRUE(IsShaded(east));
+    EXPECT_EQ(Share([](Color c) { return c.g < 0.1f; }), 0);
+
+    for (bool* flag : {&System().pipeline->shadows.enabled, &camera->shadows, &floor.receiveShadows}) {
+        *flag = false;
+        Draw();
+        EXPECT_FALSE(IsShaded(east));
+        *flag = true;
+    }
+
+    pillar.shadowMode = ShadowMode::Off;
+    Draw();
+    EXPECT_FALSE(IsShaded(east));
+}
+
+TEST_F(Sunlight, ShinesThroughCutOuts) {
+    pillar.SharedMaterial()->SetKeyword("_ALPHATEST_ON", true);
+    Draw();
+    EXPECT_TRUE(IsShaded(east));
+
+    pillar.SharedMaterial()->SetColor(Red.WithAlpha(0.2f));
+    Draw();
+    EXPECT_FALSE(IsShaded(east));
+}
+
+TEST_F(Sunlight, ASurfaceDoesNotShadeItself) {
+    pillar.SetEnabled(false);
+    floor.shadowMode = ShadowMode::On;
+    for (const float elevation : {10.f, 45.f, 90.f}) {
+        sun.Object().SetEulerAngles({elevation, 30, 0});
+        sun.shadowStrength = 0;
+        Draw();
+        const float lit = At({}).g;
+
+        sun.shadowStrength = 1;
+        Draw();
+        EXPECT_EQ(Share([&](Color c) { return c.g < lit - 0.01f; }), 0) << elevation;
+    }
+}
+
+TEST_F(Sunlight, TheMapIsKeptWhileNothingChanges) {
+    Draw();
+    const auto withMap = System().Stats().drawCalls;
+    camera->Object().Translate({0.05f, 0, 0});
+    Draw();
+
+    EXPECT_GT(withMap, 2);
+    EXPECT_EQ(System().Stats().drawCalls, 2);
+    EXPECT_TRUE(IsShaded(east));
+}
+
+TEST(Cascade, MovesByWholeTexels) {
+    const Rect wanted{{0, 0}, {100, 60}};
+    const Rect first = FitCascade({}, wanted, 1024);
+    const Rect moved{{40.37f, 0}, {140.37f, 60}};
+    const Rect second = FitCascade(first, moved, 1024);
+
+    EXPECT_TRUE(second.Contains(moved.min) && second.Contains(moved.max));
+    EXPECT_FLOAT_EQ(second.Width(), first.Width());
+    EXPECT_NEAR(std::remainder((second.min.x - first.min.x) / first.Width() * 1024, 1), 0, 1e-2);
+    EXPECT_LT(FitCascade(first, {{0, 0}, {20, 20}}, 1024).Width(), 30);
+}
+
+using Lighting = PictureTest;
+
+TEST_F(Lighting, ThirtyLampsEachLightTheirOwnSpotWhateverTheirScale) {
+    System().environment.skyLight = System().environment.groundLight = colors::Black;
+    Box({0, 0, 0.5f}, {20, 20, 1}, Lit());
+    const auto spot = [](int i) { return Vec3(i % 6 - 2.5f, i / 6 - 2, 0) * 1.8f; };
+    for (int i = 0; i < 30; ++i) {
+        Light& lamp = SceneObject::Create("Lamp").AddComponent<Light>();
+        lamp.Object().SetPosition(spot(i) + axis::Back * 0.3f);
+        lamp.Object().SetLocalScale(Vec3(0.01f));
+        lamp.range = 0.9f;
+    }
+    Draw();
+
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_GT(At(spot(i)).g, 0.5f) << i;
+        EXPECT_LT(At(spot(i) + Vec3(0.9f, 0.9f, 0)).g, 0.05f) << i;
+    }
+}
+
+TEST_F(Lighting, EmissionNeedsItsKeywordAndHazeSwallowsTheDistance) {
+    const MaterialPtr material = Lit(colors::Black);
+    material->SetColor("_EmissionColor", Green);
+    Box({}, Vec3(2), material);
+    Box({1500, 0, 4000}, Vec3(500), material);
+    System().environment.hazeHalfDistance = 300;
+    Draw();
+    EXPECT_THAT(At({}), Shows(colors::Black));
+    EXPECT_THAT(At({1500, 0, 4000}), Shows(System().environment.horizon));
+
+    material->SetKeyword("_EMISSION", true);
+    Draw();
+    EXPECT_THAT(At({}), Shows(Green));
+}
+
+TEST_F(Lighting, SmoothSurfacesCatchTheSun) {
+    Sun({0, 0, 0});
+    const MaterialPtr material = Lit(colors::Black);
+    material->SetKeyword("_SPECULAR", true);
+    Box({}, {20, 20, 1}, material);
+    Draw();
+
+    EXPECT_GT(At({}).g, At({5, 5, 0}).g + 0.3f);
+}
+
+}  // namespace
+}  // namespace plinth
