@@ -224,6 +224,14 @@ TEST_F(Drawing, ACaptureDrawsASkippedFrameAtTheNewSize) {
     EXPECT_THAT(At({}), Shows(Red));
 }
 
+TEST_F(Drawing, WhatAListenerDoesJustBeforeShowsInTheSameFrame) {
+    MeshRenderer& box = Box({}, Vec3(2), Unlit(Red));
+    camera->beforeDrawing.Add([&] { box.Object().SetPosition({3, 0, 0}); });
+    Draw();
+
+    EXPECT_THAT(At({3, 0, 0}), Shows(Red));
+}
+
 TEST_F(Drawing, BlitsAMaterialIntoATexture) {
     Material tinted("passes/copy");
     tinted.SetColor("tint", Blue);

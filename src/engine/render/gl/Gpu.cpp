@@ -10,6 +10,9 @@ namespace {
 
 constexpr GLuint FirstInstanceLocation = 4;
 
+// In triangles.
+constexpr std::size_t WorkPerDraw = 60, WorkPerFlush = 16000;
+
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
@@ -31,7 +34,7 @@ void ResetUncachedState() {
     for (const GLenum capability : {GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_DITHER, GL_RASTERIZER_DISCARD})
         glDisable(capability);
     glDepthFunc(GL_LEQUAL);
- glStencilMask(~0u);
+    glStencilMask(~0u);
     glBlendEquation(GL_FUNC_ADD);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
@@ -75,6 +78,7 @@ void Gpu::Enter() {
         throw GraphicsError("Cannot draw: no OpenGL ES 3 context is current on this thread");
 
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &hostFramebuffer);
+    software = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
     GlObject::DeleteDropped();
     ResetUncachedState();
 
@@ -144,7 +148,9 @@ void Gpu::Copy(RenderTexture& from, RenderTexture& to) {
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer.Name());
     glBlitFramebuffer(0, 0, from.Width(), from.Height(), 0, 0, to.Width(), to.Height(),
-                      to.Format() == TargetFormat::Depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                      to.Format() == TargetFormat::Depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT
+                                                         : GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 Image Gpu::Read(RenderTexture& source) {
@@ -287,8 +293,7 @@ void Gpu::Draw(const GeometryBuffer& buffer, std::size_t firstIndex, std::size_t
     BindVertexArray(buffer.vertexArray.Name());
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)));
 
-    ++stats.drawCalls;
-    stats.triangles += std::int64_t(indexCount / 3);
+    Count(indexCount / 3);
 }
 
 void Gpu::DrawInstances(const GeometryBuffer& buffer, std::size_t firstIndex, std::size_t indexCount,
@@ -306,8 +311,7 @@ void Gpu::DrawInstances(const GeometryBuffer& buffer, std::size_t firstIndex, st
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)),
                             GLsizei(instanceCount));
 
-    ++stats.drawCalls;
-    stats.triangles += std::int64_t(indexCount / 3 * instanceCount);
+    Count(indexCount / 3 * instanceCount);
 }
 
 void Gpu::DrawFullScreen() {
@@ -316,8 +320,19 @@ void Gpu::DrawFullScreen() {
     BindVertexArray(emptyVertexArray.Name());
     glDrawArrays(GL_TRIANGLES, 0, 3);
 
+    Count(1);
+}
+
+void Gpu::Count(std::size_t triangles) {
     ++stats.drawCalls;
-    ++stats.triangles;
+    stats.triangles += std::int64_t(triangles);
+
+    // A software rasteriser's threads idle until a flush; this lets them shade while this thread goes on with vertices.
+    unflushedWork += triangles + WorkPerDraw;
+    if (software && unflushedWork > WorkPerFlush) {
+        glFlush();
+        unflushedWork = 0;
+    }
 }
 
 }  // namespace plinth::inline engine

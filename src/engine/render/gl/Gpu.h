@@ -98,6 +98,9 @@ public:
     /// For shaders that include "include/fullscreen.glsl".
     void DrawFullScreen();
 
+    /// Whether pixels are shaded on the CPU, where other things are expensive than on a GPU.
+    bool IsSoftware() const { return software; }
+
     /// How many of their largest levels textures with mipmaps leave out.
     int mipLimit = 0;
     /// Counts up until someone resets it.
@@ -111,6 +114,7 @@ private:
     void Prepare(Texture& texture);
     void SelectUnit(int unit);
     void BindVertexArray(unsigned name);
+    void Count(std::size_t triangles);
 
     std::unique_ptr<ShaderLibrary> shaders;
     Texture white;
@@ -118,12 +122,14 @@ private:
     GlObject instanceBuffer;
     std::array<GlObject, 2> blocks;
 
+    bool software = false;
+    std::size_t unflushedWork = 0;
     int openScopes = 0;
     int hostFramebuffer = 0;
     std::optional<RenderState> state;
     bool mirrored = false;
- std::uint8_t stencilTag = 0;
- ShaderProgram* program = nullptr;
+    std::uint8_t stencilTag = 0;
+    ShaderProgram* program = nullptr;
     unsigned vertexArray = 0;
     int activeUnit = -1;
     std::array<unsigned, TextureUnits> textures{};

@@ -59,7 +59,7 @@ void MeshPainter::Paint(std::span<const DrawItem> items, const DrawView* view, c
             item.drawable->Draw(gpu, *view);
             gpu.SetScissor({});
             bound = {};
-        } else if (!forcedState && item.material->IsMasked()) {
+        } else if (!forcedState && item.material->IsMasked() && gpu.IsSoftware()) {
             DrawMasked({item, first, end - first});
         } else {
             DrawBatch({item, first, end - first}, item.options, forcedState ? *forcedState : item.material->state);
