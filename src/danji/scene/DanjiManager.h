@@ -21,6 +21,7 @@ struct RoomTypeData;
 namespace plinth::danji {
 
 class DanjiClock;
+class DanjiHoTourController;
 class DanjiPages;
 class DanjiSelection;
 class DanjiStaticAssets;
@@ -86,9 +87,18 @@ public:
 private:
     struct Parts;
 
+    Parts& Begun() const;
+    void TakeLoadedComplex();
+    void BeginDanji();
+    void Subscribe();
+    void OnFinishLoad();
+    DanjiHoTourController* Tour() const;
+
     const DanjiServices& services;
     DanjiFetcher& fetcher;
+    Ref<SceneObject> scene;
     std::unique_ptr<Parts> parts;
+    bool verifiedBegin = false, verified = false;
 };
 
 }  // namespace plinth::danji

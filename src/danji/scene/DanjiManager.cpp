@@ -1,0 +1,335 @@
+#include "danji/scene/DanjiManager.h"
+
+#include "danji/buildings/DanjiDongRenderer.h"
+#include "danji/buildings/DanjiRenderer.h"
+#include "danji/buildings/tags/TagRelocators.h"
+#include "danji/buildings/units/DanjiHoRenderer.h"
+#include "danji/camera/DanjiHoTourController.h"
+#include "danji/camera/DanjiInitStackCameras.h"
+#include "danji/camera/DanjiRendertextureCenter.h"
+#include "danji/camera/PipelineAssetChanger.h"
+#include "danji/environment/DanjiAreaBuildings.h"
+#include "danji/environment/DanjiGround.h"
+#include "danji/environment/DanjiSunPosition.h"
+#include "danji/scene/DanjiAnalytics.h"
+#include "danji/scene/DanjiClock.h"
+#include "danji/scene/DanjiPages.h"
+#include "danji/scene/DanjiSelection.h"
+#include "danji/scene/DanjiStaticAssets.h"
+#include "danji/scene/LaunchSelection.h"
+#include "danji/scene/ListingDetails.h"
+#include "danji/scene/ListingFilter.h"
+#include "danji/scene/Messages.h"
+#include "danji/scene/TouchPicker.h"
+#include "danji/scene/UnitModels.h"
+#include "danji/scene/UnitPrices.h"
+#include "danji/scene/UnitViews.h"
+#include "danji/scene/ViewReactions.h"
+#include "data/loading/DanjiFetcher.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "framework/diagnostics/DiagnosticManager.h"
+#include "framework/diagnostics/Logger.h"
+#include "framework/diagnostics/StopWatch.h"
+#include "framework/lifecycle/IPlinthFramework.h"
+#include "framework/lifecycle/PlinthDataProvider.h"
+#include "framework/messaging/FrameworkMessages.h"
+#include "ui/helpers/UiIndicatorHandler.h"
+#include "ui/helpers/UiState.h"
+
+#include <algorithm>
+
+namespace plinth::danji {
+
+namespace {
+
+constexpr int LowFloorCount = 6;
+
+void Timed(const char* spanName, const std::function<void()>& step) {
+    const StopWatchInstance span = StopWatch::Start(spanName);
+    step();
+}
+
+float TallestHeight(std::span<const Ref<DanjiDongRenderer>> dongs) {
+    float tallest = 0;
+    for (const Ref<DanjiDongRenderer>& dong : dongs)
+        tallest = std::max(tallest, dong->WorldBounds().Size().y);
+    return tallest;
+}
+
+}  // namespace
+
+/// What exists from `Begin` on.
+struct DanjiManager::Parts {
+    Parts(const DanjiServices& services, DanjiFetcherResult& loaded, SceneObject& scene)
+        : loaded(loaded),
+          selection(services),
+          views(services),
+          models(services, *loaded.HoModelRoot),
+          prices(services),
+          pages(services),
+          details(services),
+          clock(services, scene.Require("SunTracePivot")) {}
+
+    DanjiFetcherResult& loaded;
+    DanjiSelection selection;
+    UnitViews views;
+    UnitModels models;
+    UnitPrices prices;
+    DanjiPages pages;
+    ListingDetails details;
+    DanjiClock clock;
+    TradeTypes tradeTypeFilters = TranTypeAll;
+    LaunchSelection launch;
+
+    // These listen to touches and to the camera, so they come after the scene is built and go before it is ended.
+    std::optional<TouchPicker> picker;
+    std::optional<ViewReactions> reactions;
+};
+
+DanjiManager::DanjiManager(const DanjiServices& services, DanjiFetcher& fetcher, SceneObject& sceneContainer)
+    : services(services), fetcher(fetcher), scene(sceneContainer) {}
+
+DanjiManager::~DanjiManager() = default;
+
+DanjiManager::Parts& DanjiManager::Begun() const {
+    if (!parts)
+        throw std::logic_error("The complex scene has not begun");
+    return *parts;
+}
+
+void DanjiManager::Initialize() {
+    services.diagnostics.SetUserMetadata("mode", ToString(services.dataProvider.Options().mode));
+    services.diagnostics.SetUserMetadata("PlinthMode", "embed");
+    services.diagnostics.SetUserMetadata("DanjiId", DanjiId());
+    PipelineAssetChanger::Instance()->Init();
+}
+
+void DanjiManager::Begin() {
+    Timed("Init", [&] { TakeLoadedComplex(); });
+    Timed("BeginDanji", [&] { BeginDanji(); });
+    Timed("Others", [&] {
+        parts->launch = LaunchSelection::Find(services.dataProvider.Options(), services.buildings->Dongs());
+        services.camera->Begin(TallestHeight(services.buildings->Dongs()), parts->launch.CameraTarget());
+        services.stackCameras->Begin();
+        services.renderTextures->Initialize(*services.mainCamera);
+        Subscribe();
+    });
+    verifiedBegin = true;
+    Dispatcher::Get<MessageLoadingComplete>().Dispatch();
+}
+
+void DanjiManager::TakeLoadedComplex() {
+    if (!fetcher.Result() || !fetcher.Result()->StaticAssets)
+        throw std::runtime_error("The complex or its catalogue has not been loaded");
+
+    // What is built from here on must not land in the loading scene, which is about to go.
+    Scenes& scenes = Service<Scenes>();
+    scenes.SetActive(*scenes.SceneOf(*scene));
+    parts = std::make_unique<Parts>(services, *fetcher.Result(), *scene);
+    Loaded().HoModelRoot->SetParent(scene);
+
+    const DanjiData& data = Complex().Data;
+    services.diagnostics.SetUserMetadata("DanjiName", data.danjiName);
+    services.diagnostics.LeaveBreadcrumb(fmt::format("Begin Danji {}({})", data.danjiName, DanjiId()));
+    Clock().SetSite(data.danjiCenter);
+    Clock().SetDefaultDay();
+}
+
+void DanjiManager::BeginDanji() {
+    analytics::SceneOpened(*this);
+    Timed("DanjiManager:BeginDanji:DanjiGround", [&] { services.ground->Initialize(); });
+    Timed("DanjiGround.PreLoadAreaBuildings", [&] { services.ground->PreLoadAreaBuildings(); });
+    Timed("DanjiAreaBuildings.Begin", [&] { services.areaBuildings->Begin(); });
+    Timed("DanjiRenderer.Begin", [&] { services.buildings->Begin(); });
+    Timed("DanjiSunPosition.Begin", [&] { services.sunPosition->Begin(Complex().Data.danjiCenter); });
+    Timed("DanjiGround.Begin", [&] { services.ground->Begin(); });
+    Timed("GenerateHullMesh", [&] { services.buildings->GenerateHullMeshes(); });
+    services.camera->SetDanjiCenter({});
+    services.buildings->ShowTitles(false);
+}
+
+void DanjiManager::Subscribe() {
+    parts->picker.emplace(services);
+    parts->reactions.emplace(services);
+    Dispatcher::Get<MessageDanjiIntroFadeInCompleted>().Add(this, &DanjiManager::OnFinishLoad);
+    Dispatcher::Get<MessageIntroDongHoViewEnd>().Add(
+        this, [this] { Selection().SetDongHo(*parts->launch.dong, parts->launch.ho, parts->launch.item); });
+
+    UiState& state = UiHelper::State();
+    state.OnChangeRoomType.Add(
+        this, [this](std::span<const RoomTypeData> enabled) { services.buildings->UpdateDanjiRoomTypeState(enabled); });
+    state.OnTradeTypeFilterChanged.Add(this, [this](const std::string&, std::span<const std::string> values, bool) {
+        parts->tradeTypeFilters.assign(values.begin(), values.end());
+    });
+}
+
+void DanjiManager::OnFinishLoad() {
+    services.camera->BeginIntroView();
+    services.tagRelocators->PostInit();
+    Dispatcher::Get<MessageDanjiLoadFinished>().Dispatch();
+}
+
+void DanjiManager::FinalBegin() {
+    verified = verifiedBegin;
+}
+
+bool DanjiManager::IsVerified() const {
+    return verified;
+}
+
+void DanjiManager::Do() {
+    services.camera->Do();
+    services.buildings->Do();
+    services.areaBuildings->Do();
+    Selection().UpdateOverlapDong();
+    services.tagRelocators->UpdateTags();
+    services.stackCameras->Do();
+    if (DanjiHoTourController* tour = Tour())
+        tour->Do();
+    Clock().Do();
+}
+
+void DanjiManager::LastDo() {
+    services.camera->LastDo();
+    services.buildings->LastDo();
+    services.areaBuildings->LastDo();
+}
+
+void DanjiManager::End(bool) {
+    verified = false;
+    if (!parts)
+        return;
+
+    parts->picker.reset();
+    parts->reactions.reset();
+    Dispatcher::Get<MessageDanjiIntroFadeInCompleted>().RemoveAll(this);
+    Dispatcher::Get<MessageIntroDongHoViewEnd>().RemoveAll(this);
+    UiHelper::State().OnChangeRoomType.RemoveAll(this);
+    UiHelper::State().OnTradeTypeFilterChanged.RemoveAll(this);
+    Selection().Stop();
+    Prices().CancelHoPriceData();
+
+    services.renderTextures->Clear();
+    services.ground->End();
+    services.buildings->End();
+    services.areaBuildings->End();
+    services.indicators.Release();
+}
+
+void DanjiManager::FinalEnd(bool) {
+    verifiedBegin = false;
+    for (const char* key : {"mode", "PlinthMode", "DanjiId", "DanjiName", "SelectedDong", "SelectedHo", "SelectedItem"})
+        services.diagnostics.SetUserMetadata(key, "");
+}
+
+void DanjiManager::Release(ReleaseReason reason) {
+    fetcher.Release();
+    if (reason == ReleaseReason::SESSION_END)
+        services.indicators.SavePlayerPrefs();
+}
+
+const std::string& DanjiManager::DanjiId() const {
+    return services.dataProvider.Options().danjiId;
+}
+
+Danji& DanjiManager::Complex() const {
+    return Loaded().Danji;
+}
+
+DanjiFetcherResult& DanjiManager::Loaded() const {
+    return Begun().loaded;
+}
+
+DanjiStaticAssets& DanjiManager::StaticAssets() const {
+    return Loaded().StaticAssets->Require<DanjiStaticAssets>();
+}
+
+const std::string& DanjiManager::ServiceType() const {
+    return Complex().Data.서비스구분;
+}
+
+bool DanjiManager::ActivateState() const {
+    return ServiceType() == "입주2년내" || ServiceType() == "입주2년후";
+}
+
+bool DanjiManager::PresaleServiceType() const {
+    return ServiceType() == "입주예정" || ServiceType() == "청약중" || ServiceType() == "청약마감";
+}
+
+const RoomTypeData* DanjiManager::GetRoomTypeData(int roomTypeId) const {
+    const std::vector<RoomTypeData>& roomTypes = Complex().Data.roomTypes;
+    const auto found = std::ranges::find(roomTypes, roomTypeId, &RoomTypeData::roomTypeId);
+    return found == roomTypes.end() ? nullptr : &*found;
+}
+
+bool DanjiManager::HasLowFloorDong() const {
+    return std::ranges::any_of(Complex().Data.dongs, [](const DongData& dong) { return dong.층수 < LowFloorCount; });
+}
+
+DanjiSelection& DanjiManager::Selection() const {
+    return Begun().selection;
+}
+
+UnitViews& DanjiManager::Views() const {
+    return Begun().views;
+}
+
+UnitModels& DanjiManager::Models() const {
+    return Begun().models;
+}
+
+UnitPrices& DanjiManager::Prices() const {
+    return Begun().prices;
+}
+
+DanjiPages& DanjiManager::Pages() const {
+    return Begun().pages;
+}
+
+ListingDetails& DanjiManager::Details() const {
+    return Begun().details;
+}
+
+DanjiClock& DanjiManager::Clock() const {
+    return Begun().clock;
+}
+
+DanjiCameraState DanjiManager::LastCameraState() const {
+    return parts && parts->reactions ? parts->reactions->LastCameraState() : DanjiCameraState::None;
+}
+
+float DanjiManager::StayingTime() const {
+    return parts && parts->picker ? parts->picker->StayingTime() : 0;
+}
+
+DanjiHoTourController* DanjiManager::Tour() const {
+    return parts && parts->reactions ? parts->reactions->Tour() : nullptr;
+}
+
+bool DanjiManager::IsWalking() const {
+    return Tour() && Tour()->MoveByTouch();
+}
+
+const std::vector<std::string>& DanjiManager::TradeTypeFilters() const {
+    return Begun().tradeTypeFilters;
+}
+
+std::string DanjiManager::HeaderTextByCameraState(DanjiCameraState state) const {
+    const std::string& complexName = Complex().Data.danjiName;
+    if (!Selection().SelectedDong() || state <= DanjiCameraState::DanjiView)
+        return complexName;
+
+    const std::string& dongName = Selection().SelectedDong()->BuildingData().meta.동;
+    const Ref<DanjiHoRenderer>& ho = Selection().SelectedHo();
+    return ho && state >= DanjiCameraState::HoDetail ? dongName + " " + ho->Data().meta.호
+                                                     : complexName + " " + dongName;
+}
+
+void DanjiManager::ExitApp() {
+    if (services.camera->IsStateChanging())
+        return;
+    Dispatcher::Get<MessageClickExit>().Dispatch();
+}
+
+}  // namespace plinth::danji

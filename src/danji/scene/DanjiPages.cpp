@@ -1,0 +1,133 @@
+#include "danji/scene/DanjiPages.h"
+
+#include "danji/buildings/units/DanjiHoRenderer.h"
+#include "danji/scene/DanjiManager.h"
+#include "danji/scene/DanjiSelection.h"
+#include "data/records/ItemData.h"
+#include "data/rest/QueryHelper.h"
+#include "engine/Engine.h"
+#include "engine/assets/Json.h"
+#include "engine/system/Preferences.h"
+#include "framework/diagnostics/Logger.h"
+#include "framework/lifecycle/PlinthDataProvider.h"
+#include "framework/messaging/NativeAPI.h"
+#include "framework/util/Guid.h"
+#include "framework/util/PathSegment.h"
+#include "ui/helpers/UiState.h"
+
+#include <algorithm>
+
+namespace plinth::danji {
+
+namespace {
+
+constexpr const char* AgentSeedKey = "itemAgentSeed";
+
+void OpenHostScreen(const char* screenName, const Json& param) {
+    NativeAPI::SendMessageToReact("openModal", {{"screenName", screenName}, {"param", param}});
+}
+
+}  // namespace
+
+std::string AgentSeed() {
+    if (!Service<Preferences>().HasKey(AgentSeedKey))
+        RenewAgentSeed();
+    return Service<Preferences>().GetString(AgentSeedKey);
+}
+
+void RenewAgentSeed() {
+    Service<Preferences>().SetString(AgentSeedKey, NewGuid());
+}
+
+std::string DanjiPages::GetWebHoInfoUrl(int hoId) const {
+    const DanjiSelection& selection = services.manager.Selection();
+    const WebViewExtraData& extra = services.dataProvider.Options().webViewExtraData;
+
+    QueryHelper::Query query;
+    if (UiHelper::State().Pyeong)
+        query.emplace_back("isShownPyeong", "1");
+    if (const ItemData* item = selection.SelectedItem()) {
+        query.emplace_back("itemId", std::to_string(item->id));
+        query.emplace_back("tranType", item->tranType);
+    }
+    if (selection.SelectedHo())
+        query.emplace_back("danjiRoomTypeId", std::to_string(selection.SelectedHo()->Data().meta.룸타입id));
+    query.insert(query.end(), {{"areaDanjiId", services.manager.DanjiId()},
+                               {"theme", extra.theme},
+                               {"seedMaker", AgentSeed()},
+                               {"_sp", extra._sp}});
+    if (!extra.appVersion.empty())
+        query.emplace_back("appVersion", extra.appVersion);
+    query.emplace_back("platform", "android");
+    return QueryHelper::EscapeURL(fmt::format("{}/realty/apt/ho/{}", SpHost(), hoId), query);
+}
+
+std::string DanjiPages::GetSelectedHoWebHoInfoUrl() const {
+    return GetWebHoInfoUrl(services.manager.Selection().SelectedHo()->Data().meta.ho_id);
+}
+
+std::string DanjiPages::GetPhoneVerfyWebViewUrl(std::string_view hauth, bool isUpdate) const {
+    QueryHelper::Query query{{"hauth", std::string(hauth)}};
+    if (isUpdate)
+        query.emplace_back("type", "update");
+    return QueryHelper::EscapeURL(SpHost() + "/realty/apt/phoneVerification", query);
+}
+
+void DanjiPages::OpenHoShorts() const {
+    const Ref<DanjiHoRenderer>& ho = services.manager.Selection().SelectedHo();
+    const ItemData* item = services.manager.Selection().SelectedItem();
+    if (!ho || !item) {
+        services.manager.GetLogger().WriteWarning("Failed open shorts, {} is null", ho ? "SelectedItem" : "SelectedHo");
+        return;
+    }
+
+    OpenHostScreen("HomeAptItemsHomeTourForPlinth", {{"itemId", item->id},
+                                                     {"danjiId", services.manager.DanjiId()},
+                                                     {"hasVr", item->hasVr},
+                                                     {"hoId", ho->Data().meta.ho_id},
+                                                     {"roomTypeId", item->danjiRoomTypeId},
+                                                     {"seedMaker", Service<Preferences>().GetString(AgentSeedKey)},
+                                                     {"singleItem", true}});
+}
+
+void DanjiPages::OpenAgentProfileWebView(const std::string& agentId) const {
+    if (!services.manager.Selection().SelectedHo()) {
+        services.manager.GetLogger().WriteWarning("Failed open agent profile, SelectedHo is null");
+        return;
+    }
+
+    const std::string& danjiId = services.manager.DanjiId();
+    const ItemData* item = services.manager.Selection().SelectedItem();
+    OpenHostScreen("HomeAptDanjisPartnersProfileScreenForPlinth",
+                   {{"agentId", agentId},
+                    {"danjiId", danjiId},
+                    {"itemId", item ? Json(item->id) : Json(danjiId)},
+                    {"messagingJob", item ? "제휴매물문의" : "제휴단지문의"},
+                    {"requestId", item ? std::to_string(item->id) : danjiId}});
+}
+
+std::string DanjiPages::SpHost() const {
+    const LaunchOptions& options = services.dataProvider.Options();
+    return options.webViewSpHost.empty() ? options.stage.SpHost : options.webViewSpHost;
+}
+
+std::string DanjiPages::GetHomeTourUrl(bool withVr) const {
+    const int itemId = services.manager.Selection().SelectedItem()->id;
+    return QueryHelper::EscapeURL(
+        fmt::format("{}/realty/apt/homeTour/{}{}", SpHost(), withVr ? "" : "withoutVr/", itemId),
+        {{"danjiId", services.manager.DanjiId()},
+         {"singleItem", "True"},
+         {"seedMaker", AgentSeed()},
+         {"_sp", services.dataProvider.Options().webViewExtraData._sp}});
+}
+
+std::string DanjiPages::GetAgentProfileUrl(const std::string& agentId) const {
+    QueryHelper::Query query{
+        {"danjiId", services.manager.DanjiId()}, {"canUseDirectConsulting", "true"}, {"theme", "hestara"}};
+    if (const ItemData* item = services.manager.Selection().SelectedItem(); item && item->IsTradable())
+        query.emplace_back("requestId", std::to_string(item->id));
+    query.emplace_back("_sp", services.dataProvider.Options().webViewExtraData._sp);
+    return QueryHelper::EscapeURL(SpHost() + "/realty/apt/agent/profile/" + EncodePathSegment(agentId), query);
+}
+
+}  // namespace plinth::danji
