@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/DanjiInstaller.h"
 #include "app/LaunchNotice.h"
 #include "app/Launcher.h"
 #include "app/PlainIntro.h"
@@ -14,6 +15,7 @@
 #include "framework/diagnostics/SentryOptionsConfiguration.h"
 #include "framework/lifecycle/LoadingSceneController.h"
 #include "framework/lifecycle/SceneNames.h"
+#include "ui/UiComponents.h"
 
 namespace plinth::app {
 
@@ -22,6 +24,7 @@ namespace {
 void RegisterAllComponents() {
     RegisterFrameworkComponents();
     RegisterDataComponents();
+    RegisterUiComponents();
     RegisterComponents<Launcher, PlainIntro>();
 }
 
@@ -39,6 +42,7 @@ void DefineScene(const char* name, const char* file, decltype(SceneDefinition::i
 void DefineScenes() {
     DefineScene(LauncherSceneName, "scenes/Launcher.json");
     DefineScene(LoadingSceneName, "scenes/Loading.json", InstallLoadingScene);
+    DefineScene("Danji", "scenes/Danji.json", InstallDanjiScene);
     DefineScene(ExitSceneName, "scenes/Exit.json");
 }
 

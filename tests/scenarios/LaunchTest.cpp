@@ -1,0 +1,118 @@
+#include "engine/Engine.h"
+#include "engine/assets/Json.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "framework/diagnostics/AWSPinpointManager.h"
+#include "framework/lifecycle/PlinthFramework.h"
+#include "framework/lifecycle/SceneNames.h"
+#include "framework/messaging/FrameworkMessages.h"
+#include "tests/scenarios/Viewer.h"
+
+namespace plinth {
+
+namespace {
+
+using namespace testing;
+using sample::Fault;
+
+class Launching : public Viewer {
+protected:
+    static Ref<PlinthFramework> Framework() { return Service<Scenes>().FindComponent<PlinthFramework>(); }
+
+    void WaitUntilBegun() {
+        WaitUntil([] { return Framework() && Framework()->Begined(); }, "the scene to begin");
+    }
+    /// Leaves out the broadcast behind each status-bar event, and turns of the screen.
+    std::vector<std::string> Milestones() {
+        std::vector<std::string> heard = Heard();
+        std::erase_if(heard, [](const std::string& name) { return name == "broadcast" || name == "orientation"; });
+        return heard;
+    }
+};
+
+}  // namespace
+
+TEST_F(Launching, LoadsAsksBeforeLeavingAndStartsAgain) {
+    Launch({.danjiId = "1002", .stage = "dev"});
+    WaitUntilBegun();
+    const int firstInstance = Framework()->GetInstanceID();
+    Dispatcher::Get<MessageLoadingComplete>().Dispatch();
+    WaitUntil([] { return !Service<Scenes>().FindScene(LoadingSceneName); }, "the loading scene to go");
+
+    Dispatcher::Get<MessageClickExit>().Dispatch();
+    TapText("취소");
+    Seconds(1);
+    EXPECT_THAT(VisibleTexts(), Not(Contains("취소")));
+    EXPECT_FALSE(Framework()->IsReleased());
+
+    Dispatcher::Get<MessageClickExit>().Dispatch();
+    WaitText("단지 둘러보기를 그만 보시겠어요?");
+    TapText("그만보기");
+    EXPECT_EQ(WaitExit(), 0);
+    EXPECT_THAT(Milestones(),
+                ElementsAre("will-load", "status-bar", "plinthLoaded", "will-unload", "status-bar", "quit"));
+
+    Launch({.danjiId = "1001"});
+    WaitUntilBegun();
+    EXPECT_EQ(Framework()->GetInstanceID(), firstInstance + 1);
+    EXPECT_THAT(service.Requests("/danji/1001"), Not(IsEmpty()));
+}
+
+TEST_F(Launching, BackLeavesAtAnyPointOfLoading) {
+    service.Inject("/danji/1001", Fault::Stall());
+    for (const int frames : {0, 1, 2, 5}) {
+        Launch();
+        Frames(frames);
+        Send("unity", "back");
+        EXPECT_EQ(WaitExit(), 0);
+        EXPECT_THAT(Heard(), AllOf(Contains("will-unload").Times(1), Not(Contains("plinthLoaded")))) << frames;
+    }
+}
+
+TEST_F(Launching, RetryAgainstAHealedServerLoadsTheComplex) {
+    service.Inject("/danji/1001", Fault::Unsuccessful());
+    Launch();
+    WaitUntil([] { return bool(Service<Scenes>().Find("RetryButton")); }, "the retry screen");
+    EXPECT_THAT(service.Requests("/strings/download"), SizeIs(1)) << "every fetcher has had its turn";
+
+    service.Heal();
+    TapObject("RetryButton");
+    WaitUntilBegun();
+    EXPECT_THAT(service.Requests("/strings/download"), SizeIs(2));
+    EXPECT_THAT(Heard(), Contains("plinthLoaded").Times(1));
+}
+
+TEST_F(Launching, ADownAnalyticsServiceShowsOnDevOnly) {
+    service.Inject("/events", Fault::Status(503));
+    for (const std::string stage : {"dev", "prod"}) {
+        Launch({.stage = stage});
+        WaitUntilBegun();
+        RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_APT);
+        WaitUntil([] { return !Service<AWSPinpointManager>().IsSending(); }, "the event to fail");
+        Seconds(1);
+        EXPECT_THAT(VisibleTexts(), Contains("AWSPinpoint 애러").Times(stage == "dev" ? 1 : 0));
+    }
+}
+
+TEST_F(Launching, AShakeShowsTheDiagnosticsOnDev) {
+    Launch({.stage = "dev"});
+    WaitUntilBegun();
+    Seconds(1);
+    for (const float g : {4.f, 1.f}) {
+        Service<Input>().Post(AccelerationEvent{{g, 0, 0}});
+        Frames(1);
+    }
+    WaitText("pinpoint_business_type : plinth");
+    TapObject("DiagnosticPanel/Sheet/Close");
+    EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("pinpoint_"))));
+}
+
+TEST_F(Launching, AModeThatIsNotThereSaysSoAndLetsTheUserOut) {
+    Launch({.mode = "Modelhouse"});
+    WaitText("지원하지 않는 화면");
+    TapText("닫기");
+    EXPECT_EQ(WaitExit(), 0);
+    EXPECT_THAT(Milestones(), ElementsAre("will-load", "will-unload", "status-bar", "quit"));
+}
+
+}  // namespace plinth
