@@ -1,5 +1,6 @@
 #include "danji/DanjiComponents.h"
 
+#include "danji/buildings/BuildingComponents.h"
 #include "danji/scene/DanjiStaticAssets.h"
 #include "engine/assets/ComponentRegistry.h"
 
@@ -7,6 +8,7 @@ namespace plinth::danji {
 
 void RegisterDanjiComponents() {
     RegisterComponents<DanjiStaticAssets>();
+    RegisterBuildingComponents();
 }
 
 }  // namespace plinth::danji

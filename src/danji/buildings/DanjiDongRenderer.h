@@ -34,6 +34,8 @@ public:
     const DanjiDongData& DongData() const { return *dongData; }
     const DanjiBuildingData& BuildingData() const { return unitData->building; }
     BuildingId Id() const override { return dongData->meta.bd_id; }
+    /// "101" for "101동".
+    std::string Number() const;
     /// Blank places count too.
     int GetHoCountByRoomTypes(std::span<const int> roomTypeIds) const;
 
@@ -45,6 +47,9 @@ public:
     float BottomHeight() const { return bottomHeight; }
     /// In its own coordinates.
     const Mesh& FacadeMesh() const;
+
+    /// The view in which the camera last came to rest.
+    DanjiCameraState LastCameraState() const { return lastCameraState; }
 
     // Selection
 
@@ -104,13 +109,12 @@ public:
     void RemoveSelectedHoRenderer();
     /// The room-type models that its units hold.
     std::vector<Ref<SceneObject>> GetHoModels() const;
-    /// Moves the first of each of the unit's levels from `hoModels` to the unit.
-    void SetHoModel(DanjiHoRenderer& ho, std::vector<Ref<SceneObject>>& hoModels);
 
 private:
     struct Parts;
 
     void FitToLand();
+    void SetHighlighted(bool highlighted);
     void SetOverlap(bool value);
     void OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState next);
     void OnChangeCameraState(DanjiCameraState previous, DanjiCameraState state);

@@ -19,10 +19,6 @@ bool LooksAlong(Vec3 normal, std::span<const Vec3> directions) {
                                [&](Vec3 direction) { return CosSimilarity(normal, direction) > AlignedCosine; });
 }
 
-bool IsLevel(Vec3 normal) {
-    return Approximately(normal, axis::Up) || Approximately(normal, axis::Down);
-}
-
 std::vector<Vec2> MapFaces(std::span<const Vec3> normals, auto wallFor, auto nextLevelFace) {
     std::vector<Vec2> uv;
     uv.reserve(normals.size());
@@ -39,6 +35,10 @@ std::vector<Vec2> MapFaces(std::span<const Vec3> normals, auto wallFor, auto nex
 }
 
 }  // namespace
+
+bool IsLevel(Vec3 normal) {
+    return Approximately(normal, axis::Up) || Approximately(normal, axis::Down);
+}
 
 std::size_t FaceSize(Vec3 normal) {
     return IsLevel(normal) ? std::tuple_size_v<Triangle> : std::tuple_size_v<Wall>;

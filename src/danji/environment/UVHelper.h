@@ -9,6 +9,8 @@
 /// face is three vertices and any other face six; a face that the list cuts short gets what fits.
 namespace plinth::danji::UVHelper {
 
+/// Whether a face looks straight up or down.
+bool IsLevel(Vec3 normal);
 /// The number of vertices of a face with this normal.
 std::size_t FaceSize(Vec3 normal);
 

@@ -1,5 +1,6 @@
 #include "danji/scene/DanjiStaticAssets.h"
 
+#include "danji/buildings/BuildingAssets.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Json.h"
 
@@ -21,6 +22,7 @@ void DescribeGroup(Fields& fields, std::string_view name, std::shared_ptr<const 
 
 void DanjiStaticAssets::Describe(Fields& fields) {
     fields("DefaultGISTemplate", DefaultGISTemplate);
+    DescribeGroup(fields, "buildings", buildings);
 }
 
 }  // namespace plinth::danji
