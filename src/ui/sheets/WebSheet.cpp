@@ -21,7 +21,7 @@ void WebSheet::Initialize() {
 
 void WebSheet::Begin(const UIParam& param) {
     ScreenUI::Begin(param);
-    page->View().SetVisible(false);
+    ShowPage(false);
     page->StartWorker();
     page->loaded.AddOnce(this, &WebSheet::OnPageLoaded);
     page->failed.AddOnce(this, &WebSheet::OnLoadError);
@@ -48,8 +48,9 @@ void WebSheet::Describe(Fields& fields) {
     fields("collapsedHeight", collapsedHeight);
 }
 
-void WebSheet::OnPageLoaded() {
-    page->View().SetVisible(true);
+void WebSheet::ShowPage(bool show) {
+    page->View().SetVisible(show);
+    SetActive("Skeleton", !show);
 }
 
 Task<> WebSheet::FollowResolution() {

@@ -27,11 +27,12 @@ public:
 protected:
     SheetPage& Page() { return *page; }
     SheetSize& Size() { return *size; }
+    /// Shows the view, or the object "Skeleton" in its place.
+    void ShowPage(bool show);
 
     // These come only while the sheet is open.
 
-    /// Shows the view.
-    virtual void OnPageLoaded();
+    virtual void OnPageLoaded() { ShowPage(true); }
     virtual void OnLoadError() {}
     virtual void ConsumeReactMessage(const std::string& /*command*/) {}
     virtual void ConsumeReactEvent(const ReactEvent&) {}

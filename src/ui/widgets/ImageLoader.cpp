@@ -1,19 +1,14 @@
 #include "ui/widgets/ImageLoader.h"
 
 #include "engine/assets/AssetSource.h"
-#include "engine/render/Texture.h"
-#include "engine/system/Log.h"
+#include "ui/core/SpriteStore.h"
 
 namespace plinth::inline ui {
 
-void ImageLoader::SetImage(const std::string& name, ImageView& image) {
-    try {
-        image.SetSprite({.name = name, .texture = BuiltInAssets().Load<Texture>("ui/textures/" + name + ".png")});
+void ImageLoader::SetImage(std::string_view name, ImageView& image) {
+    image.SetSprite(BuiltInAssets().Template("ui/Sprites.json").Require<SpriteStore>().Named(name));
+    if (image.GetSprite())
         image.SetEnabled(true);
-    } catch (const AssetError& error) {
-        image.SetSprite({});
-        Log::Warning("{}", error.what());
-    }
 }
 
 }  // namespace plinth::inline ui

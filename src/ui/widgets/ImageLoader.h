@@ -4,11 +4,11 @@
 
 namespace plinth::inline ui {
 
-/// Shows the pictures that ship with the library.
+/// Shows the sprites that ship with the library, outside any screen.
 namespace ImageLoader {
 
-/// Shows "ui/textures/<name>.png", which is decoded once; nothing when there is no such picture.
-void SetImage(const std::string& name, ImageView& image);
+/// Shows a sprite of "ui/Sprites.json", which is loaded once; nothing when it has no such sprite.
+void SetImage(std::string_view name, ImageView& image);
 
 }  // namespace ImageLoader
 

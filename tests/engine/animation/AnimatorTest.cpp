@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/scene/SceneObject.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "tests/support/EngineTest.h"
 
 namespace plinth {
@@ -11,8 +12,6 @@ using testing::HasSubstr;
 
 class Animation : public EngineTest {
 protected:
-    Animation() { RegisterAnimationComponents(); }
-
     Animator& Make(const std::string& fields) {
         SceneObject& object =
             Spawn(R"({"children": [{"name": "frame", "children": [{"name": "box"}]}], "Animator": {)" + fields + "}}");
@@ -46,6 +45,20 @@ TEST_F(Animation, TracksRunThroughTheirKeysAndThenLeaveTheValueToCode) {
         RunFrames();
         EXPECT_EQ(Scale(), 9) << track;
     }
+}
+
+TEST_F(Animation, ClipsDriveRectanglesAndGraphics) {
+    SceneObject& panel = Spawn(R"({"RectTransform": {"size": 10, "at": [1, 2]}, "Panel": {}, "Animator": {"states": {
+        "in": {"ease": "back", ".x": 30, ".height": 40, ".alpha": [0, 0.5], ".fill": 0.25, ".color": ["#FF0000", 0.5]}}}})");
+    panel.Require<RectTransform>().SetAnchoredY(7);
+    EXPECT_EQ(panel.Require<CanvasGroup>().alpha, 0);
+
+    RunSeconds(0.3);
+    EXPECT_EQ(panel.Require<RectTransform>().AnchoredPosition(), Vec2(30, 7));
+    EXPECT_EQ(panel.Require<RectTransform>().Size(), Vec2(10, 40));
+    EXPECT_EQ(panel.Require<CanvasGroup>().alpha, 0.5f);
+    EXPECT_EQ(panel.Require<Graphic>().FillAmount(), 0.25f);
+    EXPECT_EQ(panel.Require<Graphic>().GetColor(), Color::Hex(0xFF0000, 0.5f));
 }
 
 TEST_F(Animation, ActiveGoesOnFirstAndOffLastEvenWhenTheClipIsLeftEarly) {
