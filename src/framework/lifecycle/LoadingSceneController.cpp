@@ -57,11 +57,9 @@ void LoadingSceneController::OnLoadingComplete() {
 
 Task<> LoadingSceneController::FadeAndUnload() {
     if (intro) {
-        // Kept and not awaited: an intro may destroy itself in the middle of its fade, which must then not resume.
-        Task<> fade = intro->FadeOut();
-        co_await WaitUntil([&] { return !intro || fade.IsDone(); });
-        if (fade.IsDone())
-            Guarded([&] { fade.Result(); });
+        // A routine of the intro's own, since an intro may destroy itself in the middle of its fade.
+        const TaskHandle fade = intro->StartRoutine(intro->FadeOut());
+        co_await WaitUntil([&] { return !fade.IsRunning(); });
     }
     Service<Scenes>().Unload(Service<Scenes>().SceneOf(Object()));
 }
