@@ -1,8 +1,11 @@
 #include "hosts/driver/Driver.h"
 
 #include "app/api/Module.h"
+#include "danji/camera/IDanjiCameraController.h"
 #include "engine/async/Mailbox.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Scenes.h"
+#include "engine/util/EnumNames.h"
 #include "hosts/driver/ScreenProbe.h"
 
 namespace plinth::host {
@@ -113,6 +116,20 @@ Json Driver::WaitMessage(std::string_view type) {
 void Driver::WaitText(std::string_view text) {
     const auto contains = [&](const std::string& shown) { return shown.find(text) != std::string::npos; };
     WaitUntil([&] { return std::ranges::any_of(VisibleTexts(), contains); }, fmt::format("the text '{}'", text));
+}
+
+void Driver::WaitState(std::string_view name) {
+    const std::optional wanted = ParseEnum<danji::DanjiCameraState>(name);
+    if (!wanted)
+        throw DriverError(fmt::format("there is no camera state '{}'", name));
+
+    Ref<danji::IDanjiCameraController> camera;
+    const auto restsThere = [&] {
+        if (!camera && Engine::Exists())
+            camera = Service<Scenes>().FindComponent<danji::IDanjiCameraController>();
+        return camera && camera->GetState() == wanted && !camera->IsStateChanging();
+    };
+    WaitUntil(restsThere, fmt::format("the camera state {}", name));
 }
 
 int Driver::WaitExit() {

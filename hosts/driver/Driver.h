@@ -36,6 +36,8 @@ public:
     Json WaitMessage(std::string_view type);
     /// Texts match by substring.
     void WaitText(std::string_view text);
+    /// Until the complex camera rests in the `DanjiCameraState` of this name.
+    void WaitState(std::string_view name);
     /// Gives the exit code.
     int WaitExit();
 

@@ -38,6 +38,7 @@ constexpr Command Commands[] = {
     {"seconds", "S", [](const Call& c) { c.driver.Seconds(c.numbers[0]); }},
     {"wait-message", "TYPE", [](const Call& c) { c.driver.WaitMessage(c.texts[0]); }},
     {"wait-text", "TEXT", [](const Call& c) { c.driver.WaitText(c.texts[0]); }},
+    {"wait-state", "NAME", [](const Call& c) { c.driver.WaitState(c.texts[0]); }},
     {"tap", "X Y", [](const Call& c) { c.driver.Tap(c.Point(0)); }},
     {"tap-text", "TEXT", [](const Call& c) { c.driver.TapText(c.texts[0]); }},
     {"tap-object", "NAME", [](const Call& c) { c.driver.TapObject(c.texts[0]); }},

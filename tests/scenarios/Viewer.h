@@ -1,6 +1,8 @@
 #pragma once
 
+#include "danji/camera/DanjiCameraState.h"
 #include "engine/system/Files.h"
+#include "engine/util/EnumNames.h"
 #include "hosts/driver/Driver.h"
 #include "hosts/driver/OffscreenDisplay.h"
 #include "sample/service/SampleService.h"
@@ -39,6 +41,7 @@ protected:
     }
     Json WaitMessage(std::string_view type) { return Drive().WaitMessage(type); }
     void WaitText(std::string_view text) { Drive().WaitText(text); }
+    void WaitFor(danji::DanjiCameraState state) { Drive().WaitState(NameOf(state)); }
     int WaitExit() { return Drive().WaitExit(); }
 
     void Tap(Vec2 position) { Drive().Tap(position); }
