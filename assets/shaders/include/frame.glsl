@@ -17,6 +17,8 @@ layout(std140) uniform Frame {
     vec4 sunLight;
     vec4 skyLight;
     vec4 groundLight;
+    vec4 toFill;
+    vec4 fillShare;
     vec4 hazeColor;
     vec4 hazeRange;  // Start, and one over the half distance.
 } frame;

@@ -58,7 +58,8 @@ vec4 Shade(vec4 srgb, vec3 normal, Finish finish) {
 
     // The sky is brighter on the sun's side, and walls differ a little by heading, so shaded faces stay apart.
     float lean = 1.0 + 0.13 * facing + 0.05 * (abs(normal.z) - abs(normal.x));
-    vec3 ambient = (SkyLight(normal) + finish.fill) * lean + LampLight(worldPosition, normal);
+    vec3 filled = lean + frame.fillShare.rgb * max(dot(normal, frame.toFill.xyz), 0.0);
+    vec3 ambient = (SkyLight(normal) + finish.fill) * filled + LampLight(worldPosition, normal);
 
     float openness = Openness();
     vec3 light = ToLinear(srgb.rgb) * (ambient * openness + sun * (0.6 + 0.4 * openness));

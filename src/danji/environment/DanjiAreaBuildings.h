@@ -1,6 +1,5 @@
 #pragma once
 
-#include "danji/camera/DanjiCameraState.h"
 #include "danji/scene/DanjiServices.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
@@ -8,13 +7,10 @@
 #include <memory>
 #include <vector>
 
-namespace plinth::inline data {
-struct DanjiAroundData;
-}
-
 namespace plinth::danji {
 
 class AreaBuildingSet;
+class AroundDanjiCanvas;
 class DanjiAroundDanji;
 class DanjiAroundDong;
 class ExtendBuildings;
@@ -45,9 +41,10 @@ public:
     void Unselect() { Select({}); }
 
     Color selectedDanjiColor;
+    Ref<AroundDanjiCanvas> aroundDanjiTitleTemplate;
 
 private:
-    void AddNeighbours(const DanjiAroundData& arounds);
+    void AddNeighbours();
 
     const DanjiServices* services = nullptr;
     std::unique_ptr<AreaBuildingSet> buildings;

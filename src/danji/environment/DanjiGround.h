@@ -38,6 +38,10 @@ public:
     void ShowTrees(bool visible);
 
 private:
+    void ApplyGISMaterials();
+    void CalculateLandFill();
+    void GenerateDecalGrounds();
+    Task<> DelayChangeGroundPosition();
     void OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState current);
 
     const DanjiServices* services = nullptr;

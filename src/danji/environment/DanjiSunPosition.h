@@ -6,6 +6,10 @@
 
 #include <array>
 
+namespace plinth::inline engine {
+class Sky;
+}
+
 namespace plinth::danji {
 
 class DanjiLightController;
@@ -32,8 +36,11 @@ public:
     float Minute() const { return minute; }
 
     Ref<DanjiLightController> LigntController;
+    /// Is given the solar calculator; optional.
+    Ref<Sky> sky;
 
 private:
+    void OnCreate() override;
     void SetMinute(float value);
     void UpdateSunriseAndSunset();
 

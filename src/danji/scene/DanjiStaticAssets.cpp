@@ -1,6 +1,7 @@
 #include "danji/scene/DanjiStaticAssets.h"
 
 #include "danji/buildings/BuildingAssets.h"
+#include "danji/environment/GroundAssets.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Json.h"
 
@@ -21,6 +22,7 @@ void DescribeGroup(Fields& fields, std::string_view name, std::shared_ptr<const 
 }  // namespace
 
 void DanjiStaticAssets::Describe(Fields& fields) {
+    DescribeGroup(fields, "ground", ground);
     fields("DefaultGISTemplate", DefaultGISTemplate);
     DescribeGroup(fields, "buildings", buildings);
 }

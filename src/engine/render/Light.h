@@ -5,13 +5,14 @@
 
 namespace plinth::inline engine {
 
-enum class LightType { Directional, Point };
+enum class LightType { Directional, Point, Fill };
 constexpr auto EnumNames(LightType) {
-    return std::array{"Directional", "Point"};
+    return std::array{"Directional", "Point", "Fill"};
 }
 
 /// The brightest directional light is the sun, which shines along its object's +z and alone casts shadows. Of the point
-/// lights in view, the 32 nearest to the camera shine.
+/// lights in view, the 32 nearest to the camera shine. The brightest fill light, also along +z, adds its share of the
+/// sky's light to the faces that it falls on, so it fades with the day.
 class Light : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -27,7 +27,7 @@ struct FrameUniforms {
     ShadowUniforms shadows;
     Vec4 cameraPosition, cameraRight, cameraUp, cameraForward;
     Vec4 lens, depthDecode, pixelSize;
-    Vec4 toSun, sunLight, skyLight, groundLight;
+    Vec4 toSun, sunLight, skyLight, groundLight, toFill, fillShare;
     Vec4 hazeColor, hazeRange;
 };
 

@@ -17,14 +17,14 @@ Bounds ReachOf(const Light& light) {
 
 }  // namespace
 
-const Light* FindSun() {
-    const Light* sun = nullptr;
+const Light* FindBrightest(LightType type) {
+    const Light* brightest = nullptr;
     for (const Light* light : Service<RenderScene>().lights.All()) {
-        if (light->type == LightType::Directional && light->intensity > (sun ? sun->intensity : 0) &&
+        if (light->type == type && light->intensity > (brightest ? brightest->intensity : 0) &&
             IsFinite(light->Object().Forward()))
-            sun = light;
+            brightest = light;
     }
-    return sun;
+    return brightest;
 }
 
 Vec4 Radiance(const Light& light) {

@@ -6,9 +6,10 @@
 namespace plinth::inline engine {
 
 class Light;
+enum class LightType;
 
-/// The brightest directional light, or null.
-const Light* FindSun();
+/// Null when there is none.
+const Light* FindBrightest(LightType type);
 /// What a light adds to a surface that faces it, in linear light.
 Vec4 Radiance(const Light& light);
 

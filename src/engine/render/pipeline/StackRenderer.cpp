@@ -53,7 +53,7 @@ const VolumeProfile* ProfileFor(const Camera& camera) {
 void StackRenderer::BeginFrame() {
     std::erase_if(shadowMaps, [](const auto& entry) { return !entry.first || !entry.first->IsActiveAndEnabled(); });
     survey.PlaceDrawables();
-    sun = FindSun();
+    sun = FindBrightest(LightType::Directional);
 }
 
 void StackRenderer::Draw(Camera& base, RenderTexture& output) {
@@ -133,7 +133,7 @@ void StackRenderer::DrawCamera(const Camera& camera, const View& fitted, RenderT
     tools.painter.Draw(list.Queues(INT_MIN, render_queue::LastOpaque), &drawView);
     if (showsSky)
         DrawSky(fitted);
- tools.painter.Draw(list.Queues(render_queue::LastOpaque + 1, render_queue::Transparent - 1), &drawView);
+    tools.painter.Draw(list.Queues(render_queue::LastOpaque + 1, render_queue::Transparent - 1), &drawView);
     RunFeatures(camera, Stage::BeforeTransparents, pass);
     tools.painter.Draw(list.Queues(render_queue::Transparent, INT_MAX), &drawView);
     RunFeatures(camera, Stage::AfterScene, pass);
@@ -152,6 +152,10 @@ void StackRenderer::SetUpLight(const Camera& camera, const View& fitted) {
     if (sun) {
         frame.toSun = {-sun->Object().Forward(), 0};
         frame.sunLight = Radiance(*sun);
+    }
+    if (const Light* fill = FindBrightest(LightType::Fill)) {
+        frame.toFill = {-fill->Object().Forward(), 0};
+        frame.fillShare = fill->color.Linear() * fill->intensity;
     }
 
     if (shadows && camera.shadows) {
@@ -197,7 +201,7 @@ void StackRenderer::DrawSky(const View& view) {
     sky.SetFloat(Stars, environment.stars);
     sky.SetKeyword("STARS", environment.stars > 0);
     tools.Fill(sky, SkyState, nullptr);
- tools.gpu.SetScissor({});
+    tools.gpu.SetScissor({});
 }
 
 void StackRenderer::RunFeatures(const Camera& camera, Stage stage, CameraPass& pass) {

@@ -1,0 +1,116 @@
+#include "danji/environment/DanjiGround.h"
+
+#include "danji/buildings/DanjiDongRenderer.h"
+#include "danji/buildings/DanjiRenderer.h"
+#include "danji/environment/ground/GroundDecals.h"
+#include "danji/environment/ground/LandFill.h"
+#include "danji/environment/ground/TerrainTiles.h"
+#include "danji/scene/DanjiClock.h"
+#include "danji/scene/DanjiManager.h"
+#include "danji/scene/DanjiStaticAssets.h"
+#include "danji/scene/Messages.h"
+#include "data/loading/DanjiFetcherResult.h"
+#include "engine/async/Waits.h"
+#include "engine/render/Camera.h"
+#include "engine/util/EnumNames.h"
+#include "framework/diagnostics/DiagnosticManager.h"
+#include "framework/diagnostics/StopWatch.h"
+#include "framework/util/DanjiLayer.h"
+
+namespace plinth::danji {
+namespace {
+
+// Once everything has been placed on it, the terrain sinks out of the way of what is painted on it.
+constexpr float DropSeconds = 1, DropMetres = 0.1f;
+
+}  // namespace
+
+DanjiGround::DanjiGround() = default;
+
+DanjiGround::~DanjiGround() = default;
+
+void DanjiGround::Initialize() {
+    ApplyGISMaterials();
+}
+
+void DanjiGround::PreLoadAreaBuildings() {
+    terrain->EnableExtendGroundColliders(true);
+}
+
+void DanjiGround::PostLoadAreaBuildings() {
+    if (terrain)
+        terrain->EnableExtendGroundColliders(false);
+}
+
+void DanjiGround::Begin() {
+    Dispatcher::Get<MessageChangeCameraBeginState>().Add(this, &DanjiGround::OnChangeCameraBeginState);
+
+    CalculateLandFill();
+    GenerateDecalGrounds();
+    services->buildings->InitItemTagCenter();
+    StartRoutine(DelayChangeGroundPosition());
+}
+
+void DanjiGround::End() {
+    Dispatcher::Get<MessageChangeCameraBeginState>().RemoveAll(this);
+    StopRoutines();
+    terrain.reset();
+    decals.reset();
+}
+
+void DanjiGround::ChangeSeaseon(Seasons season) {
+    if (decals)
+        decals->ChangeSeaseon(season);
+}
+
+void DanjiGround::ShowTrees(bool visible) {
+    constexpr LayerMask Trees = LayerMask::Of(DanjiLayer::FacilityTree);
+    LayerMask& drawn = services->mainCamera->cullingMask;
+    drawn = visible ? drawn | Trees : drawn & ~Trees;
+    isTreeVisible = visible;
+}
+
+void DanjiGround::ApplyGISMaterials() {
+    const auto span = StopWatch::Start("ApplyGISMaterials");
+    Object().SetLocalPosition({});
+    Object().SetLocalEulerAngles({0, 180, 0});
+
+    const std::vector<Ref<SceneObject>>& sources = services->manager.Loaded().GISInstances;
+    terrain = std::make_unique<TerrainTiles>(Object(), sources, *services->manager.StaticAssets().ground);
+    for (const Ref<SceneObject>& source : sources)
+        DestroyImmediate(source);
+}
+
+void DanjiGround::CalculateLandFill() {
+    const auto span = StopWatch::Start("LandFill");
+    for (const Ref<DanjiDongRenderer>& dong : services->buildings->Dongs())
+        dong->outlineHull = LandFillHull(dong->GetBoundPoints());
+}
+
+void DanjiGround::GenerateDecalGrounds() {
+    const DanjiManager& manager = services->manager;
+    const Danji& danji = manager.Complex();
+    if (!danji.Decal || !danji.DecalMask)
+        return;
+
+    const auto span = StopWatch::Start("GenerateDecalGround");
+    decals = std::make_unique<GroundDecals>(Object(), *danji.Decal, danji.DecalMask, *manager.StaticAssets().ground,
+                                            manager.Clock().DaysToSeason());
+}
+
+Task<> DanjiGround::DelayChangeGroundPosition() {
+    co_await Delay(DropSeconds);
+    terrain->Lower(DropMetres);
+}
+
+void DanjiGround::OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState current) {
+    DiagnosticManager& diagnostics = services->diagnostics;
+    diagnostics.LeaveBreadcrumb("=== OnChangeCameraBeginState() Begin");
+    diagnostics.LeaveBreadcrumb(fmt::format("previousState: {}, currentState: {}", NameOf(previous), NameOf(current)));
+
+    terrain->SetActiveExtendGround(current == DanjiCameraState::WindowView);
+
+    diagnostics.LeaveBreadcrumb("=== OnChangeCameraBeginState() End");
+}
+
+}  // namespace plinth::danji

@@ -1,0 +1,16 @@
+#include "danji/environment/EnvironmentComponents.h"
+
+#include "danji/environment/DanjiAreaBuildings.h"
+#include "danji/environment/DanjiGround.h"
+#include "danji/environment/DanjiSunPosition.h"
+#include "danji/environment/sun/DanjiLightController.h"
+#include "danji/environment/surroundings/AroundDanjiCanvas.h"
+#include "engine/assets/ComponentRegistry.h"
+
+namespace plinth::danji {
+
+void RegisterEnvironmentComponents() {
+    RegisterComponents<DanjiGround, DanjiAreaBuildings, AroundDanjiCanvas, DanjiSunPosition, DanjiLightController>();
+}
+
+}  // namespace plinth::danji

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace plinth::danji {
+
+void RegisterEnvironmentComponents();
+
+}  // namespace plinth::danji

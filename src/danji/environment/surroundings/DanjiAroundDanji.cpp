@@ -1,0 +1,163 @@
+#include "danji/environment/surroundings/DanjiAroundDanji.h"
+
+#include "danji/buildings/DanjiDongRenderer.h"
+#include "danji/camera/IDanjiCameraController.h"
+#include "danji/environment/DanjiAreaBuildings.h"
+#include "danji/environment/surroundings/AroundDanjiCanvas.h"
+#include "danji/environment/surroundings/DanjiAroundDong.h"
+#include "danji/environment/surroundings/NeighbourDecal.h"
+#include "danji/scene/DanjiManager.h"
+#include "danji/scene/DanjiSelection.h"
+#include "danji/scene/Messages.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/system/Log.h"
+#include "engine/system/Random.h"
+#include "engine/system/Screen.h"
+#include "framework/diagnostics/DiagnosticManager.h"
+#include "framework/input/IInputManager.h"
+#include "framework/util/DanjiLayer.h"
+
+namespace plinth::danji {
+namespace {
+
+constexpr LayerMask OwnBuildings = LayerMask::Of(DanjiLayer::DanjiDong);
+constexpr const char* SelectionKey = "SelectedAroundDanji";
+
+constexpr int FramesPerVisibilityTest = 10;
+// The title floats higher the farther away it is.
+constexpr float DistancePerLift = 26;
+// From the width of the title on its canvas to how far its ends lie from its anchor.
+constexpr float MetresPerCanvasUnit = 0.125f;
+constexpr float PivotLead = 40;
+
+}  // namespace
+
+void DanjiAroundDanji::Construct(const DanjiServices& value, const AreaBuildingSet::Neighbour& neighbour,
+                                 AroundDanjiCanvas& ownTitle) {
+    services = &value;
+    areaDanjiId = neighbour.data->areaDanjiId;
+    bounds = neighbour.renderer->WorldBounds();
+    dong = neighbour.renderer->Object().AddComponent<DanjiAroundDong>();
+    Object().SetPosition(bounds.Center());
+
+    title = ownTitle;
+    title->Object().SetActive(false);
+    title->clicked.Add(this, &DanjiAroundDanji::OnClickTitle);
+    titleUpdateTick = Random::Range(0, FramesPerVisibilityTest);
+
+    services->input.AddTouch(this, &DanjiAroundDanji::OnTouch);
+    services->input.AddTouchDrag(this, &DanjiAroundDanji::OnTouchDrag);
+    services->input.AddTouchUp(this, &DanjiAroundDanji::OnTouchUp);
+    Dispatcher::Get<MessageChangeCameraState>().Add(this, [this](DanjiCameraState, DanjiCameraState current) {
+        introFinished |= current != DanjiCameraState::IntroView;
+    });
+}
+
+void DanjiAroundDanji::OnDestroy() {
+    if (title)
+        Destroy(title->Object());
+}
+
+void DanjiAroundDanji::LastDo() {
+    if (!introFinished)
+        return;
+
+    const float lift = Distance(services->camera->Position(), Anchor()) / DistancePerLift;
+    const Vec3 onScreen = services->mainCamera->WorldToScreen(Anchor() + axis::Up * lift);
+    title->Object().SetPosition({onScreen.x, onScreen.y, 0});
+
+    if (++titleUpdateTick >= FramesPerVisibilityTest) {
+        titleUpdateTick = 0;
+        UpdateVisibility();
+    }
+}
+
+void DanjiAroundDanji::UpdateVisibility() {
+    const IDanjiCameraController& camera = *services->camera;
+    const bool inView = camera.GetState() < DanjiCameraState::DongView && camera.GetViewBounds().Intersects(bounds) &&
+                        Dot(Anchor() - camera.Position(), camera.Forward()) > 0;
+    if (!selected)
+        title->Object().SetActive(inView && !IsTitleCovered());
+    else if (!inView && !forceSelect)
+        services->areaBuildings->Unselect();
+}
+
+bool DanjiAroundDanji::IsTitleCovered() const {
+    const Vec3 eye = services->camera->Position(), toAnchor = Anchor() - eye;
+    const Vec3 side = Normalized(Cross(-toAnchor, axis::Up)) * (title->Width() * MetresPerCanvasUnit);
+    return std::ranges::any_of(std::array{toAnchor, toAnchor + side, toAnchor - side}, [&](Vec3 direction) {
+        return bool(Physics::Raycast({eye, direction}, Infinity, OwnBuildings));
+    });
+}
+
+void DanjiAroundDanji::OnClickTitle() {
+    const Vec2 pointer = Service<Input>().MousePosition();
+    if (dragging || !Rect{{}, Screen::Size()}.Contains(pointer))
+        return;
+
+    const Vec2 eye = XZ(services->camera->Position());
+    const RaycastHit hit = Physics::Raycast(services->mainCamera->ScreenRay(pointer), Infinity, OwnBuildings);
+    if (!hit || Distance(eye, XZ(hit.point)) >= Distance(eye, XZ(bounds.Center())))
+        services->areaBuildings->Select(this);
+    else if (const auto building = hit.Object().GetComponentInParent<DanjiDongRenderer>())
+        services->manager.Selection().SelectDanjiDongRenderer(*building, hit.point);
+}
+
+// A drag is told from a resting finger by its changing pace.
+void DanjiAroundDanji::OnTouch(const Touch& touch) {
+    if (!selected || touch.fingerId != 0)
+        return;
+
+    if (Approximately(lastTouchMovement, Vec2(0)) || Length(lastTouchMovement) == Length(touch.deltaPosition)) {
+        lastTouchMovement = touch.deltaPosition;
+    } else {
+        lastTouchMovement = {};
+        services->areaBuildings->Unselect();
+    }
+}
+
+void DanjiAroundDanji::Select() {
+    services->diagnostics.SetUserMetadata(SelectionKey, std::to_string(areaDanjiId));
+    services->diagnostics.LeaveBreadcrumb(fmt::format("Select AroundDanji {}", areaDanjiId));
+    StopRoutines();
+    StartRoutine(ShowSelected());
+}
+
+void DanjiAroundDanji::Unselect() {
+    services->diagnostics.SetUserMetadata(SelectionKey, "");
+    services->diagnostics.LeaveBreadcrumb("Unselect AroundDanji");
+    StopRoutines();
+
+    selected = false;
+    if (decal)
+        decal->SetActive(false);
+    dong->ResetColor();
+    title->SetSelected(false);
+}
+
+Task<> DanjiAroundDanji::ShowSelected() {
+    if (!decal) {
+        try {
+            decal = co_await LoadNeighbourDecal(*services, std::to_string(areaDanjiId), Object());
+        } catch (const std::exception& error) {
+            Log::Warning("The ground plan of complex {} could not be loaded: {}", areaDanjiId, error.what());
+            co_return;
+        }
+    }
+
+    selected = forceSelect = true;
+    if (decal)
+        decal->SetActive(true);
+    dong->ChangeColor(services->areaBuildings->selectedDanjiColor);
+    title->SetSelected(true);
+
+    services->camera->ForcePivotTo(bounds.Center() + services->camera->Forward() * PivotLead, [self = Ref(this)] {
+        if (self)
+            self->forceSelect = false;
+    });
+}
+
+}  // namespace plinth::danji

@@ -1,0 +1,49 @@
+#include "danji/environment/surroundings/NeighbourDecal.h"
+
+#include "danji/environment/GroundAssets.h"
+#include "danji/scene/DanjiManager.h"
+#include "danji/scene/DanjiStaticAssets.h"
+#include "data/rest/NetworkManager.h"
+#include "engine/render/DecalProjector.h"
+#include "engine/util/Finally.h"
+#include "framework/util/DanjiLayer.h"
+#include "ui/core/IUICollection.h"
+#include "ui/popups/LoadingPanel.h"
+
+namespace plinth::danji {
+namespace {
+
+constexpr float BoxHeight = 1000;
+// Back up to the level of the shown complex's roads, from which the terrain has sunk away.
+constexpr float Lift = 0.1f;
+
+}  // namespace
+
+Task<Ref<SceneObject>> LoadNeighbourDecal(const DanjiServices& services, std::string danjiId, Ref<SceneObject> center) {
+    const Ref<LoadingPanelForAssetBundle> cover = services.ui.Open<LoadingPanelForAssetBundle>();
+    const Finally closeCover([&] {
+        if (cover)
+            services.ui.Close<LoadingPanelForAssetBundle>();
+    });
+
+    auto maskRequest = services.network.DanjiAPI.GetDecalMask(danjiId);
+    const auto area = co_await services.network.DanjiAPI.GetDecal(danjiId);
+    if (!area.HasData())
+        co_return nullptr;
+
+    const MaterialPtr material = services.manager.StaticAssets().ground->DanjiAreaBuildingDecalMaterial->Clone();
+    material->SetTexture("_MaskMap", co_await maskRequest);
+
+    SceneObject& decal = SceneObject::Create("Decal", center);
+    decal.SetLayer(DanjiLayer::Decal);
+    decal.SetLocalScale({area.data->widthMeter, BoxHeight, area.data->heightMeter});
+
+    DecalProjector& projector = decal.AddComponent<DecalProjector>();
+    projector.material = material;
+    projector.layers = LayerMask::Of(DanjiLayer::Land);
+    projector.offset = Lift;
+    projector.Project();
+    co_return decal;
+}
+
+}  // namespace plinth::danji
