@@ -43,6 +43,13 @@ void WebSheet::Close() {
     ScreenUI::Close();
 }
 
+void WebSheet::OnBackButtonEventReceived() {
+    if (page->IsLoaded())
+        page->SendCommand("backButton");
+    else
+        Leave();
+}
+
 void WebSheet::Describe(Fields& fields) {
     fields("sheet", sheet);
     fields("collapsedHeight", collapsedHeight);

@@ -16,8 +16,8 @@ public:
     void Begin(const UIParam& param) override;
     void Close() override;
     std::string_view FullThrottle() const override { return size->IsResizing() ? "UIWebView:Update" : ""; }
-    /// Sends the page "backButton".
-    void OnBackButtonEventReceived() override { page->SendCommand("backButton"); }
+    /// Sends the page "backButton", or leaves when there is no page that could answer.
+    void OnBackButtonEventReceived() override;
 
     /// Passes a text of the host on to the page.
     void OnMessageFromReact(const std::string& message) { page->Send(message); }
@@ -27,6 +27,7 @@ public:
 protected:
     SheetPage& Page() { return *page; }
     SheetSize& Size() { return *size; }
+    const SheetSize& Size() const { return *size; }
     /// Shows the view, or the object "Skeleton" in its place.
     void ShowPage(bool show);
 
@@ -34,6 +35,7 @@ protected:
 
     virtual void OnPageLoaded() { ShowPage(true); }
     virtual void OnLoadError() {}
+    virtual void Leave() { Close(); }
     virtual void ConsumeReactMessage(const std::string& /*command*/) {}
     virtual void ConsumeReactEvent(const ReactEvent&) {}
     /// A frame after the change, when the canvas has its new scale.

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "danji/scene/DanjiServices.h"
+#include "data/records/ItemData.h"
+#include "data/records/ItemDetailData.h"
+#include "data/records/PartnerAgents.h"
+#include "ui/core/ScreenUI.h"
+
+namespace plinth::danji {
+
+struct InquirySubject;
+
+/// The agent's card in the window view, and the popups of an inquiry: phone number, confirmation, completion. Its
+/// handler decides which of them a press on the card leads to.
+class InquireUI : public ScreenUI {
+public:
+    struct InquireUIParam {
+        std::optional<ItemData> Item;
+        std::optional<data::ItemDetailData> ItemDetailData;
+        bool FromHoDetailView = false;
+        /// The profile of the listing's agent.
+        std::optional<DanjiPartnerAgent> PartnerAgent;
+        /// The complex's agent, for a unit without an open listing.
+        std::optional<data::PartnersAgent> PartnersAgent;
+    };
+
+    InquireUI();
+    ~InquireUI() override;
+
+    void Construct(const DanjiServices& danji) { services = &danji; }
+    void Initialize() override;
+    void Begin(const UIParam& param) override;
+    void Do() override;
+    void Close() override;
+    std::string_view FullThrottle() const override { return "InqurieUI:Do"; }
+
+    bool IsShowBottomPopup() const;
+    bool IsShowCompletePopup() const;
+    /// `isCloseClick` is false for the popup's main button.
+    void OnCloseCompletePopupClick(bool isCloseClick);
+
+    // For the handlers.
+
+    const InquirySubject& Subject() const;
+    /// An inquiry about a listing awaits its reply.
+    bool IsSending() const;
+    void ShowPhoneInputPopup();
+    void ShowBottomPopup();
+    void HideCompletePopup();
+    void UpdatePhoneNumber(const std::string& number);
+    /// Asks the listing's page, or else opens the verification sheet.
+    void VerifyPhone();
+
+private:
+    struct Parts;
+
+    void BindCards();
+    void BindPopups();
+    void OpenPhoneAuth();
+    void OnClickAgentImage();
+    void OnClickChangeNumber();
+    void OnConfirmNumber();
+    void OnClickSend();
+    void OnSendFailed(const std::string& message);
+    void HideInputPopups();
+
+    const DanjiServices* services = nullptr;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace plinth::danji
