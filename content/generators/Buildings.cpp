@@ -165,11 +165,10 @@ Image BlankWall() {
 /// How strongly a floor takes its room type's colour: a column each for its front, its back and its sides.
 Image Tint() {
     const auto strength = [](float value) { return Color{value, value, value}; };
-    Painter painter({128, 64}, strength(0.2f));
-    painter.Rectangle({{0, 0}, {0.5f, 1}}, strength(0.22f));
-    painter.Rectangle({{0, 0}, {0.5f, SlabTop}}, strength(0.7f));
-    painter.Rectangle({{0, Lintel + 0.05f}, {0.5f, 1}}, strength(0.7f));
-    painter.Rectangle({{0.6f, 0}, {0.65f, 1}}, strength(0.62f));
+    Painter painter({256, 64}, strength(0.07f));
+    painter.Rectangle({{0, 0}, {0.5f, SlabTop}}, strength(0.68f));
+    painter.Rectangle({{0, Lintel + 0.07f}, {0.5f, 1}}, strength(0.68f));
+    painter.Rectangle({{0.5f, 0}, {1, 0.06f}}, strength(0.4f));
     return painter.ToImage();
 }
 
