@@ -2,6 +2,7 @@
 
 #include "danji/buildings/BuildingComponents.h"
 #include "danji/environment/EnvironmentComponents.h"
+#include "danji/camera/CameraComponents.h"
 #include "danji/scene/DanjiStaticAssets.h"
 #include "engine/assets/ComponentRegistry.h"
 
@@ -10,6 +11,7 @@ namespace plinth::danji {
 void RegisterDanjiComponents() {
     RegisterComponents<DanjiStaticAssets>();
     RegisterBuildingComponents();
+    RegisterCameraComponents();
     RegisterEnvironmentComponents();
 }
 

@@ -35,7 +35,7 @@ public:
     Bounds GetViewBounds() const override;
     float CalcWindowFocusFovAngle(DanjiCameraState state) const override;
 
-    void Begin(float danjiMaxHeight, std::optional<CameraLaunchTarget> target) override;
+    void Begin(float danjiMaxHeight, bool initIntroView) override;
     void BeginIntroView() override;
     void Do() override;
     void LastDo() override;

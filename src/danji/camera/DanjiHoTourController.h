@@ -8,9 +8,12 @@ namespace plinth::inline engine {
 struct Touch;
 }
 
+namespace plinth::inline framework {
+class IInputManager;
+}
+
 namespace plinth::danji {
 
-struct DanjiServices;
 class DanjiHoTourGuides;
 class TourWalker;
 
@@ -18,10 +21,11 @@ class TourWalker;
 /// and shows its guides for as long as it lives.
 class DanjiHoTourController final : public Tracked, public IDanjiHoTourController {
 public:
-    explicit DanjiHoTourController(const DanjiServices& services);
+    DanjiHoTourController(Camera& camera, IInputManager& input, float interiorScale);
     ~DanjiHoTourController();
 
-    void Do();
+    /// Once a frame, after the camera has moved. Taps walk even while the guides are not shown.
+    void Do(bool showGuides);
 
     bool MoveByTouch() const override;
     Vec3 NextPosition() override;
@@ -31,7 +35,6 @@ private:
     void OnTouch(const Touch& touch);
     void OnTouchUp(const Touch& touch);
 
-    const DanjiServices& services;
     std::unique_ptr<TourWalker> walker;
     Ref<DanjiHoTourGuides> guides;
     /// How far the first finger has moved since it went down on the scene, in pixels.

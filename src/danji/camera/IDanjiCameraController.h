@@ -27,13 +27,6 @@ protected:
     ~IDanjiHoTourController() = default;
 };
 
-/// The building, and perhaps the unit in it, that the launch options name.
-struct CameraLaunchTarget {
-    Vec3 pivot;
-    Bounds dongBounds;
-    bool setHo = false;
-};
-
 /// The complex camera, as everything else sees it. Only the scene controller moves it between views.
 class IDanjiCameraController {
 public:
@@ -57,8 +50,8 @@ public:
     /// In degrees.
     virtual float CalcWindowFocusFovAngle(DanjiCameraState state) const = 0;
 
-    /// Without a target, prepares the fly-in.
-    virtual void Begin(float danjiMaxHeight, std::optional<CameraLaunchTarget> target) = 0;
+    /// Prepares the fly-in, or else a start straight into a building or unit.
+    virtual void Begin(float danjiMaxHeight, bool initIntroView) = 0;
     virtual void BeginIntroView() = 0;
     virtual void Do() = 0;
     virtual void LastDo() = 0;

@@ -34,6 +34,8 @@ public:
     Bounds GetGeneratedHoModelingBounds(int level) const;
     /// The height of the eye on the shown level.
     float GetYPosition() const;
+    /// The scale in that level's placement record.
+    float GetTransformScale(int level) const;
 };
 
 }  // namespace plinth::danji

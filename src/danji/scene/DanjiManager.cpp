@@ -35,6 +35,7 @@
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "framework/messaging/FrameworkMessages.h"
 #include "ui/helpers/UiIndicatorHandler.h"
+#include "ui/core/IUICollection.h"
 #include "ui/helpers/UiState.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ void DanjiManager::Begin() {
     Timed("BeginDanji", [&] { BeginDanji(); });
     Timed("Others", [&] {
         parts->launch = LaunchSelection::Find(services.dataProvider.Options(), services.buildings->Dongs());
-        services.camera->Begin(TallestHeight(services.buildings->Dongs()), parts->launch.CameraTarget());
+        services.camera->Begin(TallestHeight(services.buildings->Dongs()), !parts->launch.dong);
         services.stackCameras->Begin();
         services.renderTextures->Initialize(*services.mainCamera);
         Subscribe();
@@ -186,7 +187,7 @@ void DanjiManager::Do() {
     services.tagRelocators->UpdateTags();
     services.stackCameras->Do();
     if (DanjiHoTourController* tour = Tour())
-        tour->Do();
+        tour->Do(services.ui.IsShow());
     Clock().Do();
 }
 

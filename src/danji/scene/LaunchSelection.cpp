@@ -46,10 +46,4 @@ LaunchSelection LaunchSelection::Find(const LaunchOptions& options, std::span<co
     return found;
 }
 
-std::optional<CameraLaunchTarget> LaunchSelection::CameraTarget() const {
-    if (!dong)
-        return {};
-    return CameraLaunchTarget{dong->Center(), dong->WorldBounds(), bool(ho)};
-}
-
 }  // namespace plinth::danji

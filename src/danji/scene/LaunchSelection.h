@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/camera/IDanjiCameraController.h"
+#include "engine/scene/Ref.h"
 
 #include <span>
 
@@ -14,14 +14,13 @@ struct ItemData;
 namespace plinth::danji {
 
 class DanjiDongRenderer;
+class DanjiHoRenderer;
 
 /// The building, unit and listing that the launch options name, as far as they exist.
 struct LaunchSelection {
     /// Buildings and units are matched by name ("101동", "301호"), or else by id. Loads the building's units if one is
     /// named.
     static LaunchSelection Find(const LaunchOptions& options, std::span<const Ref<DanjiDongRenderer>> dongs);
-
-    std::optional<CameraLaunchTarget> CameraTarget() const;
 
     Ref<DanjiDongRenderer> dong;
     Ref<DanjiHoRenderer> ho;

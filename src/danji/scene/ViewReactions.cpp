@@ -123,7 +123,7 @@ void ViewReactions::OnPrepareWindowViewToDongView(const Ref<DanjiHoRenderer>& ho
 void ViewReactions::OnWindowViewReached(bool fromOutside) {
     DanjiHoRenderer& ho = *services.manager.Selection().SelectedHo();
     if (HasUsableInterior(ho)) {
-        tour = std::make_unique<DanjiHoTourController>(services);
+        tour = std::make_unique<DanjiHoTourController>(*services.mainCamera, services.input, ho.Model().GetTransformScale(0));
         services.camera->SetDanjiHoTourController(tour.get());
     }
     if (!fromOutside)

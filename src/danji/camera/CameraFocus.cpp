@@ -1,0 +1,138 @@
+#include "danji/camera/CameraFocus.h"
+
+#include "danji/camera/CameraIntro.h"
+#include "danji/camera/CameraQueries.h"
+#include "danji/camera/CameraRig.h"
+#include "danji/camera/flights/EasedFlight.h"
+#include "danji/camera/gestures/BuildingGestures.h"
+#include "danji/camera/gestures/PlanGestures.h"
+#include "danji/camera/gestures/WindowGestures.h"
+
+namespace plinth::danji {
+
+namespace {
+
+using enum DanjiCameraState;
+
+// The delays leave a moment to see what was tapped.
+constexpr ChangeTiming IntoUnit{.delay = 0.25f}, IntoPlan{.delay = 0.15f, .speed = 0.5f};
+constexpr ChangeTiming OutOfPlan{.speed = 0.5f}, AtOnce{.speed = 100};
+
+// A picture shows the building slightly from the side, from at least this share of the farthest distance up.
+constexpr float PictureYaw = 15, LeastPictureRise = 0.5f;
+
+}  // namespace
+
+void CameraFocus::EaseTo(DanjiCameraState next, ChangeTiming timing, std::optional<Quat> rotation) {
+    states.Change(next, std::make_shared<EasedFlight>(rig, overlays, next, rotation), timing);
+}
+
+void CameraFocus::FocusDong(Vec3 pivot, const Bounds& bounds) {
+    if (states.State() != IntroDongHoView)
+        PushCamera();
+    EaseTo(DongView);
+    AimAtDong(pivot, bounds);
+}
+
+void CameraFocus::UnfocusDong() {
+    PopCamera();
+    rig.targetFieldOfView = DefaultFieldOfView;
+    EaseTo(DanjiView);
+}
+
+void CameraFocus::FocusWindow(Vec3 eye, Vec3 windowPoint, float height, const Bounds& dongBounds, FocusedUnit focused) {
+    // A start straight into a unit sets out from the building view that it will return to.
+    if (states.State() == IntroDongHoView) {
+        AimAtDong(dongBounds.Center(), dongBounds);
+        rig.Place(rig.targetPosition);
+    }
+    PushCamera();
+
+    unit = std::move(focused);
+    const WindowEyes eyes = AimAtWindow(eye, windowPoint, height);
+    rig.targetPosition = eyes.inner;
+    states.Change(WindowView, std::make_shared<WindowFlightIn>(rig, overlays, eyes, dongBounds, unit), IntoUnit);
+}
+
+void CameraFocus::UnfocusWindow() {
+    PopCamera();
+    rig.targetFieldOfView = DefaultFieldOfView;
+    states.Change(DongView, std::make_shared<WindowFlightOut>(rig, overlays, unit));
+}
+
+void CameraFocus::MoveToWindow(Vec3 eye, Vec3 windowPoint, float height) {
+    PopCamera();
+    const WindowEyes eyes = AimAtWindow(eye, windowPoint, height);
+    rig.targetPosition = eyes.At(rig.settings.initialEyeOffsetRatio) + rig.settings.eyeOffset;
+    EaseTo(WindowView, OutOfPlan);
+}
+
+void CameraFocus::FocusPlan(const Bounds& bounds, bool save) {
+    const PlanFraming framing = FramePlan(bounds, rig.FieldOfView(), rig.settings);
+    if (save) {
+        PushCamera();
+        rig.pivot = framing.pivot;
+    }
+    rig.targetPosition = rig.pivot + axis::Up * framing.distance;
+    rig.targetFieldOfView = DefaultFieldOfView;
+    plan.Begin(framing.distance, unit.bounds);
+    EaseTo(HoDetail, IntoPlan);
+}
+
+void CameraFocus::UnfocusPlan() {
+    const Quat rotation = PopCamera();
+    rig.targetFieldOfView = rig.settings.windowFocusFOV;
+    EaseTo(WindowView, OutOfPlan, rotation);
+}
+
+void CameraFocus::FocusPicture(Vec3 center, float height, Vec3 front) {
+    const auto [min, max] = rig.Limits(states.State());
+    const Vec3 side = AngleAxis(PictureYaw, axis::Up) * Normalized(front);
+    rig.pivot = center;
+    rig.targetPosition = WithY(center + side * (min + max) / 2.f, std::max(min / max, LeastPictureRise) * (max + height));
+    EaseTo(DanjiViewScreenShot, AtOnce);
+}
+
+void CameraFocus::UnfocusPicture() {
+    rig.orbit.FromCartesian(rig.targetPosition - rig.pivot);
+    EaseTo(DanjiView);
+}
+
+// In mid-flight, the pose to return to is the one that the camera was heading for.
+void CameraFocus::PushCamera() {
+    if (states.IsChanging())
+        cameraStack.push_back({rig.orbit, rig.pivot, rig.targetPosition, rig.TargetRotation()});
+    else
+        cameraStack.push_back({rig.orbit, rig.pivot, rig.Position(), rig.Body().Rotation()});
+}
+
+Quat CameraFocus::PopCamera() {
+    if (cameraStack.empty()) {
+        AimAtOverview(rig);
+        return rig.TargetRotation();
+    }
+
+    const CameraParams pose = cameraStack.back();
+    cameraStack.pop_back();
+    rig.orbit = pose.orbit;
+    rig.pivot = pose.pivot;
+    rig.targetPosition = pose.position;
+    return pose.rotation;
+}
+
+void CameraFocus::AimAtDong(Vec3 pivot, const Bounds& bounds) {
+    rig.pivot = pivot;
+    rig.LimitOrbit(DongView);
+    rig.orbit.SetRadiusByRatio(rig.settings.dongViewInitRadiusRate).SetElevationAngle(0);
+    building.Begin(bounds);
+}
+
+WindowEyes CameraFocus::AimAtWindow(Vec3 eye, Vec3 windowPoint, float height) {
+    const WindowEyes eyes = WindowEyes::Find(eye, windowPoint, height, rig.settings.eyeBackOffset);
+    rig.pivot = eyes.window + rig.settings.eyeOffset;
+    rig.targetFieldOfView = rig.settings.windowFocusFOV;
+    window.Begin(eyes);
+    return eyes;
+}
+
+}  // namespace plinth::danji

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "danji/camera/DanjiCameraState.h"
+#include "engine/math/Shapes.h"
+
+namespace plinth::inline engine {
+class Camera;
+}
+
+namespace plinth::danji {
+
+struct DanjiCameraSettings;
+
+/// A box of the size of what the camera sees as far as `pivot`, along the world's axes whatever way the camera faces.
+Bounds ViewBounds(const Camera& camera, Vec3 pivot);
+
+/// Where the camera hangs over a unit's floor plan.
+struct PlanFraming {
+    Vec3 pivot;
+    float distance = 0;
+};
+
+/// Fits the unit into the plan's square of the screen. `fieldOfView` is that of the view being left.
+PlanFraming FramePlan(const Bounds& unit, float fieldOfView, const DanjiCameraSettings& settings);
+
+/// Watches whether the building view's camera comes close to the land, or gets under it.
+class LandContact {
+public:
+    /// Once a frame; only every fifth does anything.
+    void Update(Camera& camera, DanjiCameraState state);
+
+private:
+    int frames = 0;
+    bool landHit = false;
+};
+
+}  // namespace plinth::danji

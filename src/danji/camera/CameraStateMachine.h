@@ -1,0 +1,51 @@
+#pragma once
+
+#include "danji/camera/DanjiCameraState.h"
+#include "danji/camera/flights/CameraFlight.h"
+
+#include <memory>
+#include <optional>
+
+namespace plinth::danji {
+
+class DanjiInitStackCameras;
+
+/// How one change of view is timed.
+struct ChangeTiming {
+    /// Seconds before the camera moves.
+    float delay = 0;
+    /// In place of the usual speed.
+    std::optional<float> speed;
+};
+
+/// Which view the camera is in, and the flight to it. It announces the start and the end of each change.
+class CameraStateMachine {
+public:
+    CameraStateMachine(DanjiInitStackCameras& overlays, float speed) : speed(speed), overlays(overlays) {}
+
+    DanjiCameraState State() const { return state; }
+    DanjiCameraState Previous() const { return previous; }
+    bool IsChanging() const { return flight != nullptr; }
+
+    /// Changes the view without a flight.
+    void Enter(DanjiCameraState next);
+    /// Replaces any change that still runs.
+    void Change(DanjiCameraState next, std::shared_ptr<CameraFlight> way, ChangeTiming changeTiming = {});
+    /// One frame of the running change.
+    void Step();
+    void RestartClock();
+
+    /// The usual speed of eased moves; see `DanjiCameraSettings::stateChangeSpeed`.
+    float speed;
+
+private:
+    void SetState(DanjiCameraState next);
+
+    DanjiInitStackCameras& overlays;
+    DanjiCameraState state = DanjiCameraState::None, previous = DanjiCameraState::None;
+    std::shared_ptr<CameraFlight> flight;
+    ChangeTiming timing;
+    double startTime = 0;
+};
+
+}  // namespace plinth::danji

@@ -1,0 +1,167 @@
+#include "danji/camera/gestures/ComplexGestures.h"
+
+#include "danji/camera/CameraRig.h"
+#include "danji/camera/gestures/Fingers.h"
+#include "engine/physics/Physics.h"
+#include "engine/system/Time.h"
+#include "framework/util/DanjiLayer.h"
+#include "framework/util/VectorExt.h"
+
+namespace plinth::danji {
+
+namespace {
+
+constexpr const char* ThrottleReason = "DanjiCameraController:UpdateDanjiView";
+
+// Pixels in one frame.
+constexpr float DecidingMovement = 2, TurningMovement = 1;
+constexpr float PanningSqrMovement = 5, FlickSqrMovement = 2000;
+// Two fingers whose ways since they landed have at least this cosine move together.
+constexpr float ParallelCosine = 0.6f;
+
+constexpr float PanGain = 1.5f;
+constexpr float FlickCurveScale = 0.0001f, GlideDecay = 0.75f;
+// Metres.
+constexpr float ArrivalDistance = 0.01f;
+constexpr float ForcedMoveSpeedup = 3;
+
+// A view left this close to the lowest elevation, in radians, rises by itself.
+constexpr float ElevationMargin = 0.03f, LiftSeconds = 0.2f;
+
+}  // namespace
+
+ComplexGestures::ComplexGestures(CameraRig& rig, Fingers& fingers) : rig(rig), fingers(fingers) {
+    fingers.changed.Add(this, &ComplexGestures::OnFingersChanged);
+}
+
+void ComplexGestures::Update(float speed) {
+    if (fingers.Count() == 2 && gesture == TwoFingers::Undecided)
+        Classify();
+
+    if (fingers.Count() == 0) {
+        Glide();
+        LiftFromLowestElevation();
+    } else if (fingers.Count() == 1) {
+        Orbit();
+    } else if (gesture == TwoFingers::TurnAndZoom) {
+        TurnAndZoom();
+    } else if (gesture == TwoFingers::Pan) {
+        Pan();
+    }
+
+    if (forcedMove)
+        MoveToForcedPivot(speed);
+    else
+        rig.Place(rig.OrbitPosition());
+}
+
+void ComplexGestures::ForcePivotTo(Vec3 pivot, std::function<void()> arrived) {
+    forcedMove = {pivot, Time::Now(), std::move(arrived)};
+}
+
+void ComplexGestures::OnFingersChanged() {
+    gesture = TwoFingers::Undecided;
+    if (fingers.Count() > 0 && fingers[fingers.Count() - 1].phase == TouchPhase::Began)
+        glide = {};
+
+    const Vec2 release = std::exchange(lastPanDelta, {});
+    if (fingers.Count() < 2 && SqrLength(release) > FlickSqrMovement) {
+        const DanjiCameraSettings& settings = rig.settings;
+        const float steepness = -90 * rig.Body().Forward().y;
+        glide = Normalized(PanVector(release)) * settings.danjiViewDragConstant *
+                std::pow(steepness, settings.danjiViewDragPowValue) * 2.f *
+                settings.dongViewDragCurve.Evaluate(SqrLength(release) * FlickCurveScale);
+    }
+}
+
+// Each frame in which the finger moves turns by the same angle, however fast it is.
+void ComplexGestures::Orbit() {
+    const Vec2 direction = Normalized(fingers.Delta());
+    rig.orbit.Rotate(-direction.x * rig.settings.singleTouchPolarSensitivity,
+                     -direction.y * rig.settings.singleTouchElevationSensitivity);
+    rig.pivot = rig.CalcPivot(rig.pivot, rig.Body().Forward());
+}
+
+void ComplexGestures::Classify() {
+    const Touch &first = fingers[0], &second = fingers[1];
+    const float most = std::max(Length(first.deltaPosition), Length(second.deltaPosition));
+    if (fingers.LeastMovement() < VectorTolerance || most <= DecidingMovement)
+        return;
+
+    const float cosine = CosSimilarity(first.position - first.rawPosition, second.position - second.rawPosition);
+    gesture = cosine < ParallelCosine ? TwoFingers::TurnAndZoom : TwoFingers::Pan;
+
+    const RaycastHit land = Physics::Raycast(rig.camera.ScreenRay(fingers.Middle()), Infinity, LayerMask::Of(DanjiLayer::Land));
+    anchor = land ? land.point : rig.pivot;
+}
+
+// The camera and its pivot are scaled and turned about the anchor together, so the pitch stays as it is.
+void ComplexGestures::TurnAndZoom() {
+    const Touch &first = fingers[0], &second = fingers[1];
+    const float spread =
+        fingers.Gap() - Distance(first.position - first.deltaPosition, second.position - second.deltaPosition);
+    const float radius = rig.ZoomedRadius(-spread * rig.settings.danjiViewRadiusSensitivity, DanjiCameraState::DanjiView);
+    const float degrees = TurnDegrees() * rig.settings.doubleTouchPolarSensitivity;
+
+    const Vec2 arm = Rotate(XZ(rig.pivot - anchor), degrees) * radius / rig.orbit.Radius();
+    rig.orbit.SetRadius(radius).Rotate(degrees * Deg2Rad, 0);
+    rig.pivot = rig.CalcPivot(anchor + FromXZ(arm), rig.Body().Forward());
+}
+
+// Of the finger that turned more about the middle; clockwise is positive.
+float ComplexGestures::TurnDegrees() const {
+    if (fingers.LeastMovement() <= TurningMovement)
+        return 0;
+
+    const auto turnOf = [middle = fingers.Middle()](const Touch& finger) {
+        return SignedAngle(finger.position - middle, finger.position - finger.deltaPosition - middle);
+    };
+    const float first = turnOf(fingers[0]), second = turnOf(fingers[1]);
+    return std::abs(first) >= std::abs(second) ? first : second;
+}
+
+void ComplexGestures::Pan() {
+    lastPanDelta = fingers.Delta();
+    if (SqrLength(lastPanDelta) > PanningSqrMovement)
+        rig.pivot = rig.CalcPivot(rig.pivot + PanVector(lastPanDelta), rig.Body().Forward());
+}
+
+// Against the finger, so that the ground follows it.
+Vec3 ComplexGestures::PanVector(Vec2 delta) const {
+    const float depth = rig.orbit.Radius();
+    return PanGain * (rig.camera.ScreenToWorld({0, 0, depth}) - rig.camera.ScreenToWorld({delta, depth}));
+}
+
+void ComplexGestures::Glide() {
+    if (Length(glide) < ArrivalDistance)
+        return;
+
+    RequestFullThrottle(ThrottleReason);
+    rig.pivot = rig.CalcPivot(rig.pivot + glide, rig.Body().Forward());
+    glide *= GlideDecay;
+}
+
+void ComplexGestures::LiftFromLowestElevation() {
+    if (rig.orbit.Elevation() >= CameraRig::MinElevation + ElevationMargin) {
+        elevationStep = 0;
+        return;
+    }
+
+    RequestFullThrottle("DanjiCameraController:UpdateDanjiView:LimitElevation");
+    float velocity = 0;
+    elevationStep = SmoothDamp(elevationStep, ElevationMargin, velocity, LiftSeconds, Time::Delta());
+    rig.orbit.RotateElevationAngle(elevationStep);
+}
+
+void ComplexGestures::MoveToForcedPivot(float speed) {
+    RequestFullThrottle(ThrottleReason);
+    const float share = float(Time::Now() - forcedMove->startTime) * speed * ForcedMoveSpeedup;
+    rig.pivot = rig.CalcPivot(Lerp(rig.pivot, forcedMove->target, share), rig.Body().Forward());
+    rig.Place(rig.OrbitPosition());
+
+    if (Distance(XZ(rig.pivot), XZ(forcedMove->target)) < ArrivalDistance)
+        if (const std::function<void()> arrived = std::exchange(forcedMove, {})->arrived)
+            arrived();
+}
+
+}  // namespace plinth::danji
