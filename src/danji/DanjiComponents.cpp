@@ -1,6 +1,7 @@
 #include "danji/DanjiComponents.h"
 
 #include "danji/buildings/BuildingComponents.h"
+#include "danji/buildings/units/UnitComponents.h"
 #include "danji/environment/EnvironmentComponents.h"
 #include "danji/camera/CameraComponents.h"
 #include "danji/scene/DanjiStaticAssets.h"
@@ -13,6 +14,7 @@ void RegisterDanjiComponents() {
     RegisterBuildingComponents();
     RegisterCameraComponents();
     RegisterEnvironmentComponents();
+    RegisterUnitComponents();
 }
 
 }  // namespace plinth::danji

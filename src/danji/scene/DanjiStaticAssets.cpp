@@ -1,6 +1,7 @@
 #include "danji/scene/DanjiStaticAssets.h"
 
 #include "danji/buildings/BuildingAssets.h"
+#include "danji/buildings/units/UnitAssets.h"
 #include "danji/environment/GroundAssets.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Json.h"
@@ -25,6 +26,7 @@ void DanjiStaticAssets::Describe(Fields& fields) {
     DescribeGroup(fields, "ground", ground);
     fields("DefaultGISTemplate", DefaultGISTemplate);
     DescribeGroup(fields, "buildings", buildings);
+    DescribeGroup(fields, "units", units);
 }
 
 }  // namespace plinth::danji

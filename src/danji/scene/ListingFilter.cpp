@@ -1,11 +1,23 @@
 #include "danji/scene/ListingFilter.h"
 
+#include "ui/helpers/UiState.h"
+
 #include <algorithm>
 
 namespace plinth::danji {
 
 bool IsTradeTypeFilterted(const TradeTypes& filter, const TradeTypes& values) {
     return std::ranges::find_first_of(filter, values) == filter.end();
+}
+
+bool HasTradeType(const ItemData& item, std::span<const std::string> tradeTypes) {
+    return std::ranges::count(tradeTypes, TranTypeAll.at(int(item._tranType))) > 0;
+}
+
+const RoomTypeData* FindEnabledRoomType(int roomTypeId) {
+    const std::vector<RoomTypeData>& enabled = UiHelper::State().EnableRoomTypes;
+    const auto found = std::ranges::find(enabled, roomTypeId, &RoomTypeData::roomTypeId);
+    return found == enabled.end() ? nullptr : &*found;
 }
 
 int CountListings(std::span<const ItemData> items, const ListingQuery& query) {

@@ -13,6 +13,11 @@ inline const TradeTypes TranTypeAll{"trade", "charter", "rental"};
 /// True when none of `values` passes `filter`.
 bool IsTradeTypeFilterted(const TradeTypes& filter, const TradeTypes& values);
 
+bool HasTradeType(const ItemData& item, std::span<const std::string> tradeTypes);
+
+/// Null unless the room-type filter lets it through.
+const RoomTypeData* FindEnabledRoomType(int roomTypeId);
+
 /// Which open listings to count.
 struct ListingQuery {
     /// By default, every building.

@@ -47,7 +47,6 @@ public:
 private:
     const DanjiServices& services;
     Vec3 lastCameraPosition, lastCameraForward;
-    bool wasTouchDown = false;
 };
 
 }  // namespace plinth::danji

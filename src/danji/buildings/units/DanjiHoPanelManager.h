@@ -30,6 +30,7 @@ private:
     void OnCreate() override;
     HoPanelComponent& MakePanel(SceneObject& parent);
     Task<> HideAfterHighlight();
+    const std::vector<Ref<UnitLabel>>& LiveLabels();
     template <class Price>
     void ShowPrices(std::span<const Price> prices);
     void ShowHoInformation();

@@ -64,8 +64,8 @@ public:
     const char* VisitState() const { return visited ? "재방문" : "첫진입"; }
 
 private:
-    void Initialize(const DanjiServices& services, const DanjiHoData& data, Listings itemDatas,
-                    const Placements& placements);
+    void CreateShell();
+    void Initialize(const Placements& placements);
     const DanjiHoPanel* FacingPanel() const;
     void OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState next);
     void OnChangeCameraState(DanjiCameraState previous, DanjiCameraState state);

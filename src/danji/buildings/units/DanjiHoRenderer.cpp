@@ -1,0 +1,194 @@
+#include "danji/buildings/units/DanjiHoRenderer.h"
+
+#include "danji/buildings/DanjiRoomTypeHelper.h"
+#include "danji/buildings/units/DanjiHoPanelManager.h"
+#include "danji/buildings/units/UnitAssets.h"
+#include "danji/buildings/units/UnitLabel.h"
+#include "danji/camera/IDanjiCameraController.h"
+#include "danji/interior/DanjiHoModel.h"
+#include "danji/scene/DanjiManager.h"
+#include "danji/scene/DanjiStaticAssets.h"
+#include "danji/scene/ListingFilter.h"
+#include "danji/scene/Messages.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "framework/util/DanjiLayer.h"
+
+namespace plinth::danji {
+
+using enum DanjiCameraState;
+
+namespace {
+
+constexpr float HoPolygonAlpha = 0.5f;
+
+/// Numbers the blank places, beyond any real unit.
+struct EmptyHoIds {
+    int next = 1000000000;
+};
+
+std::string ObjectName(std::string number) {
+    if (number.empty())
+        return std::to_string(Service<EmptyHoIds>().next++);
+
+    std::erase_if(number, [](char c) { return c < '0' || c > '9'; });
+    return number;
+}
+
+const UnitAssets& AssetsOf(const DanjiServices& services) {
+    return *services.manager.StaticAssets().units;
+}
+
+}  // namespace
+
+DanjiHoRenderer::DanjiHoRenderer() = default;
+DanjiHoRenderer::~DanjiHoRenderer() = default;
+
+DanjiHoRenderer& DanjiHoRenderer::Create(const DanjiServices& services, SceneObject& building, const DanjiHoData& data,
+                                         Listings itemDatas, const Placements& placements) {
+    auto& unit = SceneObject::Create(ObjectName(data.meta.호), building).AddComponent<DanjiHoRenderer>();
+    unit.Construct(services, data, std::move(itemDatas));
+    unit.CreateShell();
+    if (unit.IsEmpty())
+        unit.CreateCanvas(PanelKind::Placeholder, {});
+    else
+        unit.Initialize(placements);
+    return unit;
+}
+
+void DanjiHoRenderer::CreateShell() {
+    const auto mesh = std::make_shared<Mesh>(Mesh::FromTriangleList(Data().Coordinates));
+    normalMaterial = AssetsOf(*services).NormalHoMaterial->Clone();
+    meshRenderer = Object().AddComponent<MeshRenderer>(mesh, normalMaterial);
+    meshRenderer->shadowMode = ShadowMode::Off;
+    collider = Object().AddComponent<MeshCollider>(mesh);
+    Show(false);
+}
+
+void DanjiHoRenderer::Initialize(const Placements& placements) {
+    UpdateHoColor();
+    const float angle = placements.empty() ? 0 : placements.front()->Angle;
+    CreateCanvas(PanelKind::Unit, Euler(0, angle > 0 ? angle : Data().meta.향, 0));
+
+    Dispatcher::Get<MessageChangeCameraState>().Add(this, &DanjiHoRenderer::OnChangeCameraState);
+}
+
+void DanjiHoRenderer::End() {
+    Dispatcher::Get<MessageChangeCameraBeginState>().RemoveAll(this);
+    Dispatcher::Get<MessageChangeCameraState>().RemoveAll(this);
+    OnUnselectDong();
+    model.reset();
+}
+
+// Panels
+
+void DanjiHoRenderer::OnSelectDong() {
+    panelsBegun = true;
+    chosenFor.reset();
+    if (!label)
+        label = std::make_unique<UnitLabel>(*services->hoPanels, Data());
+}
+
+void DanjiHoRenderer::OnUnselectDong() {
+    panelsBegun = false;
+    if (label)
+        label->Release();
+    label.reset();
+}
+
+const DanjiHoPanel* DanjiHoRenderer::TargetHoPanel() const {
+    return label ? label->Shown() : nullptr;
+}
+
+void DanjiHoRenderer::Do(DanjiCameraState state) {
+    if (HoPanels().empty())
+        return;
+
+    const std::pair view(services->camera->GetViewBounds().Center(), state);
+    if (chosenFor == view)
+        return;
+
+    const bool entering = services->camera->IsTransitioning(DongView, WindowView);
+    if (entering || state == DongView || (state == HoDetail && IsSelected()))
+        Show(false);
+    if (services->hoPanels->IsPlaingAnimation())
+        return;
+
+    chosenFor = view;
+    if (entering || state != HoDetail || IsSelected())
+        label->Show(!entering && state == DongView ? FacingPanel() : nullptr);
+}
+
+const DanjiHoPanel* DanjiHoRenderer::FacingPanel() const {
+    const Vec3 eye = services->camera->Position(), forward = WithY(services->camera->Forward(), 0);
+
+    // Trying the best facade first spares most units all rays but one.
+    std::vector<const DanjiHoPanel*> candidates;
+    for (const DanjiHoPanel& panel : HoPanels())
+        if (panel.Faces(eye - panel.Position))
+            candidates.push_back(&panel);
+    std::ranges::stable_sort(candidates, {}, [&](const DanjiHoPanel* panel) { return Dot(forward, panel->normal); });
+
+    for (const DanjiHoPanel* panel : candidates)
+        if (!Physics::Linecast(eye, panel->Position, LayerMask::Of(DanjiLayer::DanjiHo)))
+            return panel;
+    return nullptr;
+}
+
+// Looks
+
+void DanjiHoRenderer::Show(bool show) {
+    meshRenderer->SetEnabled(show);
+}
+
+bool DanjiHoRenderer::IsSelected() const {
+    return !collider->Enabled();
+}
+
+void DanjiHoRenderer::Select() {
+    collider->SetEnabled(false);
+    meshRenderer->SetMaterial(AssetsOf(*services).SelectedHoMaterial);
+}
+
+void DanjiHoRenderer::Unselect() {
+    collider->SetEnabled(true);
+    checked ? Check() : Uncheck();
+}
+
+void DanjiHoRenderer::Check() {
+    checked = true;
+    meshRenderer->SetMaterial(AssetsOf(*services).CheckedHoMaterial);
+}
+
+void DanjiHoRenderer::Uncheck() {
+    checked = false;
+    meshRenderer->SetMaterial(normalMaterial);
+}
+
+void DanjiHoRenderer::UpdateHoColor() {
+    const int roomType = Data().meta.룸타입id;
+    const bool enabled = FindEnabledRoomType(roomType) && !Data().IsLeaseCondition();
+    const Color color = enabled ? DanjiRoomTypeHelper::ColorOf(roomType) : colors::White;
+    normalMaterial->SetColor(color.WithAlpha(HoPolygonAlpha));
+    meshRenderer->SetMaterial(normalMaterial);
+}
+
+// Interior
+
+DanjiHoModel& DanjiHoRenderer::Model() const {
+    if (!model)
+        throw MissingReference("The unit " + Object().Name() + " has no interior");
+    return *model;
+}
+
+void DanjiHoRenderer::ShowModelByFloorIndex(int floor, bool show) {
+    if (show && model && floor != model->ActiveFloorIndex())
+        model->SetActiveFloorIndex(floor);
+}
+
+void DanjiHoRenderer::OnChangeCameraState(DanjiCameraState previous, DanjiCameraState state) {
+    if (previous == WindowView && state == DongView)
+        Show(false);
+}
+
+}  // namespace plinth::danji

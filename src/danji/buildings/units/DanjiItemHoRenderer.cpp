@@ -1,0 +1,88 @@
+#include "danji/buildings/units/DanjiItemHoRenderer.h"
+
+#include "danji/buildings/DanjiRoomTypeHelper.h"
+#include "danji/buildings/units/DanjiSelectedItemFX.h"
+#include "danji/buildings/units/UnitAssets.h"
+#include "danji/camera/IDanjiCameraController.h"
+#include "danji/scene/DanjiManager.h"
+#include "danji/scene/DanjiStaticAssets.h"
+#include "danji/scene/ListingFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/util/Text.h"
+#include "ui/helpers/UiState.h"
+
+namespace plinth::danji {
+
+DanjiItemHoRenderer& DanjiItemHoRenderer::Create(const DanjiServices& services, SceneObject& building,
+                                                 const DanjiHoData& data, Listings itemDatas) {
+    SceneObject& object = SceneObject::Create(ReplaceAll(data.meta.호, " ", "") + "_item", building);
+    auto& mark = object.AddComponent<DanjiItemHoRenderer>();
+    mark.Construct(services, data, std::move(itemDatas));
+    mark.Begin();
+    return mark;
+}
+
+void DanjiItemHoRenderer::Begin() {
+    const Polygon& listed = ItemDatas().at(0)->Coordinates;
+    Object().AddComponent<DanjiSelectedItemFX>(listed.empty() ? Data().Coordinates : listed,
+                                               *services->manager.StaticAssets().units->NormalMaterial,
+                                               DanjiRoomTypeHelper::ColorOf(Data().meta.룸타입id));
+    meshRenderer = Object().Require<MeshRenderer>();
+
+    UiHelper::State().OnTradeTypeFilterChanged.Add(this, &DanjiItemHoRenderer::OnChangeTranTypes);
+    UiHelper::State().OnChangeRoomType.Add(this, &DanjiItemHoRenderer::OnChangeRoomTypes);
+    CreateCanvas(PanelKind::Listing, {});
+    BeginPanel();
+}
+
+void DanjiItemHoRenderer::End() {
+    UiHelper::State().OnTradeTypeFilterChanged.RemoveAll(this);
+    UiHelper::State().OnChangeRoomType.RemoveAll(this);
+    EndPanel();
+}
+
+void DanjiItemHoRenderer::Do(DanjiCameraState cameraState) {
+    if (cameraState != DanjiCameraState::DanjiView)
+        return;
+
+    const Bounds view = services->camera->GetViewBounds();
+    const float height = Center().y;
+    meshRenderer->SetEnabled((view.min.y < height && height < view.max.y) || services->camera->IsStateChanging());
+}
+
+void DanjiItemHoRenderer::SetEnable(bool value) {
+    enable = value;
+    UpdateVisibility();
+}
+
+void DanjiItemHoRenderer::HoldFXMax(bool hold) {
+    Object().Require<DanjiSelectedItemFX>().HoldFXMax(hold);
+}
+
+const DanjiHoPanel* DanjiItemHoRenderer::TargetHoPanel() const {
+    const auto panels = HoPanels();
+    const Vec3 eye = services->camera->Position();
+    const auto facing =
+        std::ranges::find_if(panels, [&](const DanjiHoPanel& panel) { return panel.Faces(eye - panel.Position); });
+    return facing == panels.end() ? nullptr : &*facing;
+}
+
+void DanjiItemHoRenderer::OnChangeRoomTypes(std::span<const RoomTypeData> filters) {
+    enableByRoomType = std::ranges::any_of(ItemDatas(), [&](const ItemData* item) {
+        return item->IsTradable() && std::ranges::count(filters, item->danjiRoomTypeId, &RoomTypeData::roomTypeId) > 0;
+    });
+    UpdateVisibility();
+}
+
+void DanjiItemHoRenderer::OnChangeTranTypes(const std::string&, std::span<const std::string> filters, bool) {
+    enableByTranType = std::ranges::any_of(
+        ItemDatas(), [&](const ItemData* item) { return item->IsTradable() && HasTradeType(*item, filters); });
+    UpdateVisibility();
+}
+
+void DanjiItemHoRenderer::UpdateVisibility() {
+    Object().SetActive(enable && enableByRoomType && enableByTranType);
+}
+
+}  // namespace plinth::danji

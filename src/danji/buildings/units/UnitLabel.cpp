@@ -1,0 +1,43 @@
+#include "danji/buildings/units/UnitLabel.h"
+
+#include "danji/buildings/units/DanjiHoPanelManager.h"
+
+namespace plinth::danji {
+
+UnitLabel::UnitLabel(DanjiHoPanelManager& manager, const DanjiHoData& unit)
+    : manager(manager), unit(unit), text{unit.meta.호} {
+    manager.labels.emplace_back(this);
+}
+
+void UnitLabel::SetText(PanelText value) {
+    text = std::move(value);
+    if (shown)
+        graphics->Show(*shown, text);
+}
+
+void UnitLabel::Show(const DanjiHoPanel* panel) {
+    if (panel == shown)
+        return;
+
+    shown = panel;
+    if (!graphics)
+        graphics = manager->pool->Spawn();
+    graphics->Object().SetActive(shown);
+    if (shown) {
+        graphics->Show(*shown, text);
+        graphics->FadeIn();
+    }
+}
+
+void UnitLabel::Release() {
+    if (graphics && manager)
+        manager->pool->Despawn(*graphics);
+    graphics = nullptr;
+    shown = nullptr;
+}
+
+void UnitLabel::PlayAnimationOnClick() {
+    graphics->PlayAnimationOnClick();
+}
+
+}  // namespace plinth::danji
