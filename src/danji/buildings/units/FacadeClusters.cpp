@@ -85,6 +85,17 @@ std::vector<WallEnd> EndsAlong(const Edge& main, std::span<const Edge> walls) {
     return ends;
 }
 
+/// At a step in the facade, neighbouring ends may belong to two parallel walls. A panel between them would cut into
+/// the outer one.
+Edge InOuterPlane(Edge edge) {
+    constexpr float ParallelCosine = 0.999f;
+    if (Dot(edge.n1, edge.n2) > ParallelCosine) {
+        const float step = Dot(edge.v2 - edge.v1, edge.n1);
+        (step > 0 ? edge.v1 : edge.v2) += edge.n1 * std::abs(step);
+    }
+    return edge;
+}
+
 }  // namespace
 
 std::optional<Edge> Cluster::GetEdge(const Mesh& mesh, float offset, float height) const {
@@ -97,6 +108,7 @@ std::optional<Edge> Cluster::GetEdge(const Mesh& mesh, float offset, float heigh
     for (std::size_t i = 1; i < ends.size(); ++i)
         if (Distance(ends[i - 1].point, ends[i].point) >= longest.Length())
             longest = {ends[i - 1].point, ends[i - 1].normal, ends[i].point, ends[i].normal};
+    longest = InOuterPlane(longest);
     if (longest.Length() < ShortestEdge)
         return {};
 
