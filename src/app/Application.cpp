@@ -3,8 +3,8 @@
 #include "app/DanjiInstaller.h"
 #include "app/LaunchNotice.h"
 #include "app/Launcher.h"
-#include "app/PlainIntro.h"
 #include "app/ProjectContext.h"
+#include "danji/DanjiComponents.h"
 #include "data/DataComponents.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -25,7 +25,8 @@ void RegisterAllComponents() {
     RegisterFrameworkComponents();
     RegisterDataComponents();
     RegisterUiComponents();
-    RegisterComponents<Launcher, PlainIntro>();
+    danji::RegisterDanjiComponents();
+    RegisterComponents<Launcher>();
 }
 
 std::unique_ptr<SceneContext> InstallLoadingScene(Scene& scene) {

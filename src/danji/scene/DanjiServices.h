@@ -43,7 +43,7 @@ class TagRelocators;
 /// object; they get it through `Construct`, and pass it on to what they make.
 struct DanjiServices {
     IPlinthFramework& framework;
-    PlinthDataProvider& dataProvider;
+    const PlinthDataProvider& dataProvider;
     DiagnosticManager& diagnostics;
     ThrottleHandler& throttle;
     IInputManager& input;
