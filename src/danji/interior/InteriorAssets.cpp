@@ -61,7 +61,7 @@ MaterialPtr InteriorAssets::GetDoorFloorMaterial(std::string_view floorName) con
 SceneObject* InteriorAssets::GetFurnitureTemplate(std::string_view name) const {
     for (const auto& furniture : furnitures)
         if (furniture->Name() == name)
-            return furniture.get();
+            return furniture.Get();
 
     Service<ErrorReporter>().CaptureMessage(ReportLevel::Info, "not furniture prefab - " + std::string(name));
     return nullptr;

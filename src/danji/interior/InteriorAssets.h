@@ -23,9 +23,9 @@ struct InteriorAssets {
     std::array<MaterialPtr, 5> floors, roofs, decals, doorFloors;
 
     /// Like doors and windows, these fill a unit box that stands on their origin, with the wall running along x.
-    std::shared_ptr<SceneObject> Door_Frame, DoorFloorTemplate;
-    std::shared_ptr<SceneObject> Light_Window, Light_LivingRoom, Light_Room, Light_Table;
-    std::vector<std::shared_ptr<SceneObject>> furnitures;
+    Ref<SceneObject> Door_Frame, DoorFloorTemplate;
+    Ref<SceneObject> Light_Window, Light_LivingRoom, Light_Room, Light_Table;
+    std::vector<Ref<SceneObject>> furnitures;
 };
 
 }  // namespace plinth::danji

@@ -7,8 +7,10 @@
 
 namespace plinth::danji {
 
-void GenerateLight(LevelParts& parts, const InteriorAssets& assets, std::string_view name, InteriorLight type, Vec3 place, float height) {
-    const std::array templates{assets.Light_Window.get(), assets.Light_LivingRoom.get(), assets.Light_Room.get(), assets.Light_Table.get()};
+void GenerateLight(LevelParts& parts, const InteriorAssets& assets, std::string_view name, InteriorLight type,
+                   Vec3 place, float height) {
+    const std::array templates{assets.Light_Window.Get(), assets.Light_LivingRoom.Get(), assets.Light_Room.Get(),
+                               assets.Light_Table.Get()};
     SceneObject* source = templates.at(std::size_t(type));
     if (!source || !Service<PlinthQualitySetting>().UPGENLight)
         return;
@@ -18,11 +20,13 @@ void GenerateLight(LevelParts& parts, const InteriorAssets& assets, std::string_
     light.SetPosition(WithY(place, height));
 }
 
-bool GenerateLivingRoomLight(LevelParts& parts, const InteriorAssets& assets, const SceneObject& sofa, std::string_view name) {
+bool GenerateLivingRoomLight(LevelParts& parts, const InteriorAssets& assets, const SceneObject& sofa,
+                             std::string_view name) {
     const Ray ahead{sofa.Position() + axis::Up * RoomLightHeight, sofa.Forward()};
     const RaycastHit hit = parts.Raycast(ahead, LayerMask::Of(DanjiLayer::HoProjection, DanjiLayer::HoModel));
     if (hit)
-        GenerateLight(parts, assets, name, InteriorLight::LivingRoom, (ahead.origin + hit.point) / 2.f, RoomLightHeight);
+        GenerateLight(parts, assets, name, InteriorLight::LivingRoom, (ahead.origin + hit.point) / 2.f,
+                      RoomLightHeight);
     return bool(hit);
 }
 

@@ -3,6 +3,7 @@
 #include "danji/buildings/BuildingAssets.h"
 #include "danji/buildings/units/UnitAssets.h"
 #include "danji/environment/GroundAssets.h"
+#include "danji/interior/InteriorAssets.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Json.h"
 
@@ -27,6 +28,7 @@ void DanjiStaticAssets::Describe(Fields& fields) {
     fields("DefaultGISTemplate", DefaultGISTemplate);
     DescribeGroup(fields, "buildings", buildings);
     DescribeGroup(fields, "units", units);
+    DescribeGroup(fields, "interior", interior);
 }
 
 }  // namespace plinth::danji

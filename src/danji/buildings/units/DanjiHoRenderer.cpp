@@ -6,6 +6,7 @@
 #include "danji/buildings/units/UnitLabel.h"
 #include "danji/camera/IDanjiCameraController.h"
 #include "danji/interior/DanjiHoModel.h"
+#include "danji/interior/LevelPlacement.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiStaticAssets.h"
 #include "danji/scene/ListingFilter.h"
@@ -33,6 +34,14 @@ std::string ObjectName(std::string number) {
 
     std::erase_if(number, [](char c) { return c < '0' || c > '9'; });
     return number;
+}
+
+constexpr int LinesPerFloor = 100;
+
+/// 1203 for the object "1203"; none unless it has three or four digits.
+std::optional<int> NumberOf(const SceneObject& unit) {
+    const std::size_t digits = unit.Name().size();
+    return digits == 3 || digits == 4 ? std::optional(std::stoi(unit.Name())) : std::nullopt;
 }
 
 const UnitAssets& AssetsOf(const DanjiServices& services) {
@@ -67,16 +76,29 @@ void DanjiHoRenderer::CreateShell() {
 
 void DanjiHoRenderer::Initialize(const Placements& placements) {
     UpdateHoColor();
-    const float angle = placements.empty() ? 0 : placements.front()->Angle;
+    model = std::make_unique<DanjiHoModel>(*services, *this, placements);
+    const float angle = model->GetAngle(0);
     CreateCanvas(PanelKind::Unit, Euler(0, angle > 0 ? angle : Data().meta.향, 0));
 
     Dispatcher::Get<MessageChangeCameraState>().Add(this, &DanjiHoRenderer::OnChangeCameraState);
+}
+
+int DanjiHoRenderer::Floor() const {
+    const std::optional<int> number = NumberOf(Object());
+    return number ? *number / LinesPerFloor : -1;
+}
+
+int DanjiHoRenderer::LineNumber() const {
+    const std::optional<int> number = NumberOf(Object());
+    return number ? *number % LinesPerFloor : -1;
 }
 
 void DanjiHoRenderer::End() {
     Dispatcher::Get<MessageChangeCameraBeginState>().RemoveAll(this);
     Dispatcher::Get<MessageChangeCameraState>().RemoveAll(this);
     OnUnselectDong();
+    if (model)
+        model->End();
     model.reset();
 }
 
@@ -184,6 +206,24 @@ DanjiHoModel& DanjiHoRenderer::Model() const {
 void DanjiHoRenderer::ShowModelByFloorIndex(int floor, bool show) {
     if (show && model && floor != model->ActiveFloorIndex())
         model->SetActiveFloorIndex(floor);
+}
+
+std::vector<WindowPoint> DanjiHoRenderer::GetWorldWindowPoints(int floor) const {
+    std::vector<WindowPoint> points;
+    for (WindowPoint point : Model().WindowPoints(floor)) {
+        point.Window = model->HoModelVertexToWorld(point.Window, floor);
+        point.Eye = model->HoModelVertexToWorld(point.Eye, floor);
+        points.push_back(std::move(point));
+    }
+    return points;
+}
+
+std::map<int, std::vector<WindowPoint>> DanjiHoRenderer::GetWorldWindowPoints() const {
+    std::map<int, std::vector<WindowPoint>> byLevel;
+    for (int level = 0; level < LevelCount(Data().meta); ++level)
+        if (!Model().WindowPoints(level).empty())
+            byLevel[level] = GetWorldWindowPoints(level);
+    return byLevel;
 }
 
 void DanjiHoRenderer::OnChangeCameraState(DanjiCameraState previous, DanjiCameraState state) {

@@ -35,6 +35,9 @@ public:
 
     /// A blank place: it has no number and no interior.
     bool IsEmpty() const { return Data().meta.호.empty(); }
+    /// 12 and 3 for "1203호"; -1 unless its number has three or four digits.
+    int Floor() const;
+    int LineNumber() const;
     /// Throws `MissingReference` for a blank place, and after `End`.
     DanjiHoModel& Model() const;
     /// Switches a duplex to another level.
