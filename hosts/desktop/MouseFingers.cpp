@@ -1,12 +1,15 @@
 #include "hosts/desktop/MouseFingers.h"
 
+#include <utility>
+
 namespace plinth::host {
 namespace {
 
 // Pixels between neighbouring fingers.
-constexpr float RestingGap = 160, NarrowestGap = 30, WidestGap = 480;
+constexpr float RestingGap = 160;
 constexpr float GapPerNotch = 40;
-constexpr float NotchesPerFrame = 0.5f;
+// The building view takes four frames of movement to tell a pinch from a twist.
+constexpr int MovesPerPinch = 7;
 // A fast spin of the wheel must not keep zooming long after it has stopped.
 constexpr float MostPendingNotches = 4;
 
@@ -26,7 +29,7 @@ void MouseFingers::Press(Grip grip) {
     Lift();
     pendingNotches = 0;
     held = grip;
-    Land(static_cast<int>(grip));
+    Land(static_cast<int>(grip), RestingGap);
 }
 
 void MouseFingers::Release(Grip grip) {
@@ -43,26 +46,25 @@ void MouseFingers::Step() {
     if (held)
         return;
 
-    // Whole steps only: fingers that land and barely move would be a tap.
-    const float notches =
-        std::abs(pendingNotches) < NotchesPerFrame ? 0 : std::copysign(NotchesPerFrame, pendingNotches);
-    const float nextGap = gap + notches * GapPerNotch;
-    if (fingers == 0) {
-        if (notches != 0)
-            Land(2);
-    } else if (notches == 0 || nextGap < NarrowestGap || nextGap > WidestGap) {
-        Lift();
-    } else {
-        pendingNotches -= notches;
-        gap = nextGap;
+    if (movesLeft > 0) {
+        movesLeft--;
+        gap += gapStep;
         Report(PLINTH_TOUCH_MOVED);
+    } else if (fingers > 0) {
+        Lift();
+    } else if (std::abs(pendingNotches) >= 1) {
+        // Not for less than a notch: fingers that land and barely move would be a tap.
+        const float spread = std::exchange(pendingNotches, 0) * GapPerNotch;
+        movesLeft = MovesPerPinch;
+        gapStep = spread / MovesPerPinch;
+        Land(2, RestingGap - spread / 2);
     }
 }
 
-void MouseFingers::Land(int count) {
+void MouseFingers::Land(int count, float firstGap) {
     fingers = count;
     center = pointer;
-    gap = RestingGap;
+    gap = firstGap;
     Report(PLINTH_TOUCH_BEGAN);
 }
 
@@ -73,7 +75,7 @@ void MouseFingers::Report(plinth_touch_phase phase) const {
 
 void MouseFingers::Lift() {
     Report(PLINTH_TOUCH_ENDED);
-    fingers = 0;
+    fingers = movesLeft = 0;
     held.reset();
 }
 

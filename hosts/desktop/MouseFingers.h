@@ -31,7 +31,7 @@ public:
     void Step();
 
 private:
-    void Land(int count);
+    void Land(int count, float firstGap);
     void Report(plinth_touch_phase phase) const;
     void Lift();
 
@@ -42,6 +42,9 @@ private:
     float gap = 0;
     std::optional<Grip> held;
     float pendingNotches = 0;
+    /// Of the pinch under way.
+    int movesLeft = 0;
+    float gapStep = 0;
 };
 
 }  // namespace plinth::host

@@ -24,7 +24,7 @@ TEST_F(Mouse, TheWheelSpreadsTwoFingersAroundThePointerAndLiftsThem) {
     EXPECT_GT(Distance(down[0], down[1]), gap);
     EXPECT_EQ((down[0] + down[1]) / 2.f, Vec2(200, 300));
 
-    for (int frame = 0; frame < 5; frame++)
+    for (int frame = 0; frame < 8; frame++)
         mouse.Step();
     EXPECT_TRUE(down.empty());
 }

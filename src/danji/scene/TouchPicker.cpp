@@ -54,7 +54,8 @@ void TouchPicker::OnTouchDown(const Touch& touch) {
 }
 
 void TouchPicker::OnTouch(const Touch& touch) {
-    if (touch.fingerId == 0 && Length(touch.deltaPosition) > TapSlopPixels)
+    // With a second finger it is a pinch, however slow.
+    if (touch.fingerId != 0 || Length(touch.deltaPosition) > TapSlopPixels)
         touchDownObject = nullptr;
     lastTouchTime = Time::Now();
 }
