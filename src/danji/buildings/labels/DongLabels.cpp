@@ -132,7 +132,9 @@ void DongLabels::PlaceOnScreen(SceneObject& label, Vec3 point) const {
 }
 
 bool DongLabels::IsRoofInSight() const {
-    if (!services.camera->GetViewBounds().Intersects(building.WorldBounds()))
+    // Not the camera's view box: when it looks down, that box floats above low buildings.
+    const Camera& camera = *services.mainCamera;
+    if (!camera.ViewFrustum().Intersects(building.WorldBounds()) || camera.WorldToViewport(TitleAnchor()).z <= 0)
         return false;
 
     const Vec3 from = TitleAnchor() + axis::Up;
