@@ -29,16 +29,23 @@ float HalfHeightPerDepth(float fieldOfView) {
 
 bool IsCloseToLand(const Camera& camera) {
     const Vec2 probes[] = {{0, 0}, {0, 0.5f}, {1, 0}, {1, 0.5f}};
-    return std::ranges::any_of(
-        probes, [&](Vec2 probe) { return bool(Physics::Raycast(camera.ViewportRay(probe), LandContactDistance, Land)); });
+    return std::ranges::any_of(probes, [&](Vec2 probe) {
+        return bool(Physics::Raycast(camera.ViewportRay(probe), LandContactDistance, Land));
+    });
 }
 
 }  // namespace
 
-Bounds ViewBounds(const Camera& camera, Vec3 pivot) {
+Bounds ViewBounds(const Camera& camera, Vec3 pivot, DanjiCameraState state) {
     const Vec3 position = camera.Object().Position();
     const float depth = ViewBoundsMargin * Distance(position, pivot);
-    return Bounds::FromCenter((position + pivot) / 2.f, {2.f * camera.lens.Extents(depth, camera.Aspect()), depth});
+    Bounds box =
+        Bounds::FromCenter((position + pivot) / 2.f, {2.f * camera.lens.Extents(depth, camera.Aspect()), depth});
+
+    // Looking down from afar, that box would end above the roofs.
+    if (state != DanjiCameraState::DongView)
+        box.Encapsulate(Bounds::Of(camera.FrustumCorners(depth)));
+    return box;
 }
 
 PlanFraming FramePlan(const Bounds& unit, float fieldOfView, const DanjiCameraSettings& settings) {

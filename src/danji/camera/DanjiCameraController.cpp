@@ -77,32 +77,21 @@ void DanjiCameraController::Do() {
 
     if (GetState() != DanjiView)
         parts->multiTouch.Update();
-    parts->viewBounds = ViewBounds(GetCamera(), Pivot());
+    parts->viewBounds = ViewBounds(GetCamera(), Pivot(), GetState());
 }
 
 void DanjiCameraController::UpdateView() {
     switch (GetState()) {
-        case IntroView:
-            if (parts->intro.Step())
-                parts->focus.EaseTo(DanjiView);
-            break;
-        case IntroDongHoView:
-            Dispatcher::Get<MessageIntroDongHoViewEnd>().Dispatch();
-            break;
-        case DanjiView:
-            parts->complex.Update(parts->states.speed);
-            break;
-        case DongView:
-            parts->building.Update();
-            break;
-        case WindowView:
-            parts->window.Update();
-            break;
-        case HoDetail:
-            parts->plan.Update();
-            break;
-        default:
-            break;
+    case IntroView:
+        if (parts->intro.Step())
+            parts->focus.EaseTo(DanjiView);
+        break;
+    case IntroDongHoView: Dispatcher::Get<MessageIntroDongHoViewEnd>().Dispatch(); break;
+    case DanjiView: parts->complex.Update(parts->states.speed); break;
+    case DongView: parts->building.Update(); break;
+    case WindowView: parts->window.Update(); break;
+    case HoDetail: parts->plan.Update(); break;
+    default: break;
     }
 }
 
@@ -121,63 +110,114 @@ float DanjiCameraController::CalcWindowFocusFovAngle(DanjiCameraState state) con
     return 2 * std::atan(std::tan(fieldOfView * Deg2Rad) * GetCamera().Aspect()) * Rad2Deg;
 }
 
-DanjiCameraState DanjiCameraController::GetState() const { return parts->states.State(); }
+DanjiCameraState DanjiCameraController::GetState() const {
+    return parts->states.State();
+}
 
-DanjiCameraState DanjiCameraController::GetPrevState() const { return parts->states.Previous(); }
+DanjiCameraState DanjiCameraController::GetPrevState() const {
+    return parts->states.Previous();
+}
 
-bool DanjiCameraController::IsStateChanging() const { return parts->states.IsChanging(); }
+bool DanjiCameraController::IsStateChanging() const {
+    return parts->states.IsChanging();
+}
 
-Camera& DanjiCameraController::GetCamera() const { return parts->rig.camera; }
+Camera& DanjiCameraController::GetCamera() const {
+    return parts->rig.camera;
+}
 
-Vec3 DanjiCameraController::Position() const { return Object().Position(); }
+Vec3 DanjiCameraController::Position() const {
+    return Object().Position();
+}
 
-Quat DanjiCameraController::Rotation() const { return Object().Rotation(); }
+Quat DanjiCameraController::Rotation() const {
+    return Object().Rotation();
+}
 
-Vec3 DanjiCameraController::Pivot() const { return parts->rig.pivot; }
+Vec3 DanjiCameraController::Pivot() const {
+    return parts->rig.pivot;
+}
 
-Vec3 DanjiCameraController::TargetPosition() const { return parts->rig.targetPosition; }
+Vec3 DanjiCameraController::TargetPosition() const {
+    return parts->rig.targetPosition;
+}
 
-Bounds DanjiCameraController::GetViewBounds() const { return parts->viewBounds; }
+Bounds DanjiCameraController::GetViewBounds() const {
+    return parts->viewBounds;
+}
 
-void DanjiCameraController::ForcePivotTo(Vec3 pivot, std::function<void()> arrived) { parts->complex.ForcePivotTo(pivot, std::move(arrived)); }
+void DanjiCameraController::ForcePivotTo(Vec3 pivot, std::function<void()> arrived) {
+    parts->complex.ForcePivotTo(pivot, std::move(arrived));
+}
 
-void DanjiCameraController::FocusDong(Vec3 pivot, const Bounds& bounds) { parts->focus.FocusDong(pivot, bounds); }
+void DanjiCameraController::FocusDong(Vec3 pivot, const Bounds& bounds) {
+    parts->focus.FocusDong(pivot, bounds);
+}
 
-void DanjiCameraController::UnfocusDong() { parts->focus.UnfocusDong(); }
+void DanjiCameraController::UnfocusDong() {
+    parts->focus.UnfocusDong();
+}
 
-void DanjiCameraController::DongViewMoveTo(Vec3 position, Vec3 normal) { parts->building.MoveTo(position, normal); }
+void DanjiCameraController::DongViewMoveTo(Vec3 position, Vec3 normal) {
+    parts->building.MoveTo(position, normal);
+}
 
-bool DanjiCameraController::IsDongViewMoveInterp() const { return parts->building.IsSliding(); }
+bool DanjiCameraController::IsDongViewMoveInterp() const {
+    return parts->building.IsSliding();
+}
 
-void DanjiCameraController::SetActiveDongViewDIM(bool active) { parts->overlays.ShowDimming(active); }
+void DanjiCameraController::SetActiveDongViewDIM(bool active) {
+    parts->overlays.ShowDimming(active);
+}
 
-void DanjiCameraController::SetActiveHoPanelCamera(bool isOn) { parts->overlays.ShowHoPanels(isOn); }
+void DanjiCameraController::SetActiveHoPanelCamera(bool isOn) {
+    parts->overlays.ShowHoPanels(isOn);
+}
 
-void DanjiCameraController::FocusHoWindowPoint(Vec3 eye, Vec3 window, float yPosition, const Bounds& dongBounds, const Ref<DanjiHoRenderer>& ho, std::function<Bounds()> hoBounds) {
+void DanjiCameraController::FocusHoWindowPoint(Vec3 eye, Vec3 window, float yPosition, const Bounds& dongBounds,
+                                               const Ref<DanjiHoRenderer>& ho, std::function<Bounds()> hoBounds) {
     parts->focus.FocusWindow(eye, window, yPosition, dongBounds, {ho, std::move(hoBounds)});
 }
 
-void DanjiCameraController::UnfocusHoWindowPoint() { parts->focus.UnfocusWindow(); }
+void DanjiCameraController::UnfocusHoWindowPoint() {
+    parts->focus.UnfocusWindow();
+}
 
-void DanjiCameraController::MoveToWindowViewPoint(Vec3 position, Vec3 lookAt, float yPosition) { parts->focus.MoveToWindow(position, lookAt, yPosition); }
+void DanjiCameraController::MoveToWindowViewPoint(Vec3 position, Vec3 lookAt, float yPosition) {
+    parts->focus.MoveToWindow(position, lookAt, yPosition);
+}
 
-void DanjiCameraController::SetDanjiHoTourController(IDanjiHoTourController* tour) { parts->window.tour = tour; }
+void DanjiCameraController::SetDanjiHoTourController(IDanjiHoTourController* tour) {
+    parts->window.tour = tour;
+}
 
-void DanjiCameraController::FocusHoDetail(const Bounds& bounds, bool save) { parts->focus.FocusPlan(bounds, save); }
+void DanjiCameraController::FocusHoDetail(const Bounds& bounds, bool save) {
+    parts->focus.FocusPlan(bounds, save);
+}
 
-void DanjiCameraController::UnfocusHoDetail() { parts->focus.UnfocusPlan(); }
+void DanjiCameraController::UnfocusHoDetail() {
+    parts->focus.UnfocusPlan();
+}
 
 bool DanjiCameraController::ChangeHoDetailZoomState(bool zoom) {
     // A zoom would replace the target of the flight.
     return GetState() == HoDetail && !IsStateChanging() && parts->plan.Zoom(zoom);
 }
 
-void DanjiCameraController::ResetChangeStartTime() { parts->states.RestartClock(); }
+void DanjiCameraController::ResetChangeStartTime() {
+    parts->states.RestartClock();
+}
 
-void DanjiCameraController::SetStateChangeSpeed(float value) { parts->states.speed = value; }
+void DanjiCameraController::SetStateChangeSpeed(float value) {
+    parts->states.speed = value;
+}
 
-void DanjiCameraController::FocusItemDanjiView(Vec3 center, float height, Vec3 front) { parts->focus.FocusPicture(center, height, front); }
+void DanjiCameraController::FocusItemDanjiView(Vec3 center, float height, Vec3 front) {
+    parts->focus.FocusPicture(center, height, front);
+}
 
-void DanjiCameraController::UnfocusItemDanjiView() { parts->focus.UnfocusPicture(); }
+void DanjiCameraController::UnfocusItemDanjiView() {
+    parts->focus.UnfocusPicture();
+}
 
 }  // namespace plinth::danji

@@ -34,6 +34,11 @@ protected:
     static inline const Bounds Flat{{30, 50, 30}, {42, 53, 45}};
     static inline const Vec3 Window{36, 52, 30}, Eye{36, 52, 30.5f};
 
+    /// With round figures in place of those that are tuned for the look.
+    static constexpr const char* Rig = R"({"include": "danji/CameraRig.json", "DanjiCameraController": {
+        "introInitHeight": 200, "danjiViewRadiusConstant": 240, "danjiViewLimitMaxRadius": 400,
+        "danjiViewRadiusSensitivity": 1}})";
+
     CameraTest() {
         RegisterCameraComponents();
         Theme::Select("hestara");
@@ -41,7 +46,7 @@ protected:
         AddBox({{-2000, 0, -2000}, {2000, 5, 2000}}, DanjiLayer::Land);
         AddBox(Tower, DanjiLayer::DanjiHoHullMesh);
 
-        camera = Instantiate(BuiltInAssets().Template("danji/CameraRig.json")).Require<DanjiCameraController>();
+        camera = Spawn(Rig).Require<DanjiCameraController>();
         camera->Construct(input);
         camera->SetDanjiCenter({});
         Overlays().Begin();

@@ -28,6 +28,7 @@ TEST_F(CameraViews, TheFlyInComesStraightDownAndRestsLookingNorth) {
     EXPECT_THAT(camera->Forward(), IsNear(Euler(50, 0, 0) * axis::Forward, 1e-3f));
     EXPECT_NEAR(Radius(), 400, 0.01f);
     EXPECT_NEAR(camera->Pivot().y, 5 + 9.36f, 0.01f);
+    EXPECT_TRUE(camera->GetViewBounds().Contains(WithY(camera->Pivot(), 5))) << "low buildings are in view too";
 }
 
 TEST_F(CameraViews, AComplexWithoutBuildingsCanStillBeOrbited) {
