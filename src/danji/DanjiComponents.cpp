@@ -2,9 +2,10 @@
 
 #include "danji/buildings/BuildingComponents.h"
 #include "danji/buildings/units/UnitComponents.h"
-#include "danji/environment/EnvironmentComponents.h"
 #include "danji/camera/CameraComponents.h"
+#include "danji/environment/EnvironmentComponents.h"
 #include "danji/scene/DanjiStaticAssets.h"
+#include "danji/screens/DanjiScreens.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace plinth::danji {
@@ -12,6 +13,7 @@ namespace plinth::danji {
 void RegisterDanjiComponents() {
     RegisterComponents<DanjiStaticAssets>();
     RegisterBuildingComponents();
+    RegisterScreenComponents();
     RegisterCameraComponents();
     RegisterEnvironmentComponents();
     RegisterUnitComponents();
