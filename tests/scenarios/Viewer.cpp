@@ -23,7 +23,9 @@ void Viewer::Launch(const LaunchSpec& spec) {
         {"stage", spec.stage},
         {"webViewExtraQueryString", Json{{"theme", spec.theme}, {"appVersion", "1.0.0"}}.dump()},
     });
-    service.WriteSettings(plan.settingsFile);
+    Json settings = service.Settings();
+    settings["developmentBuild"] = spec.developmentBuild;
+    WriteFileAtomically(plan.settingsFile, settings.dump());
     display.Resize(spec.size);
 
     driver.emplace(display, std::move(plan));

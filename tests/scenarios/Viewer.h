@@ -24,6 +24,8 @@ protected:
         std::map<std::string, std::string> extras;
         IVec2 size{540, 960};
         int memoryMb = 4000;
+        /// Logged errors reach the test; otherwise they go to the error reports, as in the field.
+        bool developmentBuild = true;
     };
 
     ~Viewer() override;
