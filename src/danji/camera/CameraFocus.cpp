@@ -3,6 +3,7 @@
 #include "danji/camera/CameraIntro.h"
 #include "danji/camera/CameraQueries.h"
 #include "danji/camera/CameraRig.h"
+#include "danji/camera/DanjiInitStackCameras.h"
 #include "danji/camera/flights/EasedFlight.h"
 #include "danji/camera/gestures/BuildingGestures.h"
 #include "danji/camera/gestures/PlanGestures.h"
@@ -51,7 +52,9 @@ void CameraFocus::FocusWindow(Vec3 eye, Vec3 windowPoint, float height, const Bo
     unit = std::move(focused);
     const WindowEyes eyes = AimAtWindow(eye, windowPoint, height);
     rig.targetPosition = eyes.inner;
-    states.Change(WindowView, std::make_shared<WindowFlightIn>(rig, overlays, eyes, dongBounds, unit), IntoUnit);
+    // Outside the building view the dimming would cover the building too.
+    overlays.EaseDimming(WindowView, 1);
+    states.Change(WindowView, std::make_shared<WindowFlightIn>(rig, eyes, dongBounds, unit), IntoUnit);
 }
 
 void CameraFocus::UnfocusWindow() {
@@ -89,7 +92,8 @@ void CameraFocus::FocusPicture(Vec3 center, float height, Vec3 front) {
     const auto [min, max] = rig.Limits(states.State());
     const Vec3 side = AngleAxis(PictureYaw, axis::Up) * Normalized(front);
     rig.pivot = center;
-    rig.targetPosition = WithY(center + side * (min + max) / 2.f, std::max(min / max, LeastPictureRise) * (max + height));
+    rig.targetPosition =
+        WithY(center + side * (min + max) / 2.f, std::max(min / max, LeastPictureRise) * (max + height));
     EaseTo(DanjiViewScreenShot, AtOnce);
 }
 

@@ -84,6 +84,12 @@ TEST_F(CameraViews, GoingBackRestoresEachPose) {
     EXPECT_EQ(Overlays().Dimming(), 0);
 }
 
+TEST_F(CameraViews, ABuildingStaysOnScreenOnTheWayToIt) {
+    OpenComplex();
+    for (camera->FocusDong(Tower.Center(), Tower); camera->IsStateChanging(); RunFrames())
+        ASSERT_TRUE((Rect{Vec2(0), Vec2(1)}.Contains(camera->GetCamera().WorldToViewport(camera->Pivot()))));
+}
+
 TEST_F(CameraViews, AStartInsideAUnitLeadsBackToItsBuildingAndTheOverview) {
     Dispatcher::Get<MessageIntroDongHoViewEnd>().Add(this, [this] { EnterFlat(); });
     camera->Begin(100, false);
@@ -167,7 +173,7 @@ TEST_F(CameraViews, ThePipelineFollowsTheViewWithinTheQualityTier) {
     PipelineAssetChanger::Instance()->Init();
     const PipelineSettingsPtr& pipeline = Service<RenderSystem>().pipeline;
     const auto uses = [&](std::string name) {
-        return pipeline == BuiltInAssets().Load<PipelineSettings>("render/pipelines/" + name + ".json");
+        return pipeline == Service<MemorySource>().Load<PipelineSettings>("render/pipelines/" + name + ".json");
     };
     const auto blurs = [&] { return camera->Object().Require<Volume>("Global Volume").profile->depthOfField->active; };
     EXPECT_FALSE(pipeline->renderers[0]->Find("OutlineFeature")->active);

@@ -8,7 +8,8 @@ namespace plinth::danji {
 bool EasedFlight::Step(FlightClock clock) {
     const Quat target = rotation.value_or(rig.TargetRotation());
     const Vec3 position = Snapped(Lerp(rig.Position(), rig.targetPosition, clock.share), rig.targetPosition);
-    const Quat turned = Lerp(rig.Body().Rotation(), target, clock.share);
+    const Quat turned = destination == DanjiCameraState::DongView ? Track(position, clock.share)
+                                                                  : Lerp(rig.Body().Rotation(), target, clock.share);
     rig.FieldOfView() = Snapped(Lerp(rig.FieldOfView(), rig.targetFieldOfView, clock.share), rig.targetFieldOfView);
 
     const bool arrived =
@@ -17,6 +18,13 @@ bool EasedFlight::Step(FlightClock clock) {
     rig.Body().SetRotation(arrived ? target : turned);
     overlays.EaseDimming(destination, arrived ? 1 : clock.share);
     return arrived;
+}
+
+// Levelling out while still high above would lose sight of the building that was tapped, so it is the pivot's place on
+// the screen that eases to the middle.
+Quat EasedFlight::Track(Vec3 position, float share) const {
+    const Quat aside = Inverse(LookRotation(rig.pivot - rig.Position())) * rig.Body().Rotation();
+    return LookRotation(rig.pivot - position) * Lerp(aside, Quat(), share);
 }
 
 }  // namespace plinth::danji

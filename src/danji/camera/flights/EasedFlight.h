@@ -22,6 +22,8 @@ public:
     bool Step(FlightClock clock) override;
 
 private:
+    Quat Track(Vec3 position, float share) const;
+
     CameraRig& rig;
     DanjiInitStackCameras& overlays;
     DanjiCameraState destination;

@@ -32,9 +32,8 @@ HullPoint HullPointOr(const Ray& ray, HullPoint fallback) {
 
 }  // namespace
 
-WindowFlightIn::WindowFlightIn(CameraRig& rig, DanjiInitStackCameras& overlays, const WindowEyes& eyes,
-                               const Bounds& building, FocusedUnit unit)
-    : rig(rig), overlays(overlays), eyes(eyes), unit(std::move(unit)) {
+WindowFlightIn::WindowFlightIn(CameraRig& rig, const WindowEyes& eyes, const Bounds& building, FocusedUnit unit)
+    : rig(rig), eyes(eyes), unit(std::move(unit)) {
     const Vec3 position = rig.Position(), forward = rig.Body().Forward(), outward = eyes.Outward();
     const float side = LargerSide(building);
 
@@ -58,9 +57,6 @@ WindowFlightIn::WindowFlightIn(CameraRig& rig, DanjiInitStackCameras& overlays, 
 }
 
 bool WindowFlightIn::Step(FlightClock clock) {
-    // The building is drawn under the dimming from now on.
-    overlays.EaseDimming(DanjiCameraState::WindowView, 1);
-
     if (leg == Leg::IntoRoom)
         return TurnInRoom(clock.elapsed);
 

@@ -25,8 +25,7 @@ struct FocusedUnit {
 /// Around the building at the camera's distance from it, in through the window, and round to face it from the room.
 class WindowFlightIn final : public CameraFlight {
 public:
-    WindowFlightIn(CameraRig& rig, DanjiInitStackCameras& overlays, const WindowEyes& eyes, const Bounds& building,
-                   FocusedUnit unit);
+    WindowFlightIn(CameraRig& rig, const WindowEyes& eyes, const Bounds& building, FocusedUnit unit);
 
     bool Step(FlightClock clock) override;
 
@@ -39,7 +38,6 @@ private:
     void BeginLeg(Leg next, float seconds);
 
     CameraRig& rig;
-    DanjiInitStackCameras& overlays;
     WindowEyes eyes;
     FocusedUnit unit;
 
