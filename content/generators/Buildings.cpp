@@ -12,7 +12,7 @@ constexpr Color Plaster = Color::Hex(0xFAFAF8), Joint = Color::Hex(0xE3E5E6), Wi
 constexpr Color Shade = Color::Hex(0x27323F);
 
 // Heights, as shares of a floor.
-constexpr float SlabTop = 0.13f, RailTop = 0.42f, Sill = 0.38f, Lintel = 0.87f;
+constexpr float SlabTop = 0.13f, RailTop = 0.42f, Sill = 0.4f, Lintel = 0.82f;
 
 enum class OpeningKind { Balcony, Window, Louvre };
 
@@ -23,10 +23,10 @@ struct Opening {
     int panes = 1;
 };
 
-constexpr Opening WideBay[] = {{OpeningKind::Window, 0.07f, 0.30f, 2},
-                               {OpeningKind::Louvre, 0.345f, 0.405f},
-                               {OpeningKind::Balcony, 0.45f, 0.94f, 3}};
-constexpr Opening NarrowBay[] = {{OpeningKind::Window, 0.09f, 0.33f, 2}, {OpeningKind::Balcony, 0.43f, 0.92f, 2}};
+constexpr Opening WideBay[] = {{OpeningKind::Window, 0.09f, 0.29f, 2},
+                               {OpeningKind::Louvre, 0.36f, 0.41f},
+                               {OpeningKind::Balcony, 0.48f, 0.92f, 3}};
+constexpr Opening NarrowBay[] = {{OpeningKind::Window, 0.1f, 0.32f, 2}, {OpeningKind::Balcony, 0.45f, 0.9f, 2}};
 
 /// One floor of one bay in the picture. Every second bay is mirrored.
 struct Cell {
@@ -74,8 +74,8 @@ void PaintMullions(Painter& painter, Cell cell, const Opening& opening, Color co
 
 void PaintGlass(Painter& painter, Cell cell, const Opening& opening) {
     const Rect area = AreaOf(cell, opening);
-    const Color glass = Lerp(Color::Hex(0x5F7C99), Color::Hex(0x7F9CB6), cell.Chance(1, opening));
-    painter.Rectangle(area, Vertical(area, Lerp(glass, Color::Hex(0xB5CCDE), 0.45f), glass));
+    const Color glass = Lerp(Color::Hex(0x66798C), Color::Hex(0x8A9EB0), cell.Chance(1, opening));
+    painter.Rectangle(area, Vertical(area, Lerp(glass, Color::Hex(0xC3D1DC), 0.45f), glass));
 
     if (const float blind = cell.Chance(2, opening); blind < 0.3f)
         painter.Rectangle(cell.Area(opening.left, Lintel - 0.12f - blind, opening.right, Lintel),
@@ -165,9 +165,9 @@ Image BlankWall() {
 /// How strongly a floor takes its room type's colour: a column each for its front, its back and its sides.
 Image Tint() {
     const auto strength = [](float value) { return Color{value, value, value}; };
-    Painter painter({256, 64}, strength(0.07f));
+    Painter painter({256, 64}, strength(0.04f));
     painter.Rectangle({{0, 0}, {0.5f, SlabTop}}, strength(0.68f));
-    painter.Rectangle({{0, Lintel + 0.07f}, {0.5f, 1}}, strength(0.68f));
+    painter.Rectangle({{0, 0.97f}, {0.5f, 1}}, strength(0.68f));
     painter.Rectangle({{0.5f, 0}, {1, 0.06f}}, strength(0.4f));
     return painter.ToImage();
 }

@@ -11,6 +11,9 @@
 namespace plinth::danji {
 namespace {
 
+/// The land may sag between two corners, and the ground sinks a little once the buildings stand on it.
+constexpr float FootingDepth = 0.5f;
+
 SceneObject& AddPart(SceneObject& building, std::string name, DanjiLayer layer, MeshPtr mesh, MaterialPtr material,
                      ShadowMode shadows) {
     SceneObject& part = SceneObject::Create(std::move(name), building);
@@ -25,7 +28,7 @@ DongFixtures::DongFixtures(SceneObject& building, const Facade& facade, const Bu
     : building(building) {
     const auto landHeightAt = [level = building.Position().y](Vec3 point) {
         const RaycastHit land = RaycastToGround(point);
-        return land ? land.point.y - level : 0;
+        return land ? land.point.y - level - FootingDepth : 0;
     };
     skirt = AddPart(building, "[DongProp]", DanjiLayer::Default,
                     std::make_shared<Mesh>(BuildSkirt(facade, landHeightAt)), assets.LandFillMaterial, ShadowMode::On);
