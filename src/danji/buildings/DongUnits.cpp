@@ -55,10 +55,6 @@ void DongUnits::Do(DanjiCameraState state) {
         if (ho->Object().ActiveSelf())
             ho->Do(state);
     }
-    for (const auto& mark : itemHos) {
-        if (mark->Object().ActiveSelf())
-            mark->Do(state);
-    }
 }
 
 void DongUnits::End() {

@@ -21,11 +21,20 @@ void DrawInOrder(const Items& tags) {
 }
 
 void ArrangeInColumns(const std::vector<UnitTag*>& tags) {
-    for (const bool isRight : {false, true}) {
-        Items half;
-        std::ranges::copy_if(tags, std::back_inserter(half), [&](UnitTag* tag) { return tag->IsRight() == isRight; });
-        DrawInOrder(UpdateTagsByUpAndDown(half, isRight, UiHelper::ItemTag::VisibleRectTop()));
-    }
+    const float top = UiHelper::ItemTag::VisibleRectTop();
+    Items left, right;
+    for (UnitTag* tag : tags)
+        (tag->IsRight() ? right : left).push_back(tag);
+    left = UpdateTagsByUpAndDown(left, false, top);
+    right = UpdateTagsByUpAndDown(right, true, top);
+
+    // On a narrow screen both columns may have turned inwards.
+    const auto overlap = [](const TagCollisionItem* a, const TagCollisionItem* b) { return a->Intersects(*b); };
+    if (std::ranges::find_first_of(left, right, overlap) != left.end())
+        return DrawInOrder(UpdateTagsByUpAndDown({tags.begin(), tags.end()}, true, top));
+
+    DrawInOrder(left);
+    DrawInOrder(right);
 }
 
 void ArrangeByClimbing(const std::vector<UnitTag*>& tags) {

@@ -19,6 +19,11 @@ constexpr float SmoothTime = 0.075f;
 constexpr float RestingSqrSpeed = 0.1f;
 /// The leader starts this far under the card, so that no gap shows.
 constexpr float LeaderTuck = 3;
+constexpr float LeaderLength = 40;
+
+float KeptOnScreen(float x, float width) {
+    return Clamp(x, width / 2, Screen::Size().x - width / 2);
+}
 
 /// Sets an object's place and scale on the screen, whatever the scale of its parent.
 void PlaceOnScreen(SceneObject& object, Vec2 pixel, float scale) {
@@ -86,17 +91,32 @@ void UnitTag::Follow(const DanjiHoPanel& panel) {
     const Camera& camera = *services->mainCamera;
     anchor = camera.WorldToScreen(panel.Position);
     height = panel.Position.y;
-    side = anchor.x > Screen::Size().x / 2 ? 1 : -1;
-    leaderEnd = camera.WorldToScreen(panel.Position + panel.Rotation * axis::Right * (side * panel.size.x / 2));
-
     scale = Object().GetComponentInParent<Canvas>()->ScaleFactor();
     size = (Transform().Size() + Padding) * scale;
-    home = Vec2(anchor) + sideOffset * Vec2(side, 1) * scale;
+
+    // The card goes towards the nearer edge of the screen, unless it would then cover its own panel.
+    const float outwards = IsRight() ? 1 : -1;
+    if (!StandBeside(panel, outwards))
+        StandBeside(panel, -outwards);
+}
+
+bool UnitTag::StandBeside(const DanjiHoPanel& panel, float side) {
+    const Vec3 edge = panel.Position + panel.Rotation * axis::Right * (side * panel.size.x / 2);
+    leaderEnd = services->mainCamera->WorldToScreen(edge);
+
+    const float touching = std::abs(leaderEnd.x - anchor.x) + size.x / 2;
+    const float distance = std::max(sideOffset.x * scale, touching + LeaderLength * scale);
+    home = {KeptOnScreen(anchor.x + side * distance, size.x), anchor.y + sideOffset.y * scale};
+    return side * (home.x - anchor.x) >= touching;
+}
+
+bool UnitTag::IsRight() const {
+    return anchor.x > Screen::Size().x / 2;
 }
 
 void UnitTag::UpdatePosition(bool interp) {
     Vec2 center = Position();
-    center.x = Clamp(center.x, size.x / 2, Screen::Size().x - size.x / 2);
+    center.x = KeptOnScreen(center.x, size.x);
     if (interp)
         center = SmoothDamp(Vec2(Object().Position()), center, velocity, SmoothTime, Time::Delta());
     else
@@ -107,8 +127,9 @@ void UnitTag::UpdatePosition(bool interp) {
     PlaceOnScreen(Object(), center, scale * pressScale);
     PlaceOnScreen(*leader, leaderEnd, scale);
 
-    const Vec2 innerEdge(-side * (Transform().Width() * pressScale / 2 - LeaderTuck), 0);
-    line->SetPoints({(center - leaderEnd) / scale + innerEdge, Vec2(0)});
+    const Vec2 card = (center - leaderEnd) / scale;
+    const float reach = Transform().Width() * pressScale / 2 - LeaderTuck;
+    line->SetPoints({{Clamp(0, card.x - reach, card.x + reach), card.y}, Vec2(0)});
 }
 
 }  // namespace plinth::danji

@@ -23,7 +23,7 @@ public:
     /// Finds the panel on the screen, and shows the tag if that is in sight. Returns whether it is.
     bool UpdateVisibilityState();
     /// The half of the screen in which the panel is.
-    bool IsRight() const { return side > 0; }
+    bool IsRight() const;
     /// Moves the card to its place, gliding there with `interp`, and redraws the leader.
     void UpdatePosition(bool interp);
     /// Destroys it, with its leader.
@@ -47,17 +47,17 @@ protected:
 private:
     bool IsInSight(const DanjiHoPanel& panel) const;
     void Follow(const DanjiHoPanel& panel);
+    /// To the right for `side` 1 and to the left for -1. False if the screen has no room there.
+    bool StandBeside(const DanjiHoPanel& panel, float side);
 
     Ref<SceneObject> leader;
     Ref<Line> line;
-    /// From the panel to the card's centre, on the right half of the screen.
+    /// From the panel to the card's centre, at least, on the right half of the screen.
     Vec2 sideOffset;
 
     Ref<const IHoRenderer> unit;
     bool enableByFilters = true;
     const DanjiHoPanel* target = nullptr;
-    /// 1 or -1.
-    float side = 1;
     Vec2 leaderEnd, velocity;
 };
 

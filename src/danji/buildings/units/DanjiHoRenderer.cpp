@@ -94,7 +94,6 @@ int DanjiHoRenderer::LineNumber() const {
 }
 
 void DanjiHoRenderer::End() {
-    Dispatcher::Get<MessageChangeCameraBeginState>().RemoveAll(this);
     Dispatcher::Get<MessageChangeCameraState>().RemoveAll(this);
     OnUnselectDong();
     if (model)
@@ -116,6 +115,12 @@ void DanjiHoRenderer::OnUnselectDong() {
     if (label)
         label->Release();
     label.reset();
+}
+
+void DanjiHoRenderer::OnDisable() {
+    chosenFor.reset();
+    if (label)
+        label->Show(nullptr);
 }
 
 const DanjiHoPanel* DanjiHoRenderer::TargetHoPanel() const {

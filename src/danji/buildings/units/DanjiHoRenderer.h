@@ -67,17 +67,16 @@ public:
     const char* VisitState() const { return visited ? "재방문" : "첫진입"; }
 
 private:
+    void OnDisable() override;
     void CreateShell();
     void Initialize(const Placements& placements);
     const DanjiHoPanel* FacingPanel() const;
-    void OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState next);
     void OnChangeCameraState(DanjiCameraState previous, DanjiCameraState state);
 
     std::unique_ptr<DanjiHoModel> model;
     std::shared_ptr<Material> normalMaterial;
     Ref<Collider> collider;
     bool checked = false, visited = false;
-    bool wasModelShown = false;
 
     /// There from `OnSelectDong` to `OnUnselectDong`.
     std::unique_ptr<UnitLabel> label;

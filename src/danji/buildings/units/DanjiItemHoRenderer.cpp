@@ -42,15 +42,6 @@ void DanjiItemHoRenderer::End() {
     EndPanel();
 }
 
-void DanjiItemHoRenderer::Do(DanjiCameraState cameraState) {
-    if (cameraState != DanjiCameraState::DanjiView)
-        return;
-
-    const Bounds view = services->camera->GetViewBounds();
-    const float height = Center().y;
-    meshRenderer->SetEnabled((view.min.y < height && height < view.max.y) || services->camera->IsStateChanging());
-}
-
 void DanjiItemHoRenderer::SetEnable(bool value) {
     enable = value;
     UpdateVisibility();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "danji/buildings/units/IHoRenderer.h"
-#include "danji/camera/DanjiCameraState.h"
 
 namespace plinth::inline data {
 struct RoomTypeData;
@@ -16,8 +15,6 @@ public:
     static DanjiItemHoRenderer& Create(const DanjiServices& services, SceneObject& building, const DanjiHoData& data,
                                        Listings itemDatas);
 
-    /// Each frame while its object is active, with the view in which the camera last came to rest.
-    void Do(DanjiCameraState cameraState);
     void End();
 
     /// False hides it whatever the filters say.

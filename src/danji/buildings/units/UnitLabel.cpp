@@ -20,9 +20,10 @@ void UnitLabel::Show(const DanjiHoPanel* panel) {
         return;
 
     shown = panel;
-    if (!graphics)
+    if (shown && !graphics)
         graphics = manager->pool->Spawn();
-    graphics->Object().SetActive(shown);
+    if (graphics)
+        graphics->Object().SetActive(shown);
     if (shown) {
         graphics->Show(*shown, text);
         graphics->FadeIn();
