@@ -13,8 +13,8 @@ const float KindsPerUnit = 255.0 / 36.0;
 
 void main() {
     float kind = texture(_MaskMap, meshUv).r * KindsPerUnit;
-    // Outlines are a pixel wide close up. From afar the mask's own filtering is already softer than that.
-    float sharpness = 1.0 / clamp(fwidth(kind), 1e-3, 1.0);
+    // Outlines are a pixel wide at any distance, and rims thinner than that blend away.
+    float sharpness = 1.0 / clamp(fwidth(kind), 1e-3, 3.0);
     vec3 detail = texture(_DetailMap, worldPosition.xz / _DetailMetres).rgb;
     if (kind < 0.5)
         discard;

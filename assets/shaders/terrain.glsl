@@ -10,13 +10,13 @@ uniform sampler2D _OutsideMap;
 uniform float _InsideUVOffsetX, _InsideUVOffsetY, _InsideUVRateX, _InsideUVRateY, _InsideUVPadding;
 uniform float _OutsideUVOffsetX, _OutsideUVOffsetY, _OutsideUVRateX, _OutsideUVRateY;
 uniform float _UseGroundColor, _MinHeight, _MaxHeight;
-uniform vec4 _LowColor, _HighColor;
+uniform vec4 _BaseColor, _LowColor, _HighColor;
 
 // Pure green stands for open country, which grows darker with height.
 vec3 Land(vec3 picture) {
     float height = clamp((worldPosition.y - _MinHeight) / max(_MaxHeight - _MinHeight, 1.0), 0.0, 1.0);
     vec3 country = mix(_LowColor.rgb, _HighColor.rgb, sqrt(height) * _UseGroundColor);
-    return picture.g - picture.r - picture.b > 0.95 ? country : picture;
+    return _BaseColor.rgb * (picture.g - picture.r - picture.b > 0.95 ? country : picture);
 }
 
 void main() {

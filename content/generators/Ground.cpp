@@ -13,7 +13,7 @@ Color EdgeFade(Vec2 uv) {
 
 float Lawn(Vec2 uv) {
     const Noise drifts{.seed = 1, .cells = {4, 4}, .octaves = 4}, tufts{.seed = 2, .cells = {128, 128}};
-    return 0.5f + 1.2f * (drifts(uv) - 0.5f) + 0.45f * (tufts(uv) - 0.5f);
+    return 0.5f + (drifts(uv) - 0.5f) + 0.6f * (tufts(uv) - 0.5f);
 }
 
 /// Slabs in a running bond, each of its own shade.

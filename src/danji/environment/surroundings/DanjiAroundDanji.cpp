@@ -76,13 +76,17 @@ void DanjiAroundDanji::LastDo() {
 }
 
 void DanjiAroundDanji::UpdateVisibility() {
-    const IDanjiCameraController& camera = *services->camera;
-    const bool inView = camera.GetState() < DanjiCameraState::DongView && camera.GetViewBounds().Intersects(bounds) &&
-                        Dot(Anchor() - camera.Position(), camera.Forward()) > 0;
+    const bool inView = services->camera->GetState() < DanjiCameraState::DongView && IsInView();
     if (!selected)
         title->Object().SetActive(inView && !IsTitleCovered());
     else if (!inView && !forceSelect)
         services->areaBuildings->Unselect();
+}
+
+// The view box alone is not enough: from a steep angle it floats above all but the tallest roofs.
+bool DanjiAroundDanji::IsInView() const {
+    const Vec3 seen = services->mainCamera->WorldToViewport(Anchor());
+    return seen.z > 0 && (Rect{{0, 0}, {1, 1}}.Contains(seen) || services->camera->GetViewBounds().Intersects(bounds));
 }
 
 bool DanjiAroundDanji::IsTitleCovered() const {

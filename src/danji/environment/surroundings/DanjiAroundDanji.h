@@ -30,6 +30,7 @@ private:
 
     Vec3 Anchor() const { return WithY(bounds.Center(), bounds.max.y); }
     void UpdateVisibility();
+    bool IsInView() const;
     bool IsTitleCovered() const;
 
     void OnClickTitle();
