@@ -29,10 +29,6 @@ Task<> DanjiIntro::FadeOut() {
     co_await WaitUntil([self] { return !self; });
 }
 
-void DanjiIntro::OnSessionEnd() {
-    Destroy(Object());
-}
-
 void DanjiIntro::Describe(Fields& fields) {
     fields("video", video);
     fields("whitePanel", whitePanel);

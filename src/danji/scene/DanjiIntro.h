@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/lifecycle/IPlinthSessionEndListener.h"
 #include "framework/lifecycle/LoadingIntroPlayer.h"
 
 #include <vector>
@@ -17,10 +16,9 @@ namespace plinth::danji {
 
 /// What is seen while a complex loads: short messages, one after another, over a looping video. It ends behind a white
 /// cover, and then starts the camera with `MessageDanjiIntroFadeInCompleted`.
-class DanjiIntro final : public LoadingIntroPlayer, public IPlinthSessionEndListener {
+class DanjiIntro final : public LoadingIntroPlayer {
 public:
     Task<> FadeOut() override;
-    void OnSessionEnd() override;
 
     void Describe(Fields& fields) override;
 
