@@ -54,7 +54,7 @@ Mesh BuildTintShell(const Facade& facade) {
         for (std::uint32_t i : SequentialIndices(polygon.vertexCount, polygon.firstVertex)) {
             positions[i] += facade.mesh.Normals()[i] * ShellOffset;
             uvs[i].y *= 2 * float(floors);
-            (polygon.isRoof ? roofs : walls).push_back(i);
+            (polygon.isRoof || UVHelper::IsLevel(facade.mesh.Normals()[i]) ? roofs : walls).push_back(i);
         }
     }
 
