@@ -4,8 +4,6 @@
 #include "data/records/DanjiData.h"
 #include "engine/scene/Component.h"
 
-#include <array>
-
 namespace plinth::inline engine {
 class Sky;
 }
@@ -18,8 +16,6 @@ class DanjiLightController;
 /// a time of its own; the shadows follow the sky's clock instead.
 class DanjiSunPosition : public Component {
 public:
-    static constexpr std::array<const char*, SeasonCount> SeasonNames{"봄", "여름", "가을", "겨울"};
-
     void Describe(Fields& fields) override;
 
     /// Starts at 12:30 in the spring of this year.
@@ -32,8 +28,6 @@ public:
     void UpdateLight();
 
     Seasons CurrentSeason() const { return season; }
-    /// After local midnight.
-    float Minute() const { return minute; }
 
     Ref<DanjiLightController> LigntController;
     /// Is given the solar calculator; optional.
@@ -47,6 +41,7 @@ private:
     LatLng location;
     int year = 0;
     Seasons season = Seasons::봄;
+    // After local midnight.
     float previousMinute = 0, minute = 0;
     float sunriseMinute = 0, sunsetMinute = 0;
 };
