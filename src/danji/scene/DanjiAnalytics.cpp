@@ -1,10 +1,12 @@
 #include "danji/scene/DanjiAnalytics.h"
 
 #include "danji/buildings/DanjiDongRenderer.h"
+#include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "data/records/ItemData.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
+#include "ui/helpers/UiHelper.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +51,19 @@ void HoTapped(const DanjiManager& manager, const DanjiHoMeta& ho, const ItemData
     if (listing)
         attributes.push_back({"item_id", fmt::format("C{}", listing->id)});
     RecordEvent(HS_SCREEN_CLICK, PLINTH_APT_DONG, attributes);
+}
+
+void SheetExpanded(const DanjiManager& manager, const std::string& appsflyerId) {
+    const Ref<DanjiHoRenderer>& ho = manager.Selection().SelectedHo();
+    EventAttributes attributes{{"button_name", "매물정보"},           {"dong", SelectedDongName(manager)},
+                               {"ho", ho ? ho->Data().meta.호 : ""},  {"area_danji_id", manager.DanjiId()},
+                               {"서비스구분", manager.ServiceType()}, {"apps_flyer_id", appsflyerId}};
+    const ItemData* listing = manager.Selection().SelectedItem();
+    if (listing) {
+        attributes.emplace_back("item_id", std::to_string(listing->id));
+        attributes.emplace_back("status_value", UiHelper::ConvertItemDataStatusTypeString(listing->_statusType));
+    }
+    RecordEvent(HS_SCREEN_CLICK, listing ? PLINTH_APT_ITEM : PLINTH_APT_HO, attributes);
 }
 
 void HoModelLoad(const DanjiManager& manager, const char* step, const std::string& visitState, const DanjiHoMeta& ho) {

@@ -17,6 +17,7 @@ void DongTapped(const DanjiManager& manager);
 void DongViewReached(const DanjiManager& manager);
 /// Through its listing, if there is one.
 void HoTapped(const DanjiManager& manager, const DanjiHoMeta& ho, const ItemData* listing);
+void SheetExpanded(const DanjiManager& manager, const std::string& appsflyerId);
 
 /// `step` is "진입" or "완료".
 void HoModelLoad(const DanjiManager& manager, const char* step, const std::string& visitState, const DanjiHoMeta& ho);

@@ -25,6 +25,7 @@
 #include "danji/scene/UnitPrices.h"
 #include "danji/scene/UnitViews.h"
 #include "danji/scene/ViewReactions.h"
+#include "danji/screens/web/WebScreens.h"
 #include "data/loading/DanjiFetcher.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -34,8 +35,9 @@
 #include "framework/lifecycle/IPlinthFramework.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "framework/messaging/FrameworkMessages.h"
-#include "ui/helpers/UiIndicatorHandler.h"
+#include "framework/messaging/HostMessageManager.h"
 #include "ui/core/IUICollection.h"
+#include "ui/helpers/UiIndicatorHandler.h"
 #include "ui/helpers/UiState.h"
 
 #include <algorithm>
@@ -156,6 +158,8 @@ void DanjiManager::Subscribe() {
     Dispatcher::Get<MessageDanjiIntroFadeInCompleted>().Add(this, &DanjiManager::OnFinishLoad);
     Dispatcher::Get<MessageIntroDongHoViewEnd>().Add(
         this, [this] { Selection().SetDongHo(*parts->launch.dong, parts->launch.ho, parts->launch.item); });
+    HostMessageManager::Instance().AddHandler(HostMessageManager::WebViewTarget, this,
+                                              &DanjiManager::OnMessageFromReact);
 
     UiState& state = UiHelper::State();
     state.OnChangeRoomType.Add(
@@ -168,7 +172,12 @@ void DanjiManager::Subscribe() {
 void DanjiManager::OnFinishLoad() {
     services.camera->BeginIntroView();
     services.tagRelocators->PostInit();
+    Pages().PreLoadListingPage();
     Dispatcher::Get<MessageDanjiLoadFinished>().Dispatch();
+}
+
+void DanjiManager::OnMessageFromReact(const MessageHandler& message) {
+    ForwardToOpenPages(services.ui, message.Text());
 }
 
 void DanjiManager::FinalBegin() {
@@ -206,6 +215,8 @@ void DanjiManager::End(bool) {
     parts->reactions.reset();
     Dispatcher::Get<MessageDanjiIntroFadeInCompleted>().RemoveAll(this);
     Dispatcher::Get<MessageIntroDongHoViewEnd>().RemoveAll(this);
+    HostMessageManager::Instance().RemoveHandler(HostMessageManager::WebViewTarget, this,
+                                                 &DanjiManager::OnMessageFromReact);
     UiHelper::State().OnChangeRoomType.RemoveAll(this);
     UiHelper::State().OnTradeTypeFilterChanged.RemoveAll(this);
     Selection().Stop();

@@ -11,6 +11,9 @@
 namespace plinth::inline engine {
 class SceneObject;
 }
+namespace plinth::inline framework {
+struct MessageHandler;
+}
 namespace plinth::inline data {
 class DanjiFetcher;
 struct Danji;
@@ -92,6 +95,7 @@ private:
     void BeginDanji();
     void Subscribe();
     void OnFinishLoad();
+    void OnMessageFromReact(const MessageHandler& message);
     DanjiHoTourController* Tour() const;
 
     const DanjiServices& services;

@@ -3,6 +3,9 @@
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
+#include "danji/screens/web/HoDetailWebView.h"
+#include "danji/screens/web/HoShortsWebView.h"
+#include "data/records/Danji.h"
 #include "data/records/ItemData.h"
 #include "data/rest/QueryHelper.h"
 #include "engine/Engine.h"
@@ -20,6 +23,9 @@
 namespace plinth::danji {
 
 namespace {
+
+using SheetParam = HoShortsWebView::HoShortsWebViewParam;
+using SheetType = HoShortsWebView::WebViewType;
 
 constexpr const char* AgentSeedKey = "itemAgentSeed";
 
@@ -73,11 +79,27 @@ std::string DanjiPages::GetPhoneVerfyWebViewUrl(std::string_view hauth, bool isU
     return QueryHelper::EscapeURL(SpHost() + "/realty/apt/phoneVerification", query);
 }
 
+void DanjiPages::PreLoadListingPage() const {
+    const auto& buildings = services.manager.Complex().DongHoDataSet;
+    if (!services.dataProvider.Options().useWebview || buildings.empty())
+        return;
+    if (const std::vector<DanjiHoExtraData>& units = buildings.begin()->second.hos; !units.empty())
+        services.ui.PreLoad<HoDetailWebView>(
+            HoDetailWebView::HoDetailWebViewParam{.Url = GetWebHoInfoUrl(units[0].id)});
+}
+
 void DanjiPages::OpenHoShorts() const {
     const Ref<DanjiHoRenderer>& ho = services.manager.Selection().SelectedHo();
     const ItemData* item = services.manager.Selection().SelectedItem();
     if (!ho || !item) {
         services.manager.GetLogger().WriteWarning("Failed open shorts, {} is null", ho ? "SelectedItem" : "SelectedHo");
+        return;
+    }
+
+    if (services.dataProvider.Options().useWebview) {
+        const bool withVr = std::ranges::any_of(ho->ItemDatas(), &ItemData::hasVr);
+        services.ui.Open<HoShortsWebView>(
+            SheetParam{GetHomeTourUrl(withVr), withVr ? SheetType::Shorts : SheetType::None});
         return;
     }
 
@@ -93,6 +115,11 @@ void DanjiPages::OpenHoShorts() const {
 void DanjiPages::OpenAgentProfileWebView(const std::string& agentId) const {
     if (!services.manager.Selection().SelectedHo()) {
         services.manager.GetLogger().WriteWarning("Failed open agent profile, SelectedHo is null");
+        return;
+    }
+
+    if (services.dataProvider.Options().useWebview) {
+        services.ui.Open<HoShortsWebView>(SheetParam{GetAgentProfileUrl(agentId), SheetType::Agent_Profile});
         return;
     }
 

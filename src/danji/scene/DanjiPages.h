@@ -17,6 +17,8 @@ public:
     /// Holds the login token: keep it out of logs and reports.
     std::string GetPhoneVerfyWebViewUrl(std::string_view hauth, bool isUpdate) const;
 
+    /// Warms up the browser with the first unit's page, if pages are shown here at all.
+    void PreLoadListingPage() const;
     /// The short-video tour of the selected listing.
     void OpenHoShorts() const;
     void OpenAgentProfileWebView(const std::string& agentId) const;

@@ -1,6 +1,10 @@
 #include "danji/screens/DanjiScreens.h"
 
 #include "danji/scene/DanjiServices.h"
+#include "danji/screens/inquiry/InquireUI.h"
+#include "danji/screens/web/HoDetailWebView.h"
+#include "danji/screens/web/HoShortsWebView.h"
+#include "danji/screens/web/PhoneAuthWebView.h"
 #include "ui/core/UIManager.h"
 
 namespace plinth::danji {
@@ -20,6 +24,7 @@ void RegisterScreenComponents() {}
 void RegisterDanjiScreens(UIManager& ui, const DanjiServices& services, [[maybe_unused]] InputManager& input,
                           [[maybe_unused]] DevManager& dev) {
     RegisterWithServices<>(ui, services);
+    RegisterWithServices<HoDetailWebView, HoShortsWebView, PhoneAuthWebView, InquireUI>(ui, services);
 }
 
 }  // namespace plinth::danji

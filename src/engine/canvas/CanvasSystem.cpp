@@ -88,12 +88,14 @@ void CanvasSystem::FillBatches() {
         canvas->Batch().End();
 }
 
-void CanvasSystem::DrawOverlay(Gpu& gpu, IVec2) {
+void CanvasSystem::DrawOverlay(Gpu& gpu, IVec2 pixels) {
     PrepareBatches();
     Mat4 pixelsToClip = glm::ortho(0.f, Screen::Size().x, 0.f, Screen::Size().y);
     pixelsToClip[2][2] = 0;  // Whatever its z, nothing on an overlay is clipped away.
-    for (Canvas* canvas : overlays)
+    for (Canvas* canvas : overlays) {
         canvas->Batch().Draw(gpu, pixelsToClip, RenderState::Flat(Blend::Premultiplied));
+        overlayDrawn.Raise(gpu, pixels, *canvas);
+    }
 }
 
 }  // namespace plinth::inline engine

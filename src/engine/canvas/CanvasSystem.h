@@ -2,7 +2,7 @@
 
 #include "engine/canvas/events/PointerDispatcher.h"
 #include "engine/render/Drawable.h"
-#include "engine/scene/Ref.h"
+#include "engine/scene/Event.h"
 
 #include <vector>
 
@@ -25,6 +25,9 @@ public:
     void UpdateLayout();
     /// Brings every canvas's batch up to date, once after each `UpdateLayout`. Frames that are not drawn skip this.
     void PrepareBatches();
+
+    /// An overlay canvas has been drawn, and those above it have not. A listener leaves viewport and scissor whole.
+    Event<Gpu&, IVec2, Canvas&> overlayDrawn;
 
 private:
     void FitToScreen();

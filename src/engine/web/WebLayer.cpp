@@ -2,6 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Json.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/web/WebPage.h"
@@ -50,9 +53,42 @@ std::string_view TouchType(TouchPhase phase) {
     }
 }
 
+/// The nearest canvas around an object that is sorted by itself; null when there is none.
+const Canvas* SortedCanvasOf(const SceneObject& object) {
+    const Canvas* found = nullptr;
+    for (const SceneObject* it = &object; it && !(found && found->order); it = it->Parent().Get())
+        if (const Canvas* canvas = it->TryGet<Canvas>())
+            found = canvas;
+    return found;
+}
+
+int OrderOf(const SceneObject& object) {
+    const Canvas* canvas = SortedCanvasOf(object);
+    return canvas ? canvas->order.value_or(0) : std::numeric_limits<int>::max();
+}
+
+void DrawPage(Gpu& gpu, const Rect& area, Texture* picture) {
+    gpu.SetScissor(area);
+    gpu.Clear(colors::White, false);
+    ShaderProgram* program = gpu.Program("passes/copy");
+    if (!picture || !program)
+        return;
+
+    // While a resize is under way the picture has the old height; it hangs from the top, as the page will.
+    const int height = static_cast<int>(std::lround(area.Width() * picture->Height() / picture->Width()));
+    gpu.SetViewport({area.min.x, area.max.y - height}, {area.Width(), height});
+    gpu.SetState(RenderState::Flat());
+    gpu.Use(*program);
+    gpu.Set("tint", colors::White);
+    gpu.SetTexture("source", picture);
+    gpu.DrawFullScreen();
+}
+
 }  // namespace
 
 WebLayer::WebLayer() {
+    Service<CanvasSystem>().overlayDrawn.Add(
+        this, [this](Gpu& gpu, IVec2 pixels, Canvas& canvas) { DrawViewsOn(&canvas, gpu, pixels); });
     Service<RenderSystem>().Add(*this);
     Service<Input>().interceptor = [this](const InputEvent& event) {
         return std::visit([this](const auto& typed) { return Take(typed); }, event);
@@ -65,13 +101,8 @@ WebLayer::~WebLayer() {
 }
 
 void WebLayer::Show(WebView& view) {
-    if (std::ranges::count(views, &view, &Ref<WebView>::Get))
-        return;
-    views.emplace_back(view);
-
-    // Overlays draw in the order they were added, and a canvas may have come since.
-    Service<RenderSystem>().Remove(*this);
-    Service<RenderSystem>().Add(*this);
+    if (!std::ranges::count(views, &view, &Ref<WebView>::Get))
+        views.emplace_back(view);
 }
 
 void WebLayer::Hide(WebView& view) {
@@ -83,31 +114,25 @@ void WebLayer::Hide(WebView& view) {
 Ref<WebView> WebLayer::ViewAt(Vec2 position) const {
     Ref<WebView> top;
     for (const Ref<WebView>& view : views)
-        if (view->Area().Contains(position))
+        if (view->Area().Contains(position) && (!top || OrderOf(view->Object()) >= OrderOf(top->Object())))
             top = view;
-    return top;
+    if (!top)
+        return {};
+
+    const std::vector<CanvasHit> hits = RaycastCanvases(position);
+    const bool covered =
+        !hits.empty() && hits[0].canvas->IsOverlay() && OrderOf(*hits[0].object) > OrderOf(top->Object());
+    return covered ? nullptr : top;
 }
 
-void WebLayer::DrawOverlay(Gpu& gpu, IVec2) {
-    ShaderProgram* program = views.empty() ? nullptr : gpu.Program("passes/copy");
-    if (!program)
-        return;
-
-    gpu.Use(*program);
-    gpu.Set("tint", colors::White);
+void WebLayer::DrawViewsOn(const Canvas* canvas, Gpu& gpu, IVec2 pixels) {
     for (const Ref<WebView>& view : views) {
-        const Rect area = view->Area();
-        gpu.SetScissor(area);
-        gpu.Clear(colors::White, false);
+        if (SortedCanvasOf(view->Object()) != canvas)
+            continue;
 
-        // While a resize is under way the picture has the old height; it hangs from the top, as the page will.
-        if (Texture* picture = view->page ? view->page->Picture() : nullptr) {
-            const int height = static_cast<int>(std::lround(area.Width() * picture->Height() / picture->Width()));
-            gpu.SetViewport({area.min.x, area.max.y - height}, {area.Width(), height});
-            gpu.SetState(RenderState::Flat());
-            gpu.SetTexture("source", picture);
-            gpu.DrawFullScreen();
-        }
+        DrawPage(gpu, view->Area(), view->page ? view->page->Picture() : nullptr);
+        gpu.SetScissor(std::nullopt);
+        gpu.SetViewport({0, 0}, pixels);
     }
 }
 

@@ -9,21 +9,23 @@
 
 namespace plinth::inline engine {
 
+class Canvas;
 class WebView;
 
-/// The web views on show, the latest on top: draws them over the canvases, and gives them their input.
-class WebLayer final : private ScreenOverlay {
+/// The web views on show: draws each over its own canvas, and gives them their input.
+class WebLayer final : public Tracked, private ScreenOverlay {
 public:
     WebLayer();
     ~WebLayer();
 
     void Show(WebView& view);
     void Hide(WebView& view);
-    /// The top view at a point of the screen, if any.
+    /// The top view at a point of the screen, unless a higher canvas takes touches there.
     Ref<WebView> ViewAt(Vec2 position) const;
 
 private:
-    void DrawOverlay(Gpu& gpu, IVec2 pixels) override;
+    void DrawOverlay(Gpu& gpu, IVec2 pixels) override { DrawViewsOn(nullptr, gpu, pixels); }
+    void DrawViewsOn(const Canvas* canvas, Gpu& gpu, IVec2 pixels);
 
     bool Take(const TouchEvent& event);
     bool Take(const MouseMoveEvent& event);

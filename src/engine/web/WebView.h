@@ -8,7 +8,8 @@ namespace plinth::inline engine {
 
 class WebPage;
 
-/// A web page in a rectangle of the screen. It is drawn over every canvas and takes the touches inside it.
+/// A web page in a rectangle of the screen. It takes the touches inside it. It lies over the canvas that it is on and
+/// under those of a higher order; one that is on no canvas lies over them all.
 ///
 /// It loads and runs while hidden or on an inactive object, but shows only when visible and enabled. The page sends
 /// with `window.plinth.postMessage(text)`. Its alerts are dismissed unseen. No event is raised from inside a call.

@@ -23,10 +23,11 @@ std::optional<ReactEvent> ReactMessage::EventFromData() const {
         return std::nullopt;
 
     Json event = ParseJsonObject(data);
-    const Json& details = event["data"];
-    return ReactEvent{
-        TextMember(event, "eventName").value_or(""),
-        {NumberMember(details, "y"), NumberMember(details, "moveY"), TextMember(details, "phone").value_or("")}};
+    ReactEvent read{.eventName = TextMember(event, "eventName").value_or("")};
+    if (const Json& details = event["data"]; details.is_object())
+        read.data = {NumberMember(details, "y"), NumberMember(details, "moveY"),
+                     TextMember(details, "phone").value_or("")};
+    return read;
 }
 
 void PageBridge::SendMessageToWebview(const std::string& message, WebView& view) {

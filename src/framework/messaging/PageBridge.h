@@ -20,7 +20,7 @@ struct ReactEvent {
     };
 
     std::string eventName;
-    Data data;
+    std::optional<Data> data;
 };
 
 /// A message from a page to the view that shows it.

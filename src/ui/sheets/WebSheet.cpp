@@ -60,6 +60,27 @@ void WebSheet::ShowPage(bool show) {
     SetActive("Skeleton", !show);
 }
 
+void WebSheet::OnEvent(std::string name, Action action) {
+    events[std::move(name)] = [action = std::move(action)](const ReactEvent&) { action(); };
+}
+
+void WebSheet::OnEvent(std::string name, std::function<void(const ReactEvent::Data&)> action) {
+    events[std::move(name)] = [action = std::move(action)](const ReactEvent& event) {
+        if (event.data)
+            action(*event.data);
+    };
+}
+
+void WebSheet::ConsumeReactMessage(const std::string& command) {
+    if (const auto found = commands.find(command); found != commands.end())
+        found->second();
+}
+
+void WebSheet::ConsumeReactEvent(const ReactEvent& event) {
+    if (const auto found = events.find(event.eventName); found != events.end())
+        found->second(event);
+}
+
 Task<> WebSheet::FollowResolution() {
     co_await NextFrame();
     OnResolutionChanged();

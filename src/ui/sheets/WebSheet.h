@@ -31,17 +31,25 @@ protected:
     /// Shows the view, or the object "Skeleton" in its place.
     void ShowPage(bool show);
 
+    // The table of what the page may ask, filled in `Initialize`. Anything else that it sends has no effect.
+
+    void OnCommand(std::string word, Action action) { commands[std::move(word)] = std::move(action); }
+    void OnEvent(std::string name, Action action);
+    /// An event that comes without its data is dropped.
+    void OnEvent(std::string name, std::function<void(const ReactEvent::Data&)> action);
+
     // These come only while the sheet is open.
 
     virtual void OnPageLoaded() { ShowPage(true); }
     virtual void OnLoadError() {}
+    /// The user wants out without asking the page.
     virtual void Leave() { Close(); }
-    virtual void ConsumeReactMessage(const std::string& /*command*/) {}
-    virtual void ConsumeReactEvent(const ReactEvent&) {}
     /// A frame after the change, when the canvas has its new scale.
     virtual void OnResolutionChanged() = 0;
 
 private:
+    void ConsumeReactMessage(const std::string& command);
+    void ConsumeReactEvent(const ReactEvent& event);
     Task<> FollowResolution();
 
     Ref<RectTransform> sheet;
@@ -49,6 +57,8 @@ private:
     float collapsedHeight = 0;
     std::optional<SheetPage> page;
     std::optional<SheetSize> size;
+    std::map<std::string, Action> commands;
+    std::map<std::string, std::function<void(const ReactEvent&)>> events;
 };
 
 /// Base of the sheets that rise to a margin below the top of the screen and stay there.

@@ -31,7 +31,8 @@ TEST_F(Sheets, TermsRiseShowTheirPageAndTalkOnlyToItsOrigin) {
     const LoopbackServer::Reply echo{.body = R"(<script>
         const tell = text => plinth.postMessage(JSON.stringify({target: "react", data: text}));
         window.onMessageFromUnity = text => text.startsWith("http") ? location = text : tell("echo " + JSON.parse(text).data);
-        tell("hello");</script>)", .contentType = "text/html"};
+        tell("hello");</script>)",
+                                     .contentType = "text/html"};
     server.On("*", echo);
     stranger.On("*", echo);
 
@@ -90,7 +91,7 @@ TEST_F(Sheets, MessagesAreTakenOneAFrameAndOnlyTheNewestSwipeCounts) {
     SheetPage page(View());
     std::vector<std::string> heard;
     page.commandReceived.Add([&](const std::string& command) { heard.push_back(command); });
-    page.eventReceived.Add([&](const ReactEvent& event) { heard.push_back(fmt::format("y{}", event.data.y)); });
+    page.eventReceived.Add([&](const ReactEvent& event) { heard.push_back(fmt::format("y{}", event.data->y)); });
     const auto post = [&](std::string_view data) {
         View().messageReceived.Raise(fmt::format(R"({{"target": "unity", "data": "{}"}})", data), server.Url());
     };

@@ -4,11 +4,10 @@
 #include "data/records/ItemData.h"
 #include "data/records/ItemDetailData.h"
 #include "data/records/PartnerAgents.h"
+#include "engine/async/Task.h"
 #include "ui/core/ScreenUI.h"
 
 namespace plinth::danji {
-
-struct InquirySubject;
 
 /// The agent's card in the window view, and the popups of an inquiry: phone number, confirmation, completion. Its
 /// handler decides which of them a press on the card leads to.
@@ -32,7 +31,7 @@ public:
     void Begin(const UIParam& param) override;
     void Do() override;
     void Close() override;
-    std::string_view FullThrottle() const override { return "InqurieUI:Do"; }
+    std::string_view FullThrottle() const override { return IsVisible() ? "InqurieUI:Do" : ""; }
 
     bool IsShowBottomPopup() const;
     bool IsShowCompletePopup() const;
@@ -41,7 +40,6 @@ public:
 
     // For the handlers.
 
-    const InquirySubject& Subject() const;
     /// An inquiry about a listing awaits its reply.
     bool IsSending() const;
     void ShowPhoneInputPopup();
@@ -55,14 +53,24 @@ private:
     struct Parts;
 
     void BindCards();
-    void BindPopups();
-    void OpenPhoneAuth();
+    void BindPhonePopup();
+    void BindConfirmation();
+    void BindCompletion();
+
+    void TakeSubject(const InquireUIParam& param);
+    /// Takes the listing's agent from its detail.
+    void FillListingCard(const ItemDetailData& detail);
     void OnClickAgentImage();
     void OnClickChangeNumber();
     void OnConfirmNumber();
     void OnClickSend();
-    void OnSendFailed(const std::string& message);
-    void HideInputPopups();
+    void OnSendFailed(const std::string& reason);
+    Task<> ShowCompletePopup();
+
+    void OpenPhoneAuth();
+    void OpenConsentPage(std::string_view path);
+    void ShowToast(std::string_view message);
+    void ShowHoDetailWebView();
 
     const DanjiServices* services = nullptr;
     std::unique_ptr<Parts> parts;

@@ -4,6 +4,16 @@
 
 namespace plinth::danji {
 
+/// The heights at which a dragged sheet may come to rest, in canvas units.
+struct SheetStops {
+    float resting, maximized, fullScreen;
+    /// Pixels to a canvas unit.
+    float scale;
+};
+
+/// Where a sheet goes that was dragged from `start` and let go at `height`.
+float SnapBackGoal(float start, float height, const SheetStops& stops);
+
 /// The sheet with a listing's short videos, its page without a tour, or an agent's profile. The page can drag it.
 class HoShortsWebView : public UnitSheet {
 public:
@@ -20,6 +30,7 @@ public:
 
 private:
     void OnMaximized() override;
+    void OnPageLoaded() override;
     void MinimizeOnce();
     void OnSwipeBegin();
     void OnSwipe(float distance);
@@ -27,7 +38,6 @@ private:
 
     /// The height at which the swipe under way began.
     std::optional<float> swipeStart;
-    bool snappingBack = false;
 };
 
 }  // namespace plinth::danji

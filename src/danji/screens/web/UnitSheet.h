@@ -11,11 +11,14 @@ namespace plinth::danji {
 /// are minimized. Any movement replaces the one under way.
 class UnitSheet : public WebSheet {
 public:
+    enum class Movement { None, Maximize, Minimize, Show, Hide, SnapBack };
+
     void Construct(const DanjiServices& danji) { services = &danji; }
     void Initialize() override;
     void Close() override;
     std::string_view FullThrottle() const override;
 
+    Movement Moving() const { return Size().IsResizing() ? movement : Movement::None; }
     /// Brings it to its resting height.
     void ShowWebview();
     /// Takes it below the screen's edge, where it stays open.
@@ -26,13 +29,13 @@ protected:
     /// `Begin`, as far as it is the same for both. Ends by starting to maximize.
     void Open(const UIParam& param, std::optional<ItemDetailData> detail);
     void LoadPage(std::string_view url);
-    void MoveTo(float height, SheetSize::Minimum minimum, Action onComplete = {});
+    void Move(Movement kind, float height, Action onComplete = {});
     void Minimize();
     /// Only hides while the inquiry's confirmation is up, since the sheet returns after that.
     void MinimizeWithCheckInquireUI();
-    bool IsMinimizing() const { return minimizing; }
-    float MaximizedHeight() const;
+    float MaximizedHeight() const { return Size().HeightBelow(headerMargin); }
 
+    void OnPageLoaded() override;
     virtual void OnMaximized() = 0;
     virtual void OnMinimized() {}
 
@@ -50,19 +53,19 @@ private:
     void OnClickExpand();
     Task<> CountAsLoaded();
 
-    void OnPageLoaded() override;
-    void OnLoadError() override;
+    void OnLoadError() override { ShowPage(false); }
     void Leave() override { Minimize(); }
     void OnResolutionChanged() override;
     void MeasureRestingHeight();
 
     const DanjiServices* services = nullptr;
-    Ref<RectTransform> expandButton;
     std::optional<ItemDetailData> itemDetail;
+    /// Of the bar that rides on the sheet's top edge.
+    float buttonHeight = 0;
     /// Pixels left free above the maximized sheet.
     float headerMargin = 0;
+    Movement movement = Movement::None;
     double loadStart = 0;
-    bool minimizing = false;
     TaskScope loadWait;
 };
 

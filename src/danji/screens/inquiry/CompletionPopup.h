@@ -1,0 +1,25 @@
+#pragma once
+
+#include "danji/screens/inquiry/AgentPicture.h"
+#include "danji/screens/inquiry/InquiryAnalytics.h"
+#include "ui/core/ScreenUI.h"
+
+namespace plinth::danji {
+
+/// Tells the user when the agent will answer, and offers to call the consultation off.
+class CompletionPopup {
+public:
+    CompletionPopup(ScreenUI& screen, const InquiryAnalytics& analytics);
+
+    void Show(const InquirySubject& subject);
+    void Hide();
+    bool IsShown() const { return popup->ActiveSelf(); }
+
+private:
+    ScreenUI& screen;
+    const InquiryAnalytics& analytics;
+    Ref<SceneObject> popup;
+    AgentPicture picture;
+};
+
+}  // namespace plinth::danji
