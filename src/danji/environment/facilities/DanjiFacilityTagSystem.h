@@ -1,0 +1,41 @@
+#pragma once
+
+#include "danji/camera/DanjiCameraState.h"
+#include "engine/scene/SceneObject.h"
+
+namespace plinth::inline engine {
+class Camera;
+}
+
+namespace plinth::danji {
+
+class DanjiFacility;
+
+/// The name tags of facilities. They show once the intro is over, while the whole complex is in view and no building
+/// stands in front of their place.
+class DanjiFacilityTagSystem : public Tracked {
+public:
+    /// Puts its canvas under `parent`.
+    explicit DanjiFacilityTagSystem(SceneObject& parent);
+    ~DanjiFacilityTagSystem();
+
+    /// Does nothing for a facility that failed or asks for no label. The tag goes when the facility does.
+    void AddTag(DanjiFacility& facility);
+    /// Each frame, after the camera has moved.
+    void Tick(const Camera& camera, DanjiCameraState state);
+
+private:
+    struct Tag {
+        Ref<DanjiFacility> facility;
+        Ref<SceneObject> label;
+        Vec3 anchor;
+    };
+
+    void DropOrphans();
+
+    Ref<SceneObject> canvas;
+    std::vector<Tag> tags;
+    bool introFinished = false;
+};
+
+}  // namespace plinth::danji
