@@ -79,6 +79,7 @@ private:
         services.sky->viewer = camera.Object();
 
         services.culling = culling;
+        Engine::Current().On(FramePhase::Animation).Add(&culling, [this] { culling.Tick(services); });
     }
 
     template <class T>

@@ -2,11 +2,16 @@
 
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/DanjiRenderer.h"
+#include "danji/buildings/units/DanjiHoRenderer.h"
+#include "danji/camera/IDanjiCameraController.h"
+#include "danji/environment/facilities/GroundFacilities.h"
 #include "danji/environment/ground/GroundDecals.h"
 #include "danji/environment/ground/LandFill.h"
 #include "danji/environment/ground/TerrainTiles.h"
 #include "danji/scene/DanjiClock.h"
+#include "danji/scene/DanjiCullingSystem.h"
 #include "danji/scene/DanjiManager.h"
+#include "danji/scene/DanjiSelection.h"
 #include "danji/scene/DanjiStaticAssets.h"
 #include "danji/scene/Messages.h"
 #include "data/loading/DanjiFetcherResult.h"
@@ -23,6 +28,11 @@ namespace {
 // Once everything has been placed on it, the terrain sinks out of the way of what is painted on it.
 constexpr float DropSeconds = 1, DropMetres = 0.1f;
 
+template <class Part>
+std::optional<Bounds> BoundsOf(const Ref<Part>& part) {
+    return part ? std::optional(part->WorldBounds()) : std::nullopt;
+}
+
 }  // namespace
 
 DanjiGround::DanjiGround() = default;
@@ -31,6 +41,7 @@ DanjiGround::~DanjiGround() = default;
 
 void DanjiGround::Initialize() {
     ApplyGISMaterials();
+    GenerateFacilityBuildings();
 }
 
 void DanjiGround::PreLoadAreaBuildings() {
@@ -47,8 +58,14 @@ void DanjiGround::Begin() {
 
     CalculateLandFill();
     GenerateDecalGrounds();
+    GenerateFacilities();
     services->buildings->InitItemTagCenter();
     StartRoutine(DelayChangeGroundPosition());
+}
+
+void DanjiGround::LastDo() {
+    if (facilities)
+        facilities->Follow(*services->mainCamera, services->camera->GetState(), BoundsOf(services->manager.Selection().SelectedDong()));
 }
 
 void DanjiGround::End() {
@@ -56,11 +73,14 @@ void DanjiGround::End() {
     StopRoutines();
     terrain.reset();
     decals.reset();
+    facilities.reset();
 }
 
 void DanjiGround::ChangeSeaseon(Seasons season) {
     if (decals)
         decals->ChangeSeaseon(season);
+    if (facilities)
+        facilities->ChangeSeaseon(season);
 }
 
 void DanjiGround::ShowTrees(bool visible) {
@@ -81,6 +101,12 @@ void DanjiGround::ApplyGISMaterials() {
         DestroyImmediate(source);
 }
 
+void DanjiGround::GenerateFacilityBuildings() {
+    auto span = StopWatch::Start("GenerateFacilitiBuildings");
+    facilities = std::make_unique<GroundFacilities>(Object(), services->manager.Complex().FacilityBuildingDataSet, ContextOfFacilities());
+    services->diagnostics.AddDiagnosticData("DanjiGround:DanjiEnvironments:GenerateFacilitiBuildings", fmt::format("{:.0f} ms", span.End()));
+}
+
 void DanjiGround::CalculateLandFill() {
     const auto span = StopWatch::Start("LandFill");
     for (const Ref<DanjiDongRenderer>& dong : services->buildings->Dongs())
@@ -96,6 +122,17 @@ void DanjiGround::GenerateDecalGrounds() {
     const auto span = StopWatch::Start("GenerateDecalGround");
     decals = std::make_unique<GroundDecals>(Object(), *danji.Decal, danji.DecalMask, *manager.StaticAssets().ground,
                                             manager.Clock().DaysToSeason());
+    decals->projected.Add(facilities.get(), &GroundFacilities::SinkUnderDecals);
+}
+
+void DanjiGround::GenerateFacilities() {
+    const auto span = StopWatch::Start("GenerateFacilities");
+    facilities->GenerateFacilities(services->manager.Complex().FacilityDataSet, ContextOfFacilities());
+}
+
+FacilityContext DanjiGround::ContextOfFacilities() const {
+    const DanjiManager& manager = services->manager;
+    return {*manager.StaticAssets().facilities, *services->culling, manager.Clock().DaysToSeason()};
 }
 
 Task<> DanjiGround::DelayChangeGroundPosition() {
@@ -109,6 +146,7 @@ void DanjiGround::OnChangeCameraBeginState(DanjiCameraState previous, DanjiCamer
     diagnostics.LeaveBreadcrumb(fmt::format("previousState: {}, currentState: {}", NameOf(previous), NameOf(current)));
 
     terrain->SetActiveExtendGround(current == DanjiCameraState::WindowView);
+    facilities->OnChangeFacilityByCameraState(current, BoundsOf(services->manager.Selection().SelectedHo()));
 
     diagnostics.LeaveBreadcrumb("=== OnChangeCameraBeginState() End");
 }

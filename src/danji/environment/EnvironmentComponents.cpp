@@ -5,12 +5,13 @@
 #include "danji/environment/DanjiSunPosition.h"
 #include "danji/environment/sun/DanjiLightController.h"
 #include "danji/environment/surroundings/AroundDanjiCanvas.h"
+#include "danji/environment/facilities/kinds/DanjiFacilityTreeEntity.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace plinth::danji {
 
 void RegisterEnvironmentComponents() {
-    RegisterComponents<DanjiGround, DanjiAreaBuildings, AroundDanjiCanvas, DanjiSunPosition, DanjiLightController>();
+    RegisterComponents<DanjiFacilityTreeEntity, DanjiGround, DanjiAreaBuildings, AroundDanjiCanvas, DanjiSunPosition, DanjiLightController>();
 }
 
 }  // namespace plinth::danji

@@ -204,6 +204,7 @@ void DanjiManager::LastDo() {
     services.camera->LastDo();
     services.buildings->LastDo();
     services.areaBuildings->LastDo();
+    services.ground->LastDo();
 }
 
 void DanjiManager::End(bool) {

@@ -3,6 +3,7 @@
 #include "danji/buildings/BuildingAssets.h"
 #include "danji/buildings/units/UnitAssets.h"
 #include "danji/environment/GroundAssets.h"
+#include "danji/environment/facilities/FacilityAssets.h"
 #include "danji/interior/InteriorAssets.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Json.h"
@@ -25,6 +26,7 @@ void DescribeGroup(Fields& fields, std::string_view name, std::shared_ptr<const 
 
 void DanjiStaticAssets::Describe(Fields& fields) {
     DescribeGroup(fields, "ground", ground);
+    DescribeGroup(fields, "facilities", facilities);
     fields("DefaultGISTemplate", DefaultGISTemplate);
     DescribeGroup(fields, "buildings", buildings);
     DescribeGroup(fields, "units", units);

@@ -25,7 +25,7 @@ std::optional<Vec2> ScreenPointOf(Vec3 anchor, const Camera& camera) {
 }  // namespace
 
 DanjiFacilityTagSystem::DanjiFacilityTagSystem(SceneObject& parent)
-    : canvas(Instantiate(BUILTIN.Template("danji/facilities/TagCanvas.json"), parent)) {
+    : canvas(Instantiate(BuiltInAssets().Template("danji/facilities/TagCanvas.json"), parent)) {
     Dispatcher::Get<MessageChangeCameraState>().Add(this, [this](DanjiCameraState, DanjiCameraState state) {
         introFinished |= state != DanjiCameraState::IntroView;
     });
@@ -40,8 +40,8 @@ void DanjiFacilityTagSystem::AddTag(DanjiFacility& facility) {
     if (!anchor || !facility.Initialized() || facility.Meta().noLabel)
         return;
 
-    SceneObject& label = Instantiate(BUILTIN.Template("danji/facilities/Tag.json"), canvas);
-    label.Require<Text>("Container/Image/Text").SetText(facility.Name());
+    SceneObject& label = Instantiate(BuiltInAssets().Template("danji/facilities/Tag.json"), canvas);
+    label.Require<Text>("Container/Image/Text").SetLiteral(facility.Name());
     tags.push_back({facility, label, *anchor});
 }
 

@@ -46,7 +46,7 @@ RaycastHit RaycastToSurface(Vec3 position) {
 
 void CalculateRaycastedCoordinate(std::span<Vec3> points, Anomalies anomalies) {
     std::vector<RaycastCommand> rays;
-    for (const Vec3 point : points)
+    for (Vec3 point : points)
         rays.push_back({RayFromAbove(point), Infinity, Ground});
     const std::vector<RaycastHit> hits = Physics::RaycastBatch(rays);
 

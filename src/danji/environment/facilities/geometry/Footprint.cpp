@@ -17,7 +17,7 @@ constexpr float SweepStepDegrees = 5;
 std::vector<Vec2> DistinctGroundPoints(std::span<const Vec3> outline) {
     std::unordered_set<Vec3, Vec3Hash> seen;
     std::vector<Vec2> points;
-    for (const Vec3 point : outline) {
+    for (Vec3 point : outline) {
         if (seen.insert(WithY(point, 0)).second)
             points.push_back(XZ(point));
     }
@@ -64,7 +64,7 @@ DecalFit CalculateFitSize(std::span<const Vec3> points, float yaw) {
 
     const Quat turn = Euler(0, yaw, 0);
     std::vector<Vec3> local;
-    for (const Vec3 point : points)
+    for (Vec3 point : points)
         local.push_back(Inverse(turn) * point);
 
     Bounds box = Bounds::Of(local);

@@ -10,7 +10,7 @@ constexpr float MergeShare = 0x1p-20f;
 
 std::vector<float> SortedAlong(std::span<const Vec2> points, int axis) {
     std::vector<float> values;
-    for (const Vec2 point : points)
+    for (Vec2 point : points)
         values.push_back(point[axis]);
     std::ranges::sort(values);
     return values;

@@ -11,7 +11,7 @@ using Line = std::vector<Vec3>;
 
 Line Raised(std::span<const Vec3> line, float height) {
     Line raised;
-    for (const Vec3 point : line)
+    for (Vec3 point : line)
         raised.push_back(point + axis::Up * height);
     return raised;
 }
@@ -52,7 +52,7 @@ MeshPtr BoundaryMesh(std::span<const Vec3> outline, float height, float thicknes
     const Vec3 middle = Average(outline);
     const std::span<const Vec3> outer = outline.first(outline.size() - 1);
     Line inner;
-    for (const Vec3 point : outer)
+    for (Vec3 point : outer)
         inner.push_back(point + Normalized(ProjectXZ(middle - point)) * thickness);
 
     const Line outerTop = Raised(outer, height), innerTop = Raised(inner, height);

@@ -29,7 +29,7 @@ Polygon AdjustFloorCoordinates(const Polygon& coordinates, const DanjiFacilityMe
     Polygon points = WithoutFacesAt(coordinates, base);
 
     std::vector<float> feet;
-    for (const Vec3 point : points) {
+    for (Vec3 point : points) {
         if (point.y == base)
             feet.push_back(RaycastToLand(point, meta.zOrder).point.y);
     }

@@ -92,7 +92,7 @@ void DanjiFacilityUnderParking::Build(const FacilityContext& context) {
     constexpr float ModelWidth = 7.5f;
 
     CalculateRaycastedCoordinate(data.Coordinates, Anomalies::Keep);
-    for (const Vec3 point : data.Coordinates) {
+    for (Vec3 point : data.Coordinates) {
         SceneObject& entrance = AddModel(*context.assets.BasementParkingTemplate);
         entrance.SetPosition(point);
         entrance.Rotate({0, Meta().direction, 0});

@@ -47,7 +47,7 @@ void DanjiFacilityTree::Build(const FacilityContext& context) {
         return;
 
     CalculateRaycastedCoordinate(data.Coordinates, Anomalies::Keep);
-    for (const Vec3 point : data.Coordinates)
+    for (Vec3 point : data.Coordinates)
         Plant(*variants->templates.at(DrawByOdds(variants->odds)), point, context);
 }
 
