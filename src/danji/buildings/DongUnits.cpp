@@ -51,10 +51,8 @@ void DongUnits::LoadHos() {
 }
 
 void DongUnits::Do(DanjiCameraState state) {
-    for (const auto& ho : hos) {
-        if (ho->Object().ActiveSelf())
-            ho->Do(state);
-    }
+    for (const auto& ho : hos)
+        ho->Do(state);
 }
 
 void DongUnits::End() {

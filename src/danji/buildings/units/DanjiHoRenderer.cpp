@@ -117,12 +117,6 @@ void DanjiHoRenderer::OnUnselectDong() {
     label.reset();
 }
 
-void DanjiHoRenderer::OnDisable() {
-    chosenFor.reset();
-    if (label)
-        label->Show(nullptr);
-}
-
 const DanjiHoPanel* DanjiHoRenderer::TargetHoPanel() const {
     return label ? label->Shown() : nullptr;
 }
@@ -131,6 +125,14 @@ void DanjiHoRenderer::Do(DanjiCameraState state) {
     if (HoPanels().empty())
         return;
 
+    const bool frozen = services->hoPanels->IsPlaingAnimation();
+    if (!Object().ActiveSelf()) {
+        chosenFor.reset();
+        if (!frozen)
+            label->Show(nullptr);
+        return;
+    }
+
     const std::pair view(services->camera->GetViewBounds().Center(), state);
     if (chosenFor == view)
         return;
@@ -138,7 +140,7 @@ void DanjiHoRenderer::Do(DanjiCameraState state) {
     const bool entering = services->camera->IsTransitioning(DongView, WindowView);
     if (entering || state == DongView || (state == HoDetail && IsSelected()))
         Show(false);
-    if (services->hoPanels->IsPlaingAnimation())
+    if (frozen)
         return;
 
     chosenFor = view;

@@ -29,7 +29,7 @@ public:
     DanjiHoRenderer();
     ~DanjiHoRenderer() override;
 
-    /// Each frame while its object is active, with the view in which the camera last came to rest.
+    /// Each frame, also while its object is inactive, with the view in which the camera last came to rest.
     void Do(DanjiCameraState state);
     void End();
 
@@ -67,7 +67,6 @@ public:
     const char* VisitState() const { return visited ? "재방문" : "첫진입"; }
 
 private:
-    void OnDisable() override;
     void CreateShell();
     void Initialize(const Placements& placements);
     const DanjiHoPanel* FacingPanel() const;
