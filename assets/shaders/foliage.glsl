@@ -20,11 +20,11 @@ void main() {
 
     vec2 waves = abs(fract(worldPosition.xz * vec2(0.043, 0.037) + worldPosition.zy * vec2(0.021, 0.05)) - 0.5);
     vec3 color = mix(_BaseColor.rgb, _SecondColor.rgb, smoothstep(0.25, 0.75, waves.x + waves.y));
-    color *= vertexColor.rgb * (0.62 + 0.62 * leaves.r);
+    color *= vertexColor.rgb * (0.7 + 0.42 * leaves.r);
     color = mix(color, _BlossomColor.rgb * (0.5 + 0.5 * vertexColor.g), leaves.g * _BlossomColor.a);
     color = mix(color, vec3(0.93, 0.95, 0.98), _Snow * smoothstep(0.9, 1.25, normal.y + 0.9 * leaves.r));
 
     // Light passes through leaves, so the side away from the sun is not as dark as a wall's.
-    fragmentColor = Shade(vec4(color, 1.0), normalize(normal + vec3(0.0, 0.45, 0.0)), Matte);
+    fragmentColor = Shade(vec4(color, 1.0), normalize(normal + vec3(0.0, 0.3, 0.0)), Matte);
 }
 #endif

@@ -195,7 +195,7 @@ Shape ConiferCrown(const PlantForm& form, const Detail& detail) {
 /// Dark and cool below and within, where little light gets.
 Color ShadeInCrown(const PlantForm& form, Vec3 point, Vec3 normal) {
     const Vec3 place = (point - CrownCenter(form)) / CrownRadii(form);
-    const float light = Clamp01(0.1f + 0.25f * place.y + 0.25f * normal.y + 0.55f * Length(place));
+    const float light = Clamp01(0.3f * place.y + 0.3f * normal.y + 1.1f * Length(place) - 0.5f);
     return Lerp(Color{0.6f, 0.66f, 0.68f}, colors::White, light);
 }
 

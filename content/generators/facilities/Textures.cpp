@@ -60,7 +60,8 @@ Image PlayFloor() {
 
     Painter painter({512, 512}, Sand, ImageWrap::Repeat);
     for (int i = 0; i < SpotCount; ++i) {
-        const Vec2 place = Vec2(0.5f) + Vec2(std::cos(2.4f * float(i)), std::sin(2.4f * float(i))) * 0.075f * std::sqrt(float(i));
+        const Vec2 place =
+            Vec2(0.5f) + Vec2(std::cos(2.4f * float(i)), std::sin(2.4f * float(i))) * 0.075f * std::sqrt(float(i));
         const float radius = Lerp(0.03f, 0.065f, Scatter(5, i));
         painter.Circle(place, radius + 0.005f, Color::Hex(0xFBF3DF)).Circle(place, radius, Spots[i % 3]);
     }
@@ -116,10 +117,11 @@ Image Storefront() {
     return painter.ToImage();
 }
 
-/// A white fascia at the bottom left, and a grey top inside its parapet at the bottom right.
+/// A white fascia in the left half, and a top that is planted with stonecrop in the right.
 Image Roof() {
-    return Painter({256, 256}, Color::Hex(0xF4F3EF))
-        .Rectangle({{0.52f, 0.035f}, {0.98f, 0.465f}}, Color::Hex(0xB9BFC4))
+    return Painter({128, 128}, Color::Hex(0xF4F3EF))
+        .Rectangle({{0.5f, 0}, {1, 1}},
+                   Mottled({.seed = 11, .cells = {24, 24}}, Color::Hex(0xA5B890), Color::Hex(0xB7C39E)))
         .ToImage();
 }
 

@@ -24,8 +24,8 @@ std::optional<Vec2> ScreenPointOf(Vec3 anchor, const Camera& camera) {
 
 }  // namespace
 
-DanjiFacilityTagSystem::DanjiFacilityTagSystem(SceneObject& parent)
-    : canvas(Instantiate(BuiltInAssets().Template("danji/facilities/TagCanvas.json"), parent)) {
+DanjiFacilityTagSystem::DanjiFacilityTagSystem()
+    : canvas(Instantiate(BuiltInAssets().Template("danji/facilities/TagCanvas.json"))) {
     Dispatcher::Get<MessageChangeCameraState>().Add(this, [this](DanjiCameraState, DanjiCameraState state) {
         introFinished |= state != DanjiCameraState::IntroView;
     });

@@ -15,8 +15,7 @@ class DanjiFacility;
 /// stands in front of their place.
 class DanjiFacilityTagSystem : public Tracked {
 public:
-    /// Puts its canvas under `parent`.
-    explicit DanjiFacilityTagSystem(SceneObject& parent);
+    DanjiFacilityTagSystem();
     ~DanjiFacilityTagSystem();
 
     /// Does nothing for a facility that failed or asks for no label. The tag goes when the facility does.

@@ -58,7 +58,7 @@ constexpr FacilityKind Kinds[] = {
 
 GroundFacilities::GroundFacilities(SceneObject& ground, std::span<const DanjiFacilityData> buildingRecords,
                                    const FacilityContext& context)
-    : tags(ground), buildings(ground, buildingRecords, context, tags), root(SceneObject::Create("FacilityRoot")) {
+    : buildings(ground, buildingRecords, context, tags), root(SceneObject::Create("FacilityRoot")) {
     root->SetParent(ground);
 }
 
