@@ -1,0 +1,63 @@
+#include "danji/screens/ScreenAnalytics.h"
+
+#include "danji/buildings/DanjiDongRenderer.h"
+#include "danji/buildings/units/DanjiHoRenderer.h"
+#include "danji/scene/DanjiManager.h"
+#include "danji/scene/DanjiSelection.h"
+#include "data/records/ItemData.h"
+#include "framework/diagnostics/AWSPinpointManager.h"
+
+#include <fmt/format.h>
+
+namespace plinth::danji::analytics {
+
+namespace {
+
+using enum PinpointEventType;
+using enum ScreenType;
+
+EventAttributes ClickAttributes(const DanjiManager& manager, const std::string& button, const std::string& dialog) {
+    EventAttributes attributes{{"button_name", button}};
+    if (!dialog.empty())
+        attributes.emplace_back("dialog_name", dialog);
+    attributes.emplace_back("area_danji_id", manager.DanjiId());
+    attributes.emplace_back("서비스구분", manager.ServiceType());
+    if (const Ref<DanjiDongRenderer>& dong = manager.Selection().SelectedDong())
+        attributes.emplace_back("dong", dong->DongData().meta.동);
+    return attributes;
+}
+
+void RecordInWindowView(const DanjiManager& manager, PinpointEventType type, EventAttributes attributes) {
+    const DanjiSelection& selection = manager.Selection();
+    attributes.emplace_back("item_category", "아파트");
+    attributes.emplace_back("area_danji_id", manager.DanjiId());
+    attributes.emplace_back("dong", selection.SelectedDong() ? selection.SelectedDong()->DongData().meta.동 : "");
+    attributes.emplace_back("ho", selection.SelectedHo() ? selection.SelectedHo()->Data().meta.호 : "");
+    attributes.emplace_back("서비스구분", manager.ServiceType());
+    if (const ItemData* listing = selection.SelectedItem())
+        attributes.emplace_back("item_id", fmt::format("C{}", listing->id));
+    RecordEvent(type, PLINTH_WINDOOW_VIEW, attributes);
+}
+
+}  // namespace
+
+void FilterClicked(const DanjiManager& manager, const std::string& button, const std::string& dialog,
+                   const EventAttributes& extra) {
+    EventAttributes attributes = ClickAttributes(manager, button, dialog);
+    attributes.insert(attributes.end(), extra.begin(), extra.end());
+    RecordEvent(HS_SCREEN_CLICK, manager.Selection().SelectedDong() ? PLINTH_APT_DONG : PLINTH_APT, attributes);
+}
+
+void PanelChoiceClicked(const DanjiManager& manager, const std::string& button, const std::string& dialog) {
+    RecordEvent(HS_SCREEN_CLICK, PLINTH_APT_DONG, ClickAttributes(manager, button, dialog));
+}
+
+void WindowViewReached(const DanjiManager& manager) {
+    RecordInWindowView(manager, HS_SCREEN_VIEW, {});
+}
+
+void WindowViewClicked(const DanjiManager& manager, const std::string& button) {
+    RecordInWindowView(manager, HS_SCREEN_CLICK, {{"button_name", button}});
+}
+
+}  // namespace plinth::danji::analytics

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/diagnostics/AnalyticsTypes.h"
+
+namespace plinth::danji {
+
+class DanjiManager;
+
+/// The usage events of the complex's screens.
+namespace analytics {
+
+/// A click on the filters of the complex or building view. `dialog` is empty for a button outside any.
+void FilterClicked(const DanjiManager& manager, const std::string& button, const std::string& dialog,
+                   const EventAttributes& extra = {});
+/// A click on the choice of what the unit panels show.
+void PanelChoiceClicked(const DanjiManager& manager, const std::string& button, const std::string& dialog);
+
+void WindowViewReached(const DanjiManager& manager);
+void WindowViewClicked(const DanjiManager& manager, const std::string& button);
+
+}  // namespace analytics
+
+}  // namespace plinth::danji

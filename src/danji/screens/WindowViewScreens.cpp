@@ -1,0 +1,101 @@
+#include "danji/screens/WindowViewScreens.h"
+
+#include "danji/buildings/units/DanjiHoRenderer.h"
+#include "danji/camera/IDanjiCameraController.h"
+#include "danji/interior/DanjiHoModel.h"
+#include "danji/scene/DanjiManager.h"
+#include "danji/scene/DanjiSelection.h"
+#include "danji/scene/UnitViews.h"
+#include "danji/screens/ScreenAnalytics.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/widgets/Toggle.h"
+#include "ui/core/ScreenUI.h"
+#include "ui/popups/ToastMessage.h"
+
+namespace plinth::danji {
+
+namespace {
+
+using enum DanjiCameraState;
+
+constexpr const char* SunButton = "sun_btn";
+constexpr SideButton::Places SunButtonPlaces{.underAgentCard = -710, .alone = -386};
+
+}  // namespace
+
+WindowViewScreens::WindowViewScreens(const DanjiServices& services, ScreenUI& screen)
+    : services(services),
+      screen(screen),
+      animator(screen.Object().Require<Animator>()),
+      frame(screen.Object().Require<Animator>("sys_window_view_bg")),
+      sunButton(services, screen.Object().Require<RectTransform>(SunButton), SunButtonPlaces),
+      menu(services, screen) {
+    screen.AddButtonClickEvent("btn_open", [this] { OnMiniMapClick(); });
+    screen.AddToggleClickEvent(SunButton, [this](const std::string&, bool isOn) { OnSunButtonClick(isOn); });
+}
+
+bool WindowViewScreens::HasInterior() const {
+    return services.manager.Selection().SelectedHo()->Model().HasHoModel();
+}
+
+void WindowViewScreens::BeginEntering(DanjiCameraState previous) {
+    if (previous == DongView && HasInterior())
+        animator->SetTrigger("ready");
+}
+
+void WindowViewScreens::OnEntered(DanjiCameraState previous) {
+    screen.SetActive("HoProjectionView", HasInterior());
+    screen.SetActive("no_map", !HasInterior());
+    animator->SetTrigger("show");
+    if (previous == DongView || previous == HoDetail)
+        ShowControls();
+
+    if (!HasInterior())
+        services.ui.Open<ToastMessage>(ToastMessage::CreateUiParam("평면도 정보는 없지만 전경을 볼 수 있어요!",
+                                                                   ToastMessage::ToastPosition::Center, true));
+    if (previous == DongView)
+        analytics::WindowViewReached(services.manager);
+}
+
+void WindowViewScreens::ShowControls() {
+    menu.Show();
+    frame->SetTrigger("appear");
+    sunButton.Place();
+    screen.SetActive(SunButton, true);
+}
+
+void WindowViewScreens::BeginLeaving(DanjiCameraState next) {
+    if (next == WindowView)
+        return;
+
+    screen.Find<Toggle>(SunButton)->SetOn(false);
+    screen.SetActive(SunButton, false);
+    menu.Hide();
+    animator->SetTrigger("hide");
+    if (next == DongView)
+        frame->SetTrigger("disappear");
+}
+
+void WindowViewScreens::OnLeft() {
+}
+
+void WindowViewScreens::GoBack() {
+    analytics::WindowViewClicked(services.manager, "뒤로가기");
+    services.manager.Views().UnfocusWindowPoint();
+}
+
+void WindowViewScreens::Release() {
+    menu.Hide();
+}
+
+void WindowViewScreens::OnMiniMapClick() {
+    if (!services.camera->IsStateChanging())
+        services.manager.Views().OpenHoRoomDetail(true, true);
+}
+
+void WindowViewScreens::OnSunButtonClick(bool isOn) {
+    animator->SetTrigger(isOn ? "hide2" : "show2");
+}
+
+}  // namespace plinth::danji

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "danji/camera/DanjiCameraState.h"
+#include "danji/screens/SideButton.h"
+#include "danji/screens/UnitMenu.h"
+
+namespace plinth::inline engine {
+class Animator;
+}
+
+namespace plinth::danji {
+
+/// What is on screen inside a unit: minimap, unit menu, sun controls, price card and agent card.
+class WindowViewScreens : public Tracked {
+public:
+    /// `screen` holds the controls.
+    WindowViewScreens(const DanjiServices& services, ScreenUI& screen);
+
+    void BeginEntering(DanjiCameraState previous);
+    void OnEntered(DanjiCameraState previous);
+    void BeginLeaving(DanjiCameraState next);
+    void OnLeft();
+    /// Closes what lies on top, or else returns to the building.
+    void GoBack();
+    void Release();
+
+private:
+    bool HasInterior() const;
+    void ShowControls();
+    void OnMiniMapClick();
+    void OnSunButtonClick(bool isOn);
+
+    const DanjiServices& services;
+    ScreenUI& screen;
+    Ref<Animator> animator, frame;
+    SideButton sunButton;
+    UnitMenu menu;
+};
+
+}  // namespace plinth::danji

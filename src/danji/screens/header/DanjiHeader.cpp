@@ -1,0 +1,155 @@
+#include "danji/screens/header/DanjiHeader.h"
+
+#include "danji/scene/Messages.h"
+#include "danji/screens/header/CompassStrip.h"
+#include "danji/screens/header/HeaderTitles.h"
+#include "danji/screens/header/RoomDetail.h"
+#include "danji/screens/header/RoomTypeFilter.h"
+#include "danji/screens/header/TreeSwitch.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/widgets/Button.h"
+#include "ui/core/UiMessages.h"
+#include "ui/helpers/UiState.h"
+
+#include <fmt/format.h>
+
+namespace plinth::danji {
+
+namespace {
+
+using enum DanjiCameraState;
+
+// The clips of a change of view differ for no, one and several rows of chips.
+constexpr int MostRowsWithOwnClip = 2;
+constexpr int OrderOverFloorPlan = 3;
+
+}  // namespace
+
+struct DanjiHeader::Parts {
+    Parts(const DanjiServices& services, const DevManager& dev, ScreenUI& header)
+        : animator(header.Object().Require<Animator>("Panel")),
+          titles(services.manager, header),
+          compass(services.camera, header.Object().Require<RectTransform>("sys_compass")),
+          trees(services, header),
+          roomDetail(services, dev, header),
+          filter(services, header) {}
+
+    Animator& animator;
+    HeaderTitles titles;
+    CompassStrip compass;
+    TreeSwitch trees;
+    RoomDetail roomDetail;
+    RoomTypeFilter filter;
+};
+
+DanjiHeader::DanjiHeader() = default;
+DanjiHeader::~DanjiHeader() = default;
+
+void DanjiHeader::Construct(const DanjiServices& danji, const DevManager& devManager) {
+    services = &danji;
+    dev = &devManager;
+}
+
+void DanjiHeader::Initialize() {
+    ScreenUI::Initialize();
+    parts = std::make_unique<Parts>(*services, *dev, *this);
+    AddButtonClickEvent("BackButton", [this] { Parameter().Require<DanjiHeaderParam>().BackAction(); });
+    AddButtonClickEvent("ExitButton", [this] { Parameter().Require<DanjiHeaderParam>().ExitAction(); });
+    AddButtonClickEvent("UnitButton", [] { UiHelper::State().ShowPyeong(true); });
+    AddButtonClickEvent("PyeongButton", [] { UiHelper::State().ShowM2(true); });
+
+    UiState& state = UiHelper::State();
+    state.OnShowM2.Add(this, [this](bool) { OnAreaUnitChanged(); });
+    state.OnShowPyeong.Add(this, [this](bool) { OnAreaUnitChanged(); });
+    state.OnChangeRoomType.Add(this, [this](std::span<const RoomTypeData>) { parts->titles.UpdateSubtitle(); });
+    Dispatcher::Get<MessageUpdateDebugMode>().Add(this, [this](bool) { parts->roomDetail.UpdateTexts(); });
+}
+
+void DanjiHeader::Begin(const UIParam& param) {
+    ScreenUI::Begin(param);
+    parts->titles.ShowCurrent(services->camera->GetState());
+    ShowAreaUnitSwitch(true);
+    Dispatcher::Get<MessageChangeCameraState>().AddOnce(this, &DanjiHeader::OnChangeCameraState);
+    Dispatcher::Get<MessageChangeCameraBeginState>().AddOnce(this, &DanjiHeader::OnChangeCameraBeginState);
+}
+
+void DanjiHeader::Do() {
+    parts->compass.Do();
+    parts->trees.Do();
+}
+
+void DanjiHeader::Close() {
+    Dispatcher::Get<MessageChangeCameraState>().RemoveAll(this);
+    Dispatcher::Get<MessageChangeCameraBeginState>().RemoveAll(this);
+    ScreenUI::Close();
+}
+
+std::string_view DanjiHeader::FullThrottle() const {
+    return parts->filter.IsScrolling() ? "DanjiHeader:Update dragging" : "";
+}
+
+void DanjiHeader::OnBackButtonEventReceived() {
+    for (const char* name : {"BackButton", "ExitButton"})
+        if (Find<Button>(name)->Responds())
+            return Click(name);
+}
+
+void DanjiHeader::OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState next) {
+    parts->titles.ShowNext(next);
+    parts->compass.OnChangeCameraBeginState(previous, next);
+    parts->trees.OnChangeCameraBeginState(previous, next);
+
+    if (previous == DanjiView && next == DongView)
+        PlayChange("danji_to_dong");
+    else if (previous == DongView && next == DanjiView)
+        PlayChange("dong_to_danji");
+    else if (previous == WindowView && next == DongView)
+        PlayChange("ho_to_dong");
+    else if (previous == DongView && next == WindowView)
+        parts->animator.SetTrigger("ho_to_window");
+}
+
+void DanjiHeader::OnChangeCameraState(DanjiCameraState, DanjiCameraState current) {
+    parts->titles.ShowCurrent(current);
+    if (!std::exchange(hasSettled, true))
+        OnStartedIn(current);
+    parts->animator.SetTrigger("arrived");
+    ShowAreaUnitSwitch(current != WindowView);
+}
+
+void DanjiHeader::OnStartedIn(DanjiCameraState state) {
+    parts->titles.ShowNext(state);
+    parts->compass.OnStartedIn(state);
+    if (state == DongView) {
+        PlayChange("danji_to_dong");
+    } else if (state == WindowView) {
+        parts->roomDetail.Load();
+        PlayChange("dong_to_ho");
+    }
+}
+
+void DanjiHeader::PlayChange(std::string_view clip) {
+    parts->filter.Fold();
+    parts->animator.SetTrigger(fmt::format("{}{}", clip, std::min(parts->filter.RowCount(), MostRowsWithOwnClip)));
+}
+
+void DanjiHeader::OnAreaUnitChanged() {
+    parts->filter.ShowAreas(UiHelper::State().Pyeong);
+    parts->titles.UpdateSubtitle();
+    parts->roomDetail.UpdateTexts();
+    ShowAreaUnitSwitch(!IsActive("DisablePyeongButton"));
+}
+
+void DanjiHeader::ShowAreaUnitSwitch(bool enabled) {
+    SetActive("DisablePyeongButton", !enabled);
+    SetActive("PyeongButton", enabled && UiHelper::State().Pyeong);
+    SetActive("UnitButton", enabled && !UiHelper::State().Pyeong);
+}
+
+void DanjiHeader::OnFloorPlanShown(bool shown) {
+    Object().Require<Canvas>().order = shown ? std::optional(OrderOverFloorPlan) : std::nullopt;
+    ShowAreaUnitSwitch(shown);
+}
+
+}  // namespace plinth::danji

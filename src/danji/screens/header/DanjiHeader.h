@@ -1,0 +1,48 @@
+#pragma once
+
+#include "danji/camera/DanjiCameraState.h"
+#include "danji/scene/DanjiServices.h"
+#include "ui/core/ScreenUI.h"
+
+namespace plinth::inline ui {
+class DevManager;
+}
+
+namespace plinth::danji {
+
+/// The card at the top of the complex scene and the controls that hang from it. It takes the device's back button.
+class DanjiHeader : public ScreenUI, public IBackButtonEventReceiver {
+public:
+    struct DanjiHeaderParam {
+        Action BackAction, ExitAction;
+    };
+
+    DanjiHeader();
+    ~DanjiHeader() override;
+
+    void Construct(const DanjiServices& danji, const DevManager& devManager);
+    void Initialize() override;
+    void Begin(const UIParam& param) override;
+    void Do() override;
+    void Close() override;
+    std::string_view FullThrottle() const override;
+    void OnBackButtonEventReceived() override;
+
+private:
+    struct Parts;
+
+    void OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState next);
+    void OnChangeCameraState(DanjiCameraState previous, DanjiCameraState current);
+    void OnStartedIn(DanjiCameraState state);
+    void PlayChange(std::string_view clip);
+    void OnAreaUnitChanged();
+    void ShowAreaUnitSwitch(bool enabled);
+    void OnFloorPlanShown(bool shown);
+
+    const DanjiServices* services = nullptr;
+    const DevManager* dev = nullptr;
+    std::unique_ptr<Parts> parts;
+    bool hasSettled = false;
+};
+
+}  // namespace plinth::danji

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "danji/camera/DanjiCameraState.h"
+#include "danji/screens/SideButton.h"
+
+namespace plinth::inline engine {
+class Animator;
+}
+
+namespace plinth::inline ui {
+class ScreenUI;
+}
+
+namespace plinth::danji {
+
+/// The button that hides the trees. It is offered where they are in the way: in a complex with low buildings, and
+/// inside a unit from which some can be seen.
+class TreeSwitch {
+public:
+    TreeSwitch(const DanjiServices& services, ScreenUI& header);
+
+    void Do();
+    void OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState next);
+    /// Takes its place in the complex view.
+    void EnterDanjiView();
+
+private:
+    void EnterWindowView();
+    void MoveUnder(std::string_view parentName);
+    void Toggle();
+    void UpdateButtons();
+
+    const DanjiServices& services;
+    ScreenUI& header;
+    Ref<RectTransform> rect;
+    Ref<Animator> animator;
+    SideButton side;
+    bool shownInUnit = false;
+    /// Looking for trees casts rays, so it is done once each time the camera comes to rest.
+    bool checkIsDue = true;
+};
+
+}  // namespace plinth::danji

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "danji/screens/hud/ChoiceSheet.h"
+#include "data/records/DanjiHoData.h"
+#include "ui/core/TagUI.h"
+
+namespace plinth::danji {
+
+/// An entry of `HoRoomTypeSelect`.
+class HoRoomType : public TagUI {};
+
+/// Lists the room types of some units. Choosing one marks its units in the selected building.
+class HoRoomTypeSelect : public ChoiceSheet {
+public:
+    struct HoRoomTypeSelectParam {
+        std::vector<DanjiHoData> Data;
+    };
+
+    void Begin(const UIParam& param) override;
+    void Close() override;
+
+private:
+    void AddEntry(int roomTypeId);
+    void ClearEntries();
+
+    std::map<int, Ref<SceneObject>> entries;
+};
+
+}  // namespace plinth::danji

@@ -1,0 +1,44 @@
+#include "danji/screens/hud/PanelChoice.h"
+
+#include "danji/scene/DanjiManager.h"
+#include "danji/scene/UnitPrices.h"
+#include "danji/screens/ScreenAnalytics.h"
+
+namespace plinth::danji {
+
+namespace {
+
+/// Returns the label of the kind.
+std::string ShowOnPanels(const UnitPrices& prices, UnitPriceType kind) {
+    switch (kind) {
+    case UnitPriceType::DanjiHoPrice:
+        prices.ShowHoPriceOnPanel();
+        return "시세";
+    case UnitPriceType::DanjiHoPublicPrice:
+        prices.ShowHoPublicPriceOnPanel();
+        return "공시가격";
+    case UnitPriceType::DanjiHoPresalePrice:
+        prices.ShowHoPresalePriceOnPanel();
+        return "분양가";
+    default:
+        UiHelper::State().ShowHoInformation();
+        return "호정보";
+    }
+}
+
+}  // namespace
+
+bool IsOffered(UnitPriceType kind, std::string_view serviceType) {
+    if (kind == UnitPriceType::DanjiHoPresalePrice)
+        return serviceType != "입주2년후";
+    return kind == UnitPriceType::None || serviceType == "입주2년내" || serviceType == "입주2년후";
+}
+
+void ChoosePanelValue(const DanjiManager& manager, UnitPriceType kind) {
+    const std::string label = ShowOnPanels(manager.Prices(), kind);
+    UiHelper::State().ChangeHoInformationText(label);
+    if (kind != UnitPriceType::DanjiHoPresalePrice)
+        analytics::PanelChoiceClicked(manager, label, "마커값설정");
+}
+
+}  // namespace plinth::danji
