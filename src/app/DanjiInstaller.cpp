@@ -13,6 +13,7 @@
 #include "danji/scene/DanjiCullingSystem.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
+#include "danji/screens/DanjiScreens.h"
 #include "data/bundles/AssetBundleManager.h"
 #include "data/loading/DanjiAssetBundleHelper.h"
 #include "data/loading/DanjiFetcher.h"
@@ -47,6 +48,7 @@ public:
         const std::vector<IDataFetcher*> fetchers = {&danjiFetcher, &bundles, &strings};
         ConnectComplex();
         RegisterCommonScreens(screens, input, plinthFramework);
+        RegisterDanjiScreens(screens, services, input, dev);
         InScene<LoadingPanelForTest>().Construct(fetchers, dev);
         plinthFramework.Construct(
             provider.Options(), frameworkScreens,

@@ -26,6 +26,8 @@
 #include "danji/scene/UnitViews.h"
 #include "danji/scene/ViewReactions.h"
 #include "danji/screens/web/WebScreens.h"
+#include "danji/screens/DanjiUI.h"
+#include "danji/screens/ItemLocationTag.h"
 #include "data/loading/DanjiFetcher.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -84,6 +86,7 @@ struct DanjiManager::Parts {
     DanjiClock clock;
     TradeTypes tradeTypeFilters = TranTypeAll;
     LaunchSelection launch;
+    Ref<ItemLocationTag> locationTag;
 
     // These listen to touches and to the camera, so they come after the scene is built and go before it is ended.
     std::optional<TouchPicker> picker;
@@ -116,6 +119,7 @@ void DanjiManager::Begin() {
         services.camera->Begin(TallestHeight(services.buildings->Dongs()), !parts->launch.dong);
         services.stackCameras->Begin();
         services.renderTextures->Initialize(*services.mainCamera);
+        parts->locationTag = services.ui.Attach<ItemLocationTag>(services.buildings->ItemTagRoot());
         Subscribe();
     });
     verifiedBegin = true;
@@ -145,6 +149,7 @@ void DanjiManager::BeginDanji() {
     Timed("DanjiGround.PreLoadAreaBuildings", [&] { services.ground->PreLoadAreaBuildings(); });
     Timed("DanjiAreaBuildings.Begin", [&] { services.areaBuildings->Begin(); });
     Timed("DanjiRenderer.Begin", [&] { services.buildings->Begin(); });
+    Timed("DanjiUI.Open", [&] { services.ui.Open<DanjiUI>(); });
     Timed("DanjiSunPosition.Begin", [&] { services.sunPosition->Begin(Complex().Data.danjiCenter); });
     Timed("DanjiGround.Begin", [&] { services.ground->Begin(); });
     Timed("GenerateHullMesh", [&] { services.buildings->GenerateHullMeshes(); });
@@ -306,6 +311,10 @@ ListingDetails& DanjiManager::Details() const {
 
 DanjiClock& DanjiManager::Clock() const {
     return Begun().clock;
+}
+
+ItemLocationTag& DanjiManager::LocationTag() const {
+    return *Begun().locationTag;
 }
 
 DanjiCameraState DanjiManager::LastCameraState() const {

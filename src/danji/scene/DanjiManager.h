@@ -28,6 +28,7 @@ class DanjiHoTourController;
 class DanjiPages;
 class DanjiSelection;
 class DanjiStaticAssets;
+class ItemLocationTag;
 class ListingDetails;
 class UnitModels;
 class UnitPrices;
@@ -63,6 +64,7 @@ public:
     DanjiPages& Pages() const;
     ListingDetails& Details() const;
     DanjiClock& Clock() const;
+    ItemLocationTag& LocationTag() const;
 
     /// The view in which the camera last came to rest.
     DanjiCameraState LastCameraState() const;

@@ -106,7 +106,7 @@ void DanjiHeader::OnChangeCameraBeginState(DanjiCameraState previous, DanjiCamer
         PlayChange("dong_to_danji");
     else if (previous == WindowView && next == DongView)
         PlayChange("ho_to_dong");
-    else if (previous == DongView && next == WindowView)
+    else if ((previous == DongView || previous == IntroDongHoView) && next == WindowView)
         parts->animator.SetTrigger("ho_to_window");
 }
 
