@@ -68,8 +68,6 @@ void DanjiUI::OnChangeCameraState(DanjiCameraState previous, DanjiCameraState cu
         UICollection().Open<HudButtons>();
     } else if (current == WindowView) {
         windowView->OnEntered(previous);
-    } else if (last == WindowView) {
-        windowView->OnLeft();
     }
 }
 

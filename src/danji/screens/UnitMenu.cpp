@@ -6,6 +6,7 @@
 #include "danji/scene/DanjiSelection.h"
 #include "danji/scene/ListingDetails.h"
 #include "danji/screens/ScreenAnalytics.h"
+#include "danji/screens/web/HoDetailWebView.h"
 #include "engine/assets/Json.h"
 #include "engine/canvas/text/RichText.h"
 #include "framework/diagnostics/Logger.h"
@@ -82,6 +83,11 @@ void UnitMenu::OpenDetail() const {
     if (!ho)
         return Logger("DanjiUI").WriteWarning("Failed open shorts, SelectedHo is null");
 
+    if (services.dataProvider.Options().useWebview) {
+        services.ui.Open<HoDetailWebView>(
+            HoDetailWebView::HoDetailWebViewParam{services.manager.Pages().GetSelectedHoWebHoInfoUrl(), itemDetail});
+        return;
+    }
     NativeAPI::SendMessageToReact(
         "openModal", {{"screenName", "HomeAptHoDetailScreenForPlinth"}, {"param", {{"hoId", ho->Data().meta.ho_id}}}});
 }

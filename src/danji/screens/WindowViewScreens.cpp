@@ -7,6 +7,10 @@
 #include "danji/scene/DanjiSelection.h"
 #include "danji/scene/UnitViews.h"
 #include "danji/screens/ScreenAnalytics.h"
+#include "danji/screens/inquiry/InquireUI.h"
+#include "danji/screens/web/HoDetailWebView.h"
+#include "danji/screens/web/HoShortsWebView.h"
+#include "danji/screens/web/WebScreens.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/widgets/Toggle.h"
@@ -30,7 +34,8 @@ WindowViewScreens::WindowViewScreens(const DanjiServices& services, ScreenUI& sc
       animator(screen.Object().Require<Animator>()),
       frame(screen.Object().Require<Animator>("sys_window_view_bg")),
       sunButton(services, screen.Object().Require<RectTransform>(SunButton), SunButtonPlaces),
-      menu(services, screen) {
+      menu(services, screen),
+      inquiry(services) {
     screen.AddButtonClickEvent("btn_open", [this] { OnMiniMapClick(); });
     screen.AddToggleClickEvent(SunButton, [this](const std::string&, bool isOn) { OnSunButtonClick(isOn); });
 }
@@ -56,6 +61,7 @@ void WindowViewScreens::OnEntered(DanjiCameraState previous) {
                                                                    ToastMessage::ToastPosition::Center, true));
     if (previous == DongView)
         analytics::WindowViewReached(services.manager);
+    inquiry.Start();
 }
 
 void WindowViewScreens::ShowControls() {
@@ -66,6 +72,8 @@ void WindowViewScreens::ShowControls() {
 }
 
 void WindowViewScreens::BeginLeaving(DanjiCameraState next) {
+    inquiry.Cancel();
+    services.ui.Close<InquireUI>();
     if (next == WindowView)
         return;
 
@@ -77,15 +85,19 @@ void WindowViewScreens::BeginLeaving(DanjiCameraState next) {
         frame->SetTrigger("disappear");
 }
 
-void WindowViewScreens::OnLeft() {
-}
-
 void WindowViewScreens::GoBack() {
+    IUICollection& ui = services.ui;
+    if (const Ref card = ui.Find<InquireUI>(); card && card->IsShowCompletePopup())
+        return card->OnCloseCompletePopupClick(true);
+    if (FindVisible<HoShortsWebView>(ui) || FindVisible<HoDetailWebView>(ui))
+        return;
+
     analytics::WindowViewClicked(services.manager, "뒤로가기");
     services.manager.Views().UnfocusWindowPoint();
 }
 
 void WindowViewScreens::Release() {
+    inquiry.Cancel();
     menu.Hide();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "danji/camera/DanjiCameraState.h"
+#include "danji/screens/InquiryOpening.h"
 #include "danji/screens/SideButton.h"
 #include "danji/screens/UnitMenu.h"
 
@@ -19,7 +20,6 @@ public:
     void BeginEntering(DanjiCameraState previous);
     void OnEntered(DanjiCameraState previous);
     void BeginLeaving(DanjiCameraState next);
-    void OnLeft();
     /// Closes what lies on top, or else returns to the building.
     void GoBack();
     void Release();
@@ -35,6 +35,7 @@ private:
     Ref<Animator> animator, frame;
     SideButton sunButton;
     UnitMenu menu;
+    InquiryOpening inquiry;
 };
 
 }  // namespace plinth::danji

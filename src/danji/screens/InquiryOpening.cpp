@@ -1,0 +1,42 @@
+#include "danji/screens/InquiryOpening.h"
+
+#include "danji/scene/DanjiManager.h"
+#include "danji/scene/DanjiSelection.h"
+#include "danji/scene/ListingDetails.h"
+#include "danji/screens/PartnerAgents.h"
+#include "danji/screens/inquiry/InquireUI.h"
+#include "data/rest/NetworkManager.h"
+#include "framework/diagnostics/Logger.h"
+
+namespace plinth::danji {
+
+void InquiryOpening::Start() {
+    Cancel();
+    task.Run(TryOpen());
+}
+
+Task<> InquiryOpening::TryOpen() {
+    try {
+        co_await OpenInquireUI();
+    } catch (const std::exception& error) {
+        Logger("DanjiUI").WriteWarning("No agent card: {}", error.what());
+    }
+}
+
+Task<> InquiryOpening::OpenInquireUI() {
+    InquireUI::InquireUIParam param;
+    if (const ItemData* listing = services.manager.Selection().SelectedItem(); listing && listing->IsTradable()) {
+        param.Item = *listing;
+        param.ItemDetailData = co_await services.manager.Details().GetSelectedItemDetail(true, listing);
+    }
+    if (const ItemAgent* agent = param.ItemDetailData ? param.ItemDetailData->GetDisplaytAgent() : nullptr) {
+        const auto reply = co_await services.network.DanjiAPI.GetPartnerAgent(std::to_string(agent->agentId));
+        if (reply.success)
+            param.PartnerAgent = reply.data;
+    }
+    if (!param.PartnerAgent)
+        param.PartnersAgent = co_await FetchPartnersAgent(&services);
+    services.ui.Open<InquireUI>(std::move(param));
+}
+
+}  // namespace plinth::danji
