@@ -61,7 +61,7 @@ TEST_F(Units, EachShowsOnePanelOnAFreeWallThatFacesTheCamera) {
 
 TEST_F(Units, ListingCardsStandApartFollowTheFilterAndOpenTheirUnit) {
     OpenFirstBuilding("1001");
-    Drive().Drag({400, 200}, {400, 460});
+    Drive().Drag({400, 290}, {400, 550});
     Seconds(1);
     EXPECT_THAT(VisibleTexts(), IsSupersetOf({"월세 5천/120", "1203호 | 112A/84m²"}));
 
@@ -84,6 +84,11 @@ TEST_F(Units, ListingCardsStandApartFollowTheFilterAndOpenTheirUnit) {
     EXPECT_TRUE(OfUnit<DanjiHoRenderer>("1203호").IsSelected());
     EXPECT_THAT(All<ItemInfoTag>(), IsEmpty());
     EXPECT_THAT(VisibleTexts(), Not(Contains("1503호")));
+
+    Drive().PressKey("Escape");
+    WaitFor(DanjiCameraState::DongView);
+    WaitText("1503호");
+    WaitText("1203호 | 112A/84m²");
 }
 
 TEST_F(Units, OddUnitsAndListingsStillGetTheirLabels) {
