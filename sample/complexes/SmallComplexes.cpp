@@ -121,6 +121,8 @@ void LayOutOddities(Complex& complex) {
     complex.terrain = TerrainTiles::Own;
     complex.hasPartners = false;
     complex.listsUnassignedType = true;
+    complex.typeWithSurplusPlan = Flat101A.id;
+    complex.typeWithoutLivingRoomWindow = Flat84B.id;
 
     SitePlanner planner(complex, SiteSize);
     planner.AddBuilding(Slab({{-42, -34}}, {{Flat112A, 7}, {Flat59A, 7}}));

@@ -48,7 +48,8 @@ public:
                 return {Ground::Wall, &opening};
 
         const auto isNearRoom = [&](float distance) {
-            return std::ranges::any_of(layout.rooms, [&](const Room& room) { return Grown(room.floor, distance).Contains(point); });
+            return std::ranges::any_of(layout.rooms,
+                                       [&](const Room& room) { return Grown(room.floor, distance).Contains(point); });
         };
         if (isNearRoom(0))
             return {Ground::Room};
@@ -72,9 +73,8 @@ public:
 
 private:
     static void Append(std::vector<Rect>& areas, const Rect& row) {
-        const auto below = std::ranges::find_if(areas, [&](const Rect& area) {
-            return area.min.x == row.min.x && area.max == Vec2(row.max.x, row.min.y);
-        });
+        const auto below = std::ranges::find_if(
+            areas, [&](const Rect& area) { return area.min.x == row.min.x && area.max == Vec2(row.max.x, row.min.y); });
         if (below == areas.end())
             areas.push_back(row);
         else
@@ -113,7 +113,8 @@ std::vector<Vec2> Exposed(Spot spot, Spot neighbour, float height) {
     if (spot.ground != Ground::Wall)
         return {};
     if (neighbour.ground == Ground::Wall)
-        return neighbour.opening && !spot.opening ? std::vector{Vec2(neighbour.opening->bottom, neighbour.opening->top)} : std::vector<Vec2>();
+        return neighbour.opening && !spot.opening ? std::vector{Vec2(neighbour.opening->bottom, neighbour.opening->top)}
+                                                  : std::vector<Vec2>();
     if (!spot.opening)
         return {{0, height}};
     if (spot.opening->bottom == 0)
@@ -133,8 +134,9 @@ void AddFaces(Quads& quads, const Grid& grid, Side side, int row, float height) 
         const std::vector<Vec2> ranges = exposed(first);
         while (end < grid.Cells(along) && exposed(end) == ranges)
             ++end;
-        for (const Vec2 range : ranges)
-            quads.Add(FromXZ(corner(first), range.x), FromXZ(corner(end) - corner(first)), axis::Up * (range.y - range.x), FromXZ(Towards(side)));
+        for (const Vec2& range : ranges)
+            quads.Add(FromXZ(corner(first), range.x), FromXZ(corner(end) - corner(first)),
+                      axis::Up * (range.y - range.x), FromXZ(Towards(side)));
     }
 }
 
@@ -160,7 +162,8 @@ std::vector<Rect> WallAreas(const Layout& layout) {
 }
 
 std::vector<Rect> OpenAreas(const Layout& layout) {
-    return Grid(layout).Cover([](Spot spot) { return spot.ground == Ground::Open || (spot.opening && spot.opening->bottom == 0); });
+    return Grid(layout).Cover(
+        [](Spot spot) { return spot.ground == Ground::Open || (spot.opening && spot.opening->bottom == 0); });
 }
 
 Mesh LevelMesh(std::span<const Rect> areas, float height, Seen seen) {

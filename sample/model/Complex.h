@@ -33,6 +33,8 @@ struct Complex {
     bool hasPartners = true;
     /// Its list of room types also names type 0.
     bool listsUnassignedType = false;
+    /// Room types whose ground plans are faulty: one record too many; no window marked as the living room's.
+    std::optional<int> typeWithSurplusPlan, typeWithoutLivingRoomWindow;
 
     /// By id.
     std::vector<RoomType> RoomTypes() const;

@@ -21,10 +21,10 @@ Json Point(Vec3 point) {
 
 std::string FloorName(RoomUse use) {
     switch (use) {
-        case RoomUse::Bathroom: return "Floor_Bathroom";
-        case RoomUse::Entrance: return "Floor_Gate";
-        case RoomUse::Balcony: return "Floor_Balcony";
-        default: return "Floor_Room";
+    case RoomUse::Bathroom: return "Floor_Bathroom";
+    case RoomUse::Entrance: return "Floor_Gate";
+    case RoomUse::Balcony: return "Floor_Balcony";
+    default: return "Floor_Room";
     }
 }
 
@@ -52,7 +52,8 @@ public:
     Json Furniture() const {
         Json list = Json::array();
         for (const Piece& piece : layout.pieces)
-            list.push_back(Placed(*piece.furnishing, Ordinary, FromXZ(piece.middle), piece.facing, {piece.stretch, 1, 1}));
+            list.push_back(
+                Placed(*piece.furnishing, Ordinary, FromXZ(piece.middle), piece.facing, {piece.stretch, 1, 1}));
         for (const Opening& opening : layout.openings)
             if (opening.kind != OpeningKind::Passage)
                 list.push_back(Joinery(opening));
@@ -75,7 +76,7 @@ public:
 private:
     Json Surface(const std::string& name, const Mesh& mesh) const {
         Json vertices = Json::array();
-        for (const Vec3 position : mesh.Positions())
+        for (const Vec3& position : mesh.Positions())
             vertices.push_back(Point(position - origin));
         return {{"name", name}, {"vertices", vertices}, {"triangles", mesh.Triangles()}, {"uv", Json::array()}};
     }
@@ -84,29 +85,34 @@ private:
     void AddFloor(Json& surfaces, const std::string& name, const std::vector<Rect>& areas) const {
         const Mesh mesh = LevelMesh(areas, 0, Seen::FromAbove);
         Json floor = Surface(name, mesh);
-        for (const Vec3 position : mesh.Positions())
+        for (const Vec3& position : mesh.Positions())
             floor["uv"].push_back({{"x", position.x / TextureSize}, {"y", position.z / TextureSize}});
 
         surfaces.push_back(std::move(floor));
         surfaces.push_back(Surface(name + "_Roof", LevelMesh(areas, WallHeight, Seen::FromBelow)));
     }
 
-    Json Placed(const content::Furnishing& furnishing, FurnitureType type, Vec3 position, Side facing, Vec3 scale) const {
-        return {{"name", furnishing.name}, {"position", Point(position - origin)}, {"rotation", Point({0, Yaw(facing), 0})},
-                {"scale", Point(scale)}, {"type", int(type)}};
+    Json Placed(const content::Furnishing& furnishing, FurnitureType type, Vec3 position, Side facing,
+                Vec3 scale) const {
+        return {{"name", furnishing.name},
+                {"position", Point(position - origin)},
+                {"rotation", Point({0, Yaw(facing), 0})},
+                {"scale", Point(scale)},
+                {"type", int(type)}};
     }
 
     Json Joinery(const Opening& opening) const {
         const auto placed = [&](const content::Furnishing& furnishing, FurnitureType type) {
-            const Vec3 size{opening.hingedRight ? -opening.width : opening.width, opening.top - opening.bottom, opening.depth};
+            const Vec3 size{opening.hingedRight ? -opening.width : opening.width, opening.top - opening.bottom,
+                            opening.depth};
             return Placed(furnishing, type, FromXZ(opening.middle, opening.bottom), opening.facing, size);
         };
         switch (opening.kind) {
-            case OpeningKind::EntranceDoor: return placed(f::EntranceDoor, DoorType);
-            case OpeningKind::OpenDoor: return placed(f::OpenDoor, DoorType);
-            case OpeningKind::ClosedDoor: return placed(f::Door, DoorType);
-            case OpeningKind::WideWindow: return placed(f::WideWindow, WindowType);
-            default: return placed(f::Window, WindowType);
+        case OpeningKind::EntranceDoor: return placed(f::EntranceDoor, DoorType);
+        case OpeningKind::OpenDoor: return placed(f::OpenDoor, DoorType);
+        case OpeningKind::ClosedDoor: return placed(f::Door, DoorType);
+        case OpeningKind::WideWindow: return placed(f::WideWindow, WindowType);
+        default: return placed(f::Window, WindowType);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "sample/pictures/Maps.h"
 #include "sample/pictures/Photos.h"
 #include "sample/replies/BuildingReplies.h"
+#include "sample/replies/GroundPlanReply.h"
 #include "sample/replies/GroundReplies.h"
 #include "sample/replies/MarketReplies.h"
 #include "sample/service/Call.h"
@@ -58,8 +59,12 @@ Reply Units(const Call& call) {
     return Success(UnitsReply(Found(call.NamedComplex().FindBuilding(call.ids[1]))));
 }
 
-Reply GroundPlan(const Call&) {
-    throw Refusal{404};
+Reply GroundPlan(const Call& call) {
+    const Complex& complex = call.NamedComplex();
+    const std::vector<RoomType> types = complex.RoomTypes();
+    const auto type = std::ranges::find(types, call.ids[1], &RoomType::id);
+    Require(complex.hoModelVersion == 2 && type != types.end());
+    return Features(GroundPlanReply(complex, *type));
 }
 
 Reply Listings(const Call& call) {

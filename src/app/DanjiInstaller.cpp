@@ -10,6 +10,7 @@
 #include "danji/environment/DanjiAreaBuildings.h"
 #include "danji/environment/DanjiGround.h"
 #include "danji/environment/DanjiSunPosition.h"
+#include "danji/interior/DanjiHoInteriorLightController.h"
 #include "danji/scene/DanjiCullingSystem.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
@@ -66,6 +67,7 @@ private:
         auto& camera = InScene<DanjiCameraController>();
         camera.Construct(input);
         services.camera = camera;
+        InScene<DanjiHoInteriorLightController>().Construct(services.camera);
         services.mainCamera = camera.GetCamera();
         services.stackCameras = InScene<DanjiInitStackCameras>();
         services.renderTextures = InScene<DanjiRendertextureCenter>();

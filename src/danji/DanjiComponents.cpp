@@ -4,6 +4,7 @@
 #include "danji/buildings/units/UnitComponents.h"
 #include "danji/camera/CameraComponents.h"
 #include "danji/environment/EnvironmentComponents.h"
+#include "danji/interior/DanjiHoInteriorLightController.h"
 #include "danji/scene/DanjiStaticAssets.h"
 #include "danji/screens/DanjiScreens.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -11,7 +12,7 @@
 namespace plinth::danji {
 
 void RegisterDanjiComponents() {
-    RegisterComponents<DanjiStaticAssets>();
+    RegisterComponents<DanjiHoInteriorLightController, DanjiStaticAssets>();
     RegisterBuildingComponents();
     RegisterScreenComponents();
     RegisterCameraComponents();
