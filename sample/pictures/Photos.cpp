@@ -37,8 +37,8 @@ void DrawSofa(Painter& painter, Color cloth) {
 
 }  // namespace
 
-Image DrawLivingRoom(int number) {
-    Painter painter(Size, Pick(number, {0xF3EDE4, 0xE9EEF0, 0xF1E9DD}));
+Image DrawLivingRoom(int number, int side) {
+    Painter painter(IVec2(side), Pick(number, {0xF3EDE4, 0xE9EEF0, 0xF1E9DD}));
     painter.Rectangle({{0, 0}, {1, 0.3f}}, Pick(number, {0xCFA779, 0xB98D62}))
         .Ellipse({0.5f, 0.15f}, {0.38f, 0.1f}, Color::Hex(0xEDE6DA));
     DrawWindow(painter);

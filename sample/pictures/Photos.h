@@ -6,7 +6,8 @@ namespace plinth::sample {
 
 // Illustrations that stand for photographs. Each number gives its own colours.
 
-Image DrawLivingRoom(int number);
+/// A square of `side` pixels.
+Image DrawLivingRoom(int number, int side);
 Image DrawPortrait(int number);
 
 }  // namespace plinth::sample

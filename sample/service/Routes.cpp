@@ -16,6 +16,7 @@ namespace plinth::sample {
 namespace {
 
 constexpr int PlainMaskWidth = 2048, FullMaskWidth = 4096;
+constexpr int ThumbnailWidth = 256, LargestPhotoWidth = 2048;
 
 Reply Success(Json data) {
     return {200, Json{{"success", true}, {"code", 200}, {"data", std::move(data)}}.dump()};
@@ -97,6 +98,17 @@ Reply PartnerAgent(const Call& call) {
     return Success(AgentReply(*agent, call.host));
 }
 
+Reply RoomPhoto(const Call& call) {
+    const int side = call.Number("side", ThumbnailWidth);
+    Require(side > 0 && side <= LargestPhotoWidth, 400);
+    return {200, DrawLivingRoom(call.ids[0], side).EncodeJpeg(90), "image/jpeg"};
+}
+
+/// The inquiry links to the same pages as the list of terms, under another address.
+Reply ConsentPage(const Call& call) {
+    return ServePage("/terms/single/" + call.request.path.substr(std::string_view("/agree/v2/").size()));
+}
+
 struct Route {
     std::string_view method;
     std::string_view pattern;
@@ -130,10 +142,11 @@ const Route Routes[] = {
     {"GET", "/apt/partner-agents/#", PartnerAgent},
     {"GET", "/apt/danjis/#/partners-info", [](auto& call) { return Reply{200, PartnersReply(call.NamedComplex(), call.host).dump()}; }},
 
-    {"GET", "/images/rooms/#.jpg", [](auto& call) { return Reply{200, DrawLivingRoom(call.ids[0]).EncodeJpeg(90), "image/jpeg"}; }},
+    {"GET", "/images/rooms/#.jpg", RoomPhoto},
     {"GET", "/images/agents/#.png", [](auto& call) { return Png(DrawPortrait(call.ids[0])); }},
     {"GET", "/assetbundle/*", [](auto& call) { return ServeGenerated(call.request.path); }},
     {"GET", "/custom/*", [](auto& call) { return ServeGenerated(call.request.path); }},
+    {"GET", "/agree/v2/*", ConsentPage},
     {"GET", "/*", [](auto& call) { return ServePage(call.request.path); }},
 
     {"POST", "/v2/messages", AcceptInquiry},

@@ -1,0 +1,66 @@
+// The messages between a page and the viewer that shows it.
+
+const handlers = new Map();
+
+window.onMessageFromUnity = text => {
+    const {type, data} = JSON.parse(text);
+    handlers.get(type ?? data)?.(data);
+};
+
+/** Handles a command of the viewer by its word, or a record by its type. Replaces any earlier handler. */
+export function on(name, handler) {
+    handlers.set(name, handler);
+}
+
+export function command(data) {
+    window.plinth?.postMessage(JSON.stringify({target: "unity", data}));
+}
+
+export function event(eventName, data = {}) {
+    command(JSON.stringify({eventName, data}));
+}
+
+/** Makes the page a good tenant of a sheet, which `leave` takes down. */
+export function joinSheet(leave) {
+    on("backButton", leave);
+    on("increaseWebview", () => command("increaseWebview"));
+    // At full height the sheet's own close button is off the screen.
+    on("showToolbar", () => document.body.classList.add("with-toolbar"));
+    on("hideToolbar", () => document.body.classList.remove("with-toolbar"));
+    document.querySelector(".toolbar button").onclick = leave;
+    addEventListener("scroll", () => event("scrollY", {y: scrollY}), {passive: true});
+    event("DOMContentLoaded");
+}
+
+/** Lets a finger drag the sheet: down from the top of the page, or up while the sheet is low. */
+export function dragSheet() {
+    const CanvasWidth = 1080, SlopPixels = 6, PatienceMs = 200;
+    let start = 0, dragging = null, waitingSince = 0;
+
+    // The page moves with the sheet, so a finger's place means something only once the last step has been made.
+    addEventListener("resize", () => waitingSince = 0);
+
+    addEventListener("touchstart", touch => {
+        start = touch.touches[0].clientY;
+        dragging = null;
+    });
+    addEventListener("touchmove", touch => {
+        const now = touch.touches[0].clientY;
+        if (dragging === null && Math.abs(now - start) > SlopPixels) {
+            dragging = scrollY <= 0 && (now > start || innerHeight < innerWidth);
+            if (dragging)
+                event("swipeBegin");
+        }
+        if (!dragging)
+            return;
+
+        touch.preventDefault();
+        if (waitingSince === 0 || performance.now() - waitingSince > PatienceMs) {
+            waitingSince = performance.now();
+            const unit = CanvasWidth / innerWidth;
+            event("swipe", {y: start * unit, moveY: now * unit});
+        }
+    }, {passive: false});
+    for (const end of ["touchend", "touchcancel"])
+        addEventListener(end, () => dragging && event("swipeEnd"));
+}
