@@ -16,7 +16,8 @@ constexpr float DefaultFontSize = 42, SelectedFontSize = 44;
 }  // namespace
 
 void HudSelectPopup::PlaceAtButton() {
-    const float buttonY = Object().Parent()->InverseTransformPoint(targetButton->Position()).y;
+    const Vec2 middle = targetButton->Require<RectTransform>().WorldRect().Center();
+    const float buttonY = Object().Parent()->InverseTransformPoint({middle, 0}).y;
     Object().SetLocalPosition(WithY(Object().LocalPosition(), buttonY - DropBelowButton));
 }
 
