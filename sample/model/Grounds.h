@@ -38,6 +38,8 @@ struct Annex {
     /// An annex stands on a deck of a lower order.
     int order = 0;
     bool isDeck = false;
+    /// Only a lintel on two pillars, across a road.
+    bool isGateway = false;
     bool labelled = true;
 };
 

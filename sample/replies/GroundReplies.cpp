@@ -56,21 +56,30 @@ Json FacilityJson(const Facility& facility) {
     return json;
 }
 
+Solid Gateway(const Footprint& footprint) {
+    constexpr float PillarWidth = 1.6f, Clearance = 5.2f, Height = 6.6f;
+    Solid solid;
+    for (float side : {-0.5f, 0.5f})
+        solid.Walls(footprint.Part({side * (footprint.size.x - PillarWidth), 0}, {PillarWidth, footprint.size.y}), 0, Clearance);
+    return solid.Box(footprint.Grown(0.3f), Clearance, Height).Bottom(footprint.Grown(0.3f), Clearance);
+}
+
 Json AnnexJson(const Annex& annex) {
     constexpr float StoreyHeight = 3.6f, PlinthHeight = 0.4f, RoofHeight = 0.5f;
     const Footprint& footprint = annex.footprint;
     const float height = std::max(annex.floors, 1) * StoreyHeight;
+    const Solid body = annex.isGateway ? Gateway(footprint) : Solid().Box(footprint, 0, height).Bottom(footprint, 0);
 
     Json json{{"name", annex.name},
               {"coordinatesDimention", "3D"},
               {"coordinatesType", "POLYGON"},
-              {"coordinatesBase64", Solid().Box(footprint, 0, height).Bottom(footprint, 0).Base64()},
+              {"coordinatesBase64", body.Base64()},
               {"meta",
                {{"floor", annex.floors},
                 {"zOrder", annex.order},
                 {"allowRooftopDecal", annex.isDeck},
                 {"noLabel", !annex.labelled}}}};
-    if (annex.floors > 0 && !annex.isDeck) {
+    if (annex.floors > 0 && !annex.isDeck && !annex.isGateway) {
         json["boundaryCoordinatesBase64"] = Solid().Box(footprint.Grown(0.3f), 0, PlinthHeight).Base64();
         json["roofTopCoordinatesBase64"] = Solid().Box(footprint.Grown(0.6f), height, height + RoofHeight).Base64();
     }

@@ -15,6 +15,7 @@ using Habit = PlantForm::Habit;
 constexpr float PlantingLift = 0.3f, RootDepth = 0.7f;
 constexpr float LeafTileMetres = 3.2f;
 constexpr float GoldenAngle = 137.5f;
+constexpr Color Bark = Color::Hex(0x7A6553), TwigTip = Color::Hex(0xD9CCC0);
 
 struct Detail {
     /// Edges from a ball's pole to its equator.
@@ -239,10 +240,16 @@ Mesh PlantMesh(const PlantForm& form, int level) {
     const Detail& detail = Details[level];
     const float trunkRadius = form.height * 0.028f;
 
-    Model plant("trunk", Shoot({0, -RootDepth, 0}, {0, form.height * 0.85f, 0}, trunkRadius * 1.2f, detail.sides));
+    // Paler towards the tips, which makes a bare crown look finer than it is.
+    const auto bark = [&](Vec3 point, Vec3) {
+        return Lerp(Bark, TwigTip, InverseLerp(form.clearance, form.height, point.y + Length(XZ(point))));
+    };
+
+    const Shape trunk = Shoot({0, -RootDepth, 0}, {0, form.height * 0.85f, 0}, trunkRadius * 1.2f, detail.sides);
+    Model plant("trunk", trunk.Tinted(Bark));
     plant.Add("crown", Crown(form, detail));
     if (form.habit == Habit::Broadleaf)
-        plant.Add("twigs", Twigs(form, detail, trunkRadius));
+        plant.Add("twigs", Twigs(form, detail, trunkRadius).Tinted(bark));
 
     Mesh mesh = *plant.ToMesh();
     mesh.Transform(TRS(axis::Down * PlantingLift));

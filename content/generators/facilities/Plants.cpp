@@ -39,7 +39,7 @@ constexpr Species AllSpecies[] = {
      {{{"#4B8452", "#5C9355"},
        {"#3C7549", "#4C854D"},
        {"#43754B", "#54814C"},
-       {"#3F6B50", "#4A7554", "#00000000", 0.8f}}}},
+       {"#3F6B50", "#4A7554", "#00000000", 0.55f}}}},
     {"Cherry",
      {Broadleaf, 6.2f, 2, 3, 5},
      {{{"#F0AFC4", "#F2C4D2", "#FFF4F7FF"}, {"#68A24C", "#80B052"}, {"#E0793F", "#E5A346"}, Bare}}},
@@ -109,7 +109,7 @@ void GeneratePlants(BundleWriter& bundle) {
 
         const Json entity{{"lodGroup", "Levels"},
                           {"ditherRenderer", "Dither"},
-                          {"barkMaterial", "facilities/Bark.json"},
+                          {"barkMaterial", "facilities/Paint.json"},
                           {"ditherbarkMaterial", "facilities/DitherBark.json"},
                           {"treeMaterials", AddLeafMaterials(bundle, species, false)},
                           {"ditherTreeMaterials", AddLeafMaterials(bundle, species, true)}};

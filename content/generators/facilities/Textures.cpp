@@ -117,12 +117,9 @@ Image Storefront() {
     return painter.ToImage();
 }
 
-/// A white fascia in the left half, and a top that is planted with stonecrop in the right.
+/// A white fascia in the left half and a slate top in the right. Faces of any size stretch it, so it has no detail.
 Image Roof() {
-    return Painter({128, 128}, Color::Hex(0xF4F3EF))
-        .Rectangle({{0.5f, 0}, {1, 1}},
-                   Mottled({.seed = 11, .cells = {24, 24}}, Color::Hex(0xA5B890), Color::Hex(0xB7C39E)))
-        .ToImage();
+    return Painter({128, 4}, Color::Hex(0xF4F3EF)).Rectangle({{0.5f, -1}, {2, 2}}, Color::Hex(0xA9B4BB)).ToImage();
 }
 
 void GenerateFacilityTextures(BundleWriter& bundle) {
