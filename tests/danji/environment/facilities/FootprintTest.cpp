@@ -48,8 +48,11 @@ TEST(Footprint, DependsOnTheNumberOfCorners) {
         QuadFit fit;
         Bound2D expected;
     } cases[] = {
-        {"long side first", {{0, 0}, {6, 0}, {6, 20}, {0, 20}}, QuadFit::Sides, {{3, 10}, {0, -1}, {20, 6}}},
-        {"shorter of opposite sides", {{-6, 0}, {6, 0}, {3, 4}, {-3, 4}}, QuadFit::Sides, {{0, 16 / 9.f}, {1, 0}, {6, 5}}},
+        {"long side first", {{0, 0}, {6, 0}, {6, 20}, {0, 20}}, QuadFit::Sides, {{3, 10}, {0, 1}, {20, 6}}},
+        {"shorter of opposite sides",
+         {{-6, 0}, {6, 0}, {3, 4}, {-3, 4}},
+         QuadFit::Sides,
+         {{0, 16 / 9.f}, {1, 0}, {6, 5}}},
         {"square", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, QuadFit::Square, {{2, 2}, {0, -1}, Vec2(2 * root2)}},
         {"triangle", {{-9, 0}, {9, 0}, {0, 3}}, QuadFit::Sides, {{0, 1}, {0, -1}, Vec2(root2)}},
         {"cut corner", {{0, 0}, {20, 0}, {20, 9}, {19, 10}, {0, 10}}, QuadFit::Sides, {{9.5f, 5}, {1, 0}, {19, 10}}},
@@ -64,7 +67,8 @@ TEST(Footprint, DependsOnTheNumberOfCorners) {
 }
 
 TEST(Footprint, IsNoneWithoutArea) {
-    const Outline cases[] = {{{1, 1}}, {{1, 1}, {5, 1}}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}};
+    const Outline cases[] = {
+        {{1, 1}}, {{1, 1}, {5, 1}}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}};
     for (const Outline& outline : cases)
         EXPECT_FALSE(CalculateBound(OnGround(outline))) << outline.size();
     EXPECT_FALSE(CalculateBound({}));

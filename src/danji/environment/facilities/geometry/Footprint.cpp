@@ -35,8 +35,8 @@ Bound2D FromSides(const std::vector<Vec2>& corners, Vec2 centre) {
 }
 
 Bound2D Fit(std::vector<Vec2> points, QuadFit quadFit) {
-    if (points.size() > 4) {
-        if (SignedArea(points) < 0)
+    if (const float area = SignedArea(points); points.size() > 4 && area != 0) {
+        if (area < 0)
             std::ranges::reverse(points);
         if (const auto largest = CalculateLargestInteriorRectangleWithAngleSweep(points, SweepStepDegrees))
             return *largest;
