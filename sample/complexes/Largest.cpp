@@ -14,7 +14,9 @@ constexpr IVec2 Lots{9, 10};
 constexpr Vec2 LotSize{100, 76};
 constexpr float Verge = 26;
 /// The middle of the middle column is a park.
-constexpr int ParkColumn = 4, FirstParkRow = 3, LastParkRow = 7;
+constexpr int ParkColumn = 4, FirstParkRow = 4, LastParkRow = 8;
+/// Of 101동: at the head of the park, where the opening view shows it.
+constexpr IVec2 FirstLot{ParkColumn, FirstParkRow - 1};
 
 /// The types of slabs: six plans under up to four names each. The towers and type 0 make it 24.
 std::vector<RoomType> SlabTypes() {
@@ -67,12 +69,16 @@ void LayOutLargest(Complex& complex) {
 
     const std::vector<RoomType> types = SlabTypes();
     Dice dice(complex.id);
+    planner.AddBuilding(Slab({Cell(land, Lots, FirstLot).Center()}, {{Flat112A, 19}, {Flat112A, 19}}));
     for (int row = 0; row < Lots.y; ++row) {
         const float south = land.min.y + row * LotSize.y;
         if (row > 0)
             planner.Road({{land.min.x - 8, south}, {land.max.x + 8, south}});
 
         for (int column = 0; column < Lots.x; ++column) {
+            if (IVec2(column, row) == FirstLot)
+                continue;
+
             const Rect lot = Cell(land, Lots, {column, row});
             if (column == ParkColumn && row >= FirstParkRow && row <= LastParkRow) {
                 planner.Water("연못", Footprint{{lot.Center(), dice.Range(-20, 20)}, {56, 30}}.Ellipse());

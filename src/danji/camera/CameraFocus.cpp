@@ -19,6 +19,9 @@ using enum DanjiCameraState;
 constexpr ChangeTiming IntoUnit{.delay = 0.25f}, IntoPlan{.delay = 0.15f, .speed = 0.5f};
 constexpr ChangeTiming OutOfPlan{.speed = 0.5f}, AtOnce{.speed = 100};
 
+// At a window chosen on the plan, whose room may be much smaller than the living room.
+constexpr float RoomEyeBackOffset = 1.4f;
+
 // A picture shows the building slightly from the side, from at least this share of the farthest distance up.
 constexpr float PictureYaw = 15, LeastPictureRise = 0.5f;
 
@@ -50,7 +53,7 @@ void CameraFocus::FocusWindow(Vec3 eye, Vec3 windowPoint, float height, const Bo
     PushCamera();
 
     unit = std::move(focused);
-    const WindowEyes eyes = AimAtWindow(eye, windowPoint, height);
+    const WindowEyes eyes = AimAtWindow(eye, windowPoint, height, rig.settings.eyeBackOffset);
     rig.targetPosition = eyes.inner;
     // Outside the building view the dimming would cover the building too.
     overlays.EaseDimming(WindowView, 1);
@@ -65,7 +68,7 @@ void CameraFocus::UnfocusWindow() {
 
 void CameraFocus::MoveToWindow(Vec3 eye, Vec3 windowPoint, float height) {
     PopCamera();
-    const WindowEyes eyes = AimAtWindow(eye, windowPoint, height);
+    const WindowEyes eyes = AimAtWindow(eye, windowPoint, height, RoomEyeBackOffset);
     rig.targetPosition = eyes.At(rig.settings.initialEyeOffsetRatio) + rig.settings.eyeOffset;
     EaseTo(WindowView, OutOfPlan);
 }
@@ -131,8 +134,8 @@ void CameraFocus::AimAtDong(Vec3 pivot, const Bounds& bounds) {
     building.Begin(bounds);
 }
 
-WindowEyes CameraFocus::AimAtWindow(Vec3 eye, Vec3 windowPoint, float height) {
-    const WindowEyes eyes = WindowEyes::Find(eye, windowPoint, height, rig.settings.eyeBackOffset);
+WindowEyes CameraFocus::AimAtWindow(Vec3 eye, Vec3 windowPoint, float height, float backOffset) {
+    const WindowEyes eyes = WindowEyes::Find(eye, windowPoint, height, backOffset);
     rig.pivot = eyes.window + rig.settings.eyeOffset;
     rig.targetFieldOfView = rig.settings.windowFocusFOV;
     window.Begin(eyes);

@@ -48,7 +48,7 @@ private:
     /// Aims the rig at the last saved pose, or without one at the opening view, and returns its rotation.
     Quat PopCamera();
     void AimAtDong(Vec3 pivot, const Bounds& bounds);
-    WindowEyes AimAtWindow(Vec3 eye, Vec3 windowPoint, float height);
+    WindowEyes AimAtWindow(Vec3 eye, Vec3 windowPoint, float height, float backOffset);
 
     CameraRig& rig;
     CameraStateMachine& states;

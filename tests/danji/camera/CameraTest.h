@@ -37,7 +37,8 @@ protected:
     /// With round figures in place of those that are tuned for the look.
     static constexpr const char* Rig = R"({"include": "danji/CameraRig.json", "DanjiCameraController": {
         "introInitHeight": 200, "danjiViewRadiusConstant": 240, "danjiViewLimitMaxRadius": 400,
-        "danjiViewRadiusSensitivity": 1}})";
+        "danjiViewRadiusSensitivity": 1, "dongViewMaxRadius": 200, "dongViewInitRadiusRate": 0.5,
+        "eyeBackOffset": 1.4}})";
 
     CameraTest() {
         RegisterCameraComponents();

@@ -20,6 +20,16 @@ void ArrageTag(TagCollisionItem& tag, const TagCollisionItem& lean, float direct
     tag.offset = (lean.Position() - tag.home) / tag.scale + move * Vec2(isRight ? 1 : -1, direction);
 }
 
+/// Where `start` stands, unless the column would cover a labelled point there and not where another of its tags stands.
+float ColumnX(const Items& tags, const TagCollisionItem& start) {
+    const auto isClear = [&](const TagCollisionItem* at) {
+        return std::ranges::none_of(
+            tags, [&](const TagCollisionItem* tag) { return std::abs(tag->anchor.x - at->home.x) < tag->size.x / 2; });
+    };
+    const auto clear = std::ranges::find_if(tags, isClear);
+    return isClear(&start) || clear == tags.end() ? start.home.x : (*clear)->home.x;
+}
+
 /// The direction in which the fewest of the arranged tags lie.
 Vec2 FindBaseDirection(const TagCollisionItem& center, const Items& arranged) {
     const auto crowd = [&](Vec2 direction) {
@@ -55,7 +65,7 @@ Items TagCollisionController::UpdateTagsByUpAndDown(Items tags, bool isRight, fl
     std::ranges::stable_sort(tags, {}, &TagCollisionItem::height);
     const auto start = std::ranges::min_element(
         tags, {}, [&](const TagCollisionItem* tag) { return std::abs(tag->anchor.y - top / 2); });
-    (*start)->offset = {};
+    (*start)->offset = {(ColumnX(tags, **start) - (*start)->home.x) / (*start)->scale, 0};
 
     Items arranged{*start};
     for (auto lower = start, upper = start; arranged.size() < tags.size();) {

@@ -94,7 +94,7 @@ void UnitTag::Follow(const DanjiHoPanel& panel) {
     scale = Object().GetComponentInParent<Canvas>()->ScaleFactor();
     size = (Transform().Size() + Padding) * scale;
 
-    // The card goes towards the nearer edge of the screen, unless it would then cover its own panel.
+    // The card goes towards the nearer edge of the screen, if there is room for it.
     const float outwards = IsRight() ? 1 : -1;
     if (!StandBeside(panel, outwards))
         StandBeside(panel, -outwards);
@@ -107,7 +107,7 @@ bool UnitTag::StandBeside(const DanjiHoPanel& panel, float side) {
     const float touching = std::abs(leaderEnd.x - anchor.x) + size.x / 2;
     const float distance = std::max(sideOffset.x * scale, touching + LeaderLength * scale);
     home = {KeptOnScreen(anchor.x + side * distance, size.x), anchor.y + sideOffset.y * scale};
-    return side * (home.x - anchor.x) >= touching;
+    return home.x == anchor.x + side * distance;
 }
 
 bool UnitTag::IsRight() const {
