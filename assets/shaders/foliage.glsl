@@ -25,6 +25,8 @@ void main() {
     color = mix(color, vec3(0.93, 0.95, 0.98), _Snow * smoothstep(0.9, 1.25, normal.y + 0.9 * leaves.r));
 
     // Light passes through leaves, so the side away from the sun is not as dark as a wall's.
-    fragmentColor = Shade(vec4(color, 1.0), normalize(normal + vec3(0.0, 0.3, 0.0)), Matte);
+    Finish finish = Matte;
+    finish.fill = frame.sunLight.rgb * 0.22 * max(0.4 - dot(normal, frame.toSun.xyz), 0.0);
+    fragmentColor = Shade(vec4(color, 1.0), normalize(normal + vec3(0.0, 0.3, 0.0)), finish);
 }
 #endif

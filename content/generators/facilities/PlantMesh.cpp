@@ -26,9 +26,11 @@ struct Detail {
     int twigsPerClump;
     /// Far twigs are thicker, to fill a pixel.
     float twigRadius;
+    /// Single leaves that ruffle the outline, for a tree right outside a window.
+    int leavesPerClump = 0;
 };
 
-constexpr Detail Details[PlantDetailLevels] = {{4, false, 7, 22, 0.035f},
+constexpr Detail Details[PlantDetailLevels] = {{4, false, 7, 22, 0.035f, 110},
                                                {3, false, 5, 12, 0.055f},
                                                {2, false, 4, 6, 0.1f},
                                                {3, true, 3, 3, 0.14f},
@@ -104,9 +106,10 @@ Mesh Ball(Vec3 center, int divisions, float yaw, const std::function<float(Vec3)
     std::vector<Vec2> uvs;
     for (Vec3 vertex : unit.Positions()) {
         const Vec3 direction = Euler(0, yaw, 0) * vertex;
-        const float radius = radiusAlong(direction), arc = radius * Angle(axis::Up, direction) * Deg2Rad;
+        const float radius = radiusAlong(direction);
         points.push_back(center + direction * radius);
-        uvs.push_back((XZ(center) + Normalized(XZ(direction)) * arc * 0.8f) / LeafTileMetres);
+        // Stereographic, so that leaves keep their shape.
+        uvs.push_back((XZ(center) + XZ(direction) * radius * 1.6f / std::max(1 + direction.y, 0.3f)) / LeafTileMetres);
     }
     return {std::move(points), unit.Triangles(), std::move(uvs)};
 }
@@ -141,6 +144,31 @@ Shape ClumpedCrown(const PlantForm& form, const std::vector<Clump>& clumps, int 
         crown += Exposed(Ball(clump.center, divisions, clump.center.y * 100, radiusAlong), clump, clumps);
     }
     return crown;
+}
+
+Shape LooseLeaves(const PlantForm& form, const std::vector<Clump>& clumps, int leavesPerClump) {
+    const Shape leaf = Shape(Mesh({{0, 0, -0.1f}, {-0.12f, 0, 0.12f}, {0, 0, 0.36f}, {0.12f, 0, 0.12f}},
+                                  {0, 1, 2, 0, 2, 3}, {{0, 0}, {0, 0.03f}, {0.03f, 0.03f}, {0.03f, 0}}))
+                           .TwoSided();
+
+    std::vector<Shape> leaves;
+    for (const Clump& clump : clumps) {
+        for (int i = 0; i < leavesPerClump; ++i) {
+            const auto chance = [&](int which) { return Scatter(form.seed, i, which, int(leaves.size())); };
+            const Vec3 outwards = Spiral(i, leavesPerClump, -0.8f);
+            const Vec3 place = clump.center + outwards * clump.radius * Lerp(0.98f, 1.1f, chance(0));
+            if (std::ranges::any_of(clumps,
+                                    [&](const Clump& any) { return Distance(place, any.center) < any.radius * 0.95f; }))
+                continue;
+
+            const Quat turn =
+                LookRotation(outwards) * Euler(120 * chance(1) - 60, 120 * chance(2) - 60, 360 * chance(3));
+            leaves.push_back(leaf.WithUvsIn(Rect::FromSize({chance(4), chance(5)}, Vec2(1)))
+                                 .Transformed(TRS(place, turn))
+                                 .WithNormals([=](Vec3) { return outwards; }));
+        }
+    }
+    return Shape::Join(leaves);
 }
 
 Shape WrappedCrown(const PlantForm& form, const std::vector<Clump>& clumps, int divisions) {
@@ -197,7 +225,7 @@ Shape ConiferCrown(const PlantForm& form, const Detail& detail) {
 Color ShadeInCrown(const PlantForm& form, Vec3 point, Vec3 normal) {
     const Vec3 place = (point - CrownCenter(form)) / CrownRadii(form);
     const float light = Clamp01(0.3f * place.y + 0.3f * normal.y + 1.1f * Length(place) - 0.5f);
-    return Lerp(Color{0.6f, 0.66f, 0.68f}, colors::White, light);
+    return Lerp(Color{0.68f, 0.73f, 0.74f}, colors::White, light);
 }
 
 Shape Crown(const PlantForm& form, const Detail& detail) {
@@ -206,9 +234,11 @@ Shape Crown(const PlantForm& form, const Detail& detail) {
 
     const bool isShrub = form.habit == Habit::Shrub;
     const std::vector<Clump> clumps = ClumpsOf(form);
-    const Shape crown = detail.wrapped || (isShrub && detail.divisions == 2)
-                            ? WrappedCrown(form, clumps, isShrub ? 2 : detail.divisions)
-                            : ClumpedCrown(form, clumps, detail.divisions - isShrub);
+    Shape crown = detail.wrapped || (isShrub && detail.divisions == 2)
+                      ? WrappedCrown(form, clumps, isShrub ? 2 : detail.divisions)
+                      : ClumpedCrown(form, clumps, detail.divisions - isShrub);
+    if (!isShrub && detail.leavesPerClump > 0)
+        crown += LooseLeaves(form, clumps, detail.leavesPerClump);
     return crown.Tinted(std::bind_front(ShadeInCrown, form));
 }
 

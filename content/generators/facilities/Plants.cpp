@@ -63,7 +63,7 @@ constexpr Species AllSpecies[] = {
 /// The mesh for each level of a template. Lower tiers of device ask for finer levels, of the light templates.
 using Levels = std::array<int, PlantDetailLevels>;
 constexpr Levels FullLevels{0, 1, 2, 3, 4}, LightLevels{1, 2, 3, 4, 4};
-constexpr float ScreenHeights[PlantDetailLevels] = {0.22f, 0.09f, 0.03f, 0.012f, 0};
+constexpr float ScreenHeights[PlantDetailLevels] = {0.25f, 0.1f, 0.03f, 0.012f, 0};
 
 Json AddLeafMaterials(BundleWriter& bundle, const Species& species, bool dithered) {
     Json paths = Json::array();
@@ -96,7 +96,7 @@ Json PlantTemplate(const Json& entity, std::span<const std::string> meshes, cons
     }
 
     const Json detailed{{"name", "Levels"}, {"LodGroup", {{"levels", levels}}}, {"children", models}};
-    const Json dither{{"name", "Dither"}, {"active", false}, {"MeshRenderer", {{"mesh", meshes[meshOfLevel[1]]}}}};
+    const Json dither{{"name", "Dither"}, {"active", false}, {"MeshRenderer", {{"mesh", meshes[meshOfLevel[2]]}}}};
     return {{"DanjiFacilityTreeEntity", entity}, {"children", Json::array({detailed, dither})}};
 }
 
