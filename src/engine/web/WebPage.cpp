@@ -104,12 +104,13 @@ void WebPage::FollowView() {
     // A screencast that starts before the page has loaded never delivers a frame.
     const bool shown = view.IsVisible() && view.IsActiveAndEnabled();
     expected = shown ? Engine::Current().Mail().Expect() : nullptr;
-    if (std::exchange(filming, shown) == shown)
-        return;
-    if (shown)
-        Send("Page.startScreencast", {{"format", "jpeg"}, {"quality", JpegQuality}});
-    else
+    // Starting again brings a fresh frame.
+    const bool restart = !resizing && framesDecoding == 0 && std::exchange(mayBeStale, false);
+    if (filming && (!shown || restart))
         Send("Page.stopScreencast", {});
+    if (shown && (!filming || restart))
+        Send("Page.startScreencast", {{"format", "jpeg"}, {"quality", JpegQuality}});
+    filming = shown;
 }
 
 void WebPage::Resize() {
@@ -118,7 +119,7 @@ void WebPage::Resize() {
     if (resizing || std::exchange(viewport, wanted) == wanted)
         return;
 
-    resizing = true;
+    resizing = mayBeStale = true;
     Send("Emulation.setDeviceMetricsOverride",
          {{"width", int(wanted.x)}, {"height", int(wanted.y)}, {"deviceScaleFactor", wanted.z}, {"mobile", true}},
          [this](const Json&) { resizing = false; });
@@ -164,8 +165,10 @@ void WebPage::OnLoaded() {
 
 Task<> WebPage::ShowFrame(std::string base64Jpeg, int receipt) {
     const int number = ++framesReceived;
+    mayBeStale |= ++framesDecoding > 1;
     Image image =
         co_await RunOnWorker([text = std::move(base64Jpeg)] { return Image::Decode(DecodeBase64(text).value()); });
+    --framesDecoding;
     Send("Page.screencastFrameAck", {{"sessionId", receipt}});
 
     // Workers may finish out of order.

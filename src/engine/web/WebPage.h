@@ -51,7 +51,9 @@ private:
     bool resizing = false;
     Vec3 viewport;  ///< Width, height and density, as last sent.
     TexturePtr picture;
-    int framesReceived = 0, frameShown = 0;
+    int framesReceived = 0, frameShown = 0, framesDecoding = 0;
+    /// The browser skips frames while it is resized or waits for receipts, and a page at rest sends no later one.
+    bool mayBeStale = false;
     /// Held while the page is loading or on show: it runs in real time, so a simulated clock must not race ahead.
     std::shared_ptr<void> expected;
     TaskScope tasks;

@@ -1,7 +1,9 @@
+#include "engine/web/WebLayer.h"
 #include "engine/web/WebView.h"
 #include "framework/messaging/FrameworkMessages.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/ui/UiTest.h"
+#include "ui/popups/MessageBox.h"
 #include "ui/sheets/TermsWebView.h"
 
 namespace plinth {
@@ -75,6 +77,21 @@ TEST_F(Sheets, ALoadErrorOffersARetryAndLeavesBackToTheScreenBelow) {
     TapText("닫기");
     Press(Key::Escape);
     EXPECT_EQ(below.presses, 1);
+}
+
+TEST_F(Sheets, AMessageBoxOverAPageGetsTheTouches) {
+    server.On("*", LoopbackServer::Reply{.contentType = "text/html"});
+    OpenTerms(server.Url());
+    RunUntil([&] { return View().IsVisible(); });
+    RunSeconds(2.2);
+    const Vec2 middle = Screen::Size() / 2.f;
+    EXPECT_TRUE(Service<WebLayer>().ViewAt(middle));
+
+    const MessageBox& box = ui.Open<MessageBox>(MessageBox::MessageBoxUIParam{.Title = "오류", .Datas = {{.Text = "닫기", .CloseButton = true}}, .CloseOnClick = true});
+    Settle();
+    EXPECT_FALSE(Service<WebLayer>().ViewAt(middle));
+    TapText("닫기");
+    EXPECT_FALSE(box.IsVisible());
 }
 
 TEST_F(Sheets, WithoutAValidAddressTheCloseButtonStillWorks) {

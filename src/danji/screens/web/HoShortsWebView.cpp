@@ -49,6 +49,7 @@ void HoShortsWebView::Begin(const UIParam& param) {
     const WebViewType type = param.Require<HoShortsWebViewParam>().Type;
     SetActive("sk_shorts", type == WebViewType::Shorts);
     SetActive("sk_profile", type == WebViewType::Agent_Profile);
+    SetActive("sk_listing", type == WebViewType::None);
     swipeStart.reset();
     Open(param, std::nullopt);
 }
