@@ -14,8 +14,15 @@ constexpr const char* Completed = "문의를 보냈어요";
 class Inquiry : public UnitVisit {
 protected:
     static std::string User(const std::string& token, bool verified) {
-        return Json{{"hauth", token}, {"verifiedPhone", verified}, {"phone", verified ? "01011112222" : ""},
-                    {"region", "us-east-1"}, {"appId", "app"}, {"identityPoolId", "pool"}, {"identityPoolRegion", "us-east-1"}, {"userNo", "7&8"}}.dump();
+        return Json{{"hauth", token},
+                    {"verifiedPhone", verified},
+                    {"phone", verified ? "01011112222" : ""},
+                    {"region", "us-east-1"},
+                    {"appId", "app"},
+                    {"identityPoolId", "pool"},
+                    {"identityPoolRegion", "us-east-1"},
+                    {"userNo", "7&8"}}
+            .dump();
     }
 
     bool WasRecorded(std::string_view text) {
@@ -67,13 +74,19 @@ TEST_F(Inquiry, OnlyAnInquiryThatArrivedLooksSent) {
         {Fault::Status(400, R"({"message": "이미 문의한 매물입니다"})"), "이미 문의한 매물입니다"},
         {Fault::Status(500), "알 수 없는 오류"},
     };
+    Drive().patienceSeconds = 90;  // A server error is tried again for a minute.
     for (const auto& [fault, toast] : failures) {
         service.Inject("/messages", fault);
         TapObject("inquire_button");
         TapText("문의 보내기");
-        WaitText(toast);
+        WaitUntil(
+            [&] {
+                EXPECT_THAT(VisibleTexts(), Not(Contains(Completed)));
+                return Value(VisibleTexts(), Contains(toast));
+            },
+            toast);
         Seconds(1);
-        EXPECT_THAT(VisibleTexts(), Not(Contains(AnyOf(Completed, "문의 보내기"))));
+        EXPECT_THAT(VisibleTexts(), Not(Contains(AnyOf("상담 취소", "문의 보내기"))));
     }
 
     service.Heal();
@@ -86,13 +99,13 @@ TEST_F(Inquiry, OnlyAnInquiryThatArrivedLooksSent) {
 
 TEST_F(Inquiry, VerifyingThePhoneInTheSecondUnitLeadsToAVideoCallAndLeaksNoToken) {
     const std::string token = "s3cret+&/ =";
-    Visit({.stage = "dev", .options = {{"ho_id", "302호"}, {"pinpoint", User(token, false)}}});
+    Visit({.stage = "dev", .options = {{"ho_id", "301호"}, {"pinpoint", User(token, false)}}});
     const auto log = std::make_shared<std::string>();
     Log::Written().Add([log](LogLevel, std::string_view text) { *log += text; });
     WaitText("홍길동 중개사");
     Back();
     WaitFor(DanjiCameraState::DongView);
-    Enter("301호");
+    Enter("302호");
 
     service.Inject("/phoneVerification", Fault::Status(204).Times(1));
     TapObject("inquire_button_for_inquirable");
@@ -106,12 +119,14 @@ TEST_F(Inquiry, VerifyingThePhoneInTheSecondUnitLeadsToAVideoCallAndLeaksNoToken
     TapInPage(PhonePage, "next");
     WaitExit();
 
-    EXPECT_THAT(Heard(), Contains(AllOf(StartsWith(R"({"eventName":"requestVideoCall","params":{"agentId":501,)"), HasSubstr("301호"))));
+    EXPECT_THAT(Heard(), Contains(AllOf(StartsWith(R"({"eventName":"requestVideoCall","params":{"agentId":501,)"),
+                                        HasSubstr("302호"))));
     EXPECT_EQ(service.Requests("/phoneVerification").back().Field("hauth"), token);
     EXPECT_THAT(*log + Json(Drive().Events()).dump(), Not(HasSubstr("s3cret")));
     for (const sample::Request& request : service.Requests(""))
         if (!request.path.ends_with("/phoneVerification"))
-            EXPECT_THAT(request.target + request.body + Json(request.headers).dump(), Not(HasSubstr("s3cret"))) << request.path;
+            EXPECT_THAT(request.target + request.body + Json(request.headers).dump(), Not(HasSubstr("s3cret")))
+                << request.path;
 }
 
 }  // namespace

@@ -136,6 +136,10 @@ void WebLayer::DrawViewsOn(const Canvas* canvas, Gpu& gpu, IVec2 pixels) {
     }
 }
 
+bool WebLayer::PageHasKeys() const {
+    return focused && focused->page && ViewAt(focused->Area().Center()) == focused;
+}
+
 bool WebLayer::Take(const TouchEvent& event) {
     if (event.phase == TouchPhase::Began && (focused = ViewAt(event.position)))
         fingers[event.fingerId] = focused;
@@ -172,7 +176,7 @@ bool WebLayer::Take(const WheelEvent& event) {
 
 bool WebLayer::Take(const KeyEvent& event) {
     const PageKey* key = std::ranges::find(PageKeys, event.key, &PageKey::key);
-    if (!focused || !focused->page || key == std::end(PageKeys))
+    if (key == std::end(PageKeys) || !PageHasKeys())
         return false;
 
     focused->page->Send("Input.dispatchKeyEvent", {{"type", event.down ? "keyDown" : "keyUp"},
@@ -184,7 +188,7 @@ bool WebLayer::Take(const KeyEvent& event) {
 }
 
 bool WebLayer::Take(const TextEvent& event) {
-    if (!focused || !focused->page)
+    if (!PageHasKeys())
         return false;
 
     if (event.composing) {

@@ -27,6 +27,8 @@ private:
     void DrawOverlay(Gpu& gpu, IVec2 pixels) override { DrawViewsOn(nullptr, gpu, pixels); }
     void DrawViewsOn(const Canvas* canvas, Gpu& gpu, IVec2 pixels);
 
+    /// The view last touched gets the keys, unless something has come over it since.
+    bool PageHasKeys() const;
     bool Take(const TouchEvent& event);
     bool Take(const MouseMoveEvent& event);
     bool Take(const WheelEvent& event);
@@ -38,7 +40,6 @@ private:
     std::vector<Ref<WebView>> views;
     /// A finger belongs to the view it landed on until it lifts.
     std::map<int, Ref<WebView>> fingers;
-    /// The view last touched gets the keys.
     Ref<WebView> focused;
     Vec2 pointer;
 };

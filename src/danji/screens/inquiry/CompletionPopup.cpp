@@ -60,6 +60,12 @@ void CompletionPopup::Show(const InquirySubject& subject) {
     }
 }
 
+void CompletionPopup::SetAccepted(bool accepted) {
+    screen.SetText("sys_headline",
+                   GetStringByKey(accepted ? "$str_InquireUI_completeTitle" : "$str_InquireUI_sending"));
+    screen.SetActive("sys_done", accepted);
+}
+
 void CompletionPopup::Hide() {
     screen.SetActive("cancel_popup", false);
     popup->SetActive(false);

@@ -12,6 +12,8 @@ public:
     CompletionPopup(ScreenUI& screen, const InquiryAnalytics& analytics);
 
     void Show(const InquirySubject& subject);
+    /// The popup opens without waiting for the reply, and must not claim success before it.
+    void SetAccepted(bool accepted);
     void Hide();
     bool IsShown() const { return popup->ActiveSelf(); }
 

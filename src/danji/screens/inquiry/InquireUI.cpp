@@ -97,7 +97,10 @@ void InquireUI::BindConfirmation() {
     AddButtonClickEvent("terms_button", [this] { UICollection().Open<TermsAndPoliciesPopup>(); });
     AddButtonClickEvent("help_button", [this] { SetActive("tool_tip_help", !IsActive("tool_tip_help")); });
 
-    parts->sender.accepted.Add([this](std::optional<int> id) { parts->analytics.Accepted(id); });
+    parts->sender.accepted.Add([this](std::optional<int> id) {
+        parts->analytics.Accepted(id);
+        parts->completion.SetAccepted(true);
+    });
     parts->sender.failed.Add(this, &InquireUI::OnSendFailed);
     parts->sender.finished.Add([this](const std::string& number) {
         if (const auto sheet = FindVisible<HoDetailWebView>(UICollection()))
@@ -246,6 +249,7 @@ void InquireUI::OnClickSend() {
     }
 
     // Before the send, which may fail at once and then takes the popup back.
+    parts->completion.SetAccepted(false);
     parts->completionOpening.StopAll();
     parts->completionOpening.Run(ShowCompletePopup());
     const AWSPinpointSetting& user = InquiringUser();

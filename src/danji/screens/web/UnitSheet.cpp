@@ -33,7 +33,8 @@ void UnitSheet::Initialize() {
     headerMargin = std::max(DefaultHeaderMargin, Screen::Size().y - Screen::Metrics().safeArea.Height());
     buttonHeight = Object().Require<RectTransform>("ButtonRect").Height();
     AddButtonClickEvent("WebExpandButton", [this] { OnClickExpand(); });
-    AddButtonClickEvent("WebCloseButton", [this] { Leave(); });
+    for (const char* button : {"WebCloseButton", "Scrim"})
+        AddButtonClickEvent(button, [this] { Leave(); });
     AddCommands();
     AddEvents();
 }
