@@ -1,7 +1,7 @@
 #include "content/generators/Generator.h"
-#include "content/generators/interior/Furniture.h"
-#include "content/generators/interior/Parts.h"
 #include "content/interior/Furnishings.h"
+#include "content/interior/Furniture.h"
+#include "content/interior/Parts.h"
 #include "engine/assets/Json.h"
 
 namespace plinth::content::interior {
@@ -61,7 +61,8 @@ void AddFurniture(BundleWriter& bundle) {
 // The viewer finds the leaf as the first child's first child, and after merging by a material that only it has.
 void AddOpenDoor(BundleWriter& bundle) {
     const Vec3 size = f::OpenDoor.size;
-    const Json leaf = bundle.AddModel(Folder + "Leaf", InUnitBox({"interior/OpenLeaf.json", DoorLeaf(size, true)}, f::OpenDoor));
+    const Json leaf =
+        bundle.AddModel(Folder + "Leaf", InUnitBox({"interior/OpenLeaf.json", DoorLeaf(size, true)}, f::OpenDoor));
 
     Json door = bundle.AddModel(Folder + "Door_Frame", InUnitBox(DoorFrame(size), f::OpenDoor));
     bundle.AddJson(Folder + "Door_Frame.json", door);
@@ -73,11 +74,16 @@ void AddOpenDoor(BundleWriter& bundle) {
 void AddCeilingLamps(BundleWriter& bundle) {
     constexpr float Ceiling = 48;
     const Shape stem = Cylinder(0.6f, 60, 6).Moved({0, Ceiling, 0});
-    bundle.AddMesh(Folder + "RoundLamp", (Lathe({{0, -7}, {13, -6}, {19, -3}, {19, 1}, {0, 1}}, 20).Moved({0, Ceiling, 0}) + stem).AsMesh());
-    bundle.AddMesh(Folder + "PanelLamp", (RoundedBox({42, 6, 64}, 2, 2).Moved({23, Ceiling - 5, 0}) + stem.Moved({23, 0, 0})).MirroredInX().AsMesh());
+    bundle.AddMesh(Folder + "RoundLamp",
+                   (Lathe({{0, -7}, {13, -6}, {19, -3}, {19, 1}, {0, 1}}, 20).Moved({0, Ceiling, 0}) + stem).AsMesh());
+    bundle.AddMesh(
+        Folder + "PanelLamp",
+        (RoundedBox({42, 6, 64}, 2, 2).Moved({23, Ceiling - 5, 0}) + stem.Moved({23, 0, 0})).MirroredInX().AsMesh());
 
-    Model pendant(Painted, Post(0.5f, 56, {0, -56, 0}, Charcoal) + Shaded(Lathe({{20, -72}, {16, -61}, {4, -54}, {0, -54}}), Charcoal));
-    bundle.AddTemplate(Folder + "Pendant", pendant.Add(Glowing, Cylinder(19, 0.5f).Moved({0, -72, 0}).Tinted(LampLight)));
+    Model pendant(Painted, Post(0.5f, 56, {0, -56, 0}, Charcoal) +
+                               Shaded(Lathe({{20, -72}, {16, -61}, {4, -54}, {0, -54}}), Charcoal));
+    bundle.AddTemplate(Folder + "Pendant",
+                       pendant.Add(Glowing, Cylinder(19, 0.5f).Moved({0, -72, 0}).Tinted(LampLight)));
 }
 
 void GenerateTemplates(BundleWriter& bundle) {

@@ -1,6 +1,6 @@
-#include "content/generators/interior/Furniture.h"
-#include "content/generators/interior/Parts.h"
 #include "content/interior/Furnishings.h"
+#include "content/interior/Furniture.h"
+#include "content/interior/Parts.h"
 #include "content/kit/Noise.h"
 
 namespace plinth::content::interior {
@@ -15,7 +15,8 @@ Shape RowOfBooks(int shelf, Vec3 leftFoot, float width) {
     const int count = int(width / Spine * (0.5f + 0.5f * Scatter(2, shelf)));
     for (int i = 0; i < count; ++i) {
         const Color cover = Covers[int(Scatter(3, shelf, i) * std::size(Covers))];
-        books.push_back(Block({Spine - 0.4f, 20 + 8 * Scatter(4, shelf, i), 19}, leftFoot + Vec3(Spine * (float(i) + 0.5f), 0, 0), cover));
+        books.push_back(Block({Spine - 0.4f, 20 + 8 * Scatter(4, shelf, i), 19},
+                              leftFoot + Vec3(Spine * (float(i) + 0.5f), 0, 0), cover));
     }
     return Shape::Join(books);
 }
@@ -34,13 +35,16 @@ Model Bed(Vec3 size, Color cover) {
     bed.Add(Painted, Soft({size.x - 1, 23, 26}, 7, {0, 30, head + 74}, Cream));
 
     const Shape pillow = Soft({62, 13, 38}, 6, {}, White).Rotated(14, 0, 0);
-    return bed.Add(Painted, pillow.Moved({-PillowSpace / 2 * float(pillows - 1), 47, head + 28}).Repeated(pillows, {PillowSpace, 0, 0}));
+    return bed.Add(
+        Painted,
+        pillow.Moved({-PillowSpace / 2 * float(pillows - 1), 47, head + 28}).Repeated(pillows, {PillowSpace, 0, 0}));
 }
 
 Model Nightstand() {
     const Vec3 size = furnishings::Nightstand.size;
     Model stand(Wooden, Block({size.x, 34, size.z - 2}, {0, 14, -1}, Oak) + Legs({16, 13}, 14, Oak));
-    stand.Add(Painted, Fronts({size.x - 4, 30}, {1, 2}, {0, 16, size.z / 2 - 1.5f}, White) + Shaded(Cone(6, 2, 20).Moved({0, 48, -3}), Clay));
+    stand.Add(Painted, Fronts({size.x - 4, 30}, {1, 2}, {0, 16, size.z / 2 - 1.5f}, White) +
+                           Shaded(Cone(6, 2, 20).Moved({0, 48, -3}), Clay));
     return stand.Add(Glowing, Cone(12, 8, 18).Moved({0, 68, -3}).Tinted(LampLight));
 }
 
@@ -56,7 +60,8 @@ Model Desk() {
 
     Model desk(Wooden, Block({size.x, 3, 56}, {0, 71, middle}, Oak));
     desk.Add(Painted, Block({3, 71, 52}, {size.x / 2 - 3, 0, middle}, White).MirroredInX());
-    const Shape lid = (Block({34, 22, 1}, {}, Steel) + Block({31, 19, 1}, {0, 1.5f, 0.2f}, Charcoal)).Rotated(-15, 0, 0);
+    const Shape lid =
+        (Block({34, 22, 1}, {}, Steel) + Block({31, 19, 1}, {0, 1.5f, 0.2f}, Charcoal)).Rotated(-15, 0, 0);
     desk.Add(Painted, Block({34, 1.2f, 23}, {0, 74, middle + 4}, Steel) + lid.Moved({0, 75, middle - 7}));
     desk.Add(Painted, RowOfBooks(0, {26, 74, middle - 14}, 28));
     return desk.Add(Chair(), TRS({0, 0, size.z / 2 - 23}, Euler(0, 180, 0)));

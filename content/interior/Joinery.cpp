@@ -1,5 +1,5 @@
-#include "content/generators/interior/Furniture.h"
-#include "content/generators/interior/Parts.h"
+#include "content/interior/Furniture.h"
+#include "content/interior/Parts.h"
 
 namespace plinth::content::interior {
 
@@ -11,12 +11,14 @@ constexpr float LeafThickness = 4, HandleHeight = 100;
 
 Shape Casing(Vec3 size, Color color) {
     const float depth = size.z + 2;
-    return Block({Reveal + Overlap, size.y - Reveal, depth}, {(size.x + Overlap - Reveal) / 2, 0, 0}, color).MirroredInX() +
+    return Block({Reveal + Overlap, size.y - Reveal, depth}, {(size.x + Overlap - Reveal) / 2, 0, 0}, color)
+               .MirroredInX() +
            Block({size.x + 2 * Overlap, Reveal + Overlap, depth}, {0, size.y - Reveal, 0}, color);
 }
 
 Shape Leaf(Vec3 size, Color color) {
-    const Shape handle = Block({12, 2, 2}, {size.x / 2 - 14, HandleHeight, 5}, Charcoal) + Block({2, 2, 4}, {size.x / 2 - 9, HandleHeight, 3}, Charcoal);
+    const Shape handle = Block({12, 2, 2}, {size.x / 2 - 14, HandleHeight, 5}, Charcoal) +
+                         Block({2, 2, 4}, {size.x / 2 - 9, HandleHeight, 3}, Charcoal);
     return Block({size.x - 2 * Reveal, size.y - Reveal, LeafThickness}, {}, color) + handle.MirroredInZ();
 }
 
@@ -39,11 +41,13 @@ Model EntranceDoor(Vec3 size) {
 
 Model Window(Vec3 size, const std::vector<float>& mullions) {
     constexpr float Bar = 4, SashDepth = 6;
-    Shape frame = Casing(size, White) + Block({size.x + 2 * Overlap + 2, Reveal + Overlap, size.z + 4}, {0, -Overlap, 1}, White);
+    Shape frame =
+        Casing(size, White) + Block({size.x + 2 * Overlap + 2, Reveal + Overlap, size.z + 4}, {0, -Overlap, 1}, White);
     frame += Block({Bar, size.y, SashDepth}, {size.x / 2 - Reveal - Bar / 2, 0, 0}, White).MirroredInX();
     frame += Block({size.x, Bar, SashDepth - 1}, {0, Reveal, 0}, White).Repeated(2, {0, size.y - 2 * Reveal - Bar, 0});
     for (const float share : mullions)
-        frame += Block({Bar + 1, size.y, SashDepth}, {share * size.x, 0, 0}, White) + Block({1.5f, 16, 2}, {share * size.x, size.y * 0.4f, 4}, Steel);
+        frame += Block({Bar + 1, size.y, SashDepth}, {share * size.x, 0, 0}, White) +
+                 Block({1.5f, 16, 2}, {share * size.x, size.y * 0.4f, 4}, Steel);
     return {Painted, frame};
 }
 

@@ -1,6 +1,6 @@
-#include "content/generators/interior/Furniture.h"
-#include "content/generators/interior/Parts.h"
 #include "content/interior/Furnishings.h"
+#include "content/interior/Furniture.h"
+#include "content/interior/Parts.h"
 #include "content/kit/Noise.h"
 
 namespace plinth::content::interior {
@@ -34,7 +34,10 @@ Model Sofa() {
     body += Soft({size.x - 4, 62, 16}, 5, {0, 10, 8 - size.z / 2}, Upholstery);
     body += Soft({Arm, 50, size.z - 2}, 7, {(size.x - Arm) / 2, 10, 0}, Upholstery).MirroredInX();
     body += Soft({seat - 1, 16, 72}, 6, {-seat, 29, 10}, Upholstery).Repeated(3, {seat, 0, 0});
-    body += Soft({seat - 1, 43, 18}, 8, {}, Upholstery).Rotated(-10, 0, 0).Moved({-seat, 42, -20}).Repeated(3, {seat, 0, 0});
+    body += Soft({seat - 1, 43, 18}, 8, {}, Upholstery)
+                .Rotated(-10, 0, 0)
+                .Moved({-seat, 42, -20})
+                .Repeated(3, {seat, 0, 0});
     body += Cushion(Mustard, 74, -18) + Cushion(Cream, -74, 18);
     return {Painted, body + Legs({size.x / 2 - 12, size.z / 2 - 12}, 10, Charcoal)};
 }
@@ -46,10 +49,12 @@ Model TvStand() {
     });
 
     Model stand(Wooden, Block({size.x, 32, size.z - 2}, {0, 14, -1}, Oak));
-    stand.Add(Painted, Fronts({size.x - 6, 26}, {3, 1}, {0, 17, size.z / 2 - 1.5f}, White) + Legs({80, 13}, 14, Charcoal));
+    stand.Add(Painted,
+              Fronts({size.x - 6, 26}, {3, 1}, {0, 17, size.z / 2 - 1.5f}, White) + Legs({80, 13}, 14, Charcoal));
     stand.Add(Painted, Block({124, 71, 3}, {0, 61.5f, -5}, Charcoal) + screen);
     stand.Add(Painted, Block({8, 16, 3}, {0, 47, -7}, Charcoal) + Block({46, 1.5f, 20}, {0, 46, -5}, Charcoal));
-    return stand.Add(Painted, Shaded(Lathe({{0, 0}, {4, 0}, {6.5f, 8}, {2.5f, 18}, {3, 22}}, 12).Moved({76, 46, 2}), Clay));
+    return stand.Add(Painted,
+                     Shaded(Lathe({{0, 0}, {4, 0}, {6.5f, 8}, {2.5f, 18}, {3, 22}}, 12).Moved({76, 46, 2}), Clay));
 }
 
 Model CoffeeTable() {
@@ -57,13 +62,16 @@ Model CoffeeTable() {
     const Shape top = Cylinder(0.5f, 3, 28).Scaled({size.x, 1, size.z}).Moved({0, 33, 0}).WithTiledUvs(90);
 
     Model table(Wooden, Shaded(top, Walnut) + Legs({32, 13}, 33, Walnut));
-    table.Add(Painted, (Block({24, 2, 17}, {}, Teal) + Block({21, 2, 15}, {1, 2, 0}, White)).Rotated(0, 15, 0).Moved({-16, 36, 0}));
+    table.Add(
+        Painted,
+        (Block({24, 2, 17}, {}, Teal) + Block({21, 2, 15}, {1, 2, 0}, White)).Rotated(0, 15, 0).Moved({-16, 36, 0}));
     return table.Add(Painted, Post(4, 8, {20, 36, 4}, White));
 }
 
 Model Rug() {
     const Vec3 size = furnishings::Rug.size;
-    return {Painted, Block(size, {}, Color::Hex(0xCFC4B2)) + Block(size + Vec3(-18, 0.3f, -18), {}, Color::Hex(0xEDE6D8))};
+    return {Painted,
+            Block(size, {}, Color::Hex(0xCFC4B2)) + Block(size + Vec3(-18, 0.3f, -18), {}, Color::Hex(0xEDE6D8))};
 }
 
 Model Picture() {
@@ -89,7 +97,8 @@ Model Plant() {
     plant += Post(1.2f, 80, {0, 34, 0}, Color::Hex(0x6B5A40));
     for (int i = 0; i < Leaves; ++i) {
         const float rise = float(i) / Leaves;
-        const Shape leaf = Ellipsoid({6.5f, 0.8f, 13}, 8).Moved({0, 0, 14}).Rotated(-15 - 45 * rise, float(i) * GoldenAngle, 0);
+        const Shape leaf =
+            Ellipsoid({6.5f, 0.8f, 13}, 8).Moved({0, 0, 14}).Rotated(-15 - 45 * rise, float(i) * GoldenAngle, 0);
         plant += leaf.Moved({0, 52 + 60 * rise, 0}).Tinted(Lerp(Leaf, YoungLeaf, Scatter(1, i)));
     }
     return {Painted, plant};
