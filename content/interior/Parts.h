@@ -10,7 +10,7 @@ namespace plinth::content::interior {
 constexpr auto Painted = "interior/Painted.json", Wooden = "interior/Wooden.json", Glowing = "interior/Glowing.json";
 
 constexpr Color White = Color::Hex(0xF7F5F0), Cream = Color::Hex(0xEAE0CF), Steel = Color::Hex(0xB9BDC1);
-constexpr Color Charcoal = Color::Hex(0x34363A), Walnut = Color::Hex(0xA98468), Oak = Color::Hex(0xFFFFFF);
+constexpr Color Charcoal = Color::Hex(0x34363A), Walnut = Color::Hex(0xB8A296), Oak = Color::Hex(0xFFFFFF);
 constexpr Color Mustard = Color::Hex(0xD9A441), Teal = Color::Hex(0x4F8586), Clay = Color::Hex(0xC4775A);
 constexpr Color LampLight = Color::Hex(0xFFF3DA);
 

@@ -45,7 +45,7 @@ void FlatPlanner::AddEntrance(Lines lines, Side hall, float doorAt) {
 }
 
 void FlatPlanner::AddLounge(Lines lines) {
-    lounge = FloorWithin(lines);
+    const Rect& lounge = layout.lounge = FloorWithin(lines);
     Opening& window = Open(WideWindow, lounge, Side::South, lounge.Center().x, lounge.Width() - 2 * Pier);
     window.bottom = LowSill;
     window.view = LivingRoomView;
@@ -58,7 +58,7 @@ void FlatPlanner::AddKitchen(Lines lines, Side counter) {
 
 Layout FlatPlanner::Finish() {
     Furnisher furnisher(layout);
-    furnisher.FurnishLounge(lounge);
+    furnisher.FurnishLounge(layout.lounge);
     if (library)
         furnisher.Furnish({RoomUse::Study, *library}, Side::South);
 

@@ -38,7 +38,6 @@ private:
 
     Layout layout;
     std::vector<Side> doors;
-    Rect lounge;
     std::optional<Rect> kitchen, library;
     Side counterSide = Side::North;
 };

@@ -89,6 +89,8 @@ struct Piece {
 /// One level of a flat. What is neither a room nor a wall is the open space of living room, kitchen and hall.
 struct Layout {
     Vec2 size;
+    /// The living room's part of the open space.
+    Rect lounge;
     std::vector<Room> rooms;
     std::vector<Opening> openings;
     std::vector<Piece> pieces;

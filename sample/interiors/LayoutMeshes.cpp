@@ -140,6 +140,15 @@ void AddFaces(Quads& quads, const Grid& grid, Side side, int row, float height) 
     }
 }
 
+/// What is left of `area` around `hole`.
+std::vector<Rect> Without(const Rect& area, const Rect& hole) {
+    const Vec2 low = glm::clamp(hole.min, area.min, area.max), high = glm::clamp(hole.max, area.min, area.max);
+    std::vector<Rect> rest{{area.min, {area.max.x, low.y}}, {{area.min.x, low.y}, {low.x, high.y}},
+                           {{high.x, low.y}, {area.max.x, high.y}}, {{area.min.x, high.y}, area.max}};
+    std::erase_if(rest, [](const Rect& part) { return part.Width() == 0 || part.Height() == 0; });
+    return rest;
+}
+
 }  // namespace
 
 Mesh WallMesh(const Layout& layout, float height) {
@@ -164,6 +173,23 @@ std::vector<Rect> WallAreas(const Layout& layout) {
 std::vector<Rect> OpenAreas(const Layout& layout) {
     return Grid(layout).Cover(
         [](Spot spot) { return spot.ground == Ground::Open || (spot.opening && spot.opening->bottom == 0); });
+}
+
+Mesh OpenCeilingMesh(const Layout& layout) {
+    constexpr float Border = 55, Depth = 14;
+    const Rect recess = Grown(layout.lounge, -Border);
+
+    Quads quads;
+    for (const Rect& area : OpenAreas(layout))
+        for (const Rect& part : Without(area, recess))
+            quads.AddLevel(part, WallHeight, axis::Down);
+
+    quads.AddLevel(recess, WallHeight + Depth, axis::Down);
+    for (const Side side : {Side::North, Side::East, Side::South, Side::West}) {
+        const Vec2 from = PointOn(recess, side, recess.min[AxisAlong(side)]), to = PointOn(recess, side, recess.max[AxisAlong(side)]);
+        quads.Add(FromXZ(from, WallHeight), FromXZ(to - from), axis::Up * Depth, -FromXZ(Towards(side)));
+    }
+    return quads.ToMesh();
 }
 
 Mesh LevelMesh(std::span<const Rect> areas, float height, Seen seen) {

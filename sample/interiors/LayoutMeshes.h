@@ -14,6 +14,9 @@ std::vector<Rect> WallAreas(const Layout& layout);
 /// The floor of the open space, and of the doorways.
 std::vector<Rect> OpenAreas(const Layout& layout);
 
+/// Over the open space, with a recess above the living room.
+Mesh OpenCeilingMesh(const Layout& layout);
+
 enum class Seen { FromAbove, FromBelow };
 Mesh LevelMesh(std::span<const Rect> areas, float height, Seen seen);
 

@@ -11,7 +11,7 @@ namespace f = content::furnishings;
 enum FurnitureType { Ordinary, WindowType, DoorType };
 
 constexpr float TextureSize = 240;
-constexpr float EyeHeight = 150, EyeDistance = 100;
+constexpr float EyeHeight = 150, EyeDistance = 60, LivingRoomEyeDistance = 200;
 constexpr float SlabDepth = 1;
 
 Json Point(Vec3 point) {
@@ -39,9 +39,9 @@ public:
                                      Surface("Edge_Top", LevelMesh(WallAreas(layout), WallHeight, Seen::FromAbove)),
                                      Surface("Edge_Bottom", LevelMesh(slab, -SlabDepth, Seen::FromAbove))});
 
-        AddFloor(surfaces, "Floor_Livingroom", OpenAreas(layout));
+        AddFloor(surfaces, "Floor_Livingroom", OpenAreas(layout), OpenCeilingMesh(layout));
         for (const Room& room : layout.rooms)
-            AddFloor(surfaces, FloorName(room.use), {room.floor});
+            AddFloor(surfaces, FloorName(room.use), {room.floor}, LevelMesh(std::array{room.floor}, WallHeight, Seen::FromBelow));
 
         // Where the builder's plan had a balcony before the living room, since taken into it.
         const Vec3 left(0, 0, 150), right(layout.size.x, 0, 150);
@@ -64,10 +64,11 @@ public:
         Json list = Json::array();
         for (const Opening& opening : layout.openings) {
             const Vec3 window = FromXZ(opening.middle, EyeHeight) - origin;
+            const float back = opening.view == LivingRoomView ? LivingRoomEyeDistance : EyeDistance;
             if (!opening.view.empty())
                 list.push_back({{"Name", opening.view},
                                 {"Window", Point(window)},
-                                {"Eye", Point(window + FromXZ(Towards(opening.facing)) * EyeDistance)},
+                                {"Eye", Point(window + FromXZ(Towards(opening.facing)) * back)},
                                 {"IsLivingRoom", marksLivingRoom && opening.view == LivingRoomView}});
         }
         return list;
@@ -82,14 +83,14 @@ private:
     }
 
     /// Only floors bring their own texture coordinates.
-    void AddFloor(Json& surfaces, const std::string& name, const std::vector<Rect>& areas) const {
+    void AddFloor(Json& surfaces, const std::string& name, const std::vector<Rect>& areas, const Mesh& ceiling) const {
         const Mesh mesh = LevelMesh(areas, 0, Seen::FromAbove);
         Json floor = Surface(name, mesh);
         for (const Vec3& position : mesh.Positions())
             floor["uv"].push_back({{"x", position.x / TextureSize}, {"y", position.z / TextureSize}});
 
         surfaces.push_back(std::move(floor));
-        surfaces.push_back(Surface(name + "_Roof", LevelMesh(areas, WallHeight, Seen::FromBelow)));
+        surfaces.push_back(Surface(name + "_Roof", ceiling));
     }
 
     Json Placed(const content::Furnishing& furnishing, FurnitureType type, Vec3 position, Side facing,

@@ -56,8 +56,8 @@ Image Wallpaper() {
 void GenerateTextures(BundleWriter& bundle) {
     const auto hex = [](std::uint32_t rgb) { return Color::Hex(rgb); };
     const std::pair<std::string, Image> textures[] = {
-        {"planks.jpg", Planks(hex(0xB98F62), hex(0xE0C197))},
-        {"grain.jpg", Painter({256, 256}, Mottled({.seed = 41, .cells = {3, 40}}, hex(0xC29D70), hex(0xDEC096))).ToImage()},
+        {"planks.jpg", Planks(hex(0xB0906E), hex(0xD5BB9B))},
+        {"grain.jpg", Painter({256, 256}, Mottled({.seed = 41, .cells = {3, 40}}, hex(0xA2744A), hex(0xBF9566))).ToImage()},
         {"wallpaper.png", Wallpaper()},
         {"bathroom_floor.jpg", Tiles({10, 10}, hex(0x8E979B), hex(0xA9B1B4), hex(0xD0D3D3))},
         {"bathroom_wall.jpg", Tiles({4, 8}, hex(0xD9E2E4), hex(0xF0F3F3), hex(0xB5BDC0))},

@@ -23,6 +23,7 @@ using Listings = std::vector<const ItemData*>;
 /// Base of a unit and of the mark of a listed unit: a shell in its building, with a panel on each free facade.
 class IHoRenderer : public Component {
 public:
+    const DanjiServices& Services() const { return *services; }
     const DanjiHoData& Data() const { return *data; }
     const Listings& ItemDatas() const { return itemDatas; }
 
