@@ -6,7 +6,7 @@ namespace plinth::content::interior {
 
 namespace {
 
-constexpr Color Brick = Color::Hex(0xA65546), Carcass = Color::Hex(0x5E3A33), Porcelain = Color::Hex(0xFFFFFF);
+constexpr Color Brick = Color::Hex(0xA65546), Carcass = Color::Hex(0x84463B), Porcelain = Color::Hex(0xFFFFFF);
 constexpr Color Hollow = Color::Hex(0xD3DFE3), Splashback = Color::Hex(0xDDD9D0);
 constexpr float WorktopHeight = 88, WallCabinetFoot = 150, Plinth = 9;
 

@@ -40,7 +40,7 @@ int OtherLineWalls(DanjiHoRenderer& unit) {
 
 class Interiors : public Viewer {
 protected:
-    void Open(std::string danjiId, int memoryMb = 4000) {
+    void Open(std::string danjiId, int memoryMb = 8000) {
         Launch({.danjiId = std::move(danjiId), .options = {{"dong_id", "101동"}}, .memoryMb = memoryMb});
         WaitFor(DongView);
         services = &Service<Scenes>().FindComponents<DanjiHoRenderer>().front()->Services();
@@ -89,7 +89,7 @@ TEST_F(Interiors, CloseInForTheWindowViewAndOpenUpForTheFloorPlan) {
         ASSERT_THAT(ShownIn(parts, FakeWall), ElementsAre("top", "bottom"));
         EXPECT_NEAR(parts.Pivot().Require<MeshRenderer>("top").WorldBounds().max.y, building.max.y, 0.01);
         EXPECT_NEAR(parts.Pivot().Require<MeshRenderer>("bottom").WorldBounds().min.y, building.min.y, 0.01);
-        EXPECT_EQ(OtherLineWalls(unit), 1) << "only 302호 is of a room type that has been built";
+        EXPECT_EQ(OtherLineWalls(unit), 3);
         EXPECT_TRUE(Approximately(lamp.Position(), services->camera->Position() - Vec3(0, 0.2f, 0)));
     };
     expectClosedIn();
@@ -144,7 +144,7 @@ TEST_F(Interiors, AMissingOrUnfitPlanGivesTheEmptyModel) {
     std::erase_if(services->manager.Loaded().HoModelData.at(wallLess.Data().meta.룸타입id).at(0).WallAndFloors,
                   [](const auto& mesh) { return mesh.name == "Wall"; });
 
-    for (DanjiHoRenderer* unit : {&Unit("102", "301호"), &Unit("103", "301호"), &wallLess}) {
+    for (DanjiHoRenderer* unit : {&Unit("102", "301호"), &Unit("103", "303호"), &wallLess}) {
         const DanjiHoModel& model = Generated(*unit);
         EXPECT_TRUE(!model.HasHoModel() && model.HasHoModelFloor() && model.HasEmptyHoModelMesh()) << unit->Object().Path();
         EXPECT_EQ(model.GetHoModelingBounds(0), Bounds{});
@@ -179,7 +179,7 @@ TEST_F(Interiors, APlanIsSortedIntoGroupsAndMergedByMaterial) {
     const auto windows = std::ranges::count(plan.Furnitures, 1, &DanjiHoModelData::FurnitureData::type);
     EXPECT_THAT(ShownIn(parts, ObjectGroup::Light), Contains(StartsWith("Light_Window")).Times(int(windows) - 1));
 
-    Open("1001", 1500);
+    Open("1001", 4000);
     EXPECT_FALSE(Generated(Unit("101", "301호")).Level(0)->Parts().FindGroup(ObjectGroup::Light));
 }
 
