@@ -33,10 +33,13 @@ inline const Furnishing Drawers{"Red drawers", {60, 225, 60}}, Cooker{"Red cabin
 inline const Furnishing Sink{"Red cabinet with basin", {100, 115, 60}}, Island{"Island", {130, 88, 62}};
 inline const Furnishing Fridge{"Fridge", {82, 185, 70}}, Washer{"Washer", {62, 88, 64}};
 inline const Furnishing Toilet{"Toilet", {42, 78, 68}}, WashBasin{"Wash basin", {56, 185, 44}};
+/// The middle of its tap.
+inline const Vec3 WashBasinTap{0, 83, -17};
 inline const Furnishing Bathtub{"Bathtub", {150, 55, 70}};
 
 // These fill a unit box, so a plan's scale is their size; they look best near the size given here.
-inline const Furnishing EntranceDoor{"현관문", {95, 210, 18}}, OpenDoor{"열린 문", {82, 210, 12}}, Door{"Door", {76, 210, 12}};
+inline const Furnishing EntranceDoor{"현관문", {95, 210, 18}}, OpenDoor{"열린 문", {82, 210, 12}},
+    Door{"Door", {76, 210, 12}};
 inline const Furnishing Window{"Window", {170, 130, 18}}, WideWindow{"Wide window", {340, 200, 18}};
 
 }  // namespace furnishings

@@ -5,6 +5,7 @@
 #include "danji/environment/GroundAssets.h"
 #include "danji/environment/facilities/FacilityAssets.h"
 #include "danji/interior/InteriorAssets.h"
+#include "danji/interior/v1/InteriorV1Assets.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Json.h"
 
@@ -31,6 +32,7 @@ void DanjiStaticAssets::Describe(Fields& fields) {
     DescribeGroup(fields, "buildings", buildings);
     DescribeGroup(fields, "units", units);
     DescribeGroup(fields, "interior", interior);
+    DescribeGroup(fields, "interiorV1", interiorV1);
 }
 
 }  // namespace plinth::danji
