@@ -11,6 +11,7 @@
 #include "sample/service/Call.h"
 #include "sample/service/Sinks.h"
 #include "sample/service/StaticFiles.h"
+#include "sample/service/Videos.h"
 
 namespace plinth::sample {
 namespace {
@@ -146,11 +147,13 @@ const Route Routes[] = {
     {"GET", "/images/agents/#.png", [](auto& call) { return Png(DrawPortrait(call.ids[0])); }},
     {"GET", "/assetbundle/*", [](auto& call) { return ServeGenerated(call.request.path); }},
     {"GET", "/custom/*", [](auto& call) { return ServeGenerated(call.request.path); }},
+    {"GET", "/videos/#", DescribeVideo},
     {"GET", "/agree/v2/*", ConsentPage},
     {"GET", "/*", [](auto& call) { return ServePage(call.request.path); }},
 
     {"POST", "/v2/messages", AcceptInquiry},
     {"POST", "/v2/campaign/pre_consulting", AcceptConsultation},
+    {"POST", "/webhook", AcceptChatMessage},
     {"POST", "/", AnswerIdentityPool},
     {"POST", "/v1/apps/*", AcceptAnalytics},
     {"POST", "/api/#/envelope/", AcceptErrorReport},

@@ -4,6 +4,7 @@
 #include "engine/system/Files.h"
 #include "sample/service/Listener.h"
 #include "sample/service/Routes.h"
+#include "sample/service/Videos.h"
 
 #include <condition_variable>
 
@@ -96,6 +97,7 @@ Json SampleService::Settings() const {
               {"media", address},
               {"terms", SameFor({"privacy", "thirdParty", "consent"}, address)}}},
             {"analytics", SameFor({"cognitoEndpoint", "pinpointEndpoint"}, address)},
+            {"video", {{"api", address}, {"accessToken", VideoAccessToken()}}},
             {"errorReports", {{"dsn", dsn}}},
             {"project", {{"version", PLINTH_CONTENT_VERSION}}}};
 }

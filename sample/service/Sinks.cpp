@@ -44,6 +44,11 @@ Reply AcceptAnalytics(const Call& call) {
     return {202, R"({"Results":{}})"};
 }
 
+Reply AcceptChatMessage(const Call& call) {
+    Require(Json::parse(call.request.Field("payload")).contains("text"), 400);
+    return {200, "ok", "text/plain"};
+}
+
 Reply AcceptErrorReport(const Call& call) {
     return {200, Json{{"id", ContentHash(call.request.body)}}.dump()};
 }

@@ -12,5 +12,7 @@ Reply AcceptConsultation(const Call& call);
 Reply AnswerIdentityPool(const Call& call);
 Reply AcceptAnalytics(const Call& call);
 Reply AcceptErrorReport(const Call& call);
+/// The incoming webhook of a chat service.
+Reply AcceptChatMessage(const Call& call);
 
 }  // namespace plinth::sample

@@ -11,6 +11,8 @@
 #include "danji/environment/DanjiGround.h"
 #include "danji/environment/DanjiSunPosition.h"
 #include "danji/interior/DanjiHoInteriorLightController.h"
+#include "danji/launcher/DanjiCommands.h"
+#include "danji/launcher/pictures/ListingPictures.h"
 #include "danji/scene/DanjiCullingSystem.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
@@ -50,10 +52,11 @@ public:
         ConnectComplex();
         RegisterCommonScreens(screens, input, plinthFramework);
         RegisterDanjiScreens(screens, services, input, dev);
+        AddDanjiCommands(dev.Commands(), manager, pictures);
         InScene<LoadingPanelForTest>().Construct(fetchers, dev);
         plinthFramework.Construct(
             provider.Options(), frameworkScreens,
-            {.managers = {&network, &input, &screens, &dev, &diagnostics, &manager, &strings, &bundles},
+            {.managers = {&network, &input, &screens, &dev, &diagnostics, &manager, &pictures, &strings, &bundles},
              .dataFetchers = fetchers,
              .sessionEndListeners = {&danjiFetcher, &bundles}});
 
@@ -121,6 +124,7 @@ private:
     TagRelocators tagRelocators{services};
     DanjiCullingSystem culling;
     DanjiManager manager{services, danjiFetcher, scene};
+    ListingPictures pictures{services};
 };
 
 }  // namespace

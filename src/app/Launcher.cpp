@@ -2,6 +2,7 @@
 
 #include "app/LaunchNotice.h"
 #include "app/ProjectContext.h"
+#include "danji/launcher/StandaloneUI.h"
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -13,12 +14,18 @@ namespace plinth::app {
 
 void Launcher::Describe(Fields& fields) {
     fields("loadingConfigures", loadingConfigures);
+    fields("standaloneUITemplate", standaloneUITemplate);
 }
 
 void Launcher::Start() {
     Logger::GlobalInitialize("PLINTH");
     Host().OnWillLoad();
-    LoadLoadingScene(Service<ProjectContext>().dataProvider.Options().mode);
+
+    PlinthDataProvider& provider = Service<ProjectContext>().dataProvider;
+    if (provider.Options().mode == PlinthMode::None)
+        Instantiate(*standaloneUITemplate, {}, provider, [this](PlinthMode mode) { LoadLoadingScene(mode); });
+    else
+        LoadLoadingScene(provider.Options().mode);
 }
 
 void Launcher::LoadLoadingScene(PlinthMode mode) {

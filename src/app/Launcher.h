@@ -6,9 +6,14 @@
 
 #include <vector>
 
+namespace plinth::danji {
+class StandaloneUI;
+}
+
 namespace plinth::app {
 
-/// The first scene's component: greets the host and opens the loading scene for the launch mode.
+/// The first scene's component: greets the host and opens the loading scene for the launch mode. Without a mode it
+/// shows the standalone launcher, where one is chosen.
 class Launcher : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -20,6 +25,7 @@ private:
     void Start() override;
 
     std::vector<LoadingConfigures> loadingConfigures;
+    Ref<danji::StandaloneUI> standaloneUITemplate;
 };
 
 }  // namespace plinth::app

@@ -5,6 +5,7 @@
 #include "danji/camera/CameraComponents.h"
 #include "danji/environment/EnvironmentComponents.h"
 #include "danji/interior/DanjiHoInteriorLightController.h"
+#include "danji/launcher/LauncherComponents.h"
 #include "danji/scene/DanjiStaticAssets.h"
 #include "danji/screens/DanjiScreens.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -18,6 +19,7 @@ void RegisterDanjiComponents() {
     RegisterCameraComponents();
     RegisterEnvironmentComponents();
     RegisterUnitComponents();
+    RegisterLauncherComponents();
 }
 
 }  // namespace plinth::danji

@@ -134,6 +134,8 @@ void DanjiPages::OpenAgentProfileWebView(const std::string& agentId) const {
 }
 
 std::string DanjiPages::SpHost() const {
+    if (!spHostOverride.empty())
+        return spHostOverride;
     const LaunchOptions& options = services.dataProvider.Options();
     return options.webViewSpHost.empty() ? options.stage.SpHost : options.webViewSpHost;
 }

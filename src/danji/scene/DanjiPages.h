@@ -23,12 +23,16 @@ public:
     void OpenHoShorts() const;
     void OpenAgentProfileWebView(const std::string& agentId) const;
 
+    /// For the developer console: later pages come from this host.
+    void SetSpHost(std::string host) { spHostOverride = std::move(host); }
+
 private:
     std::string SpHost() const;
     std::string GetHomeTourUrl(bool withVr) const;
     std::string GetAgentProfileUrl(const std::string& agentId) const;
 
     const DanjiServices& services;
+    std::string spHostOverride;
 };
 
 /// The seed by which the service orders a listing's agents, made if there is none.

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace plinth::danji {
+
+void RegisterLauncherComponents();
+
+}  // namespace plinth::danji
