@@ -21,12 +21,16 @@
 #include "ui/widgets/CanvasFadeOut.h"
 #include "ui/widgets/CanvasPingpong.h"
 #include "ui/widgets/CanvasScalerFollower.h"
+#include "ui/widgets/CircularSectorMeshRenderer.h"
 #include "ui/widgets/CompareDivider.h"
+#include "ui/widgets/FillScreen.h"
+#include "ui/widgets/Followers.h"
 #include "ui/widgets/PlinthButton.h"
 #include "ui/widgets/SafeArea.h"
 #include "ui/widgets/ScaleInterpolator.h"
 #include "ui/widgets/ScrollbarEx.h"
 #include "ui/widgets/UIHandle.h"
+#include "ui/widgets/UIZoomAndPanner.h"
 #include "ui/widgets/UrlImage.h"
 
 namespace plinth::inline ui {
@@ -36,6 +40,8 @@ void RegisterUiComponents() {
     RegisterComponents<CanvasFadeIn, CanvasFadeMove, CanvasFadeOut, CanvasPingpong, CanvasScalerFollower,
                        CompareDivider, PlinthButton, SafeArea, ScaleInterpolator, ScrollbarEx, SetPositionWithSafeArea,
                        UIHandle, UrlImage>();
+    RegisterComponents<CircularSectorMeshRenderer, FillScreen, FollowTargetObjectUI, FollowTransform, LookAtCamera,
+                       TrackTransform, UIZoomAndPanner>();
     RegisterComponents<FpsCounter, LoadingPanelForTest, StatsOverlay, WebViewLoadingTimer>();
 }
 

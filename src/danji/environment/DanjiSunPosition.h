@@ -28,6 +28,7 @@ public:
     void UpdateLight();
 
     Seasons CurrentSeason() const { return season; }
+    float Minute() const { return minute; }
 
     Ref<DanjiLightController> LigntController;
     /// Is given the solar calculator; optional.

@@ -88,6 +88,11 @@ void DanjiClock::SetSeason(Seasons season) {
     services.sunPosition->UpdateLight();
 }
 
+void DanjiClock::GoToSeason(Seasons season) {
+    services.ground->ChangeSeaseon(season);
+    SetDays(DefaultDays(season));
+}
+
 void DanjiClock::ChangeSeasonWithDir(int direction) {
     const int season = int(services.sunPosition->CurrentSeason()) + direction;
     services.sunPosition->ChangeSeaseon(Seasons(season < 0 ? SeasonCount - 1 : season >= SeasonCount ? 0 : season));

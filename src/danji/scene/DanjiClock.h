@@ -49,6 +49,8 @@ public:
     Seasons DaysToSeason() const { return SeasonOfDay(Days()); }
     /// Dresses the ground and the fill light for a season; the date stays.
     void SetSeason(Seasons season);
+    /// Dresses the ground for a season and sets the date to its preset day; the fill light stays.
+    void GoToSeason(Seasons season);
     /// Steps the fill light alone to the next or previous season.
     void ChangeSeasonWithDir(int direction);
     /// Shows or hides the sun's path in the sky.

@@ -13,6 +13,9 @@
 #include "danji/scene/Messages.h"
 #include "danji/scene/UnitPrices.h"
 #include "danji/scene/WindowPoints.h"
+#include "danji/screens/inquiry/InquireUI.h"
+#include "danji/screens/plan/HoDetailUI.h"
+#include "ui/core/IUICollection.h"
 
 #include <algorithm>
 
@@ -71,23 +74,29 @@ void UnitViews::UnfocusWindowPoint() {
     Dispatcher::Get<MessageDanjiWindowPointUnfocused>().Dispatch();
 }
 
-void UnitViews::OpenHoRoomDetail(bool cameraSave, [[maybe_unused]] bool needNewItemData) {
+void UnitViews::OpenHoRoomDetail(bool cameraSave, bool needNewItemData) {
     const Ref<DanjiHoRenderer> ho = services.manager.Selection().SelectedHo();
     if (!ho)
         return;
 
+    const UserPose user{services.camera->Position(), services.camera->Forward()};
     services.camera->FocusHoDetail(PlanBounds(*ho), cameraSave);
     HideUnitsAbove();
+    services.ui.Close<InquireUI>();
+    services.ui.Open<HoDetailUI>(
+        HoDetailUI::HoDetailUIParam{ho, FindWindowPoints(*ho, InteriorBounds(*ho, 0).Center()), user, needNewItemData});
 }
 
 void UnitViews::UnfocusHoDetail() {
     ShowAllUnits();
+    services.ui.Close<HoDetailUI>();
     services.camera->UnfocusHoDetail();
 }
 
 void UnitViews::SelectWindowPoint(Vec3 eye, Vec3 window) {
     services.manager.Prices().PrepareHoPriceData();
     ShowAllUnits();
+    services.ui.Close<HoDetailUI>();
     services.camera->MoveToWindowViewPoint(eye, window, EyeHeight(*services.manager.Selection().SelectedHo()));
     services.hoPanels->SetVisible(true);
 }

@@ -1,10 +1,7 @@
 #include "danji/screens/DanjiScreens.h"
 
 #include "danji/scene/DanjiServices.h"
-#include "danji/screens/inquiry/InquireUI.h"
-#include "danji/screens/web/HoDetailWebView.h"
-#include "danji/screens/web/HoShortsWebView.h"
-#include "danji/screens/web/PhoneAuthWebView.h"
+#include "danji/screens/CloudIntro.h"
 #include "danji/screens/DanjiUI.h"
 #include "danji/screens/ItemLocationTag.h"
 #include "danji/screens/header/Compasses.h"
@@ -16,6 +13,20 @@
 #include "danji/screens/hud/HudInformationSelectPopup.h"
 #include "danji/screens/hud/HudSaleTypeSelectPopup.h"
 #include "danji/screens/hud/SaleTypePopup.h"
+#include "danji/screens/inquiry/InquireUI.h"
+#include "danji/screens/plan/DuplexEntry.h"
+#include "danji/screens/plan/HoDetailUI.h"
+#include "danji/screens/plan/HoMinimap.h"
+#include "danji/screens/plan/HoPriceUI.h"
+#include "danji/screens/plan/HoWindowTagButton.h"
+#include "danji/screens/sun/DanjiDateController.h"
+#include "danji/screens/sun/DanjiTimeController.h"
+#include "danji/screens/sun/SunPoint.h"
+#include "danji/screens/sun/SunTracePoints.h"
+#include "danji/screens/sun/SunWidgets.h"
+#include "danji/screens/web/HoDetailWebView.h"
+#include "danji/screens/web/HoShortsWebView.h"
+#include "danji/screens/web/PhoneAuthWebView.h"
 #include "ui/core/UIManager.h"
 
 namespace plinth::danji {
@@ -31,21 +42,24 @@ void RegisterWithServices(UIManager& ui, const DanjiServices& services) {
 }  // namespace
 
 void RegisterScreenComponents() {
- RegisterComponents<Compass, HudInformationSelectPopup, HudSaleTypeSelectPopup>();
+    RegisterComponents<Compass, HudInformationSelectPopup, HudSaleTypeSelectPopup>();
+    RegisterComponents<CloudIntro, HoDetailInfo, HoMinimap, HoWindowTagButton, SeasonButton,
+                       TimeControlSliderTimeText>();
 }
 
-void RegisterDanjiScreens(UIManager& ui, const DanjiServices& services, InputManager& input,
-                          DevManager& dev) {
-RegisterWithServices<DanjiUI, HoInformationPopup, HoRoomTypeSelect, HorizontalCompass, SaleTypePopup>(ui, services);
-RegisterWithServices<HoDetailWebView, HoShortsWebView, PhoneAuthWebView, InquireUI>(ui, services);
-ui.Register<DanjiHeader>([&](DanjiHeader& header) { header.Construct(services, dev); });
-ui.Register<HudButtons>([&](HudButtons& hud) { hud.Construct(services, input); });
-ui.Register<HoRoomType>();
-ui.Register<ItemLocationTag>();
-ui.Register<RoomTypeEntry>();
-ui.Register<RoomTypeEntryList>();
-
-    
+void RegisterDanjiScreens(UIManager& ui, const DanjiServices& services, InputManager& input, DevManager& dev) {
+    RegisterWithServices<DanjiUI, HoInformationPopup, HoRoomTypeSelect, HorizontalCompass, SaleTypePopup>(ui, services);
+    RegisterWithServices<HoDetailWebView, HoShortsWebView, PhoneAuthWebView, InquireUI>(ui, services);
+    RegisterWithServices<DanjiDateController, DanjiTimeController, HoDetailUI, SunTracePoints>(ui, services);
+    ui.Register<HoPriceUI>([&](HoPriceUI& card) { card.Construct(services, input); });
+    ui.Register<DanjiHeader>([&](DanjiHeader& header) { header.Construct(services, dev); });
+    ui.Register<HudButtons>([&](HudButtons& hud) { hud.Construct(services, input); });
+    ui.Register<DuplexEntry>();
+    ui.Register<HoRoomType>();
+    ui.Register<ItemLocationTag>();
+    ui.Register<RoomTypeEntry>();
+    ui.Register<RoomTypeEntryList>();
+    ui.Register<SunPoint>();
 }
 
 }  // namespace plinth::danji

@@ -7,6 +7,7 @@
 #include "danji/scene/DanjiSelection.h"
 #include "danji/scene/Messages.h"
 #include "danji/scene/UnitViews.h"
+#include "danji/screens/CloudIntro.h"
 #include "danji/screens/WindowViewScreens.h"
 #include "danji/screens/header/DanjiHeader.h"
 #include "danji/screens/hud/HoInformationPopup.h"
@@ -49,6 +50,7 @@ void DanjiUI::Close() {
 
 void DanjiUI::BeginIntro() {
     UICollection().Open<LoadingPanel>(LoadingPanel::Param{});
+    Find<CloudIntro>("CloudIntro")->Begin();
 }
 
 void DanjiUI::OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState next) {
@@ -65,6 +67,7 @@ void DanjiUI::OnChangeCameraState(DanjiCameraState previous, DanjiCameraState cu
         UICollection().Open<DanjiHeader>(DanjiHeader::DanjiHeaderParam{
             .BackAction = [this] { UnfocusThis(); }, .ExitAction = [this] { services->manager.ExitApp(); }});
     } else if (last == IntroView && current == DanjiView) {
+        SetActive("CloudIntro", false);
         UICollection().Open<HudButtons>();
     } else if (current == WindowView) {
         windowView->OnEntered(previous);

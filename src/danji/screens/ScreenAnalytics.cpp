@@ -6,6 +6,7 @@
 #include "danji/scene/DanjiSelection.h"
 #include "data/records/ItemData.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
+#include "ui/helpers/UiHelper.h"
 
 #include <fmt/format.h>
 
@@ -58,6 +59,21 @@ void WindowViewReached(const DanjiManager& manager) {
 
 void WindowViewClicked(const DanjiManager& manager, const std::string& button) {
     RecordInWindowView(manager, HS_SCREEN_CLICK, {{"button_name", button}});
+}
+
+void WindowTagClicked(const DanjiManager& manager) {
+    const DanjiSelection& selection = manager.Selection();
+    EventAttributes attributes{{"button_name", "전경뷰"},
+                               {"dong", selection.SelectedDong()->DongData().meta.동},
+                               {"ho", selection.SelectedHo()->Data().meta.호},
+                               {"area_danji_id", manager.DanjiId()},
+                               {"서비스구분", manager.ServiceType()}};
+    const ItemData* listing = selection.SelectedItem();
+    if (listing) {
+        attributes.emplace_back("item_id", std::to_string(listing->id));
+        attributes.emplace_back("status_value", UiHelper::ConvertItemDataStatusTypeString(listing->_statusType));
+    }
+    RecordEvent(HS_SCREEN_CLICK, listing ? PLINTH_APT_ITEM : PLINTH_APT_HO, attributes);
 }
 
 }  // namespace plinth::danji::analytics

@@ -17,6 +17,8 @@ void PanelChoiceClicked(const DanjiManager& manager, const std::string& button, 
 
 void WindowViewReached(const DanjiManager& manager);
 void WindowViewClicked(const DanjiManager& manager, const std::string& button);
+/// A window of the floor plan was chosen.
+void WindowTagClicked(const DanjiManager& manager);
 
 }  // namespace analytics
 

@@ -8,6 +8,10 @@
 #include "danji/scene/UnitViews.h"
 #include "danji/screens/ScreenAnalytics.h"
 #include "danji/screens/inquiry/InquireUI.h"
+#include "danji/screens/plan/HoMinimap.h"
+#include "danji/screens/plan/HoPriceUI.h"
+#include "danji/screens/sun/DanjiTimeController.h"
+#include "danji/screens/sun/SunTracePoints.h"
 #include "danji/screens/web/HoDetailWebView.h"
 #include "danji/screens/web/HoShortsWebView.h"
 #include "danji/screens/web/WebScreens.h"
@@ -33,9 +37,11 @@ WindowViewScreens::WindowViewScreens(const DanjiServices& services, ScreenUI& sc
       screen(screen),
       animator(screen.Object().Require<Animator>()),
       frame(screen.Object().Require<Animator>("sys_window_view_bg")),
+      minimap(screen.Object().Require<HoMinimap>("HoMinimap")),
       sunButton(services, screen.Object().Require<RectTransform>(SunButton), SunButtonPlaces),
       menu(services, screen),
       inquiry(services) {
+    minimap->Construct(services);
     screen.AddButtonClickEvent("btn_open", [this] { OnMiniMapClick(); });
     screen.AddToggleClickEvent(SunButton, [this](const std::string&, bool isOn) { OnSunButtonClick(isOn); });
 }
@@ -47,6 +53,7 @@ bool WindowViewScreens::HasInterior() const {
 void WindowViewScreens::BeginEntering(DanjiCameraState previous) {
     if (previous == DongView && HasInterior())
         animator->SetTrigger("ready");
+    minimap->OnShow();
 }
 
 void WindowViewScreens::OnEntered(DanjiCameraState previous) {
@@ -61,6 +68,7 @@ void WindowViewScreens::OnEntered(DanjiCameraState previous) {
                                                                    ToastMessage::ToastPosition::Center, true));
     if (previous == DongView)
         analytics::WindowViewReached(services.manager);
+    services.ui.Open<HoPriceUI>();
     inquiry.Start();
 }
 
@@ -81,8 +89,10 @@ void WindowViewScreens::BeginLeaving(DanjiCameraState next) {
     screen.SetActive(SunButton, false);
     menu.Hide();
     animator->SetTrigger("hide");
-    if (next == DongView)
+    if (next == DongView) {
+        services.ui.Close<HoPriceUI>();
         frame->SetTrigger("disappear");
+    }
 }
 
 void WindowViewScreens::GoBack() {
@@ -97,6 +107,8 @@ void WindowViewScreens::GoBack() {
 }
 
 void WindowViewScreens::Release() {
+    if (minimap)
+        minimap->Release();
     inquiry.Cancel();
     menu.Hide();
 }
@@ -108,6 +120,13 @@ void WindowViewScreens::OnMiniMapClick() {
 
 void WindowViewScreens::OnSunButtonClick(bool isOn) {
     animator->SetTrigger(isOn ? "hide2" : "show2");
+    if (isOn) {
+        services.ui.Open<DanjiTimeController>();
+        services.ui.Open<SunTracePoints>();
+    } else {
+        services.ui.Close<DanjiTimeController>();
+        services.ui.Close<SunTracePoints>();
+    }
 }
 
 }  // namespace plinth::danji

@@ -11,6 +11,8 @@ class Animator;
 
 namespace plinth::danji {
 
+class HoMinimap;
+
 /// What is on screen inside a unit: minimap, unit menu, sun controls, price card and agent card.
 class WindowViewScreens : public Tracked {
 public:
@@ -33,6 +35,7 @@ private:
     const DanjiServices& services;
     ScreenUI& screen;
     Ref<Animator> animator, frame;
+    Ref<HoMinimap> minimap;
     SideButton sunButton;
     UnitMenu menu;
     InquiryOpening inquiry;

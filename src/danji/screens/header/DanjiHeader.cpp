@@ -1,17 +1,23 @@
 #include "danji/screens/header/DanjiHeader.h"
 
+#include "danji/scene/DanjiManager.h"
 #include "danji/scene/Messages.h"
 #include "danji/screens/header/CompassStrip.h"
+#include "danji/screens/header/HeaderTexts.h"
 #include "danji/screens/header/HeaderTitles.h"
 #include "danji/screens/header/RoomDetail.h"
 #include "danji/screens/header/RoomTypeFilter.h"
 #include "danji/screens/header/TreeSwitch.h"
+#include "danji/screens/plan/HoDetailUI.h"
+#include "data/records/Danji.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/widgets/Button.h"
 #include "ui/core/UiMessages.h"
+#include "ui/dev/DevManager.h"
 #include "ui/helpers/UiState.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace plinth::danji {
@@ -24,6 +30,12 @@ using enum DanjiCameraState;
 constexpr int MostRowsWithOwnClip = 2;
 constexpr int OrderOverFloorPlan = 3;
 
+std::string DebugSuffix(std::span<const RoomTypeData> roomTypes, const RoomTypeTitle& title) {
+    const auto found =
+        std::ranges::find_if(roomTypes, [&](const RoomTypeData& type) { return type.roomTypeTitle.m2 == title.m2; });
+    return found == roomTypes.end() ? "" : fmt::format("/{}", found->roomTypeId);
+}
+
 }  // namespace
 
 struct DanjiHeader::Parts {
@@ -32,7 +44,11 @@ struct DanjiHeader::Parts {
           titles(services.manager, header),
           compass(services.camera, header.Object().Require<RectTransform>("sys_compass")),
           trees(services, header),
-          roomDetail(services, dev, header),
+          roomDetail(services, header,
+                     [&](const DanjiHoDetailData& detail, RoomDetailTexts& texts) {
+                         if (dev.DebugMode())
+                             texts.area += DebugSuffix(services.manager.Complex().Data.roomTypes, detail.roomTypeTitle);
+                     }),
           filter(services, header) {}
 
     Animator& animator;
@@ -64,6 +80,8 @@ void DanjiHeader::Initialize() {
     state.OnShowPyeong.Add(this, [this](bool) { OnAreaUnitChanged(); });
     state.OnChangeRoomType.Add(this, [this](std::span<const RoomTypeData>) { parts->titles.UpdateSubtitle(); });
     Dispatcher::Get<MessageUpdateDebugMode>().Add(this, [this](bool) { parts->roomDetail.UpdateTexts(); });
+    Dispatcher::Get<MessageUIOpened>().Add(this, [this](ScreenUI& screen) { OnScreenShown(screen, true); });
+    Dispatcher::Get<MessageUIClosed>().Add(this, [this](ScreenUI& screen) { OnScreenShown(screen, false); });
 }
 
 void DanjiHeader::Begin(const UIParam& param) {
@@ -147,7 +165,10 @@ void DanjiHeader::ShowAreaUnitSwitch(bool enabled) {
     SetActive("UnitButton", enabled && !UiHelper::State().Pyeong);
 }
 
-void DanjiHeader::OnFloorPlanShown(bool shown) {
+void DanjiHeader::OnScreenShown(const ScreenUI& screen, bool shown) {
+    if (!dynamic_cast<const HoDetailUI*>(&screen))
+        return;
+
     Object().Require<Canvas>().order = shown ? std::optional(OrderOverFloorPlan) : std::nullopt;
     ShowAreaUnitSwitch(shown);
 }

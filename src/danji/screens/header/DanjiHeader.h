@@ -37,7 +37,7 @@ private:
     void PlayChange(std::string_view clip);
     void OnAreaUnitChanged();
     void ShowAreaUnitSwitch(bool enabled);
-    void OnFloorPlanShown(bool shown);
+    void OnScreenShown(const ScreenUI& screen, bool shown);
 
     const DanjiServices* services = nullptr;
     const DevManager* dev = nullptr;

@@ -4,26 +4,12 @@
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "danji/screens/header/HeaderTexts.h"
-#include "data/records/Danji.h"
 #include "data/rest/NetworkManager.h"
 #include "framework/diagnostics/Logger.h"
 #include "ui/core/WidgetOwner.h"
-#include "ui/dev/DevManager.h"
 #include "ui/helpers/UiState.h"
 
-#include <algorithm>
-
 namespace plinth::danji {
-
-namespace {
-
-std::string DebugSuffix(std::span<const RoomTypeData> roomTypes, const RoomTypeTitle& title) {
-    const auto found =
-        std::ranges::find_if(roomTypes, [&](const RoomTypeData& type) { return type.roomTypeTitle.m2 == title.m2; });
-    return found == roomTypes.end() ? "" : fmt::format("/{}", found->roomTypeId);
-}
-
-}  // namespace
 
 void RoomDetail::Load() {
     request.StopAll();
@@ -39,20 +25,20 @@ Task<> RoomDetail::Fetch(int hoId) {
         if (reply.success)
             detail = reply.data;
     } catch (const std::exception& error) {
-        Logger("DanjiHeader").WriteDebug("No room-type detail: {}", error.what());
+        Logger("RoomDetail").WriteDebug("No room-type detail: {}", error.what());
     }
     UpdateTexts();
 }
 
 void RoomDetail::UpdateTexts() {
     RoomDetailTexts texts = detail ? DescribeRoom(*detail, UiHelper::State().Pyeong) : RoomDetailTexts();
-    if (detail && dev.DebugMode())
-        texts.area += DebugSuffix(services.manager.Complex().Data.roomTypes, detail->roomTypeTitle);
+    if (detail)
+        amend(*detail, texts);
 
-    header.SetText("AreaName", texts.areaName);
-    header.SetText("ho_detail_area", texts.area);
-    header.SetText("ho_detail_room_count", texts.roomCount);
-    header.SetText("ho_detail_structure", texts.structure);
+    screen.SetText("AreaName", texts.areaName);
+    screen.SetText("ho_detail_area", texts.area);
+    screen.SetText("ho_detail_room_count", texts.roomCount);
+    screen.SetText("ho_detail_structure", texts.structure);
 }
 
 }  // namespace plinth::danji

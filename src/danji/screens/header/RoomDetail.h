@@ -5,28 +5,33 @@
 #include "engine/async/TaskScope.h"
 
 namespace plinth::inline ui {
-class DevManager;
 class WidgetOwner;
 }  // namespace plinth::inline ui
 
 namespace plinth::danji {
 
-/// The header's line about the viewed unit: its area, rooms and entrance.
+struct RoomDetailTexts;
+
+/// A screen's facts about the viewed unit: its area, rooms and entrance.
 class RoomDetail {
 public:
-    RoomDetail(const DanjiServices& services, const DevManager& dev, WidgetOwner& header)
-        : services(services), dev(dev), header(header) {}
+    /// Lets the screen add to the texts of a detail before they are shown.
+    using Amend = std::function<void(const DanjiHoDetailData&, RoomDetailTexts&)>;
+
+    RoomDetail(const DanjiServices& services, WidgetOwner& screen, Amend amend)
+        : services(services), screen(screen), amend(std::move(amend)) {}
 
     /// Shows dashes until the selected unit's detail arrives, and for good if it does not.
     void Load();
+    void Cancel() { request.StopAll(); }
     void UpdateTexts();
 
 private:
     Task<> Fetch(int hoId);
 
     const DanjiServices& services;
-    const DevManager& dev;
-    WidgetOwner& header;
+    WidgetOwner& screen;
+    Amend amend;
     std::optional<DanjiHoDetailData> detail;
     TaskScope request;
 };

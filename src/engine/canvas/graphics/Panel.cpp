@@ -26,7 +26,7 @@ void Panel::Build(CanvasMesh& mesh, const Rect& rect) {
         AddShadow(mesh, rect);
 
     const std::size_t first = mesh.vertices.size();
-    mesh.AddBox(rect, {gradient ? colors::White : GetColor(), corners});
+    mesh.AddBox(rect, {.color = gradient ? colors::White : GetColor(), .corners = corners, .blur = blur});
     if (gradient) {
         for (CanvasVertex& vertex : std::span(mesh.vertices).subspan(first)) {
             const Vec2 share = (Vec2(vertex.position) - rect.min) / rect.Size();
@@ -43,6 +43,7 @@ void Panel::Describe(Fields& fields) {
     fields("radius", corners);
     fields("gradient", gradient);
     fields("sideways", sideways);
+    fields("blur", blur);
     fields("border", border);
     fields("borderColor", borderColor);
     fields("shadow", shadow);

@@ -23,6 +23,7 @@ private:
     void AddShadow(CanvasMesh& mesh, const Rect& rect) const;
 
     Corners corners;
+    float blur = 0;
     /// The colour at the bottom, or at the right when `sideways`, if it differs.
     std::optional<Color> gradient;
     bool sideways = false;

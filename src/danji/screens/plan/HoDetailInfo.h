@@ -1,0 +1,58 @@
+#pragma once
+
+#include "danji/scene/DanjiServices.h"
+#include "danji/scene/WindowPoints.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/helpers/UiIndicator.h"
+
+namespace plinth::inline engine {
+class RawImage;
+}
+
+namespace plinth::danji {
+
+class HoWindowTagButton;
+
+/// Where the user stood, and which way they looked, when they opened the floor plan.
+struct UserPose {
+    Vec3 position;
+    Vec3 forward;
+};
+
+/// What lies on the floor plan: the picture of the interior, a tag for each window, and the user's mark.
+class HoDetailInfo final : public Component {
+public:
+    void Construct(const DanjiServices& value) { services = &value; }
+
+    /// Starts drawing the picture.
+    void OnOpen();
+    /// Stops drawing it, and removes the tags and the mark.
+    void OnClose();
+
+    /// Shows those of `level`. The first of them that is near the user stands in for the user's mark.
+    void CreateHoWindowTags(const WindowPointsByLevel& windows, int level, UserPose pose);
+    /// Shows the tags of another level.
+    void ChangeFloor(int level);
+
+    /// The tags of each level.
+    std::vector<HoWindowTagIndicator::Floor> HoWindowTagButtons() const;
+
+    void Describe(Fields& fields) override;
+
+    /// With the level of the tag that was tapped.
+    Event<int> windowChosen;
+
+private:
+    void LateUpdate() override;
+
+    const DanjiServices* services = nullptr;
+    Ref<RawImage> picture;
+    Ref<SceneObject> tagTemplate, windowTags, userMark;
+    std::map<int, std::vector<Ref<HoWindowTagButton>>> tags;
+    UserPose user;
+    /// The level on which the mark shows, if on any.
+    std::optional<int> markLevel;
+};
+
+}  // namespace plinth::danji

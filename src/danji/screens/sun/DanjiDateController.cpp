@@ -1,0 +1,37 @@
+#include "danji/screens/sun/DanjiDateController.h"
+
+#include "danji/scene/DanjiClock.h"
+#include "danji/scene/DanjiManager.h"
+
+namespace plinth::danji {
+
+namespace {
+
+constexpr std::array<const char*, SeasonCount> Buttons{"spring", "summer", "fall", "winter"};
+
+std::string MarkOf(int season) {
+    return Buttons[season] + std::string("_select");
+}
+
+}  // namespace
+
+void DanjiDateController::Initialize() {
+    ScreenUI::Initialize();
+    for (int season = 0; season < SeasonCount; ++season) {
+        AddButtonClickEvent(Buttons[season], [this, season] { Choose(Seasons(season)); });
+        AddButtonClickEvent(MarkOf(season), [this, season] { SetActive(MarkOf(season), false); });
+    }
+}
+
+void DanjiDateController::Begin(const UIParam& param) {
+    ScreenUI::Begin(param);
+    for (int season = 0; season < SeasonCount; ++season)
+        SetActive(MarkOf(season), Seasons(season) == services->manager.Clock().DaysToSeason());
+}
+
+void DanjiDateController::Choose(Seasons season) {
+    Close();
+    services->manager.Clock().GoToSeason(season);
+}
+
+}  // namespace plinth::danji

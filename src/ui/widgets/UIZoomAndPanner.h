@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/canvas/RectTransform.h"
+
+namespace plinth::inline ui {
+
+/// Lets two fingers, or one and the wheel, enlarge a picture that fills the screen, and move it while it is enlarged.
+class UIZoomAndPanner final : public Component {
+public:
+    void Reset();
+    void Describe(Fields& fields) override;
+
+private:
+    void Update() override;
+    void ZoomAndPan(float zoom, Vec2 pan);
+
+    Ref<RectTransform> target;
+    float minScale = 1, maxScale = 16;
+    float speed = 1.5f;
+};
+
+}  // namespace plinth::inline ui
