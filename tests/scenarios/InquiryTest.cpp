@@ -105,7 +105,7 @@ TEST_F(Inquiry, VerifyingThePhoneInTheSecondUnitLeadsToAVideoCallAndLeaksNoToken
     WaitText("홍길동 중개사");
     Back();
     WaitFor(DanjiCameraState::DongView);
-    Enter("302호");
+    Enter("202호");
 
     service.Inject("/phoneVerification", Fault::Status(204).Times(1));
     TapObject("inquire_button_for_inquirable");
@@ -120,7 +120,7 @@ TEST_F(Inquiry, VerifyingThePhoneInTheSecondUnitLeadsToAVideoCallAndLeaksNoToken
     WaitExit();
 
     EXPECT_THAT(Heard(), Contains(AllOf(StartsWith(R"({"eventName":"requestVideoCall","params":{"agentId":501,)"),
-                                        HasSubstr("302호"))));
+                                        HasSubstr("202호"))));
     EXPECT_EQ(service.Requests("/phoneVerification").back().Field("hauth"), token);
     EXPECT_THAT(*log + Json(Drive().Events()).dump(), Not(HasSubstr("s3cret")));
     for (const sample::Request& request : service.Requests(""))

@@ -15,7 +15,7 @@ constexpr const char* Shorts = "HoShortsWebView";
 TEST_F(UnitSheets, TheListingPageRisesTalksToViewerAndHostAndLeavesOnBack) {
     Visit({.theme = "norvale", .size = {1080, 2400}});
     WaitUntil([&] { return !service.Requests("/ho/page.js").empty(); }, "the preload");
-    Enter("302호");
+    Enter("202호");
     std::vector<std::string> toPage;
     struct : Tracked {
     } listener;
@@ -25,7 +25,7 @@ TEST_F(UnitSheets, TheListingPageRisesTalksToViewerAndHostAndLeavesOnBack) {
     TapObject("open_ho_detail_button");
     EXPECT_EQ(WaitMessage("logEvent").at("data"), "contentview_apt");
     WaitHeight(Listing, 2273);
-    WaitPageText(Listing, "8억 5,000");
+    WaitPageText(Listing, "101동 202호");
     EXPECT_EQ(AskPage(Listing, "document.documentElement.dataset.theme"), "norvale");
 
     TapInPage(Listing, "pyeong");
@@ -56,7 +56,7 @@ TEST_F(UnitSheets, TheTourIsDraggedBetweenItsStops) {
 
 TEST_F(UnitSheets, APageThatFailsOrDoesNotAnswerCanBeLeft) {
     Visit({.options = {{"webViewSpHost", "file:///etc"}}});
-    Enter("302호");
+    Enter("202호");
     TapObject("open_ho_detail_button");
     Seconds(1);
     ASSERT_TRUE(IsOpen(Listing));
@@ -72,9 +72,9 @@ TEST_F(UnitSheets, APageThatFailsOrDoesNotAnswerCanBeLeft) {
 
 TEST_F(UnitSheets, WithoutUseWebviewTheHostGetsPagesAndInquiries) {
     Visit({.options = {{"useWebview", "false"}}});
-    Enter("302호");
+    Enter("202호");
     TapObject("open_ho_detail_button");
-    EXPECT_EQ(WaitMessage("openModal").at("data").at("param").at("hoId"), 21010302);
+    EXPECT_EQ(WaitMessage("openModal").at("data").at("param").at("hoId"), 21010202);
     TapObject("agent_image_for_inquirable");
     EXPECT_EQ(WaitMessage("openModal").at("data").at("param").at("agentId"), "501");
 
