@@ -114,6 +114,7 @@ TEST_F(Selecting, ALaunchIntoAListedUnitSelectsItsListingAndCanBeLeft) {
 
     WaitFor(WindowView);
     Back(DongView);
+    WaitText("8.5억");
     Back(DanjiView);
     TapText("102동");
     WaitFor(DongView);

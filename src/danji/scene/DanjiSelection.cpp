@@ -147,6 +147,7 @@ void DanjiSelection::SetDongHo(DanjiDongRenderer& building, const Ref<DanjiHoRen
     if (unit && (IsTappable(*unit) || !unit->ItemDatas().empty())) {
         ShowDongDetail();
         building.SelectHos();
+        services.manager.Prices().PrepareHoPriceData();
         EnterHo(*unit, listing || unit->ItemDatas().empty() ? listing : unit->ItemDatas().front());
     }
     if (!ho)
