@@ -12,7 +12,7 @@
 namespace plinth::danji {
 
 void HeaderTitles::ShowCurrent(DanjiCameraState state) {
-    // The floor plan names its unit itself, so the header above it names the building.
+    // Once the floor plan is reached, the title is the building's again.
     const DanjiCameraState titled = state == DanjiCameraState::HoDetail ? DanjiCameraState::DongView : state;
     header.SetText("Text", LiteralText(manager.HeaderTextByCameraState(titled)));
     UpdateSubtitle();
