@@ -137,12 +137,13 @@ TEST_F(ComplexScreens, TheCompassFollowsTheCamera) {
 }
 
 TEST_F(ComplexScreens, BackLeadsOutOneViewAtATimeAndIsIgnoredInFlight) {
-    Open("1001");
+    Open("1003");
+    EXPECT_FALSE(Shows("매물전체")) << "a complex on presale has no listings to filter";
     EnterBuilding();
-    TapText("903호");
+    TapText("602호");
     WaitFor(WindowView);
-    EXPECT_TRUE(Shows("101동 903호"));
-    TapText("903호 자세히 보기");
+    EXPECT_TRUE(Shows("101동 602호"));
+    TapText("602호 자세히 보기");
     EXPECT_EQ(WaitMessage("openModal")["data"]["screenName"], "HomeAptHoDetailScreenForPlinth");
 
     TapObject("btn_open");
