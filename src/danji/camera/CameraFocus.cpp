@@ -74,7 +74,7 @@ void CameraFocus::MoveToWindow(Vec3 eye, Vec3 windowPoint, float height) {
 }
 
 void CameraFocus::FocusPlan(const Bounds& bounds, bool save) {
-    const PlanFraming framing = FramePlan(bounds, rig.FieldOfView(), rig.settings);
+    const PlanFraming framing = FramePlan(bounds, rig.settings);
     if (save) {
         PushCamera();
         rig.pivot = framing.pivot;
@@ -82,7 +82,8 @@ void CameraFocus::FocusPlan(const Bounds& bounds, bool save) {
     rig.targetPosition = rig.pivot + axis::Up * framing.distance;
     rig.targetFieldOfView = DefaultFieldOfView;
     plan.Begin(framing.distance, unit.bounds);
-    EaseTo(HoDetail, IntoPlan);
+    // South is at the top, as on the minimap.
+    EaseTo(HoDetail, IntoPlan, Euler(90, 180, 0));
 }
 
 void CameraFocus::UnfocusPlan() {

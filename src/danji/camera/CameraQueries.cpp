@@ -18,6 +18,8 @@ namespace {
 constexpr float ViewBoundsMargin = 1.1f;
 // The camera hangs over the point that is this far up the screen when it looks at the unit's middle.
 constexpr float PlanPivotScreenHeight = 0.52f;
+// Of the screen's width; leaves room for the window tags on a tall screen.
+constexpr float WidestPlan = 0.87f;
 
 constexpr int FramesPerLandTest = 5;
 constexpr float LandContactDistance = 10;
@@ -48,15 +50,16 @@ Bounds ViewBounds(const Camera& camera, Vec3 pivot, DanjiCameraState state) {
     return box;
 }
 
-PlanFraming FramePlan(const Bounds& unit, float fieldOfView, const DanjiCameraSettings& settings) {
+PlanFraming FramePlan(const Bounds& unit, const DanjiCameraSettings& settings) {
     const float padding = settings.hoDetailUpPadding * std::min(UiHelper::WidthAspectRatio(), 1.f);
-    const float square = std::max(settings.hoDetailPlaneFigureRate * Screen::Size().y - padding, 1.f);
+    const float square =
+        Clamp(settings.hoDetailPlaneFigureRate * Screen::Size().y - padding, 1, WidestPlan * Screen::Size().x);
     const Vec3 extents = unit.Extents();
     const float depth =
         std::max(extents.x, extents.z) / HalfHeightPerDepth(DefaultFieldOfView) * Screen::Size().y / square;
 
-    const float shift = (2 * PlanPivotScreenHeight - 1) * depth * HalfHeightPerDepth(fieldOfView);
-    return {unit.Center() + axis::Forward * shift, extents.y + depth};
+    const float shift = (2 * PlanPivotScreenHeight - 1) * depth * HalfHeightPerDepth(DefaultFieldOfView);
+    return {unit.Center() - axis::Forward * shift, extents.y + depth};
 }
 
 void LandContact::Update(Camera& camera, DanjiCameraState state) {

@@ -21,8 +21,8 @@ struct PlanFraming {
     float distance = 0;
 };
 
-/// Fits the unit into the plan's square of the screen. `fieldOfView` is that of the view being left.
-PlanFraming FramePlan(const Bounds& unit, float fieldOfView, const DanjiCameraSettings& settings);
+/// Fits the unit into the plan's square of the screen.
+PlanFraming FramePlan(const Bounds& unit, const DanjiCameraSettings& settings);
 
 /// Watches whether the building view's camera comes close to the land, or gets under it.
 class LandContact {

@@ -63,14 +63,15 @@ std::vector<HoWindowTagIndicator::Floor> HoDetailInfo::HoWindowTagButtons() cons
 }
 
 void HoDetailInfo::Describe(Fields& fields) {
-    fields("picture", picture);
+    fields("pictures", pictures);
     fields("tagTemplate", tagTemplate);
     fields("windowTags", windowTags);
     fields("userMark", userMark);
 }
 
 void HoDetailInfo::LateUpdate() {
-    picture->SetTexture(services->renderTextures->Find(DanjiRendertextureCenter::HoDetailTexture));
+    for (const Ref<RawImage>& picture : pictures)
+        picture->SetTexture(services->renderTextures->Find(DanjiRendertextureCenter::HoDetailTexture));
     if (userMark->ActiveSelf())
         userMark->SetPosition({Vec2(services->mainCamera->WorldToScreen(user.position)), 0});
 }

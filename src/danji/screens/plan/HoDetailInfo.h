@@ -47,7 +47,8 @@ private:
     void LateUpdate() override;
 
     const DanjiServices* services = nullptr;
-    Ref<RawImage> picture;
+    /// The plan, and its shadow.
+    std::vector<Ref<RawImage>> pictures;
     Ref<SceneObject> tagTemplate, windowTags, userMark;
     std::map<int, std::vector<Ref<HoWindowTagButton>>> tags;
     UserPose user;
