@@ -24,6 +24,8 @@ constexpr float RoomEyeBackOffset = 1.4f;
 
 // A picture shows the building slightly from the side, from at least this share of the farthest distance up.
 constexpr float PictureYaw = 15, LeastPictureRise = 0.5f;
+// However far out the complex view reaches, a single unit has to be made out.
+constexpr float FarthestPicture = 400;
 
 }  // namespace
 
@@ -93,7 +95,8 @@ void CameraFocus::UnfocusPlan() {
 }
 
 void CameraFocus::FocusPicture(Vec3 center, float height, Vec3 front) {
-    const auto [min, max] = rig.Limits(states.State());
+    const RadiusLimits limits = rig.Limits(states.State());
+    const float max = std::min(limits.max, FarthestPicture), min = std::min(limits.min, max);
     const Vec3 side = AngleAxis(PictureYaw, axis::Up) * Normalized(front);
     rig.pivot = center;
     rig.targetPosition =

@@ -3,6 +3,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/canvas/widgets/ScrollView.h"
+#include "engine/system/Screen.h"
 
 namespace plinth::inline engine {
 
@@ -41,6 +43,28 @@ void Dropdown::Open() {
         text->SetBold(index == value);
     }
     list->SetActive(true);
+    PlaceCard();
+}
+
+// Below the field, or above it where more of the list fits there. What does not fit scrolls.
+void Dropdown::PlaceCard() {
+    constexpr float Gap = 12, ScreenMargin = 48;
+
+    RectTransform& rect = card->Transform();
+    rect.RebuildLayout();
+    const float wanted = card->Content().Height();
+
+    const Rect field = Transform().WorldRect(), screen = Screen::Metrics().safeArea;
+    const float scale = Object().WorldScale().y;
+    const float below = (field.min.y - screen.min.y) / scale - ScreenMargin;
+    const float above = (screen.max.y - field.max.y) / scale - ScreenMargin;
+    const bool upwards = wanted > below && above > below;
+
+    const float edge = upwards ? 1 : 0;
+    rect.SetAnchors({0, edge}, {1, edge});
+    rect.SetPivot({0.5f, 1 - edge});
+    rect.SetAnchoredPosition({0, upwards ? Gap : -Gap});
+    rect.SetHeight(std::min(wanted, upwards ? above : below));
 }
 
 void Dropdown::Close() {
@@ -71,6 +95,7 @@ void Dropdown::Describe(Fields& fields) {
     fields("value", value);
     fields("label", label);
     fields("list", list);
+    fields("card", card);
     fields("item", item);
     fields("backdrop", backdrop);
 }

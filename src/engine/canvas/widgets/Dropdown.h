@@ -5,6 +5,7 @@
 namespace plinth::inline engine {
 
 class Button;
+class ScrollView;
 class Text;
 
 /// Picks one of a few texts from a list that a click opens. Include "widgets/Dropdown.json" for its parts.
@@ -31,6 +32,7 @@ protected:
 private:
     void Choose(int index);
     void Open();
+    void PlaceCard();
     void Close();
 
     std::vector<std::string> options;
@@ -38,6 +40,7 @@ private:
     Ref<Text> label;
     /// `item` is copied for each option; a touch on `backdrop` closes `list`.
     Ref<SceneObject> list;
+    Ref<ScrollView> card;
     Ref<Button> item, backdrop;
     std::vector<Ref<SceneObject>> rows;
 };

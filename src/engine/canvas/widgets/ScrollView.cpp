@@ -110,6 +110,7 @@ void ScrollView::LateUpdate() {
 
     if (scrollbar) {
         const float view = Viewport().Size()[Direction()];
+        scrollbar->Object().SetActive(Range() > 0);
         scrollbar->Show(NormalizedPosition(), Range() > 0 ? view / (view + Range()) : 1);
     }
 }
