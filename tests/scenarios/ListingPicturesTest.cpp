@@ -102,7 +102,7 @@ TEST_F(Pictures, FramingAUnitFromAnotherBuildingLeavesTheSceneAsItWas) {
 
     RunCommand("itemscreenshot 101 1203");
     WaitUntil(MarkerIsShown, "the marker");
-    ExpectAUnitCanBeEntered("월세 5천/120");
+    ExpectAUnitCanBeEntered("301호");
 }
 
 TEST_F(Pictures, TheConsoleSavesEveryUnitAndLeavesTheSceneAsItWas) {
@@ -122,7 +122,7 @@ TEST_F(Pictures, TheConsoleSavesEveryUnitAndLeavesTheSceneAsItWas) {
         units += std::ranges::count_if(dong->BuildingData().hos, [](const auto& ho) { return !ho.meta.호.empty(); });
     EXPECT_EQ(saved(), units);
     EXPECT_EQ(Image::Decode(ReadFile("ItemDanjiView_1003_101_301.jpg").value()).Size(), IVec2(180, 320));
-    ExpectAUnitCanBeEntered("802");
+    ExpectAUnitCanBeEntered("802호");
 }
 
 TEST(PictureFileName, StaysInTheWorkingFolder) {

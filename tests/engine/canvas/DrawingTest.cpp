@@ -129,7 +129,7 @@ protected:
         Theme::Select("hestara");
         screen = Instantiate(BuiltInAssets().Template("widgets/Gallery.json"));
         for (int number = 102; number <= 120; ++number)
-            Instantiate(Get<Text>("Row"), Get("Content").Object()).SetText(fmt::format("{}동", number));
+            Instantiate(Get<Text>("Row"), Get("Page/Buildings/Content").Object()).SetText(fmt::format("{}동", number));
         RunFrames();
     }
 
@@ -185,7 +185,7 @@ TEST_P(Gallery, TheListCoastsSpringsBackAndFollowsItsBar) {
     EXPECT_EQ(list.Velocity(), Vec2(0));
     EXPECT_THAT(Texts(), Not(Contains("101동")));
 
-    Drag(RectOf("Page/Buildings/Scrollbar/Handle").Center(), RectOf("Scrollbar").min);
+    Drag(RectOf("Page/Buildings/Scrollbar/Handle").Center(), RectOf("Page/Buildings/Scrollbar").min);
     EXPECT_NEAR(list.NormalizedPosition(), 0, 0.001);
     EXPECT_THAT(Texts(), Contains("120동"));
 }

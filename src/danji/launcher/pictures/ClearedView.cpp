@@ -16,15 +16,15 @@ constexpr LayerMask BlockerLayers =
     LayerMask::Of(DanjiLayer::AreaBuilding, DanjiLayer::FacilityBuilding, DanjiLayer::DanjiHoHullMesh);
 constexpr float FadedAlpha = 0.1f;
 
-/// What the lines of sight through the corners of a building's walls meet.
+/// What the lines of sight to the corners of a building's walls meet.
 std::set<SceneObject*> InLineWith(Vec3 eye, const DanjiDongRenderer& target) {
     std::set<SceneObject*> met;
     std::set<std::array<float, 3>> corners;
     for (const Vec3& vertex : target.FacadeMesh().Positions()) {
         if (!corners.insert({vertex.x, vertex.y, vertex.z}).second)
             continue;
-        const Ray sight{eye, target.Object().TransformPoint(vertex) - eye};
-        for (const RaycastHit& hit : Physics::RaycastAll(sight, Infinity, BlockerLayers))
+        const Vec3 sight = target.Object().TransformPoint(vertex) - eye;
+        for (const RaycastHit& hit : Physics::RaycastAll({eye, sight}, Length(sight), BlockerLayers))
             met.insert(&hit.Object());
     }
     return met;
