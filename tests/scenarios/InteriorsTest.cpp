@@ -132,7 +132,8 @@ TEST_F(Interiors, OneLevelServesARoomTypeAndFacesOutOfEveryUnitHoweverItIsPlaced
 
         const WindowPoint window = MainWindow(unit.GetWorldWindowPoints()).value();
         EXPECT_LT(Angle(window.OutDir(), Euler(0, unit.Data().meta.향, 0) * axis::Forward), 0.5);
-        const Vec3 drawn = level.Parts().Pivot().TransformPoint(std::ranges::find_if(level.WindowPoints(), &WindowPoint::IsLivingRoom)->Window);
+        const Vec3 drawn = level.Parts().Pivot().TransformPoint(
+            std::ranges::find_if(level.WindowPoints(), &WindowPoint::IsLivingRoom)->Window);
         EXPECT_LT(Distance(window.Window, drawn), 0.001);
     }
     EXPECT_EQ(walls.size(), 2);
@@ -146,7 +147,8 @@ TEST_F(Interiors, AMissingOrUnfitPlanGivesTheEmptyModel) {
 
     for (DanjiHoRenderer* unit : {&Unit("102", "301호"), &Unit("103", "303호"), &wallLess}) {
         const DanjiHoModel& model = Generated(*unit);
-        EXPECT_TRUE(!model.HasHoModel() && model.HasHoModelFloor() && model.HasEmptyHoModelMesh()) << unit->Object().Path();
+        EXPECT_TRUE(!model.HasHoModel() && model.HasHoModelFloor() && model.HasEmptyHoModelMesh())
+            << unit->Object().Path();
         EXPECT_EQ(model.GetHoModelingBounds(0), Bounds{});
         EXPECT_EQ(model.GetGeneratedHoModelingBounds(), unit->WorldBounds());
     }
@@ -181,6 +183,39 @@ TEST_F(Interiors, APlanIsSortedIntoGroupsAndMergedByMaterial) {
 
     Open("1001", 4000);
     EXPECT_FALSE(Generated(Unit("101", "301호")).Level(0)->Parts().FindGroup(ObjectGroup::Light));
+}
+
+TEST_F(Interiors, ADownloadedModelIsFurnishedOnceWithAllStandingOnItsFloorsWithinItsWalls) {
+    Open("1002");
+    const std::tuple<const char*, const char*, int, const char*> flats[] = {
+        {"101", "301호", 0, "Table_S"},  {"101", "302호", 0, "Table_S"},  {"101", "303호", 0, "Table_S"},
+        {"102", "301호", 0, "Table_S"},  {"102", "303호", 0, "Table_S"},  {"103", "301호", 0, "Table_S"},
+        {"103", "1301호", 0, "Table_L"}, {"103", "1301호", 1, "BedSmall"}};
+    for (const auto& [building, number, level, expected] : flats) {
+        SCOPED_TRACE(fmt::format("{} {} level {}", building, number, level));
+        const DanjiHoModel& model = Generated(Unit(building, number));
+        ASSERT_TRUE(model.HasHoModel());
+        const LevelParts& parts = model.Level(level)->Parts();
+        EXPECT_THAT(ShownIn(parts, Furniture),
+                    IsSupersetOf({expected, "Couch", "BedLarge", "Toilet(Clone)", "Basin(Clone)"}));
+        EXPECT_THAT(ShownIn(parts, Door), Contains("door_leaf").Times(level == 0 ? 1 : 0));
+
+        const Bounds walls = parts.Wall()->mesh->LocalBounds();
+        for (const Ref<SceneObject>& piece : parts.FindGroup(Furniture)->Children()) {
+            const MeshRenderer& drawn = *piece->GetComponentInChildren<MeshRenderer>();
+            const Bounds bounds =
+                drawn.mesh->LocalBounds().Transformed(parts.Pivot().WorldToLocal() * drawn.Object().LocalToWorld());
+            EXPECT_TRUE(walls.Contains(bounds.min + 1.f) && walls.Contains(bounds.max - 1.f)) << piece->Name();
+            if (piece->Name() != "chest_plate" && piece->Name() != "sink_basin")
+                EXPECT_NEAR(bounds.min.y, walls.min.y, 1) << piece->Name();
+        }
+    }
+
+    const LevelParts& parts = Enter(Unit("101", "301호"));
+    EXPECT_LT(Distance(parts.Pivot().Require("Tub(Clone)").LocalScale(), Vec3(70, 1.25f, 150)), 0.01);
+    EXPECT_THAT(ShownIn(parts, BaseDoor), IsEmpty());
+    EXPECT_THAT(ShownIn(parts, ObjectGroup::Light),
+                IsSupersetOf({"Light_LivingRoom [cuoch]", "Light_Window [window]"}));
 }
 
 }  // namespace

@@ -10,24 +10,9 @@ namespace {
 constexpr GISType AllTypes[] = {GISType::Normal, GISType::Near, GISType::Far};
 constexpr GISType ExtendTypes[] = {GISType::Near, GISType::Far};
 
-constexpr std::string_view InsideKeyword = "_INSIDE", OutsideKeyword = "_OUTSIDE";
-// How far a tile reaches under the one inside it, as a share of its own width.
-constexpr float InsidePadding = 0.003f;
-
-/// What a tile's material, and those of its neighbours, need to know of it.
-struct TileFacts {
-    Bounds bounds;
-    TexturePtr picture;
-};
-
-GISType TypeOf(const SceneObject& tile) {
-    const auto named = [&](std::string_view part) { return tile.Name().find(part) != std::string::npos; };
-    return named("_Near") ? GISType::Near : named("_Far") ? GISType::Far : GISType::Normal;
-}
-
 Ref<MeshRenderer> CopyTile(SceneObject& ground, std::span<const Ref<SceneObject>> sources, GISType type) {
     const auto source = std::ranges::find_if(sources, [&](const Ref<SceneObject>& tile) {
-        return tile && TypeOf(*tile) == type && tile->GetComponentInChildren<MeshRenderer>(Inactive::Include);
+        return tile && GISTypeOf(*tile) == type && tile->GetComponentInChildren<MeshRenderer>(Inactive::Include);
     });
     if (source == sources.end())
         return {};
@@ -44,29 +29,6 @@ TileFacts FactsOf(const MeshRenderer& tile, GISType type) {
     // The shader paints pure green as open country.
     constexpr int Side = 64;
     return {tile.WorldBounds(), std::make_shared<Texture>(Image::Filled(Side, Side, {0, 1, 0}))};
-}
-
-/// Sets the shift and the size of another tile, in widths of this one.
-void Relate(Material& material, const std::string& prefix, const Bounds& own, Vec3 shift, Vec3 size) {
-    const auto round4 = [](float value) { return float(std::nearbyint(double(value) * 10000) / 10000); };
-    const Vec2 offset = XZ(shift) / XZ(own.Size()), rate = XZ(size) / XZ(own.Size());
-
-    material.SetFloat(prefix + "UVOffsetX", round4(offset.x));
-    material.SetFloat(prefix + "UVOffsetY", round4(offset.y));
-    material.SetFloat(prefix + "UVRateX", rate.x);
-    material.SetFloat(prefix + "UVRateY", rate.y);
-}
-
-void SetInside(Material& material, const Bounds& own, const Bounds& inside) {
-    material.SetKeyword(InsideKeyword, true);
-    material.SetFloat("_InsideUVPadding", InsidePadding);
-    Relate(material, "_Inside", own, own.Center() - inside.Center(), inside.Size());
-}
-
-void SetOutside(Material& material, const Bounds& own, const TileFacts& outside) {
-    material.SetKeyword(OutsideKeyword, true);
-    material.SetTexture("_OutsideMap", outside.picture);
-    Relate(material, "_Outside", own, outside.bounds.Center() - own.Center(), outside.bounds.Size());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "danji/environment/ground/TileBlending.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <array>
@@ -8,9 +9,6 @@
 namespace plinth::danji {
 
 struct GroundAssets;
-
-/// The complex's own tile, and the two that lie around it.
-enum class GISType { Normal, Near, Far };
 
 /// The terrain: up to three concentric tiles, whose materials blend them into one landscape.
 class TerrainTiles {

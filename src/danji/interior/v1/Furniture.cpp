@@ -1,5 +1,6 @@
 #include "danji/interior/LevelLights.h"
 #include "danji/interior/v1/ModelSteps.h"
+#include "engine/physics/Collider.h"
 
 namespace plinth::danji {
 
@@ -28,13 +29,15 @@ void StandOnFloorUnder(const ModelBuild& build, SceneObject& piece, Vec3 point) 
 }
 
 /// Passes through other levels, which may stand where this one is built.
-RaycastHit FindWallBehindBed(const LevelParts& level, Ray path, DanjiLayer layer) {
-    for (;;) {
-        const RaycastHit hit = Physics::SphereCast(path, BedProbeRadius, Infinity, LayerMask::Of(layer));
-        if (!hit || hit.Object().IsWithin(level.Pivot()))
-            return hit;
-        path.origin = path.At(hit.distance + WallClearance);
-    }
+RaycastHit FindWallBehindBed(const LevelParts& level, const Ray& path, DanjiLayer layer) {
+    const RaycastHit hit = Physics::SphereCast(path, BedProbeRadius, Infinity, LayerMask::Of(layer));
+    if (!hit || hit.Object().IsWithin(level.Pivot()))
+        return hit;
+
+    hit.collider->SetEnabled(false);
+    const RaycastHit beyond = FindWallBehindBed(level, path, layer);
+    hit.collider->SetEnabled(true);
+    return beyond;
 }
 
 /// Heads and mattresses are paired by their order.
