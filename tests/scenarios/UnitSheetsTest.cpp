@@ -52,6 +52,11 @@ TEST_F(UnitSheets, TheTourIsDraggedBetweenItsStops) {
     AskPage(Shorts, "innerHeight < innerWidth");
     Drive().Drag({540, 2300}, {540, 1500});
     WaitHeight(Shorts, 2273);
+
+    ResizeScreen({2400, 1080});
+    WaitHeight(Shorts, 1080);
+    TapInPage(Shorts, "leave");
+    WaitClosed(Shorts);
 }
 
 TEST_F(UnitSheets, APageThatFailsOrDoesNotAnswerCanBeLeft) {

@@ -46,6 +46,7 @@ protected:
     void WaitFor(danji::DanjiCameraState state) { Drive().WaitState(NameOf(state)); }
     int WaitExit() { return Drive().WaitExit(); }
 
+    void ResizeScreen(IVec2 size) { display.Resize(size); }
     void Tap(Vec2 position) { Drive().Tap(position); }
     void TapText(std::string_view text) { Drive().TapText(text); }
     void TapObject(std::string_view name) { Drive().TapObject(name); }

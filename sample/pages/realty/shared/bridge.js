@@ -27,7 +27,7 @@ export function joinSheet(leave) {
     // At full height the sheet's own close button is off the screen.
     on("showToolbar", () => document.body.classList.add("with-toolbar"));
     on("hideToolbar", () => document.body.classList.remove("with-toolbar"));
-    document.querySelector(".toolbar button").onclick = leave;
+    document.getElementById("leave").onclick = leave;
     addEventListener("scroll", () => event("scrollY", {y: scrollY}), {passive: true});
     event("DOMContentLoaded");
 }
