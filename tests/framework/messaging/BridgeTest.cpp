@@ -77,7 +77,7 @@ TEST_F(BridgeTest, PageMessagesGoToTheHostOrTheView) {
 
     EXPECT_EQ(mirrored, 6);
     EXPECT_THAT(host->heard, ElementsAre("{\n  \"type\": \"T\",\n  \"data\": null\n}"));
-    EXPECT_THAT(events, ElementsAre(FieldsAre("move", FieldsAre(0, 2.5f, ""))));
+    EXPECT_THAT(events, ElementsAre(FieldsAre("move", Optional(FieldsAre(0, 2.5f, "")))));
     EXPECT_THAT(*console, IsEmpty());
 }
 
