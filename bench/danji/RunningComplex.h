@@ -5,16 +5,9 @@
 #include "hosts/driver/OffscreenDisplay.h"
 #include "sample/service/SampleService.h"
 
-#include <ctime>
-
 namespace plinth::danji {
 
-/// The processor time of this thread, which other load on the machine hardly changes.
-inline double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
+using host::ThreadMilliseconds;
 
 /// A sample complex at rest in its overview. Frames are not drawn.
 class RunningComplex {

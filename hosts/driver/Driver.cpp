@@ -23,11 +23,11 @@ constexpr float RestPixels = 0.5f;
 /// Of the screen's width: the wider of the gaps at the start and end of a pinch.
 constexpr float WidestPinch = 0.6f;
 
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
 }  // namespace
+
+Driver::Moment Driver::Moment::Now() {
+    return {std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count(), ThreadMilliseconds()};
+}
 
 Driver::Driver(Display& display, LaunchPlan plan, HostApp::Listener listener)
     : plan(std::move(plan)), display(display), listener(std::move(listener)) {
@@ -44,9 +44,9 @@ void Driver::Launch() {
 
     // The renderer joins the phase when it is first asked for, which puts it between these two.
     Event<>& draw = Engine::Current().On(FramePhase::Draw);
-    draw.Add([this] { drawingBegan = Clock::now(); });
+    draw.Add([this] { drawingBegan = Moment::Now(); });
     Service<RenderSystem>();
-    draw.Add([this] { drawingEnded = Clock::now(); });
+    draw.Add([this] { drawingEnded = Moment::Now(); });
 }
 
 void Driver::Relaunch() {
@@ -57,8 +57,10 @@ void Driver::Relaunch() {
 bool Driver::AwaitOutsideWork() {
     const Mailbox& mail = Engine::Current().Mail();
     const auto end = Clock::now() + std::chrono::duration<double>(FrameSeconds);
+    const double began = ThreadMilliseconds();
     while (mail.IsBusy() && !app->ExitCode() && Clock::now() < end)
         Check(plinth_idle(app->Module(), IdleSliceSeconds));
+    betweenFramesMs += ThreadMilliseconds() - began;
     return !mail.IsBusy();
 }
 
@@ -69,13 +71,22 @@ void Driver::RunFrame() {
     RenderSystem& renderer = Service<RenderSystem>();
     renderer.drawing = drawsEveryFrame ? RenderSystem::Drawing::Everything : RenderSystem::Drawing::Textures;
 
-    const Clock::time_point began = drawingBegan = drawingEnded = Clock::now();
+    const double processBegan = ProcessMilliseconds();
+    const Moment began = drawingBegan = drawingEnded = Moment::Now();
     app->RunFrame();
-    const Clock::duration logic = Clock::now() - began - (drawingEnded - drawingBegan);
+    const Moment ended = Moment::Now();
     display.Present();
 
-    const DrawStats drawn = renderer.Stats();
-    stats.Add({Milliseconds(logic), Milliseconds(Clock::now() - began), drawn.drawCalls, drawn.triangles});
+    const auto logic = [&](double Moment::*clock) {
+        return betweenFramesMs + (drawingBegan.*clock - began.*clock) + (ended.*clock - drawingEnded.*clock);
+    };
+    stats.Add({.logicMs = logic(&Moment::wall),
+               .frameMs = Moment::Now().wall - began.wall,
+               .logicProcessorMs = logic(&Moment::thread),
+               .frameProcessorMs = ProcessMilliseconds() - processBegan,
+               .drawCalls = double(renderer.Stats().drawCalls),
+               .triangles = double(renderer.Stats().triangles)});
+    betweenFramesMs = 0;
 }
 
 void Driver::Frames(int count) {

@@ -60,7 +60,7 @@ public:
     std::vector<std::string> VisibleTexts() const;
     Image Screenshot() const;
     /// The figures of the frames since the last call.
-    Json TakeStats() { return std::exchange(stats, {}).Report(); }
+    FrameStats TakeStats() { return std::exchange(stats, {}); }
     /// All that the host has heard, over every launch, in the form of `HostApp::Listener`.
     const std::vector<Json>& Events() const { return events; }
     HostApp& App() { return *app; }
@@ -69,6 +69,12 @@ private:
     /// A finger's straight path.
     struct Stroke {
         Vec2 from, to;
+    };
+
+    /// In milliseconds: on the wall clock, and of this thread's processor time.
+    struct Moment {
+        static Moment Now();
+        double wall = 0, thread = 0;
     };
 
     void Launch();
@@ -83,7 +89,9 @@ private:
     std::vector<Json> events;
     std::map<std::string, std::size_t, std::less<>> nextUnreadEvent;  ///< By message type.
     FrameStats stats;
-    std::chrono::steady_clock::time_point drawingBegan, drawingEnded;
+    Moment drawingBegan, drawingEnded;
+    /// Results that arrive between frames are handled there, which is logic too.
+    double betweenFramesMs = 0;
     std::optional<HostApp> app;
 };
 

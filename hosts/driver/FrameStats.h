@@ -2,10 +2,14 @@
 
 #include "engine/assets/JsonFwd.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace plinth::host {
+
+/// The processor time of this thread, which other load on the machine hardly changes.
+double ThreadMilliseconds();
+/// The same for all threads together.
+double ProcessMilliseconds();
 
 /// What a run of frames cost.
 class FrameStats {
@@ -13,11 +17,17 @@ public:
     struct Frame {
         double logicMs = 0;  ///< The frame without its drawing.
         double frameMs = 0;
-        std::int64_t drawCalls = 0;
-        std::int64_t triangles = 0;
+        double logicProcessorMs = 0;
+        double frameProcessorMs = 0;  ///< Of all threads.
+        double drawCalls = 0;
+        double triangles = 0;
     };
 
     void Add(const Frame& frame) { frames.push_back(frame); }
+    void Add(const FrameStats& more) { frames.insert(frames.end(), more.frames.begin(), more.frames.end()); }
+
+    /// 100 gives the largest; 0 without frames.
+    double Percentile(double Frame::*figure, int percent) const;
     /// {"event": "stats", ...}; the draw calls and triangles are those of the heaviest frame.
     Json Report() const;
 

@@ -53,7 +53,7 @@ constexpr Command Commands[] = {
      [](const Call& c) {
          c.print({{"event", "texts"}, {"texts", c.driver.VisibleTexts()}});
      }},
-    {"stats", "", [](const Call& c) { c.print(c.driver.TakeStats()); }},
+    {"stats", "", [](const Call& c) { c.print(c.driver.TakeStats().Report()); }},
 };
 
 std::string_view TakeWord(std::string_view& text) {

@@ -1,0 +1,102 @@
+#include "bench/budgets/Table.h"
+#include "engine/system/Files.h"
+
+#include <CLI/CLI.hpp>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace plinth::bench {
+namespace {
+
+constexpr Budget Budgets[] = {
+    {"1001", 500, 300, 2, 33, 500, 33, 400},
+    {"1009", 2000, 1500, 4, 33, 2000, 100, 800},
+};
+
+constexpr int Cores = 8;
+// The device's memory decides the tier, and the rings of town begin at tier 3.
+constexpr int Tier2MemoryMb = 4000, Tier3MemoryMb = 6000;
+
+/// Gives the number of cores that are left.
+int KeepToCores(int wanted) {
+    cpu_set_t cores;
+    sched_getaffinity(0, sizeof cores, &cores);
+    for (int core = 0; CPU_COUNT(&cores) > wanted; ++core)
+        CPU_CLR(core, &cores);
+    sched_setaffinity(0, sizeof cores, &cores);
+    return CPU_COUNT(&cores);
+}
+
+/// Each launch gets a process of its own, so that it finds nothing in memory and its peak is its own.
+template <class Result>
+Result InNewProcess(Result (*measure)(const host::LaunchPlan&), const host::LaunchPlan& plan) {
+    int ends[2];
+    if (pipe(ends) != 0)
+        throw std::system_error(errno, std::generic_category());
+
+    Result result;
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            result = measure(plan);
+            _exit(write(ends[1], &result, sizeof result) < 0);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+            _exit(1);
+        }
+    }
+
+    close(ends[1]);
+    const bool answered = read(ends[0], &result, sizeof result) == sizeof result;
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    if (!answered)
+        throw std::runtime_error("The visit to " + plan.options.at("danji_id") + " failed");
+    return result;
+}
+
+Column Measure(const Budget& budget, host::LaunchPlan plan) {
+    plan.options["danji_id"] = budget.danjiId;
+    plan.memoryMb = Tier3MemoryMb;
+    const Duration rings = InNewProcess(MeasureRings, plan);
+
+    // That launch has also filled the bundle cache.
+    plan.memoryMb = Tier2MemoryMb;
+    return {budget, InNewProcess(MeasureVisit, plan), rings};
+}
+
+}  // namespace
+}  // namespace plinth::bench
+
+int main(int argc, char** argv) try {
+    using namespace plinth::bench;
+
+    const plinth::TemporaryDirectory state;
+    plinth::host::LaunchPlan plan{.stateDir = state.Path()};
+    bool detail = false;
+    std::string only;
+
+    CLI::App options("Measures the complex mode against its budgets. Run it under plinth-sample.");
+    options.add_option("--config", plan.settingsFile, "The settings")->envname("PLINTH_SETTINGS")->required();
+    options.add_flag("--detail", detail, "Also print each view's figures, and processor times");
+    options.add_option("--only", only, "Measure this complex alone");
+    CLI11_PARSE(options, argc, argv);
+
+    fmt::print("540x960, tier 2 (the rings: tier 3), warm bundle cache, {} cores\n", KeepToCores(Cores));
+    std::fflush(stdout);
+
+    std::vector<Column> columns;
+    for (const Budget& budget : Budgets) {
+        if (only.empty() || only == budget.danjiId)
+            columns.push_back(Measure(budget, plan));
+    }
+
+    PrintBudgets(columns);
+    if (detail)
+        std::ranges::for_each(columns, PrintDetail);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "plinth-budgets: {}\n", error.what());
+    return 1;
+}
