@@ -2,9 +2,11 @@
 #include "danji/screens/hud/HoInformationPopup.h"
 #include "danji/screens/hud/HoRoomTypeSelect.h"
 #include "danji/screens/hud/SaleTypePopup.h"
+#include "danji/screens/sun/DanjiDateController.h"
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/sky/Sky.h"
 #include "tests/scenarios/Viewer.h"
 #include "ui/helpers/UiState.h"
 
@@ -203,6 +205,18 @@ TEST_F(ComplexScreens, TheSheetsOfPanelValuesAndRoomTypesCloseOnAChoice) {
     EXPECT_EQ(Screens().Open<HoRoomTypeSelect>(units).FindAll<HoRoomType>().size(), 2u);
     TapText(types[1].name);
     EXPECT_FALSE(Screens().Find<HoRoomTypeSelect>());
+}
+
+TEST_F(ComplexScreens, TheSeasonPickerSetsTheDayAndCloses) {
+    Open("1002");
+    Screens().Open<DanjiDateController>();
+    TapObject("fall");
+    EXPECT_EQ(Service<Scenes>().FindComponents<Sky>().at(0)->clock.day, 288);
+    EXPECT_FALSE(Shows("계절 선택"));
+
+    EXPECT_TRUE(Screens().Open<DanjiDateController>().IsActive("fall_select"));
+    Back();
+    EXPECT_FALSE(Shows("계절 선택"));
 }
 
 }  // namespace

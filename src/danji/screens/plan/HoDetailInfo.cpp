@@ -19,7 +19,13 @@ void HoDetailInfo::OnOpen() {
     services->renderTextures->HoDetailCamera().Object().SetActive(true);
 }
 
+void HoDetailInfo::HideScene() {
+    sceneMask = std::exchange(services->mainCamera->cullingMask, LayerMask());
+}
+
 void HoDetailInfo::OnClose() {
+    if (const std::optional<LayerMask> mask = std::exchange(sceneMask, {}); mask && services->mainCamera)
+        services->mainCamera->cullingMask = *mask;
     if (services->renderTextures)
         services->renderTextures->HoDetailCamera().Object().SetActive(false);
     for (const Ref<SceneObject>& tag : windowTags->Children())

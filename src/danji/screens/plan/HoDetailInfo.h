@@ -27,7 +27,9 @@ public:
 
     /// Starts drawing the picture.
     void OnOpen();
-    /// Stops drawing it, and removes the tags and the mark.
+    /// Spares the main camera the scene, once the plan covers it.
+    void HideScene();
+    /// Undoes both, and removes the tags and the mark.
     void OnClose();
 
     /// Shows those of `level`. The first of them that is near the user stands in for the user's mark.
@@ -51,6 +53,8 @@ private:
     std::vector<Ref<RawImage>> pictures;
     Ref<SceneObject> tagTemplate, windowTags, userMark;
     std::map<int, std::vector<Ref<HoWindowTagButton>>> tags;
+    /// What the main camera drew before the scene was hidden.
+    std::optional<LayerMask> sceneMask;
     UserPose user;
     /// The level on which the mark shows, if on any.
     std::optional<int> markLevel;

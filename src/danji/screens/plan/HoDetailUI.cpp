@@ -147,6 +147,7 @@ void HoDetailUI::OnChangeCameraState(DanjiCameraState previous, DanjiCameraState
     DanjiHoModel& model = Opening().SelectedHo->Model();
     model.DisableAllRendererShadow();
     Find<Canvas>("compass")->SetEnabled(true);
+    info->HideScene();
     info->CreateHoWindowTags(Opening().WindowPoints, model.ActiveFloorIndex(), Opening().User);
     services->indicators.Focus<HoWindowTagIndicator>(info->HoWindowTagButtons());
 }
