@@ -84,8 +84,7 @@ void CameraFocus::FocusPlan(const Bounds& bounds, bool save) {
     rig.targetPosition = rig.pivot + axis::Up * framing.distance;
     rig.targetFieldOfView = DefaultFieldOfView;
     plan.Begin(framing.distance, unit.bounds);
-    // South is at the top, as on the minimap.
-    EaseTo(HoDetail, IntoPlan, Euler(90, 180, 0));
+    EaseTo(HoDetail, IntoPlan);
 }
 
 void CameraFocus::UnfocusPlan() {

@@ -59,7 +59,7 @@ PlanFraming FramePlan(const Bounds& unit, const DanjiCameraSettings& settings) {
         std::max(extents.x, extents.z) / HalfHeightPerDepth(DefaultFieldOfView) * Screen::Size().y / square;
 
     const float shift = (2 * PlanPivotScreenHeight - 1) * depth * HalfHeightPerDepth(DefaultFieldOfView);
-    return {unit.Center() - axis::Forward * shift, extents.y + depth};
+    return {unit.Center() + axis::Forward * shift, extents.y + depth};
 }
 
 void LandContact::Update(Camera& camera, DanjiCameraState state) {

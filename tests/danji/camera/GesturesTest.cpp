@@ -119,7 +119,7 @@ TEST_F(CameraGestures, InsideOneLooksAroundAndThePlanPansAndZooms) {
     const float height = Radius();
     for (int swipe = 0; swipe < 5; swipe++)
         Drag({250, 0});
-    EXPECT_NEAR(camera->Position().x, Flat.max.x - 0.1f, 0.11f);
+    EXPECT_NEAR(camera->Position().x, Flat.min.x + 0.1f, 0.11f);
 
     EXPECT_TRUE(camera->ChangeHoDetailZoomState(true));
     EXPECT_FALSE(camera->ChangeHoDetailZoomState(false));

@@ -149,7 +149,7 @@ TEST_F(CameraViews, ThePlanFitsItsSquareAndLeadsToAnotherWindowShortOfTheWall) {
     Arrive(HoDetail);
     const Camera& lens = camera->GetCamera();
     const float length = lens.WorldToScreen(Flat.max).y - lens.WorldToScreen(WithY(Flat.min, Flat.max.y)).y;
-    EXPECT_NEAR(-length, 0.56f * 960 - 73, 0.5f) << "south is up";
+    EXPECT_NEAR(length, 0.56f * 960 - 73, 0.5f);
 
     camera->MoveToWindowViewPoint({41.5f, 0, 40}, {42, 0, 40}, 52);
     Arrive(WindowView);

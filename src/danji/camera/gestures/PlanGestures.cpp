@@ -50,7 +50,7 @@ void PlanGestures::Pan() {
     Bounds range = bounds();
     range.Encapsulate(rig.Position());
 
-    const Vec3 position = rig.Position() + FromXZ(fingers.Delta()) * PanSpeed * Time::Delta();
+    const Vec3 position = rig.Position() - FromXZ(fingers.Delta()) * PanSpeed * Time::Delta();
     if (range.Contains(position))
         rig.Body().SetPosition(position);
 }

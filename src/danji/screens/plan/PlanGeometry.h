@@ -9,7 +9,7 @@ namespace plinth::danji {
 /// The orthographic size at which a camera that looks down just holds `bounds`; none when they cover no ground.
 std::optional<float> CameraProjectionSize(const Bounds& bounds, float aspect);
 
-/// How far to turn a mark that points up so that it shows `direction` on a plan, whose top is the world's -z.
+/// How far to turn a mark that points down so that it shows `direction` on a plan, whose top is north.
 /// In degrees, counter-clockwise.
 float HeadingOnPlan(Vec3 direction);
 
