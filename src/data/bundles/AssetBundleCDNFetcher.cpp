@@ -5,7 +5,8 @@
 
 namespace plinth::inline data {
 
-Task<std::vector<AssetBundlePtr>> AssetBundleCDNFetcher::GetAssetBundles(std::vector<std::string> names, ProgressDelegate) const {
+Task<std::vector<AssetBundlePtr>> AssetBundleCDNFetcher::GetAssetBundles(std::vector<std::string> names,
+                                                                         ProgressDelegate) const {
     std::vector<Task<std::optional<BundleVersion>>> lookups;
     for (const std::string& name : names)
         lookups.push_back(TryGetVersion(name));

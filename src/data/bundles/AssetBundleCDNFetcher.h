@@ -9,7 +9,8 @@ namespace plinth::inline data {
 /// read is left out and announced with `MessageFailDownloadAssetBundle`.
 class AssetBundleCDNFetcher : public AssetBundleFetcher {
 public:
-    explicit AssetBundleCDNFetcher(const PlinthStage& stage) : AssetBundleFetcher(stage.AssetBundleEndPoint + "/assetbundle/android") {}
+    explicit AssetBundleCDNFetcher(const PlinthStage& stage)
+        : AssetBundleFetcher(stage.AssetBundleEndPoint + "/assetbundle/android") {}
 
     Task<std::vector<AssetBundlePtr>> GetAssetBundles(std::vector<std::string> names, ProgressDelegate) const override;
 

@@ -14,7 +14,9 @@ Task<> EveryFrame(std::function<void()> action) {
 
 }  // namespace
 
-Task<std::vector<AssetBundlePtr>> AssetBundleCustomServerFetcher::GetAssetBundles(std::vector<std::string> names, ProgressDelegate progressReporter) const {
+Task<std::vector<AssetBundlePtr>>
+AssetBundleCustomServerFetcher::GetAssetBundles(std::vector<std::string> names,
+                                                ProgressDelegate progressReporter) const {
     std::vector<Task<BundleVersion>> lookups;
     for (const std::string& name : names) {
         logger.WriteDebug("Get Hash " + MakeHashPath(name));
@@ -25,7 +27,8 @@ Task<std::vector<AssetBundlePtr>> AssetBundleCustomServerFetcher::GetAssetBundle
     std::vector<AssetBundlePtr> bundles;
     for (const BundleVersion& version : versions) {
         const auto progress = std::make_shared<HttpProgress>(0.f);
-        const Task<> reporting = EveryFrame([&] { progressReporter(version.name, int(versions.size()), int(bundles.size()), *progress); });
+        const Task<> reporting =
+            EveryFrame([&] { progressReporter(version.name, int(versions.size()), int(bundles.size()), *progress); });
         bundles.push_back(co_await GetAssetBundle(version, progress));
     }
     co_return bundles;

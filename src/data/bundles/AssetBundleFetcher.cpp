@@ -34,7 +34,8 @@ AssetBundlePtr OpenCached(const BundleDiskCache& cache, const BundleVersion& ver
 
 std::unique_ptr<AssetBundleFetcher> AssetBundleFetcher::Create(const AssetBundleSettings& settings) {
     if (settings.UseForceEndpoint)
-        return std::make_unique<AssetBundleCustomServerFetcher>(settings.TargetPlatform, settings.Stage.AssetBundleEndPoint);
+        return std::make_unique<AssetBundleCustomServerFetcher>(settings.TargetPlatform,
+                                                                settings.Stage.AssetBundleEndPoint);
     return std::make_unique<AssetBundleCDNFetcher>(settings.Stage);
 }
 
@@ -52,14 +53,16 @@ Task<BundleVersion> AssetBundleFetcher::GetVersion(std::string name) const {
     co_return BundleVersion{std::move(name), std::move(hash)};
 }
 
-Task<AssetBundlePtr> AssetBundleFetcher::GetAssetBundle(BundleVersion version, std::shared_ptr<HttpProgress> progress) const {
+Task<AssetBundlePtr> AssetBundleFetcher::GetAssetBundle(BundleVersion version,
+                                                        std::shared_ptr<HttpProgress> progress) const {
     if (AssetBundlePtr cached = co_await RunOnWorker([cache = cache, version] { return OpenCached(cache, version); }))
         co_return cached;
 
     const std::string url = MakeAssetBundlePath(version.name);
     HttpResponse response = co_await SendHttp({.url = url, .stallSeconds = StallSeconds, .progress = progress});
     if (!response.Ok())
-        throw WebRequestException(response.status, fmt::format("get assetbundle error {} {}, {}", url, version.hash, response.error));
+        throw WebRequestException(response.status,
+                                  fmt::format("get assetbundle error {} {}, {}", url, version.hash, response.error));
 
     try {
         co_return co_await RunOnWorker([cache = cache, version, zip = std::move(response.body)] {

@@ -26,7 +26,8 @@ public:
 
     /// One for each name; null where there is none to be had or it was refused. A failed download fails the task with
     /// `WebRequestException`. The fetcher must outlive the task.
-    virtual Task<std::vector<AssetBundlePtr>> GetAssetBundles(std::vector<std::string> names, ProgressDelegate progressReporter) const = 0;
+    virtual Task<std::vector<AssetBundlePtr>> GetAssetBundles(std::vector<std::string> names,
+                                                              ProgressDelegate progressReporter) const = 0;
 
 protected:
     explicit AssetBundleFetcher(std::string assetBundleUri);

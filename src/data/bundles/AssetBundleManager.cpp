@@ -10,8 +10,11 @@
 
 namespace plinth::inline data {
 
-AssetBundleManager::AssetBundleManager(const PlinthDataProvider& dataProvider, std::vector<AssetBundleFetchDescriptor> fetchDescriptors)
-    : dataProvider(dataProvider), fetchDescriptors(std::move(fetchDescriptors)), fetcher(AssetBundleFetcher::Create(dataProvider.BundleSettings())) {}
+AssetBundleManager::AssetBundleManager(const PlinthDataProvider& dataProvider,
+                                       std::vector<AssetBundleFetchDescriptor> fetchDescriptors)
+    : dataProvider(dataProvider),
+      fetchDescriptors(std::move(fetchDescriptors)),
+      fetcher(AssetBundleFetcher::Create(dataProvider.BundleSettings())) {}
 
 void AssetBundleManager::Initialize() {
     fetchItems.clear();
@@ -89,7 +92,8 @@ AssetBundle* AssetBundleManager::TryGetAssetBundle(const std::string& name) cons
     return kept == assetBundles.end() ? nullptr : kept->second;
 }
 
-Task<std::vector<AssetBundlePtr>> AssetBundleManager::Download(const char* operation, std::vector<std::string> names, CancellationToken token) {
+Task<std::vector<AssetBundlePtr>> AssetBundleManager::Download(const char* operation, std::vector<std::string> names,
+                                                               CancellationToken token) {
     const auto logProgress = [this](const std::string& name, int total, int current, float progress) {
         GetLogger().WriteDebug("{0} {1}/{2} ({3}%)", name, current, total, progress * 100);
     };

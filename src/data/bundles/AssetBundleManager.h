@@ -18,7 +18,8 @@ namespace plinth::inline data {
 /// destroys every template it has handed out, it may be initialised again.
 class AssetBundleManager : public IManager, public IDataFetcher, public IPlinthSessionEndListener {
 public:
-    AssetBundleManager(const PlinthDataProvider& dataProvider, std::vector<AssetBundleFetchDescriptor> fetchDescriptors);
+    AssetBundleManager(const PlinthDataProvider& dataProvider,
+                       std::vector<AssetBundleFetchDescriptor> fetchDescriptors);
 
     void Initialize() override;
     void OnSessionEnd() override;
@@ -44,7 +45,8 @@ public:
     AssetBundle* TryGetAssetBundle(const std::string& name) const;
 
 private:
-    Task<std::vector<AssetBundlePtr>> Download(const char* operation, std::vector<std::string> names, CancellationToken token);
+    Task<std::vector<AssetBundlePtr>> Download(const char* operation, std::vector<std::string> names,
+                                               CancellationToken token);
     void KeepObjects(const std::string& name, AssetBundlePtr bundle);
     void SwitchComplex(const std::string& danjiId);
 

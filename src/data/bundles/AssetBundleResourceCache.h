@@ -14,7 +14,8 @@ namespace plinth::inline data {
 /// Makes the objects of all bundles share one material for each name. Use `Service<AssetBundleResourceCache>()`.
 class AssetBundleResourceCache {
 public:
-    /// Points the active renderers of a bundle's objects at the shared materials, and drops empty slots. Once per bundle.
+    /// Points the active renderers of a bundle's objects at the shared materials, and drops empty slots. Once per
+    /// bundle.
     void CollectMaterialsAndApply(const std::string& bundleName, const TemplateObjects& objects);
     void DestroyGlobalMaterials();
 

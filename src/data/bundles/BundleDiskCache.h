@@ -19,7 +19,8 @@ class BundleDiskCache {
 public:
     static constexpr std::uintmax_t DefaultCapacity = std::uintmax_t{512} << 20;
 
-    explicit BundleDiskCache(std::filesystem::path folder, std::uintmax_t capacity = DefaultCapacity) : folder(std::move(folder)), capacity(capacity) {}
+    explicit BundleDiskCache(std::filesystem::path folder, std::uintmax_t capacity = DefaultCapacity)
+        : folder(std::move(folder)), capacity(capacity) {}
 
     /// The bytes as they are on disk, which may be damaged.
     std::optional<std::string> Load(const BundleVersion& bundle) const;

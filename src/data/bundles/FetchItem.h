@@ -35,7 +35,8 @@ public:
     /// It is given no objects when the bundle could not be had.
     using Validator = std::function<bool(const FetchItem&, const TemplateObjects&)>;
 
-    explicit SceneObjectFetchItem(std::string assetBundleName, Validator validator = {}) : FetchItem(std::move(assetBundleName)), validator(std::move(validator)) {}
+    explicit SceneObjectFetchItem(std::string assetBundleName, Validator validator = {})
+        : FetchItem(std::move(assetBundleName)), validator(std::move(validator)) {}
 
     Task<> Fetch(AssetBundleManager& manager, CancellationToken token) override;
     bool Validate() const override { return !validator || validator(*this, objects); }

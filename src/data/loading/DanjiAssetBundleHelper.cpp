@@ -43,7 +43,8 @@ void ApplyNamedMaterials(SceneObject& model, std::span<const MaterialPtr> availa
 
 }  // namespace
 
-AssetBundleFetchDescriptor DanjiAssetBundleFetchDescriptor(const PlinthDataProvider& dataProvider, ProjectConfig config) {
+AssetBundleFetchDescriptor DanjiAssetBundleFetchDescriptor(const PlinthDataProvider& dataProvider,
+                                                           ProjectConfig config) {
     return [&dataProvider, config] {
         FetchItems items;
         items.push_back(std::make_unique<SceneObjectFetchItem>(TerrainBundle(dataProvider.Options().danjiId)));
@@ -52,7 +53,8 @@ AssetBundleFetchDescriptor DanjiAssetBundleFetchDescriptor(const PlinthDataProvi
     };
 }
 
-Task<TemplateObjects> DanjiAssetBundleHelper::GetDanjiRoomTypeAssetBundle(std::string danjiId, int roomTypeId, CancellationToken token) {
+Task<TemplateObjects> DanjiAssetBundleHelper::GetDanjiRoomTypeAssetBundle(std::string danjiId, int roomTypeId,
+                                                                          CancellationToken token) {
     co_return co_await bundles.GetAssets(RoomTypeBundle(danjiId, roomTypeId), token);
 }
 
@@ -72,14 +74,16 @@ std::vector<Ref<SceneObject>> DanjiAssetBundleHelper::FindExtendGeometry(const s
     return instances;
 }
 
-std::vector<std::string> DanjiAssetBundleHelper::GetRoomTypeAssetKeys(const std::string& danjiId, int roomTypeId, int floorCount) {
+std::vector<std::string> DanjiAssetBundleHelper::GetRoomTypeAssetKeys(const std::string& danjiId, int roomTypeId,
+                                                                      int floorCount) {
     std::vector<std::string> names;
     for (const Ref<SceneObject>& model : RoomTypeModels(danjiId, roomTypeId, floorCount))
         names.push_back(model->Name());
     return names;
 }
 
-TemplateObjects DanjiAssetBundleHelper::GetRoomTypeAssets(const std::string& danjiId, int roomTypeId, int floorCount, std::span<const MaterialPtr> hoModelMaterials) {
+TemplateObjects DanjiAssetBundleHelper::GetRoomTypeAssets(const std::string& danjiId, int roomTypeId, int floorCount,
+                                                          std::span<const MaterialPtr> hoModelMaterials) {
     TemplateObjects models = RoomTypeModels(danjiId, roomTypeId, floorCount);
     for (const Ref<SceneObject>& model : models)
         ApplyNamedMaterials(*model, hoModelMaterials);

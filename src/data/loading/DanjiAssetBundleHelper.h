@@ -16,12 +16,14 @@ class PlinthDataProvider;
 namespace plinth::inline data {
 
 /// Asks for the terrain of the launched complex and for the catalogue. `dataProvider` must outlive it.
-AssetBundleFetchDescriptor DanjiAssetBundleFetchDescriptor(const PlinthDataProvider& dataProvider, ProjectConfig config);
+AssetBundleFetchDescriptor DanjiAssetBundleFetchDescriptor(const PlinthDataProvider& dataProvider,
+                                                           ProjectConfig config);
 
 /// Knows the names of a complex's bundles. Only `GetDanjiRoomTypeAssetBundle` downloads; the rest give what is kept.
 class DanjiAssetBundleHelper {
 public:
-    DanjiAssetBundleHelper(ProjectConfig config, AssetBundleManager& bundles) : config(std::move(config)), bundles(bundles) {}
+    DanjiAssetBundleHelper(ProjectConfig config, AssetBundleManager& bundles)
+        : config(std::move(config)), bundles(bundles) {}
 
     Task<TemplateObjects> GetDanjiRoomTypeAssetBundle(std::string danjiId, int roomTypeId, CancellationToken token);
     TemplateObjects GetCachedGisAssets(const std::string& danjiId);
@@ -32,7 +34,8 @@ public:
     /// The names of a room type's models.
     std::vector<std::string> GetRoomTypeAssetKeys(const std::string& danjiId, int roomTypeId, int floorCount);
     /// The templates of a room type's models, each drawing with those of `hoModelMaterials` that it names.
-    TemplateObjects GetRoomTypeAssets(const std::string& danjiId, int roomTypeId, int floorCount, std::span<const std::shared_ptr<Material>> hoModelMaterials);
+    TemplateObjects GetRoomTypeAssets(const std::string& danjiId, int roomTypeId, int floorCount,
+                                      std::span<const std::shared_ptr<Material>> hoModelMaterials);
 
 private:
     TemplateObjects RoomTypeModels(const std::string& danjiId, int roomTypeId, int floorCount);

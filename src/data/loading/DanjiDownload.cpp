@@ -53,8 +53,15 @@ std::unordered_map<int, int> FirstUnits(const Danji& danji) {
 
 }  // namespace
 
-DanjiDownload::DanjiDownload(const NetworkManager& network, DanjiAssetBundleHelper& bundles, const LaunchOptions& options, DanjiFetcherResult& result, float& fetchTime)
-    : network(network), bundles(bundles), danjiId(options.danjiId), app(options.webViewExtraData), result(result), danji(result.Danji), fetchTime(fetchTime) {}
+DanjiDownload::DanjiDownload(const NetworkManager& network, DanjiAssetBundleHelper& bundles,
+                             const LaunchOptions& options, DanjiFetcherResult& result, float& fetchTime)
+    : network(network),
+      bundles(bundles),
+      danjiId(options.danjiId),
+      app(options.webViewExtraData),
+      result(result),
+      danji(result.Danji),
+      fetchTime(fetchTime) {}
 
 // Takes a function because a task starts at once, and its own spans must open inside this one.
 template <class Start>
@@ -68,7 +75,8 @@ Task<bool> DanjiDownload::Run(CancellationToken token) {
     const DanjiAPI& api = network.DanjiAPI;
     auto complex = co_await Timed("DanjiAPI.GetDanji", [&] { return api.GetDanji(danjiId, Traced); });
     auto buildings = co_await Timed("DanjiAPI.GetDanjiDong", [&] { return api.GetDanjiDong(danjiId, Traced); });
-    auto itemIds = co_await Timed("DanjiItemAPI.GetItemIds", [&] { return network.DanjiItemAPI.GetItemIds(danjiId, Traced); });
+    auto itemIds =
+        co_await Timed("DanjiItemAPI.GetItemIds", [&] { return network.DanjiItemAPI.GetItemIds(danjiId, Traced); });
     if (!complex.success || !buildings.success)
         co_return false;
     if (!complex.data || !buildings.data)
@@ -100,8 +108,10 @@ void DanjiDownload::PrepareBuildings() {
 
 Task<> DanjiDownload::FetchFacilities() {
     const DanjiAPI& api = network.DanjiAPI;
-    danji.FacilityDataSet = Prepared(co_await Timed("DanjiAPI.Get2DFeature", [&] { return api.Get2DFeature(danjiId, Traced); }));
-    danji.FacilityBuildingDataSet = Prepared(co_await Timed("DanjiAPI.Get3DFeature", [&] { return api.Get3DFeature(danjiId, Traced); }));
+    danji.FacilityDataSet =
+        Prepared(co_await Timed("DanjiAPI.Get2DFeature", [&] { return api.Get2DFeature(danjiId, Traced); }));
+    danji.FacilityBuildingDataSet =
+        Prepared(co_await Timed("DanjiAPI.Get3DFeature", [&] { return api.Get3DFeature(danjiId, Traced); }));
 }
 
 Task<bool> DanjiDownload::FetchUnits() {
@@ -116,7 +126,8 @@ Task<bool> DanjiDownload::FetchUnits() {
         requests.push_back(network.DanjiAPI.GetDanjiDongHo(danjiId, dong.meta.bd_id));
     }
 
-    auto replies = co_await Timed("DongHoAPITime", [&] { return WhenAll(std::move(requests)); }, LogOnly);
+    auto replies = co_await Timed(
+        "DongHoAPITime", [&] { return WhenAll(std::move(requests)); }, LogOnly);
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (!replies[i].success)
             co_return false;
@@ -157,7 +168,8 @@ Task<> DanjiDownload::FetchSurroundings() {
 Task<> DanjiDownload::FetchDecal() {
     const DanjiAPI& api = network.DanjiAPI;
     const auto decal = co_await Timed("DanjiAPI.GetDecal", [&] { return api.GetDecal(danjiId, Traced); });
-    danji.DecalMask = co_await Timed("DanjiAPI.GetEnvironmentDecalMask", [&] { return api.GetEnvironmentDecalMask(danjiId, DecalMaskWidth(), Traced); });
+    danji.DecalMask = co_await Timed("DanjiAPI.GetEnvironmentDecalMask",
+                                     [&] { return api.GetEnvironmentDecalMask(danjiId, DecalMaskWidth(), Traced); });
     if (decal.HasData()) {
         danji.Decal = decal.data;
         danji.Decal->isExtendedDecal = danji.DecalMask != nullptr;

@@ -14,7 +14,8 @@ class NetworkManager;
 class DanjiDownload {
 public:
     /// The time spent waiting for replies is added to `fetchTime`, in milliseconds.
-    DanjiDownload(const NetworkManager& network, DanjiAssetBundleHelper& bundles, const LaunchOptions& options, DanjiFetcherResult& result, float& fetchTime);
+    DanjiDownload(const NetworkManager& network, DanjiAssetBundleHelper& bundles, const LaunchOptions& options,
+                  DanjiFetcherResult& result, float& fetchTime);
 
     /// Fills the result's records. False when the service reports no success for the complex, its buildings or their
     /// units. Surroundings, decal and interiors are left out when they fail; any other failure fails the task.

@@ -35,8 +35,14 @@ Task<bool> FalseIfMalformed(Task<bool> download) {
 
 }  // namespace
 
-DanjiFetcher::DanjiFetcher(IPlinthFramework& plinthFramework, DanjiAssetBundleHelper& bundles, IDiagnostic& diagnostics, const NetworkManager& network, const PlinthDataProvider& dataProvider, IFrameworkUI& screens)
-    : plinthFramework(plinthFramework), bundles(bundles), diagnostics(diagnostics), network(network), dataProvider(dataProvider), screens(screens) {}
+DanjiFetcher::DanjiFetcher(IPlinthFramework& plinthFramework, DanjiAssetBundleHelper& bundles, IDiagnostic& diagnostics,
+                           const NetworkManager& network, const PlinthDataProvider& dataProvider, IFrameworkUI& screens)
+    : plinthFramework(plinthFramework),
+      bundles(bundles),
+      diagnostics(diagnostics),
+      network(network),
+      dataProvider(dataProvider),
+      screens(screens) {}
 
 Task<bool> DanjiFetcher::FetchData(CancellationToken token) {
     auto span = StopWatch::Start(Name() + ":FetchData", {}, true);
@@ -73,7 +79,8 @@ std::optional<DanjiDefect> DanjiFetcher::FindDefect() {
 }
 
 void DanjiFetcher::Report(const DanjiDefect& defect) {
-    network.DanjiAPI.PostDanjiError(dataProvider.Options().danjiId, defect.BuildingId, fmt::format("[{}] {}", defect.ErrorType, defect.Message));
+    network.DanjiAPI.PostDanjiError(dataProvider.Options().danjiId, defect.BuildingId,
+                                    fmt::format("[{}] {}", defect.ErrorType, defect.Message));
 
     const bool forPublic = dataProvider.Stage() == PlinthStage::Prod();
     screens.OpenMessageBox({.title = forPublic ? "오류" : defect.ErrorType,

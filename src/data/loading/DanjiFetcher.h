@@ -21,7 +21,8 @@ struct DanjiDefect;
 /// processes, and may fetch again after a release.
 class DanjiFetcher final : public IDataFetcher, public IPlinthSessionEndListener {
 public:
-    DanjiFetcher(IPlinthFramework& plinthFramework, DanjiAssetBundleHelper& bundles, IDiagnostic& diagnostics, const NetworkManager& network, const PlinthDataProvider& dataProvider, IFrameworkUI& screens);
+    DanjiFetcher(IPlinthFramework& plinthFramework, DanjiAssetBundleHelper& bundles, IDiagnostic& diagnostics,
+                 const NetworkManager& network, const PlinthDataProvider& dataProvider, IFrameworkUI& screens);
 
     std::string Name() const override { return "DanjiFetcher"; }
     float FetchTime() const override { return fetchTime; }

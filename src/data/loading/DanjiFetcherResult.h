@@ -22,7 +22,8 @@ struct DanjiFetcherResult {
     std::vector<Ref<SceneObject>> GISInstances;
     /// The parent of idle interior models.
     Ref<SceneObject> HoModelRoot;
-    /// An instance of the catalogue's first object, which carries `DanjiStaticAssets`. Empty when there is no catalogue.
+    /// An instance of the catalogue's first object, which carries `DanjiStaticAssets`. Empty when there is no
+    /// catalogue.
     Ref<SceneObject> StaticAssets;
 
     /// Destroys the objects. The records stay, since the scene's components may read them until they are gone too.

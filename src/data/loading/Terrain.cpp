@@ -26,7 +26,8 @@ Ref<SceneObject> DefaultTerrainOf(const Ref<SceneObject>& catalogue) {
 
 }  // namespace
 
-std::vector<Ref<SceneObject>> InstantiateTerrain(DanjiAssetBundleHelper& bundles, const std::string& danjiId, const Ref<SceneObject>& catalogue) {
+std::vector<Ref<SceneObject>> InstantiateTerrain(DanjiAssetBundleHelper& bundles, const std::string& danjiId,
+                                                 const Ref<SceneObject>& catalogue) {
     std::vector<Ref<SceneObject>> terrain;
     for (const Ref<SceneObject>& tile : bundles.GetCachedGisAssets(danjiId))
         terrain.emplace_back(InstantiateTile(*tile, AdjustExtendDanjiId(tile->Name(), danjiId)));

@@ -33,7 +33,7 @@ struct AroundDanjiData {
     std::vector<int> buildingIds;
     bool underConstruction = false;
     std::string 사용승인일;  ///< Date of the approval for use.
-    int 세대수 = 0;  ///< Number of units.
+    int 세대수 = 0;          ///< Number of units.
     LatLng danjiCenter;
 };
 

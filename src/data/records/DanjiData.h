@@ -34,9 +34,9 @@ struct RoomTypeData {
     int roomTypeId = 0;
     std::string name;
     RoomTypeTitle roomTypeTitle;
-    Area 공급면적;  ///< Supply area.
-    Area 전용면적;  ///< Exclusive area.
-    int 세대수 = 0;  ///< Number of units.
+    Area 공급면적;          ///< Supply area.
+    Area 전용면적;          ///< Exclusive area.
+    int 세대수 = 0;         ///< Number of units.
     bool 임대여부 = false;  ///< Is a rental type.
 };
 
@@ -45,7 +45,7 @@ struct DongData {
     int areaBuildingId = 0;
     std::string name;
     int 세대수 = 0;  ///< Number of units.
-    int 층수 = 0;  ///< Number of floors.
+    int 층수 = 0;    ///< Number of floors.
 };
 
 /// An apartment complex, without its geometry.

@@ -10,7 +10,7 @@ namespace plinth::inline data {
 /// The identity of a building.
 struct DanjiDongMeta {
     BuildingId bd_id = 0;
-    std::string 동;  ///< Building name.
+    std::string 동;      ///< Building name.
     float 지면높이 = 0;  ///< Ground height.
 };
 

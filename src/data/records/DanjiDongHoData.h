@@ -11,7 +11,7 @@ using HoExtraDataById = std::unordered_map<int, const DanjiHoExtraData*>;
 
 /// The building that a list of units belongs to.
 struct DanjiBuildingMeta {
-    std::string 동;  ///< Building name.
+    std::string 동;      ///< Building name.
     float 지면높이 = 0;  ///< Ground height.
 };
 

@@ -8,8 +8,8 @@
 namespace plinth::inline data {
 namespace {
 
-constexpr std::string_view NeedTagFacilities[] = {"출입구", "지하주차장입구", "놀이터", "분리수거장",
-                                                  "운동시설", "상가", "보육시설", "정류장"};
+constexpr std::string_view NeedTagFacilities[] = {"출입구",   "지하주차장입구", "놀이터",   "분리수거장",
+                                                  "운동시설", "상가",           "보육시설", "정류장"};
 
 }  // namespace
 
@@ -29,7 +29,8 @@ void DanjiFacilityData::Prepare() {
     }
     HasTag = std::ranges::count(NeedTagFacilities, name) > 0;
 
-    for (auto* text : {&coordinatesBase64, &boundaryCoordinatesBase64, &holeCoordinatesBase64, &roofTopCoordinatesBase64})
+    for (auto* text :
+         {&coordinatesBase64, &boundaryCoordinatesBase64, &holeCoordinatesBase64, &roofTopCoordinatesBase64})
         std::string().swap(*text);
 }
 

@@ -22,7 +22,7 @@ struct DanjiFacilityMeta {
 struct DanjiFacilityData {
     std::string name;
     std::string coordinatesDimention;  ///< "2D" for a flat feature.
-    std::string coordinatesType;  ///< "POLYGON" or "MULTIPOINT".
+    std::string coordinatesType;       ///< "POLYGON" or "MULTIPOINT".
     std::string coordinatesBase64;
     std::string boundaryCoordinatesBase64;
     std::string holeCoordinatesBase64;
@@ -31,9 +31,9 @@ struct DanjiFacilityData {
 
     Polygon Coordinates;
     Polygon BoundaryCoordinates;  ///< 3D only.
-    Polygon HoleCoordinates;  ///< 2D only.
-    Polygon RoofTopCoordinates;  ///< 3D only.
-    bool HasTag = false;  ///< Its kind gets a name tag.
+    Polygon HoleCoordinates;      ///< 2D only.
+    Polygon RoofTopCoordinates;   ///< 3D only.
+    bool HasTag = false;          ///< Its kind gets a name tag.
 
     /// Decodes the Base64 texts and drops them.
     void Prepare();

@@ -9,13 +9,13 @@ namespace plinth::inline data {
 
 /// The identity of a unit.
 struct DanjiHoMeta {
-    int ho_id = 0;  ///< 0 for a unit that is known by its number only.
-    std::string 동;  ///< Building name.
-    std::string 호;  ///< Unit number, such as "1503호"; empty for a placeholder.
+    int ho_id = 0;     ///< 0 for a unit that is known by its number only.
+    std::string 동;    ///< Building name.
+    std::string 호;    ///< Unit number, such as "1503호"; empty for a placeholder.
     int 룸타입id = 0;  ///< Room type id.
-    float 향 = 0;  ///< Facing, in degrees.
-    float 높이 = 0;  ///< Height of all its levels together.
-    int 층갯수 = 0;  ///< Number of levels; 2 for a duplex.
+    float 향 = 0;      ///< Facing, in degrees.
+    float 높이 = 0;    ///< Height of all its levels together.
+    int 층갯수 = 0;    ///< Number of levels; 2 for a duplex.
 };
 
 /// Facts about a unit that arrive apart from its geometry.

@@ -44,9 +44,9 @@ struct DanjiHoInfoData {
 
 /// Presale prices.
 struct SellPrice {
-    std::optional<int> ho분양가;  ///< Of the unit.
+    std::optional<int> ho분양가;         ///< Of the unit.
     std::optional<int> averageHo분양가;  ///< Of the average unit.
-    std::optional<int> roomType분양가;  ///< Of the room type.
+    std::optional<int> roomType분양가;   ///< Of the room type.
     std::optional<int> pyeongPrice;
 };
 
@@ -57,15 +57,15 @@ struct DanjiHoDetailData {
     Area 공급면적;  ///< Supply area.
     Area 전용면적;  ///< Exclusive area.
     RoomTypeTitle roomTypeTitle;
-    std::optional<int> 방수;  ///< Number of rooms.
+    std::optional<int> 방수;    ///< Number of rooms.
     std::optional<int> 욕실수;  ///< Number of bathrooms.
-    std::string 현관구조;  ///< Entrance structure.
+    std::string 현관구조;       ///< Entrance structure.
     SellPrice 분양가;
-    std::string 방향;  ///< Facing.
-    std::string 유형;  ///< Building type.
+    std::string 방향;          ///< Facing.
+    std::string 유형;          ///< Building type.
     std::string 거래가능시점;  ///< When it can be traded.
-    int 세대수 = 0;  ///< Number of units of the room type.
-    std::string 대지권비율;  ///< Land-right ratio.
+    int 세대수 = 0;            ///< Number of units of the room type.
+    std::string 대지권비율;    ///< Land-right ratio.
 };
 
 }  // namespace plinth::inline data

@@ -26,7 +26,8 @@ struct DanjiHoTransformData {
     /// The neutral placement of a level of a unit.
     static DanjiHoTransformData ForLevel(BuildingId buildingId, const DanjiHoMeta& meta, int floorIndex);
     /// The placements of any of `units`: first those matched by id, then those matched by unit number.
-    static Placements Match(std::span<const DanjiHoTransformData> placements, std::span<const DanjiHoData* const> units);
+    static Placements Match(std::span<const DanjiHoTransformData> placements,
+                            std::span<const DanjiHoData* const> units);
 
     /// The unit number in `Key`, with its suffix; empty when the key has none.
     std::string 호() const;

@@ -8,8 +8,8 @@ namespace plinth::inline data {
 
 /// An inquiry about a listing.
 struct InqurieItemData {
-    std::string messaging_job;  ///< The kind of inquiry.
-    std::string key;  ///< The listing id.
+    std::string messaging_job;           ///< The kind of inquiry.
+    std::string key;                     ///< The listing id.
     std::vector<std::string> receivers;  ///< Agent ids.
     std::string inqDevice;
     std::string mobileType;

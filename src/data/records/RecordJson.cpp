@@ -20,7 +20,8 @@ constexpr bool Is<Template<Arguments...>, Template> = true;
 
 void Expect(bool holds, std::string_view kind, const Reply& value) {
     if (!holds)
-        throw MalformedData(fmt::format("expected {}, found {}", kind, value.is_primitive() ? value.dump() : value.type_name()));
+        throw MalformedData(
+            fmt::format("expected {}, found {}", kind, value.is_primitive() ? value.dump() : value.type_name()));
 }
 
 bool IsBlank(const Reply& value) {

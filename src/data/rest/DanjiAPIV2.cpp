@@ -40,8 +40,10 @@ ReplyTask<Record> Submit(const char* spanName, WebRequestOperation request, std:
 
 }  // namespace
 
-ReplyTask<CampaignPreConsultingResponseData> DanjiAPIV2::PostCampaignPreConsulting(CampaignPreConsultingRequestData request) const {
-    co_return co_await Submit<CampaignPreConsultingResponseData>("PostCampaignPreConsulting", PostJson("campaign/pre_consulting", WriteRecord(request)), ConsultingRefusals);
+ReplyTask<CampaignPreConsultingResponseData>
+DanjiAPIV2::PostCampaignPreConsulting(CampaignPreConsultingRequestData request) const {
+    co_return co_await Submit<CampaignPreConsultingResponseData>(
+        "PostCampaignPreConsulting", PostJson("campaign/pre_consulting", WriteRecord(request)), ConsultingRefusals);
 }
 
 ReplyTask<InqurieData> DanjiAPIV2::PostItemInquire(std::string userToken, InqurieItemData inquiry) const {

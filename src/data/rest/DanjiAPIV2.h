@@ -13,7 +13,8 @@ public:
     explicit DanjiAPIV2(const PlinthStage& stage) : BaseAPI(stage.APIV2) {}
 
     /// Status 400 is a refusal.
-    ReplyTask<CampaignPreConsultingResponseData> PostCampaignPreConsulting(CampaignPreConsultingRequestData request) const;
+    ReplyTask<CampaignPreConsultingResponseData>
+    PostCampaignPreConsulting(CampaignPreConsultingRequestData request) const;
     /// Statuses 400, 404 and 406 are refusals. A token with a line break fails with `std::invalid_argument`.
     ReplyTask<InqurieData> PostItemInquire(std::string userToken, InqurieItemData inquiry) const;
 };

@@ -11,7 +11,8 @@ namespace plinth::inline data {
 /// The REST clients of a stage.
 class NetworkManager : public IManager {
 public:
-    explicit NetworkManager(const PlinthStage& stage) : DanjiAPI(stage), DanjiItemAPI(stage), DanjiAPIV2(stage), StringTableAPI(stage) {}
+    explicit NetworkManager(const PlinthStage& stage)
+        : DanjiAPI(stage), DanjiItemAPI(stage), DanjiAPIV2(stage), StringTableAPI(stage) {}
 
     const plinth::DanjiAPI DanjiAPI;
     const plinth::DanjiItemAPI DanjiItemAPI;

@@ -42,9 +42,10 @@ protected:
 
 TEST_F(Bundles, AnUnreadableVersionIsAnnouncedAndSkipped) {
     std::vector<std::pair<std::string, int>> failures;
-    Dispatcher::Get<MessageFailDownloadAssetBundle>().Add([&](const std::string& name, const WebRequestException& error) {
-        failures.emplace_back(name, error.ResponseCode);
-    });
+    Dispatcher::Get<MessageFailDownloadAssetBundle>().Add(
+        [&](const std::string& name, const WebRequestException& error) {
+            failures.emplace_back(name, error.ResponseCode);
+        });
     Publish(Cdn + "good", WithObject());
     server.On(Cdn + "odd.hash", Reply{.body = "../../" + std::string(26, 'a')});
 
@@ -58,8 +59,9 @@ TEST_F(Bundles, AFailedDownloadFailsTheCall) {
     server.On(Cdn + "a", Reply{.status = 403});
 
     EXPECT_THAT([&] { Download({"a"}); },
-                Throws<WebRequestException>(AllOf(Field(&WebRequestException::ResponseCode, 403),
-                                                  Field(&WebRequestException::Error, StartsWith("get assetbundle error http")))));
+                Throws<WebRequestException>(
+                    AllOf(Field(&WebRequestException::ResponseCode, 403),
+                          Field(&WebRequestException::Error, StartsWith("get assetbundle error http")))));
 }
 
 TEST_F(Bundles, AnUnsoundBundleIsRefusedWithAReason) {
@@ -132,7 +134,8 @@ TEST_F(Bundles, RoomTypeModelsGetTheMaterialsTheyName) {
 }
 
 TEST_F(Bundles, ACustomServerReportsProgressAndNeedsEveryVersion) {
-    const auto fetcher = AssetBundleFetcher::Create({.UseForceEndpoint = true, .TargetPlatform = "web", .Stage = provider.Stage()});
+    const auto fetcher =
+        AssetBundleFetcher::Create({.UseForceEndpoint = true, .TargetPlatform = "web", .Stage = provider.Stage()});
     std::set<std::string> reports;
     const auto report = [&](const std::string& name, int total, int current, float) {
         reports.insert(fmt::format("{} {}/{}", name, current, total));

@@ -12,7 +12,8 @@ Danji SoundComplex() {
     DanjiDongHoData units;
     units.building.meta.동 = "101동";
     for (const int id : {1, 2}) {
-        units.building.hos.push_back({.meta = {.ho_id = id, .동 = "101동", .호 = fmt::format("10{}호", id), .층갯수 = 1}});
+        units.building.hos.push_back(
+            {.meta = {.ho_id = id, .동 = "101동", .호 = fmt::format("10{}호", id), .층갯수 = 1}});
         units.transforms.push_back({.ho_id = id, .bd_id = 5, .Key = fmt::format("{}_0", id)});
     }
     Danji danji{.Dongs = {{.meta = {.bd_id = 5, .동 = "101동"}}}};
@@ -48,7 +49,8 @@ TEST(DanjiValidator, NamesTheFirstDefect) {
         auto defect = FindBuildingDefect(danji);
         if (!defect)
             defect = FindUnitDefect(danji);
-        EXPECT_EQ(defect ? fmt::format("{} [{}] {}", defect->BuildingId, defect->ErrorType, defect->Message) : "", expected);
+        EXPECT_EQ(defect ? fmt::format("{} [{}] {}", defect->BuildingId, defect->ErrorType, defect->Message) : "",
+                  expected);
     }
 }
 

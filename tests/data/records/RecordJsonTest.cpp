@@ -33,7 +33,8 @@ TEST(RecordJson, NullAndMissingKeysKeepDefaults) {
 
 TEST(RecordJson, ConvertsBetweenNumbersAndTexts) {
     const auto item = ReadData<std::vector<ItemData>>(R"([{"id":"12","deposit":3.0,"rent":"","hasVr":1,
-        "danjiRoomTypeName":84,"areaBuildingId":"9007199254740993","buildingId":-9007199254740993}])").at(0);
+        "danjiRoomTypeName":84,"areaBuildingId":"9007199254740993","buildingId":-9007199254740993}])")
+                          .at(0);
 
     EXPECT_EQ(item.id, 12);
     EXPECT_EQ(item.deposit, 3);
@@ -59,8 +60,9 @@ TEST(RecordJson, SaysWhereAReplyIsMalformed) {
 
 TEST(RecordJson, WritesListingDetailsForPages) {
     const auto detail = ReadData<ItemDetailData>(R"({"consultingAgents":[{"agentName":"가","agentId":4}]})");
-    EXPECT_THAT(WriteRecord(detail),
-                testing::StartsWith(R"({"item":null,"consultingAgents":[{"agentId":4,"agentTitle":"","agentName":"가")"));
+    EXPECT_THAT(
+        WriteRecord(detail),
+        testing::StartsWith(R"({"item":null,"consultingAgents":[{"agentId":4,"agentTitle":"","agentName":"가")"));
 }
 
 }  // namespace

@@ -53,20 +53,25 @@ TEST_F(RestClients, ThePlainMaskIsTheRedChannelAtHalfSize) {
     const TexturePtr mask = Await(network.DanjiAPI.GetDecalMask("1"));
 
     EXPECT_EQ(mask->Size(), IVec2(32, 16));
-    EXPECT_THAT(std::vector(mask->Pixels().Bytes().begin(), mask->Pixels().Bytes().end()), AllOf(SizeIs(512), Each(51)));
+    EXPECT_THAT(std::vector(mask->Pixels().Bytes().begin(), mask->Pixels().Bytes().end()),
+                AllOf(SizeIs(512), Each(51)));
 }
 
 TEST_F(RestClients, AnInquiryCarriesTheTokenAndItsRefusalAMessage) {
     const auto inquire = [&] {
-        return Await(network.DanjiAPIV2.PostItemInquire("t0ken", {.key = "10020001", .receivers = {"3"}, .issuer = "01000000000"}));
+        return Await(network.DanjiAPIV2.PostItemInquire(
+            "t0ken", {.key = "10020001", .receivers = {"3"}, .issuer = "01000000000"}));
     };
     const auto accepted = inquire();
     EXPECT_TRUE(accepted.success && accepted.data.value().inquiryId);
     EXPECT_EQ(service.Requests().back().headers.at("authorization"), "Bearer t0ken");
-    EXPECT_THAT(service.Requests().back().body, StartsWith(R"({"messaging_job":"","key":"10020001","receivers":["3"],)"));
+    EXPECT_THAT(service.Requests().back().body,
+                StartsWith(R"({"messaging_job":"","key":"10020001","receivers":["3"],)"));
 
     const std::tuple<int, const char*, const char*> refusals[] = {
-        {406, R"({"message":"이미 문의했습니다"})", "이미 문의했습니다"}, {404, "<html>", "알 수 없는 오류"}, {400, "", "알 수 없는 오류"}};
+        {406, R"({"message":"이미 문의했습니다"})", "이미 문의했습니다"},
+        {404, "<html>", "알 수 없는 오류"},
+        {400, "", "알 수 없는 오류"}};
     for (const auto& [status, body, message] : refusals) {
         service.Inject("/messages", Fault::Status(status, body));
         const auto refused = inquire();
