@@ -42,11 +42,8 @@ void Driver::Launch() {
     };
     app.emplace(plan, display, hear, app::CreateRepeatable);
 
-    // The renderer joins the phase when it is first asked for, which puts it between these two.
-    Event<>& draw = Engine::Current().On(FramePhase::Draw);
-    draw.Add([this] { drawingBegan = Moment::Now(); });
-    Service<RenderSystem>();
-    draw.Add([this] { drawingEnded = Moment::Now(); });
+    Service<RenderSystem>().drawingBegins.Add([this] { drawingBegan = Moment::Now(); });
+    Service<RenderSystem>().drawingEnded.Add([this] { drawingEnded = Moment::Now(); });
 }
 
 void Driver::Relaunch() {

@@ -32,6 +32,7 @@ void RenderSystem::Parts::OnDraw() {
     if (system.drawing == Drawing::Nothing)
         return;
 
+    system.drawingBegins.Raise();
     try {
         const Gpu::Scope scope(gpu);
         Draw(system.drawing == Drawing::Everything);
@@ -40,6 +41,7 @@ void RenderSystem::Parts::OnDraw() {
     } catch (const GraphicsError& error) {
         Log::ErrorOnce(error.what());
     }
+    system.drawingEnded.Raise();
 }
 
 void RenderSystem::Parts::Draw(bool includeScreen) {

@@ -42,6 +42,9 @@ public:
     /// Without a graphics context nothing is drawn, which is an error unless this is `Nothing`.
     Drawing drawing = Drawing::Everything;
 
+    /// Raised around each frame's drawing, for those who time it.
+    Event<> drawingBegins, drawingEnded;
+
     /// Never null.
     std::shared_ptr<PipelineSettings> pipeline;
     Environment environment;
