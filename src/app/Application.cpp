@@ -19,8 +19,6 @@
 
 namespace plinth::app {
 
-namespace {
-
 void RegisterAllComponents() {
     RegisterFrameworkComponents();
     RegisterDataComponents();
@@ -28,6 +26,8 @@ void RegisterAllComponents() {
     danji::RegisterDanjiComponents();
     RegisterComponents<Launcher>();
 }
+
+namespace {
 
 std::unique_ptr<SceneContext> InstallLoadingScene(Scene& scene) {
     auto& controller = *scene.Container().GetComponentInChildren<LoadingSceneController>();

@@ -6,4 +6,7 @@ namespace plinth::app {
 /// The host's launch options must be in the preferences store by now.
 void StartApplication();
 
+/// Lets templates name the components of every layer above the engine. `StartApplication` does this.
+void RegisterAllComponents();
+
 }  // namespace plinth::app

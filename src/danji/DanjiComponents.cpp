@@ -13,7 +13,8 @@
 namespace plinth::danji {
 
 void RegisterDanjiComponents() {
-    RegisterComponents<DanjiHoInteriorLightController, DanjiStaticAssets>();
+    RegisterComponents<DanjiHoInteriorLightController>();
+    RegisterContentComponents<DanjiStaticAssets>();
     RegisterBuildingComponents();
     RegisterScreenComponents();
     RegisterCameraComponents();

@@ -6,7 +6,7 @@
 namespace plinth::inline data {
 
 void RegisterDataComponents() {
-    RegisterComponents<DanjiHoModelingMeta>();
+    RegisterContentComponents<DanjiHoModelingMeta>();
 }
 
 }  // namespace plinth::inline data

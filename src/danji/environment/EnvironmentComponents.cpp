@@ -3,15 +3,16 @@
 #include "danji/environment/DanjiAreaBuildings.h"
 #include "danji/environment/DanjiGround.h"
 #include "danji/environment/DanjiSunPosition.h"
+#include "danji/environment/facilities/kinds/DanjiFacilityTreeEntity.h"
 #include "danji/environment/sun/DanjiLightController.h"
 #include "danji/environment/surroundings/AroundDanjiCanvas.h"
-#include "danji/environment/facilities/kinds/DanjiFacilityTreeEntity.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace plinth::danji {
 
 void RegisterEnvironmentComponents() {
-    RegisterComponents<DanjiFacilityTreeEntity, DanjiGround, DanjiAreaBuildings, AroundDanjiCanvas, DanjiSunPosition, DanjiLightController>();
+    RegisterContentComponents<DanjiFacilityTreeEntity>();
+    RegisterComponents<DanjiGround, DanjiAreaBuildings, AroundDanjiCanvas, DanjiSunPosition, DanjiLightController>();
 }
 
 }  // namespace plinth::danji

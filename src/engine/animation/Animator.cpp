@@ -229,7 +229,7 @@ void Animator::Wake() {
 }
 
 void RegisterAnimationComponents() {
-    RegisterComponents<Animator>();
+    RegisterContentComponents<Animator>();
 }
 
 }  // namespace plinth::inline engine

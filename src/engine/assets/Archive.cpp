@@ -18,6 +18,7 @@ using ZipSource = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 constexpr zip_uint16_t EntryTime = 0, EntryDate = 1 << 5 | 1;
 constexpr zip_uint32_t CompressionLevel = 6;
 constexpr std::size_t HashBytes = 16;
+constexpr std::size_t ReadBytes = 64 << 10;
 
 void CheckPath(std::string_view path) {
     const std::string enclosed = fmt::format("/{}/", path);
@@ -52,15 +53,17 @@ Zip Open(const ZipSource& source, int flags) {
 }
 
 std::string ReadEntry(zip_t* zip, const zip_stat_t& entry) {
-    // Asking for a byte more reaches the end of the entry, which is where its checksum is compared.
-    std::string bytes(entry.size + 1, '\0');
     const ZipFile file(zip_fopen_index(zip, entry.index, 0), zip_fclose);
-    char beyond;
-    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != zip_int64_t(entry.size) ||
-        zip_fread(file.get(), &beyond, 1) != 0)
-        throw ArchiveError(fmt::format("'{}' is damaged", entry.name));
+    std::string bytes;
+    // The stated size may be a lie, so memory is taken as the bytes come. The last, empty read compares the checksum.
+    std::array<char, ReadBytes> block;
+    zip_int64_t count = -1;
+    while (file && bytes.size() <= entry.size && (count = zip_fread(file.get(), block.data(), block.size())) > 0)
+        bytes.append(block.data(), count);
 
-    bytes.pop_back();
+    if (count != 0 || bytes.size() != entry.size)
+        throw ArchiveError(fmt::format("'{}' is damaged", entry.name));
+    bytes.shrink_to_fit();
     return bytes;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineOptions.h"
 #include "engine/assets/Json.h"
+#include "engine/assets/ParseJson.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/system/Files.h"
 
@@ -12,8 +13,21 @@ namespace plinth::inline engine {
 
 namespace {
 
-// Copying and walking JSON recurse, so a hostile file must not nest without end.
-constexpr int DeepestJson = 128;
+/// Counts the assets that are being made, each for the one before it, so that a long chain cannot overflow the stack.
+class ChainLink {
+public:
+    explicit ChainLink(const std::string& path) {
+        if (length == Longest)
+            throw AssetError(fmt::format("{}: too many files lead to it", path));
+        ++length;
+    }
+    ChainLink(const ChainLink&) = delete;
+    ~ChainLink() { --length; }
+
+private:
+    static constexpr int Longest = 32;
+    static inline thread_local int length = 0;
+};
 
 struct BuiltInSource : DirectorySource {
     BuiltInSource() : DirectorySource(Engine::Current().Options().dataDirectory / "assets") {}
@@ -33,19 +47,15 @@ std::string AssetSource::Read(const std::string& path) const {
 }
 
 Json AssetSource::ReadJson(const std::string& path) const {
-    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > DeepestJson)
-            throw AssetError(fmt::format("{}: nested too deeply", path));
-        return true;
-    };
     try {
-        return Json::parse(Read(path), limitDepth);
-    } catch (const Json::exception& error) {
+        return ParseJson(Read(path));
+    } catch (const std::invalid_argument& error) {
         throw AssetError(fmt::format("{}: {}", path, error.what()));
     }
 }
 
 SceneObject& AssetSource::Template(const std::string& path) {
+    const ChainLink link(path);
     if (!templates)
         templates = std::make_unique<TemplateLoader>(*this);
     return templates->Load(path);
@@ -53,6 +63,7 @@ SceneObject& AssetSource::Template(const std::string& path) {
 
 // An empty entry marks an asset that is being made.
 std::shared_ptr<void> AssetSource::LoadCached(std::type_index type, const std::string& path, Maker make) {
+    const ChainLink link(path);
     const auto [entry, isNew] = assets.try_emplace({type, path});
     if (!isNew && !entry->second)
         throw AssetError(fmt::format("{}: refers to itself", path));

@@ -5,12 +5,15 @@
 #include "engine/util/TypeName.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace plinth::inline engine {
 
 /// The components that templates may name.
 struct ComponentRegistry {
     std::unordered_map<std::string, SceneObject::ComponentMaker> makers;
+    /// Those that a bundle may name too.
+    std::unordered_set<std::string> content;
 };
 
 /// Lets templates use these components, each under the name of its class.
@@ -18,6 +21,13 @@ template <std::derived_from<Component>... Types>
 void RegisterComponents() {
     auto& makers = Service<ComponentRegistry>().makers;
     (makers.emplace(ShortTypeName(typeid(Types)), &SceneObject::MakeComponent<Types>), ...);
+}
+
+/// The same, and downloaded bundles may use them too: they need no `Construct` and reach nothing outside the scene.
+template <std::derived_from<Component>... Types>
+void RegisterContentComponents() {
+    RegisterComponents<Types...>();
+    (Service<ComponentRegistry>().content.emplace(ShortTypeName(typeid(Types))), ...);
 }
 
 }  // namespace plinth::inline engine

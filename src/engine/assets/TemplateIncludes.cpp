@@ -11,6 +11,8 @@ namespace {
 // Stop a file that includes itself, and a few small files that would multiply into millions of objects.
 constexpr int DeepestNesting = 96;
 constexpr int MostObjects = 100'000;
+// A parameter that is handed on twice doubles with each include.
+constexpr std::size_t MostSubstitutedBytes = 16 << 20;
 
 Json Take(Json& node, const char* key) {
     Json value;
@@ -19,16 +21,6 @@ Json Take(Json& node, const char* key) {
         node.erase(found);
     }
     return value;
-}
-
-void SubstituteParameters(Json& json, const Json& parameters) {
-    if (json.is_structured()) {
-        for (Json& member : json)
-            SubstituteParameters(member, parameters);
-    } else if (const auto* text = json.get_ptr<const std::string*>(); text && text->starts_with('@')) {
-        if (const auto value = parameters.find(text->substr(1)); value != parameters.end())
-            json = *value;
-    }
 }
 
 /// Lays `changes` over `node`. A child changes the child of the same name, or is added after the others.
@@ -61,12 +53,36 @@ public:
                 Fail(path, fmt::format("there is no parameter \"{}\"", argument.key()));
             parameters[argument.key()] = argument.value();
         }
-        SubstituteParameters(node, parameters);
+        Substitute(node, parameters, path);
         Expand(node, path, depth);
         return node;
     }
 
 private:
+    void Substitute(Json& json, const Json& parameters, const std::string& file) {
+        if (json.is_structured()) {
+            for (Json& member : json)
+                Substitute(member, parameters, file);
+        } else if (const auto* text = json.get_ptr<const std::string*>(); text && text->starts_with('@')) {
+            if (const auto value = parameters.find(text->substr(1)); value != parameters.end()) {
+                CountSubstituted(*value, file, 0);
+                json = *value;
+            }
+        }
+    }
+
+    void CountSubstituted(const Json& value, const std::string& file, int depth) {
+        substitutedBytes += sizeof value + (value.is_string() ? value.get_ref<const std::string&>().size() : 0);
+        if (depth > DeepestNesting || substitutedBytes > MostSubstitutedBytes)
+            Fail(file, "the parameters are too large");
+        if (value.is_structured()) {
+            for (const auto& member : value.items()) {
+                substitutedBytes += member.key().size();
+                CountSubstituted(member.value(), file, depth + 1);
+            }
+        }
+    }
+
     void Expand(Json& node, const std::string& file, int depth) {
         if (depth > DeepestNesting || ++objects > MostObjects)
             Fail(file, "too many objects, or the file includes itself");
@@ -93,6 +109,7 @@ private:
 
     const AssetSource& source;
     int objects = 0;
+    std::size_t substitutedBytes = 0;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/assets/TemplateLoader.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/Theme.h"
@@ -38,7 +39,8 @@ void TemplateLoader::Build(Json& node, SceneObject& object, const std::string& f
     if (node.contains("name"))
         object.SetName(FieldValue(node["name"], source, file + ": name").Text());
     const std::string where = fmt::format("{}: {}", file, object.Path());
-    const auto& makers = Service<ComponentRegistry>().makers;
+    const auto& [makers, content] = Service<ComponentRegistry>();
+    const bool downloaded = dynamic_cast<const AssetBundle*>(&source) != nullptr;
 
     for (const auto& [key, value] : FieldValue(node, source, where).Members()) {
         if (key == "active")
@@ -51,6 +53,8 @@ void TemplateLoader::Build(Json& node, SceneObject& object, const std::string& f
             object.SetLocalEulerAngles(value.As<Vec3>());
         else if (key == "scale")
             object.SetLocalScale(value.As<Vec3>());
+        else if (downloaded && makers.contains(key) && !content.contains(key))
+            value.Fail("a bundle cannot use this component");
         else if (const auto maker = makers.find(key); maker != makers.end())
             pending.push_back({&object.Attach(maker->second), &node[key], where + "." + key});
         else if (key != "name" && key != "children")

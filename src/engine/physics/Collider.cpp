@@ -68,7 +68,7 @@ Collider::LocalShape BoxCollider::Shape() {
 }
 
 void RegisterPhysicsComponents() {
-    RegisterComponents<MeshCollider, BoxCollider>();
+    RegisterContentComponents<MeshCollider, BoxCollider>();
 }
 
 }  // namespace plinth::inline engine

@@ -12,7 +12,7 @@
 namespace plinth::inline engine {
 
 void RegisterRenderComponents() {
-    RegisterComponents<Camera, DecalProjector, Light, LineRenderer, LodGroup, MeshRenderer, Volume>();
+    RegisterContentComponents<Camera, DecalProjector, Light, LineRenderer, LodGroup, MeshRenderer, Volume>();
     Service<RenderSystem>();
 }
 

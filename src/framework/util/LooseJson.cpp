@@ -1,14 +1,19 @@
 #include "framework/util/LooseJson.h"
 
+#include "engine/assets/ParseJson.h"
+
 #include <stdexcept>
 
 namespace plinth::inline framework {
 
 Json ParseJsonObject(std::string_view text) {
-    Json value = Json::parse(text, nullptr, false);
-    if (!value.is_object())
-        throw std::invalid_argument("the text is not a JSON object");
-    return value;
+    try {
+        if (Json value = ParseJson(text); value.is_object())
+            return value;
+    } catch (const std::invalid_argument&) {
+        // Its message could quote a secret.
+    }
+    throw std::invalid_argument("the text is not a JSON object");
 }
 
 std::optional<std::string> ScalarText(const Json& value) {

@@ -42,7 +42,7 @@ protected:
     void Start(std::string danjiId, const char* stage = "dev") {
         session.reset();
         Restart();
-        RegisterComponents<BareCatalogue>();
+        RegisterContentComponents<BareCatalogue>();
         service.ForgetRequests();
         session.emplace(std::move(danjiId), PlinthStage::From(stage));
     }

@@ -1,6 +1,7 @@
 #include "danji/launcher/video/VimeoVideo.h"
 
 #include "engine/assets/Json.h"
+#include "engine/assets/ParseJson.h"
 #include "engine/net/Http.h"
 #include "engine/system/Settings.h"
 
@@ -17,7 +18,7 @@ constexpr std::string_view Digits = "0123456789";
 }  // namespace
 
 VimeoVideo VimeoVideo::Parse(std::string_view reply) {
-    const Json json = Json::parse(reply);
+    const Json json = ParseJson(reply);
     if (json.contains("error"))
         throw std::runtime_error(json["error"].dump());
 
