@@ -53,7 +53,7 @@ void Driver::Relaunch() {
 
 bool Driver::AwaitOutsideWork() {
     const Mailbox& mail = Engine::Current().Mail();
-    const auto end = Clock::now() + std::chrono::duration<double>(FrameSeconds);
+    const auto end = Clock::now() + std::chrono::duration<double>(outsideWorkSeconds);
     const double began = ThreadMilliseconds();
     while (mail.IsBusy() && !app->ExitCode() && Clock::now() < end)
         Check(plinth_idle(app->Module(), IdleSliceSeconds));

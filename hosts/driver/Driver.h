@@ -27,6 +27,8 @@ public:
     bool drawsEveryFrame = true;
     /// The simulated time after which a wait gives up.
     double patienceSeconds = 30;
+    /// The real time that a frame gives to transfers, workers and the browser. Less makes them seem slower.
+    double outsideWorkSeconds = FrameSeconds;
 
     void Frames(int count);
     void Seconds(double seconds);

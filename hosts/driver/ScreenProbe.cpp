@@ -68,14 +68,19 @@ std::optional<Vec2> PlaceOfText(std::string_view text) {
     return equal ? equal : containing;
 }
 
+std::optional<Vec2> PlaceOf(SceneObject& object) {
+    const std::optional<Vec2> place = MiddleOf(object);
+    return place && Rect{{}, Screen::Size()}.Contains(*place) && !IsCovered(object, *place) ? place : std::nullopt;
+}
+
 std::optional<Vec2> PlaceOfObject(std::string_view name) {
     const std::string pathEnd = "/" + std::string(name);
     std::optional<Vec2> place;
     const auto reachable = [&](SceneObject& object) {
         if (!name.ends_with(object.Name()) || !("/" + object.Path()).ends_with(pathEnd))
             return false;
-        place = MiddleOf(object);
-        return place && Rect{{}, Screen::Size()}.Contains(*place) && !IsCovered(object, *place);
+        place = PlaceOf(object);
+        return place.has_value();
     };
 
     for (SceneObject* container : Service<Scenes>().Containers())

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/async/Mailbox.h"
 
+#include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 #include <tbb/task_group.h>
@@ -11,8 +12,16 @@ namespace plinth::inline engine {
 
 namespace {
 
+/// Ends the scheduler's threads when it goes, unless something else in the process still uses them.
+struct Threads {
+    tbb::task_scheduler_handle scheduler{tbb::attach()};
+
+    ~Threads() { tbb::finalize(scheduler, std::nothrow); }
+};
+
 /// The engine does not end before its jobs have.
 struct Jobs {
+    Threads threads;
     tbb::task_arena arena;
     tbb::task_group group;
 

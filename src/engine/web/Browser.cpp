@@ -37,6 +37,17 @@ void Browser::Send(const std::string& session, std::string_view method, Json par
     pipe->Send(command.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
+void Browser::OpenTab(OnResult onResult) {
+    if (!pipe)
+        Start();
+    if (context.empty())
+        return tabsAwaitingContext.push_back(std::move(onResult));
+
+    // Only the front tab of a window is painted, so each has its own.
+    Send("", "Target.createTarget", {{"url", "about:blank"}, {"newWindow", true}, {"browserContextId", context}},
+         std::move(onResult));
+}
+
 void Browser::Start() {
     const auto post = [this, &mail = Engine::Current().Mail(), started = run](auto letter) {
         mail.Post([this, started, letter = std::move(letter)] {
@@ -53,13 +64,25 @@ void Browser::Start() {
     };
     const BrowserLaunch launch{Settings::Current().Text("web.browser", "chromium"), Density()};
     pipe = std::make_unique<DevToolsPipe>(launch, std::move(listener));
-    Send("", "Browser.setDownloadBehavior", {{"behavior", "deny"}});
+    Send("", "Target.createBrowserContext", {}, [this](const Json& result) { OnContextCreated(result); });
+}
+
+void Browser::OnContextCreated(const Json& result) {
+    context = result.value("browserContextId", "");
+    if (context.empty())
+        return Stop("The browser opened no private session");
+
+    Send("", "Browser.setDownloadBehavior", {{"behavior", "deny"}, {"browserContextId", context}});
+    for (OnResult& onResult : std::exchange(tabsAwaitingContext, {}))
+        OpenTab(std::move(onResult));
 }
 
 void Browser::Stop(const std::string& reason) {
     run++;
     pipe.reset();
     awaited.clear();
+    context.clear();
+    tabsAwaitingContext.clear();
     stopped.Raise(reason);
 }
 

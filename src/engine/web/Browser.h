@@ -25,6 +25,8 @@ public:
 
     /// To a tab's session, or with an empty one to the browser itself.
     void Send(const std::string& session, std::string_view method, Json parameters, OnResult onResult = {});
+    /// Opens a blank tab, whose "targetId" is in the result.
+    void OpenTab(OnResult onResult);
     bool IsRunning() const { return pipe != nullptr; }
     /// Ends the browser and raises `stopped`.
     void Stop(const std::string& reason);
@@ -35,12 +37,16 @@ public:
 
 private:
     void Start();
+    void OnContextCreated(const Json& result);
     void Receive(const Json& message);
 
     int lastId = 0;
     /// Tells the letters of the running browser from those of one that has stopped.
     int run = 0;
     std::map<int, OnResult> awaited;
+    /// Holds every tab. It is off the record, so that no address, and no login token in one, reaches the disk.
+    std::string context;
+    std::vector<OnResult> tabsAwaitingContext;
     std::unique_ptr<DevToolsPipe> pipe;
 };
 

@@ -31,14 +31,12 @@ WebPage::WebPage(WebView& view, std::string address)
     Engine::Current().On(FramePhase::Finish).Add(this, &WebPage::FollowView);
     tasks.Run(GiveUpOnSilentBrowser());
 
-    // Only the front tab of a window is painted, so each has its own.
-    browser.Send("", "Target.createTarget", {{"url", WebView::Blank}, {"newWindow", true}},
-                 [page = Ref<WebPage>(this), address](const Json& result) {
-                     if (page)
-                         page->Attach(result.value("targetId", ""), address);
-                     else
-                         CloseTab(Service<Browser>(), result.value("targetId", ""));
-                 });
+    browser.OpenTab([page = Ref<WebPage>(this), address](const Json& result) {
+        if (page)
+            page->Attach(result.value("targetId", ""), address);
+        else
+            CloseTab(Service<Browser>(), result.value("targetId", ""));
+    });
 }
 
 WebPage::~WebPage() {

@@ -3,6 +3,7 @@
 #include "danji/environment/GroundAssets.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiStaticAssets.h"
+#include "data/rest/Exchange.h"
 #include "data/rest/NetworkManager.h"
 #include "engine/render/DecalProjector.h"
 #include "engine/util/Finally.h"
@@ -26,13 +27,15 @@ Task<Ref<SceneObject>> LoadNeighbourDecal(const DanjiServices& services, std::st
             services.ui.Close<LoadingPanelForAssetBundle>();
     });
 
-    auto maskRequest = services.network.DanjiAPI.GetDecalMask(danjiId);
-    const auto area = co_await services.network.DanjiAPI.GetDecal(danjiId);
-    if (!area.HasData())
+    // A complex that has no ground plan can be selected all the same.
+    auto maskRequest = exchange::EmptyIfNotFound(services.network.DanjiAPI.GetDecalMask(danjiId));
+    const auto area = co_await exchange::EmptyIfNotFound(services.network.DanjiAPI.GetDecal(danjiId));
+    const TexturePtr mask = co_await maskRequest;
+    if (!area.HasData() || !mask)
         co_return nullptr;
 
     const MaterialPtr material = services.manager.StaticAssets().ground->DanjiAreaBuildingDecalMaterial->Clone();
-    material->SetTexture("_MaskMap", co_await maskRequest);
+    material->SetTexture("_MaskMap", mask);
 
     SceneObject& decal = SceneObject::Create("Decal", center);
     decal.SetLayer(DanjiLayer::Decal);
