@@ -40,6 +40,7 @@ protected:
     void Construct(const DanjiServices& services, const DanjiHoData& data, Listings itemDatas);
     /// Starts the search for the facades of `meshRenderer`, which are expected to look along the turned axes.
     void CreateCanvas(PanelKind kind, Quat rotation);
+    void OnDestroy() override { search.StopAll(); }
 
     const DanjiServices* services = nullptr;
     Ref<MeshRenderer> meshRenderer;
