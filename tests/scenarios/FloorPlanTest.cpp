@@ -84,7 +84,7 @@ TEST_F(FloorPlan, TheTagsPointOutwardsAndFollowZoomAndPan) {
     ASSERT_THAT(ShownTags(), SizeIs(Gt(1u)));
     const Vec2 middle(270, 480);
     for (const Ref<HoWindowTagButton>& tag : ShownTags())
-        EXPECT_GT(Dot(Vec2(tag->Object().Up()), Vec2(tag->Object().Position()) - middle), 0);
+        EXPECT_GT(Dot(Vec2(tag->Object().Require("Dot").Up()), Vec2(tag->Object().Position()) - middle), 0);
 
     SceneObject& tag = ShownTags().front()->Object();
     const float distance = Distance(Vec2(tag.Position()), middle);

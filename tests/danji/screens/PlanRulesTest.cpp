@@ -45,7 +45,7 @@ TEST(PlanGeometry, TheProjectionHoldsTheLongerSideAndNeedsAnArea) {
     EXPECT_EQ(sizeFor({}, 1), std::nullopt);
 }
 
-TEST(PlanGeometry, SouthIsUpAndEastIsLeft) {
+TEST(PlanGeometry, HeadingsCountFromSouthTowardsEast) {
     EXPECT_NEAR(HeadingOnPlan({0, -1, -1}), 0, 0.1f);
     EXPECT_NEAR(HeadingOnPlan({1, 0.5f, 0}), 90, 0.1f);
     EXPECT_NEAR(std::abs(HeadingOnPlan({0, 0, 1})), 180, 0.1f);
