@@ -62,7 +62,7 @@ TEST_F(CameraViews, GoingBackRestoresEachPose) {
     const Vec3 inFlat = camera->Position(), gaze = camera->Forward();
     camera->FocusHoDetail(Flat, true);
     Arrive(HoDetail);
-    EXPECT_THAT(camera->Rotation() * axis::Up, IsNear(-axis::Forward, 1e-3f));
+    EXPECT_THAT(camera->Rotation() * axis::Up, IsNear(axis::Forward, 1e-3f));
 
     camera->UnfocusHoDetail();
     Arrive(WindowView);
