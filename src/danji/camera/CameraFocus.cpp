@@ -27,6 +27,10 @@ constexpr float PictureYaw = 15, LeastPictureRise = 0.5f;
 // However far out the complex view reaches, a single unit has to be made out.
 constexpr float FarthestPicture = 400;
 
+Vec3 PictureSide(Vec3 front) {
+    return AngleAxis(PictureYaw, axis::Up) * Normalized(front);
+}
+
 }  // namespace
 
 void CameraFocus::EaseTo(DanjiCameraState next, ChangeTiming timing, std::optional<Quat> rotation) {
@@ -96,16 +100,20 @@ void CameraFocus::UnfocusPlan() {
 void CameraFocus::FocusPicture(Vec3 center, float height, Vec3 front) {
     const RadiusLimits limits = rig.Limits(states.State());
     const float max = std::min(limits.max, FarthestPicture), min = std::min(limits.min, max);
-    const Vec3 side = AngleAxis(PictureYaw, axis::Up) * Normalized(front);
     rig.pivot = center;
     rig.targetPosition =
-        WithY(center + side * (min + max) / 2.f, std::max(min / max, LeastPictureRise) * (max + height));
+        WithY(center + PictureSide(front) * (min + max) / 2.f, std::max(min / max, LeastPictureRise) * (max + height));
     EaseTo(DanjiViewScreenShot, AtOnce);
 }
 
 void CameraFocus::UnfocusPicture() {
     rig.orbit.FromCartesian(rig.targetPosition - rig.pivot);
     EaseTo(DanjiView);
+}
+
+void CameraFocus::FocusWindowPicture(Vec3 windowPoint, Vec3 front) {
+    rig.targetPosition = windowPoint + PictureSide(front) * rig.settings.dongViewMaxRadius / 2.f;
+    EaseTo(DongViewScreenShot);
 }
 
 // In mid-flight, the pose to return to is the one that the camera was heading for.

@@ -35,6 +35,7 @@ public:
 
     void FocusPicture(Vec3 center, float height, Vec3 front);
     void UnfocusPicture();
+    void FocusWindowPicture(Vec3 windowPoint, Vec3 front);
 
 private:
     struct CameraParams {

@@ -45,8 +45,10 @@ Bounds ViewBounds(const Camera& camera, Vec3 pivot, DanjiCameraState state) {
         Bounds::FromCenter((position + pivot) / 2.f, {2.f * camera.lens.Extents(depth, camera.Aspect()), depth});
 
     // Looking down from afar, that box would end above the roofs.
-    if (state != DanjiCameraState::DongView)
+    if (state != DanjiCameraState::DongView) {
         box.Encapsulate(Bounds::Of(camera.FrustumCorners(depth)));
+        box.Encapsulate(position);
+    }
     return box;
 }
 

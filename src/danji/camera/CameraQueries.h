@@ -12,7 +12,7 @@ namespace plinth::danji {
 struct DanjiCameraSettings;
 
 /// A box of the size of what the camera sees as far as `pivot`, along the world's axes whatever way the camera faces.
-/// Outside the building view it also takes in the view's far corners.
+/// Outside the building view it also takes in the camera and the view's far corners.
 Bounds ViewBounds(const Camera& camera, Vec3 pivot, DanjiCameraState state);
 
 /// Where the camera hangs over a unit's floor plan.

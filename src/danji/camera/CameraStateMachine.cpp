@@ -31,6 +31,8 @@ void CameraStateMachine::Step() {
     const DanjiCameraState from = previous, to = state;
     if (running->Step({elapsed, Clamp01(elapsed * timing.speed.value_or(speed))}) && flight == running) {
         flight.reset();
+        if (to == DanjiCameraState::DanjiView)
+            speed = usualSpeed;
         Dispatcher::Get<MessageChangeCameraState>().Dispatch(from, to);
     }
 }

@@ -21,7 +21,8 @@ struct ChangeTiming {
 /// Which view the camera is in, and the flight to it. It announces the start and the end of each change.
 class CameraStateMachine {
 public:
-    CameraStateMachine(DanjiInitStackCameras& overlays, float speed) : speed(speed), overlays(overlays) {}
+    CameraStateMachine(DanjiInitStackCameras& overlays, float usualSpeed)
+        : speed(usualSpeed), overlays(overlays), usualSpeed(usualSpeed) {}
 
     DanjiCameraState State() const { return state; }
     DanjiCameraState Previous() const { return previous; }
@@ -35,13 +36,14 @@ public:
     void Step();
     void RestartClock();
 
-    /// The usual speed of eased moves; see `DanjiCameraSettings::stateChangeSpeed`.
+    /// Of eased moves; see `DanjiCameraSettings::stateChangeSpeed`. A change lasts until the complex view is reached.
     float speed;
 
 private:
     void SetState(DanjiCameraState next);
 
     DanjiInitStackCameras& overlays;
+    float usualSpeed;
     DanjiCameraState state = DanjiCameraState::None, previous = DanjiCameraState::None;
     std::shared_ptr<CameraFlight> flight;
     ChangeTiming timing;

@@ -151,6 +151,7 @@ void DanjiCameraController::ForcePivotTo(Vec3 pivot, std::function<void()> arriv
 }
 
 void DanjiCameraController::FocusDong(Vec3 pivot, const Bounds& bounds) {
+    parts->complex.Stop();
     parts->focus.FocusDong(pivot, bounds);
 }
 
@@ -218,6 +219,11 @@ void DanjiCameraController::FocusItemDanjiView(Vec3 center, float height, Vec3 f
 
 void DanjiCameraController::UnfocusItemDanjiView() {
     parts->focus.UnfocusPicture();
+}
+
+void DanjiCameraController::FocusItemDongView(Vec3 window, Vec3 front) {
+    if (GetState() == DongView)
+        parts->focus.FocusWindowPicture(window, front);
 }
 
 }  // namespace plinth::danji

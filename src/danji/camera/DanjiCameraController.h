@@ -65,6 +65,7 @@ public:
 
     void FocusItemDanjiView(Vec3 center, float height, Vec3 front) override;
     void UnfocusItemDanjiView() override;
+    void FocusItemDongView(Vec3 window, Vec3 front) override;
 
 private:
     struct Parts;

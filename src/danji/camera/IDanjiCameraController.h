@@ -82,11 +82,14 @@ public:
     virtual bool ChangeHoDetailZoomState(bool zoom) = 0;
 
     virtual void ResetChangeStartTime() = 0;
+    /// Holds until the camera is back in the complex view.
     virtual void SetStateChangeSpeed(float value) = 0;
 
     /// The pose for a picture of a listing: the building at `center`, raised by `height`, seen from its `front`.
     virtual void FocusItemDanjiView(Vec3 center, float height, Vec3 front) = 0;
     virtual void UnfocusItemDanjiView() = 0;
+    /// The same for one window, from the building view only; `UnfocusDong` leads out of it.
+    virtual void FocusItemDongView(Vec3 window, Vec3 front) = 0;
 
 protected:
     ~IDanjiCameraController() = default;

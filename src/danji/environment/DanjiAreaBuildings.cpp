@@ -48,9 +48,12 @@ void DanjiAreaBuildings::Do() {
     if (!buildings)
         return;
 
+    // The flight into a unit sets out from among the town's buildings, and would lead through them.
+    using enum DanjiCameraState;
     const IDanjiCameraController& camera = *services->camera;
-    buildings->Cull(camera.GetState() == DanjiCameraState::DongView ? std::optional(camera.GetViewBounds())
-                                                                    : std::nullopt);
+    const bool clearWay = camera.GetState() == DongView || camera.IsTransitioning(DongView, WindowView) ||
+                          camera.IsTransitioning(IntroDongHoView, WindowView);
+    buildings->Cull(clearWay ? std::optional(camera.GetViewBounds()) : std::nullopt);
 }
 
 void DanjiAreaBuildings::LastDo() {

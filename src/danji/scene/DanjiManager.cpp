@@ -18,16 +18,15 @@
 #include "danji/scene/DanjiStaticAssets.h"
 #include "danji/scene/LaunchSelection.h"
 #include "danji/scene/ListingDetails.h"
-#include "danji/scene/ListingFilter.h"
 #include "danji/scene/Messages.h"
 #include "danji/scene/TouchPicker.h"
 #include "danji/scene/UnitModels.h"
 #include "danji/scene/UnitPrices.h"
 #include "danji/scene/UnitViews.h"
 #include "danji/scene/ViewReactions.h"
-#include "danji/screens/web/WebScreens.h"
 #include "danji/screens/DanjiUI.h"
 #include "danji/screens/ItemLocationTag.h"
+#include "danji/screens/web/WebScreens.h"
 #include "data/loading/DanjiFetcher.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -68,7 +67,6 @@ float TallestHeight(std::span<const Ref<DanjiDongRenderer>> dongs) {
 struct DanjiManager::Parts {
     Parts(const DanjiServices& services, DanjiFetcherResult& loaded, SceneObject& scene)
         : loaded(loaded),
-          selection(services),
           views(services),
           models(services, *loaded.HoModelRoot),
           prices(services),
@@ -77,14 +75,12 @@ struct DanjiManager::Parts {
           clock(services, scene.Require("SunTracePivot")) {}
 
     DanjiFetcherResult& loaded;
-    DanjiSelection selection;
     UnitViews views;
     UnitModels models;
     UnitPrices prices;
     DanjiPages pages;
     ListingDetails details;
     DanjiClock clock;
-    TradeTypes tradeTypeFilters = TranTypeAll;
     LaunchSelection launch;
     Ref<ItemLocationTag> locationTag;
 
@@ -94,7 +90,10 @@ struct DanjiManager::Parts {
 };
 
 DanjiManager::DanjiManager(const DanjiServices& services, DanjiFetcher& fetcher, SceneObject& sceneContainer)
-    : services(services), fetcher(fetcher), scene(sceneContainer) {}
+    : services(services),
+      fetcher(fetcher),
+      scene(sceneContainer),
+      selection(std::make_unique<DanjiSelection>(services)) {}
 
 DanjiManager::~DanjiManager() = default;
 
@@ -165,13 +164,8 @@ void DanjiManager::Subscribe() {
         this, [this] { Selection().SetDongHo(*parts->launch.dong, parts->launch.ho, parts->launch.item); });
     HostMessageManager::Instance().AddHandler(HostMessageManager::WebViewTarget, this,
                                               &DanjiManager::OnMessageFromReact);
-
-    UiState& state = UiHelper::State();
-    state.OnChangeRoomType.Add(
+    UiHelper::State().OnChangeRoomType.Add(
         this, [this](std::span<const RoomTypeData> enabled) { services.buildings->UpdateDanjiRoomTypeState(enabled); });
-    state.OnTradeTypeFilterChanged.Add(this, [this](const std::string&, std::span<const std::string> values, bool) {
-        parts->tradeTypeFilters.assign(values.begin(), values.end());
-    });
 }
 
 void DanjiManager::OnFinishLoad() {
@@ -224,7 +218,6 @@ void DanjiManager::End(bool) {
     HostMessageManager::Instance().RemoveHandler(HostMessageManager::WebViewTarget, this,
                                                  &DanjiManager::OnMessageFromReact);
     UiHelper::State().OnChangeRoomType.RemoveAll(this);
-    UiHelper::State().OnTradeTypeFilterChanged.RemoveAll(this);
     Selection().Stop();
     Prices().CancelHoPriceData();
 
@@ -286,7 +279,7 @@ bool DanjiManager::HasLowFloorDong() const {
 }
 
 DanjiSelection& DanjiManager::Selection() const {
-    return Begun().selection;
+    return *selection;
 }
 
 UnitViews& DanjiManager::Views() const {
@@ -331,10 +324,6 @@ DanjiHoTourController* DanjiManager::Tour() const {
 
 bool DanjiManager::IsWalking() const {
     return Tour() && Tour()->MoveByTouch();
-}
-
-const std::vector<std::string>& DanjiManager::TradeTypeFilters() const {
-    return Begun().tradeTypeFilters;
 }
 
 std::string DanjiManager::HeaderTextByCameraState(DanjiCameraState state) const {

@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace plinth::inline engine {
 class SceneObject;
@@ -72,8 +71,6 @@ public:
     float StayingTime() const;
     /// A stride of the walk-through is under way.
     bool IsWalking() const;
-    /// The trade types that the user has left on.
-    const std::vector<std::string>& TradeTypeFilters() const;
     /// The header's title in that view.
     std::string HeaderTextByCameraState(DanjiCameraState state) const;
     /// Asks whether to leave, unless the camera is in flight.
@@ -103,6 +100,8 @@ private:
     const DanjiServices& services;
     DanjiFetcher& fetcher;
     Ref<SceneObject> scene;
+    /// Comes before the loading, because it hears of the downloads that fail then.
+    std::unique_ptr<DanjiSelection> selection;
     std::unique_ptr<Parts> parts;
     bool verifiedBegin = false, verified = false;
 };

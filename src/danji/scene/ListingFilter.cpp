@@ -6,10 +6,6 @@
 
 namespace plinth::danji {
 
-bool IsTradeTypeFilterted(const TradeTypes& filter, const TradeTypes& values) {
-    return std::ranges::find_first_of(filter, values) == filter.end();
-}
-
 bool HasTradeType(const ItemData& item, std::span<const std::string> tradeTypes) {
     return std::ranges::count(tradeTypes, TranTypeAll.at(int(item._tranType))) > 0;
 }
@@ -23,7 +19,7 @@ const RoomTypeData* FindEnabledRoomType(int roomTypeId) {
 int CountListings(std::span<const ItemData> items, const ListingQuery& query) {
     return int(std::ranges::count_if(items, [&](const ItemData& item) {
         return item.IsTradable() && (!query.building || item.areaBuildingId == *query.building) &&
-               std::ranges::count(query.tradeTypes, item.tranType) > 0 &&
+               HasTradeType(item, query.tradeTypes) &&
                (query.roomTypes.empty() || std::ranges::count(query.roomTypes, item.danjiRoomTypeId) > 0);
     }));
 }

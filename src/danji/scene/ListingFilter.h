@@ -10,9 +10,6 @@ namespace plinth::danji {
 using TradeTypes = std::vector<std::string>;
 inline const TradeTypes TranTypeAll{"trade", "charter", "rental"};
 
-/// True when none of `values` passes `filter`.
-bool IsTradeTypeFilterted(const TradeTypes& filter, const TradeTypes& values);
-
 bool HasTradeType(const ItemData& item, std::span<const std::string> tradeTypes);
 
 /// Null unless the room-type filter lets it through.

@@ -8,11 +8,9 @@ namespace {
 
 struct SeasonFacts {
     int firstDay, presetDay;
-    const char* word;
 };
 
-constexpr std::array<SeasonFacts, SeasonCount> Facts{
-    {{60, 105, "봄"}, {152, 196, "여름"}, {244, 288, "가을"}, {334, 15, "겨울"}}};
+constexpr std::array<SeasonFacts, SeasonCount> Facts{{{60, 105}, {152, 196}, {244, 288}, {334, 15}}};
 
 }  // namespace
 
@@ -25,10 +23,6 @@ Seasons SeasonOfDay(int dayOfYear) {
 
 int DefaultDays(Seasons season) {
     return Facts.at(int(season)).presetDay;
-}
-
-const char* SeasonWord(Seasons season) {
-    return Facts.at(int(season)).word;
 }
 
 }  // namespace plinth::danji

@@ -9,6 +9,5 @@ constexpr int SeasonCount = 4;
 Seasons SeasonOfDay(int dayOfYear);
 /// The day of the year that stands for a season.
 int DefaultDays(Seasons season);
-const char* SeasonWord(Seasons season);
 
 }  // namespace plinth::danji

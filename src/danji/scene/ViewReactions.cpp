@@ -88,7 +88,8 @@ void ViewReactions::OnChangeCameraState(DanjiCameraState, DanjiCameraState state
 
     if (state == DongView && (last == DanjiView || last == IntroDongHoView)) {
         services.manager.Selection().ShowDongDetail();
-        analytics::DongViewReached(services.manager);
+        if (last == DanjiView)
+            analytics::DongViewReached(services.manager);
     } else if (last == DongView && state == DanjiView) {
         services.buildings->UpdateDanjiRoomTypeState(UiHelper::State().EnableRoomTypes);
     } else if (last == WindowView && state == DongView) {
@@ -123,7 +124,8 @@ void ViewReactions::OnPrepareWindowViewToDongView(const Ref<DanjiHoRenderer>& ho
 void ViewReactions::OnWindowViewReached(bool fromOutside) {
     DanjiHoRenderer& ho = *services.manager.Selection().SelectedHo();
     if (HasUsableInterior(ho)) {
-        tour = std::make_unique<DanjiHoTourController>(*services.mainCamera, services.input, ho.Model().GetTransformScale(0));
+        tour = std::make_unique<DanjiHoTourController>(*services.mainCamera, services.input,
+                                                       ho.Model().GetTransformScale(0));
         services.camera->SetDanjiHoTourController(tour.get());
     }
     if (!fromOutside)

@@ -19,7 +19,6 @@ public:
     DanjiCameraState LastCameraState() const { return lastCameraState; }
     /// The walk-through of the unit that the camera is in; otherwise null.
     DanjiHoTourController* Tour() const { return tour.get(); }
-    void EndTour();
 
 private:
     void OnChangeCameraBeginState(DanjiCameraState current, DanjiCameraState next);
@@ -29,6 +28,7 @@ private:
 
     void OnWindowViewReached(bool fromOutside);
     void OnWindowViewLeft();
+    void EndTour();
     void ReportFrameRate(DanjiCameraState view);
     void SetOtherDongsActive(bool active) const;
     void SetEnableAroundHoCollider(bool enabled) const;

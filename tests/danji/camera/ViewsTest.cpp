@@ -157,6 +157,54 @@ TEST_F(CameraViews, ThePlanFitsItsSquareAndLeadsToAnotherWindowShortOfTheWall) {
     EXPECT_THAT(camera->Forward(), IsNear(axis::Right, 1e-3f));
 }
 
+TEST_F(CameraViews, AForcedMoveThatABuildingCutsShortDoesNotGoOnAfterwards) {
+    OpenComplex();
+    camera->ForcePivotTo({300, 0, 0}, {});
+    RunFrames(3);
+    const Vec3 left = camera->Position();
+    OpenTower();
+    camera->UnfocusDong();
+    Arrive(DanjiView);
+    RunFrames(2);
+    EXPECT_THAT(camera->Position(), IsNear(left, 0.1f));
+}
+
+TEST_F(CameraViews, AChangedSpeedLastsUntilTheComplexViewIsReached) {
+    const auto timeVisit = [this] {
+        camera->FocusDong(Tower.Center(), Tower);
+        const float seconds = Arrive(DongView);
+        camera->UnfocusDong();
+        Arrive(DanjiView);
+        return seconds;
+    };
+    OpenComplex();
+    const float usual = timeVisit();
+    camera->SetStateChangeSpeed(1);
+    EXPECT_LT(timeVisit(), usual / 2);
+    EXPECT_NEAR(timeVisit(), usual, 0.1f);
+}
+
+TEST_F(CameraViews, PicturesAreTakenFifteenDegreesFromTheFront) {
+    const Vec3 side = Euler(0, 195, 0) * axis::Forward;
+    OpenComplex();
+    camera->FocusItemDongView(Window, axis::Back);
+    EXPECT_EQ(camera->GetState(), DanjiView);
+
+    camera->FocusItemDanjiView(Tower.Center(), 5, axis::Back);
+    EXPECT_LT(Arrive(DanjiViewScreenShot), 0.2f);
+    const Vec3 pose = WithY(Tower.Center() + side * 275.f, 202.5f);
+    EXPECT_THAT(camera->Position(), IsNear(pose, 0.01f));
+    camera->UnfocusItemDanjiView();
+    Arrive(DanjiView);
+    RunFrames(2);
+    EXPECT_THAT(camera->Position(), IsNear(pose, 0.01f));
+
+    OpenTower();
+    camera->FocusItemDongView(Window, axis::Back);
+    Arrive(DongViewScreenShot);
+    EXPECT_THAT(camera->Position(), IsNear(Window + side * 100.f, 0.01f));
+}
+
 TEST_F(CameraViews, LandContactIsReportedOnlyInTheBuildingView) {
     std::vector<bool> reports;
     Dispatcher::Get<MessageDanjiCameraLandHitChanged>().Add(this, [&](bool hit) { reports.push_back(hit); });

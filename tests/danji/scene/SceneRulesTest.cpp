@@ -15,11 +15,12 @@ TEST(Seasons, ADayStandsForItsSeasonsPresetDay) {
 }
 
 TEST(ListingFilter, CountsOpenListingsThatPassEveryTest) {
+    using enum ItemData::TranType;
     const ItemData items[] = {
-        {.tranType = "trade", .areaBuildingId = 1, .danjiRoomTypeId = 7},
-        {.tranType = "rental", .areaBuildingId = 1, .danjiRoomTypeId = 8},
-        {.tranType = "trade", .areaBuildingId = 2, .danjiRoomTypeId = 8},
-        {.tranType = "trade", .areaBuildingId = 1, ._statusType = ItemData::StatusType::Close},
+        {.areaBuildingId = 1, .danjiRoomTypeId = 7, ._tranType = Trade},
+        {.areaBuildingId = 1, .danjiRoomTypeId = 8, ._tranType = Rental},
+        {.areaBuildingId = 2, .danjiRoomTypeId = 8, ._tranType = Trade},
+        {.areaBuildingId = 1, ._tranType = Trade, ._statusType = ItemData::StatusType::Close},
     };
     EXPECT_EQ(CountListings(items, {}), 3);
     EXPECT_EQ(CountListings(items, {.building = 1}), 2);

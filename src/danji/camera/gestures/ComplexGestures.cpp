@@ -59,6 +59,12 @@ void ComplexGestures::ForcePivotTo(Vec3 pivot, std::function<void()> arrived) {
     forcedMove = {pivot, Time::Now(), std::move(arrived)};
 }
 
+void ComplexGestures::Stop() {
+    glide = {};
+    if (const std::optional<ForcedMove> move = std::exchange(forcedMove, {}); move && move->arrived)
+        move->arrived();
+}
+
 void ComplexGestures::OnFingersChanged() {
     gesture = TwoFingers::Undecided;
     if (fingers.Count() > 0 && fingers[fingers.Count() - 1].phase == TouchPhase::Began)
@@ -91,7 +97,8 @@ void ComplexGestures::Classify() {
     const float cosine = CosSimilarity(first.position - first.rawPosition, second.position - second.rawPosition);
     gesture = cosine < ParallelCosine ? TwoFingers::TurnAndZoom : TwoFingers::Pan;
 
-    const RaycastHit land = Physics::Raycast(rig.camera.ScreenRay(fingers.Middle()), Infinity, LayerMask::Of(DanjiLayer::Land));
+    const RaycastHit land =
+        Physics::Raycast(rig.camera.ScreenRay(fingers.Middle()), Infinity, LayerMask::Of(DanjiLayer::Land));
     anchor = land ? land.point : rig.pivot;
 }
 
@@ -100,7 +107,8 @@ void ComplexGestures::TurnAndZoom() {
     const Touch &first = fingers[0], &second = fingers[1];
     const float spread =
         fingers.Gap() - Distance(first.position - first.deltaPosition, second.position - second.deltaPosition);
-    const float radius = rig.ZoomedRadius(-spread * rig.settings.danjiViewRadiusSensitivity, DanjiCameraState::DanjiView);
+    const float radius =
+        rig.ZoomedRadius(-spread * rig.settings.danjiViewRadiusSensitivity, DanjiCameraState::DanjiView);
     const float degrees = TurnDegrees() * rig.settings.doubleTouchPolarSensitivity;
 
     const Vec2 arm = Rotate(XZ(rig.pivot - anchor), degrees) * radius / rig.orbit.Radius();
@@ -160,8 +168,7 @@ void ComplexGestures::MoveToForcedPivot(float speed) {
     rig.Place(rig.OrbitPosition());
 
     if (Distance(XZ(rig.pivot), XZ(forcedMove->target)) < ArrivalDistance)
-        if (const std::function<void()> arrived = std::exchange(forcedMove, {})->arrived)
-            arrived();
+        Stop();
 }
 
 }  // namespace plinth::danji

@@ -19,6 +19,8 @@ public:
     /// `speed` is that of eased moves.
     void Update(float speed);
     void ForcePivotTo(Vec3 pivot, std::function<void()> arrived);
+    /// Ends a glide or a forced move where it is, so that it does not go on when the view comes back.
+    void Stop();
 
 private:
     enum class TwoFingers { Undecided, TurnAndZoom, Pan };
