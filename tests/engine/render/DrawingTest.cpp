@@ -1,6 +1,7 @@
 #include "engine/geometry/Primitives.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/LodGroup.h"
+#include "engine/system/Log.h"
 #include "engine/system/Screen.h"
 #include "tests/engine/render/PictureTest.h"
 
@@ -248,11 +249,17 @@ TEST_F(Drawing, BadInputIsLoggedOnceAndTheRestIsDrawn) {
     Box({0, 3, 0}, Vec3(1), Lit()).mesh = std::make_shared<Mesh>();
     Box({}, Vec3(1), Unlit(Green));
     Sun({45, 0, 0});
+    const auto warnings = std::make_shared<std::vector<std::string>>();
+    Log::Written().Add([warnings](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning)
+            warnings->emplace_back(text);
+    });
     Draw();
     Draw();
 
     EXPECT_THAT(At({}), Shows(Green));
     EXPECT_THAT(TakeErrors(), UnorderedElementsAre(HasSubstr("absent.glsl"), HasSubstr("not finite")));
+    EXPECT_THAT(*warnings, UnorderedElementsAre(HasSubstr("no material"), HasSubstr("mesh is empty")));
 }
 
 TEST_F(Drawing, TheEngineTakesItsGlObjectsWithItAndAssetsServeTheNext) {

@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/DrawList.h"
 
 #include "engine/render/pipeline/MeshPainter.h"
+#include "engine/render/pipeline/ReportSkipped.h"
 
 #include <algorithm>
 #include <climits>
@@ -51,6 +52,10 @@ void DrawList::Add(DrawItem item) {
 }
 
 void DrawList::Add(const SceneEntry& entry, float distance) {
+    // An empty slot among others is no fault: that is how a sub-mesh is hidden.
+    if (std::ranges::all_of(entry.renderer->materials, std::logical_not()))
+        return ReportSkipped(*entry.renderer, "it has no material");
+
     ForEachSubMesh(entry, [&](DrawItem item) {
         item.distance = distance;
         if (item.material->state.colorWrite || item.material->state.depthWrite)

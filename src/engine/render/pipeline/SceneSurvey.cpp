@@ -2,6 +2,7 @@
 
 #include "engine/render/LodGroup.h"
 #include "engine/render/pipeline/RenderScene.h"
+#include "engine/render/pipeline/ReportSkipped.h"
 #include "engine/system/Log.h"
 
 namespace plinth::inline engine {
@@ -58,6 +59,8 @@ void SceneSurvey::Gather(const View& view, float lodBias) {
                 fmt::format("{} is not drawn: its placement or mesh is not finite", renderer->Object().Path()));
         else if (pose.mesh && pose.mesh->TriangleCount() > 0)
             entries.push_back({pose.bounds, renderer->Object().Layer().value, renderer, &pose});
+        else if (pose.mesh)
+            ReportSkipped(*renderer, "its mesh is empty");
     }
 }
 
