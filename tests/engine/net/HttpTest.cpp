@@ -2,15 +2,39 @@
 
 #include "engine/async/Mailbox.h"
 #include "engine/net/Url.h"
+#include "engine/system/Base64.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
+
+#include <openssl/hmac.h>
+#include <openssl/sha.h>
 
 namespace plinth {
 namespace {
 
-using namespace std::chrono_literals;
+using namespace std::literals;
 using testing::HasSubstr;
 using Reply = LoopbackServer::Reply;
+
+const unsigned char* BytesOf(const std::string& text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+std::string Sha256(const std::string& text) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(BytesOf(text), text.size(), digest);
+    return {std::begin(digest), std::end(digest)};
+}
+
+std::string Hmac(const std::string& key, const std::string& text) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    HMAC(EVP_sha256(), key.data(), int(key.size()), BytesOf(text), text.size(), digest, nullptr);
+    return {std::begin(digest), std::end(digest)};
+}
+
+std::string Hex(const std::string& bytes) {
+    return fmt::format("{:02x}", fmt::join(std::span(BytesOf(bytes), bytes.size()), ""));
+}
 
 struct Http : EngineTest {
     LoopbackServer server;
@@ -68,17 +92,41 @@ TEST_F(Http, WhatCannotOrMustNotBeFetchedFailsWithoutAStatus) {
     EXPECT_TRUE(server.Requests("/ok").empty());
 }
 
-TEST_F(Http, SignsForAws) {
+TEST_F(Http, UnpacksGzipAndRefusesABrokenStream) {
+    const std::string packed = DecodeBase64("H4sIAAAAAAACA6uoGAWjYBQMdwAA5slBO+gDAAA=").value();
+    server.On("/sound", Reply{.body = packed, .headers = {{"Content-Encoding", "gzip"}}});
+    server.On("/broken",
+              Reply{.body = packed.substr(0, 10) + "\xff\xff\xff\xff", .headers = {{"Content-Encoding", "gzip"}}});
+
+    EXPECT_EQ(Await(SendHttp({.url = server.Url("/sound")})).body, std::string(1000, 'x'));
+    EXPECT_FALSE(Await(SendHttp({.url = server.Url("/broken")})).Ok());
+}
+
+TEST_F(Http, SignsForAwsAsTheServiceWouldCheckIt) {
     Await(SendHttp({.method = "POST",
-                    .url = server.Url("/events"),
-                    .body = "{}",
-                    .signing = AwsSigning{"ap-northeast-2", "mobiletargeting", "KEY", "SECRET", "TOKEN"}}));
+                    .url = server.Url("/v1/apps/1/events"),
+                    .headers = {{"Content-Type", "application/json"}},
+                    .body = R"({"name":"동"})",
+                    .signing = AwsSigning{"ap-northeast-2", "mobiletargeting", "KEY", "SE/CR+ET", "TO/KEN=="}}));
 
     const LoopbackServer::Request seen = server.Requests().at(0);
-    EXPECT_THAT(seen.Header("Authorization"),
-                testing::MatchesRegex("AWS4-HMAC-SHA256 Credential=KEY/[0-9]{8}/ap-northeast-2/mobiletargeting/"
-                                      "aws4_request, SignedHeaders=.*x-amz-security-token, Signature=[0-9a-f]{64}"));
-    EXPECT_EQ(seen.Header("X-Amz-Security-Token"), "TOKEN");
+    const std::string time = seen.Header("X-Amz-Date"), day = time.substr(0, 8);
+    const std::string scope = day + "/ap-northeast-2/mobiletargeting/aws4_request";
+    const std::string names = "content-type;host;x-amz-date;x-amz-security-token";
+    const std::string canonical = fmt::format(
+        "POST\n{}\n\ncontent-type:application/json\nhost:{}\nx-amz-date:{}\nx-amz-security-token:TO/KEN==\n\n{}\n{}",
+        seen.target, seen.Header("Host"), time, names, Hex(Sha256(seen.body)));
+
+    std::string key = "AWS4SE/CR+ET";
+    for (const std::string& part : {day, "ap-northeast-2"s, "mobiletargeting"s, "aws4_request"s})
+        key = Hmac(key, part);
+    const std::string signature =
+        Hmac(key, fmt::format("AWS4-HMAC-SHA256\n{}\n{}\n{}", time, scope, Hex(Sha256(canonical))));
+
+    EXPECT_EQ(seen.Header("Authorization"),
+              fmt::format("AWS4-HMAC-SHA256 Credential=KEY/{}, SignedHeaders={}, Signature={}", scope, names,
+                          Hex(signature)));
+    EXPECT_EQ(seen.Header("X-Amz-Security-Token"), "TO/KEN==");
 }
 
 TEST_F(Http, ATransferMayOutliveItsOwnerAndTheEngine) {
