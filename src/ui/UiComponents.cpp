@@ -9,6 +9,7 @@
 #include "ui/popups/DialogPopup.h"
 #include "ui/popups/ErrorExitUI.h"
 #include "ui/popups/LoadingPanel.h"
+#include "ui/popups/MediaInfoWindow.h"
 #include "ui/popups/MessageBox.h"
 #include "ui/popups/RetryUI.h"
 #include "ui/popups/RoomPresentation.h"
@@ -50,6 +51,7 @@ void RegisterCommonScreens(UIManager& ui, IInputManager& input, IPlinthFramework
     ui.Register<ErrorExitUI>([&running](ErrorExitUI& screen) { screen.Construct(running); });
     ui.Register<LoadingPanel>();
     ui.Register<LoadingPanelForAssetBundle>();
+    ui.Register<MediaInfoWindow>();
     ui.Register<MessageBox>();
     ui.Register<RetryUI>();
     ui.Register<RoomPresentation>();

@@ -47,8 +47,9 @@ void UIManager::Do() {
 
     if (std::exchange(hostPressedBack, false) || Service<Input>().GetKeyDown(Key::Escape))
         backStack.Press();
-    if (animations > 0)
-        throttle.RequestFullThrottle(fmt::format("UIManager:Do AnimationingCount = {}", animations));
+    CountAnimations(animations);
+    if (animationingCount > 0)
+        throttle.RequestFullThrottle(fmt::format("UIManager:Do AnimationingCount = {}", animationingCount));
 }
 
 void UIManager::LastDo() {
@@ -198,6 +199,13 @@ SceneObject& UIManager::ScreenRoot() {
 void UIManager::SetScreensAlpha(float alpha) {
     // The root's group alone: those below it belong to fades and clips, and must come back as they were.
     ScreenRoot().GetOrAddComponent<CanvasGroup>().alpha = alpha;
+}
+
+void UIManager::CountAnimations(int running) {
+    while (animationingCount < running)
+        GetLogger().WriteDebug("UIManager:OnEnterAnimation = {}", ++animationingCount);
+    while (animationingCount > running)
+        GetLogger().WriteDebug("UIManager:OnExitAnimation = {}", --animationingCount);
 }
 
 void UIManager::CheckResolution() {

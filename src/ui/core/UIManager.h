@@ -66,6 +66,7 @@ private:
     void ForEachActive(const std::function<void(ScreenUI&)>& step);
     SceneObject& ScreenRoot();
     void SetScreensAlpha(float alpha);
+    void CountAnimations(int running);
     void CheckResolution();
     void OnMessage(const MessageHandler& message);
 
@@ -75,6 +76,7 @@ private:
     Ref<SceneObject> screenRoot, preloadedRoot;
     BackStack backStack;
     IVec2 screenSize;
+    int animationingCount = 0;
     bool hostPressedBack = false;
     bool isShow = true;
 };

@@ -25,8 +25,7 @@ void FrameworkUI::OpenErrorExit() {
 }
 
 void FrameworkUI::OpenMessageBox(Notice notice) {
-    MessageBox::MessageBoxUIParam box{
-        .Title = notice.title, .Desc = notice.text, .CloseTouchOut = !notice.insistent, .CloseOnClick = true};
+    MessageBox::MessageBoxUIParam box{.Title = notice.title, .Desc = notice.text, .CloseTouchOut = !notice.insistent};
     for (const Choice& choice : notice.choices)
         box.Datas.push_back({.Text = choice.caption, .Action = choice.action, .CloseButton = !choice.action});
     screens.Open<MessageBox>(box);
