@@ -91,6 +91,10 @@ plinth_callbacks HostApp::Callbacks() {
                 Self(user).listener({{"event", "status-bar"}, {"dark", dark}});
             },
         .orientation = [](void* user, plinth_orientation orientation) { Self(user).OnOrientation(orientation); },
+        .keyboard =
+            [](void* user, bool wanted) {
+                Self(user).listener({{"event", "keyboard"}, {"wanted", wanted}});
+            },
         .quit =
             [](void* user, int code) {
                 Self(user).exitCode = code;

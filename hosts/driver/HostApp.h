@@ -20,7 +20,7 @@ std::string ToLine(const Json& value);
 class HostApp {
 public:
     /// Gets what the host hears, as {"event": ...}: message, will-load, will-unload, broadcast, status-bar,
-    /// orientation and quit.
+    /// orientation, keyboard and quit.
     using Listener = std::function<void(const Json& event)>;
     using Create = decltype(&plinth_create);
 

@@ -53,8 +53,10 @@ std::optional<Vec2> MiddleOf(SceneObject& object) {
 
 std::vector<std::string> TextsOnScreen() {
     std::vector<std::string> texts;
+    const WebLayer* web = FindService<WebLayer>();
     for (VisibleText& shown : FindVisibleTexts())
-        texts.push_back(std::move(shown.text));
+        if (!web || !web->Hides(*shown.object, shown.screenRect))
+            texts.push_back(std::move(shown.text));
     return texts;
 }
 

@@ -14,7 +14,7 @@ namespace plinth::host {
 
 // What a person would see on the running engine's screen. Places are pixels from the bottom left.
 
-/// Without markup, in hierarchy order.
+/// Without markup, in drawing order. The texts of web pages are not among them.
 std::vector<std::string> TextsOnScreen();
 /// Where a finger would reach that text, if anywhere. A text that equals `text` is preferred to one that contains it.
 std::optional<Vec2> PlaceOfText(std::string_view text);

@@ -1,8 +1,10 @@
 #include "hosts/driver/Driver.h"
 
+#include "engine/canvas/graphics/Panel.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"
+#include "engine/web/WebView.h"
 #include "hosts/driver/OffscreenDisplay.h"
 #include "hosts/driver/Script.h"
 #include "tests/support/EngineTest.h"
@@ -13,8 +15,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 constexpr const char* Buttons = R"({"Canvas": {"order": 30000}, "children": [
@@ -56,6 +60,18 @@ TEST_F(Driving, ACoveredButtonFailsWithTheLineAndTheVisibleTexts) {
     for (const std::string line : {"tap-text Hid", "tap-object Under"})
         EXPECT_THAT([&] { Run(line); }, ThrowsMessage<DriverError>(AllOf(HasSubstr(line), HasSubstr("Go on"))));
     EXPECT_THAT(clicked, ElementsAre());
+}
+
+TEST_F(Driving, ATextBehindAnOpaquePanelOrAPageIsNotVisible) {
+    EXPECT_THAT(driver.VisibleTexts(), AllOf(Contains("Go"), Not(Contains("Hid"))));
+
+    Service<Scenes>().Find("Cover")->Require<Panel>().SetAlpha(0.5f);
+    EXPECT_THAT(driver.VisibleTexts(), Contains("Hid"));
+
+    WebView& page = SceneObject::Create("Page").AddComponent<WebView>();
+    page.SetMargins({.top = 480});
+    page.SetVisible(true);
+    EXPECT_THAT(driver.VisibleTexts(), AllOf(Contains("Go"), Not(Contains("Hid"))));
 }
 
 TEST_F(Driving, TimeSpentOnATransferDoesNotCountAgainstAWait) {

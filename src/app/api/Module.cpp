@@ -8,6 +8,7 @@
 #include "engine/render/gl/HeadlessContext.h"
 #include "engine/system/Files.h"
 #include "engine/util/Finally.h"
+#include "engine/web/WebLayer.h"
 
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -67,6 +68,11 @@ std::filesystem::path MakeStateDirectory(const char* path) {
     return std::filesystem::absolute(path);
 }
 
+bool IsKeyboardWanted() {
+    const WebLayer* web = FindService<WebLayer>();
+    return Service<Input>().keyboardWanted || (web && web->WantsKeyboard());
+}
+
 EngineOptions OptionsOf(const plinth_config& config, Module::Timing timing, std::shared_ptr<IHost> host) {
     if (Engine::Exists())
         throw InvalidState("There is already a module in this process");
@@ -105,7 +111,7 @@ void Module::Enter(const Action& action) {
     const Finally leave([this] { entered = false; });
     action();
 
-    host->SetKeyboardWanted(Service<Input>().keyboardWanted);
+    host->SetKeyboardWanted(IsKeyboardWanted());
     if (engine.IsUnloadRequested())
         host->Quit(0);
     host->ReportQuit();

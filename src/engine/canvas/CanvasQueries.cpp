@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSurvey.h"
+#include "engine/canvas/graphics/Panel.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Screen.h"
@@ -45,9 +46,10 @@ std::optional<Rect> Project(const Rect& rect, const SceneObject& object, const C
     return bounds.min.z <= 0 || mirrored ? std::nullopt : std::optional(Rect{bounds.min, bounds.max});
 }
 
-std::optional<Rect> PlaceOnScreen(Text& text, const CanvasSurvey::Item& item, const CanvasSurvey::Sheet& sheet) {
-    const SceneObject& object = text.Object();
-    std::optional<Rect> rect = text.ShownRect();
+/// The part of `rect`, which is in the item's coordinates, that masks and the screen show.
+std::optional<Rect> PlaceOnScreen(std::optional<Rect> rect, const CanvasSurvey::Item& item,
+                                  const CanvasSurvey::Sheet& sheet) {
+    const SceneObject& object = item.rect->Object();
     if (item.clip && !(rect = item.clip->Cut(object.LocalToWorld(), *rect)))
         return std::nullopt;
 
@@ -59,6 +61,14 @@ std::optional<Rect> PlaceOnScreen(Text& text, const CanvasSurvey::Item& item, co
 
     rect = Intersection(*rect, {Vec2(0), Screen::Size()});
     return rect->Width() > 0 && rect->Height() > 0 ? rect : std::nullopt;
+}
+
+/// The part of the screen in which the item hides whatever was drawn before it.
+std::optional<Rect> CoveredBy(const CanvasSurvey::Item& item, const CanvasSurvey::Sheet& sheet) {
+    const Panel* panel = sheet.overlay ? EnabledComponent<Panel>(item.rect->Object()) : nullptr;
+    if (!panel || 1 - item.alpha * panel->Opacity() >= LeastVisibleAlpha)
+        return std::nullopt;
+    return PlaceOnScreen(item.rect->LocalRect(), item, sheet);
 }
 
 }  // namespace
@@ -91,10 +101,15 @@ std::vector<VisibleText> FindVisibleTexts() {
     const CanvasSurvey survey;
     for (const CanvasSurvey::Sheet& sheet : survey.Sheets()) {
         for (const CanvasSurvey::Item& item : sheet.items) {
+            if (const std::optional<Rect> cover = CoveredBy(item, sheet))
+                std::erase_if(texts, [&](const VisibleText& below) {
+                    return Intersection(below.screenRect, *cover) == below.screenRect;
+                });
+
             Text* text = EnabledComponent<Text>(item.rect->Object());
             if (!text || item.alpha * text->GetColor().a * text->tint.a < LeastVisibleAlpha)
                 continue;
-            if (const std::optional<Rect> rect = PlaceOnScreen(*text, item, sheet))
+            if (const std::optional<Rect> rect = PlaceOnScreen(text->ShownRect(), item, sheet))
                 texts.push_back({text->PlainText(), *rect, text->Object()});
         }
     }

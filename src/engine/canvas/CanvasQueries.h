@@ -29,8 +29,8 @@ struct VisibleText {
     Ref<SceneObject> object;
 };
 
-/// The texts of all canvases in drawing order, but for those that are inactive, faded out, masked or off the screen.
-/// One that something else is drawn over still counts.
+/// The texts of all canvases in drawing order, but for those that are inactive, faded out, masked, off the screen
+/// or wholly behind an opaque panel of an overlay.
 std::vector<VisibleText> FindVisibleTexts();
 
 }  // namespace plinth::inline engine

@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/draw/MaskClip.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/web/WebPage.h"
@@ -123,6 +124,16 @@ Ref<WebView> WebLayer::ViewAt(Vec2 position) const {
     const bool covered =
         !hits.empty() && hits[0].canvas->IsOverlay() && OrderOf(*hits[0].object) > OrderOf(top->Object());
     return covered ? nullptr : top;
+}
+
+bool WebLayer::Hides(const SceneObject& object, const Rect& screenRect) const {
+    return std::ranges::any_of(views, [&](const Ref<WebView>& view) {
+        return Intersection(view->Area(), screenRect) == screenRect && OrderOf(view->Object()) >= OrderOf(object);
+    });
+}
+
+bool WebLayer::WantsKeyboard() const {
+    return focused && focused->page && focused->page->IsEditing() && PageHasKeys();
 }
 
 void WebLayer::DrawViewsOn(const Canvas* canvas, Gpu& gpu, IVec2 pixels) {

@@ -10,6 +10,7 @@
 namespace plinth::inline engine {
 
 class Canvas;
+class SceneObject;
 class WebView;
 
 /// The web views on show: draws each over its own canvas, and gives them their input.
@@ -22,6 +23,10 @@ public:
     void Hide(WebView& view);
     /// The top view at a point of the screen, unless a higher canvas takes touches there.
     Ref<WebView> ViewAt(Vec2 position) const;
+    /// Whether a view is drawn over all of `screenRect`, which is where that object of a canvas lies.
+    bool Hides(const SceneObject& object, const Rect& screenRect) const;
+    /// What is typed now would go into a page's text field.
+    bool WantsKeyboard() const;
 
 private:
     void DrawOverlay(Gpu& gpu, IVec2 pixels) override { DrawViewsOn(nullptr, gpu, pixels); }

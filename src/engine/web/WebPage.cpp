@@ -16,7 +16,16 @@ constexpr int JpegQuality = 90;
 constexpr float BrowserPatienceSeconds = 60;
 
 constexpr std::string_view Binding = "__plinthPost";
-constexpr std::string_view BridgeScript = "window.plinth = {postMessage: text => __plinthPost(String(text))};";
+constexpr std::string_view EditingBinding = "__plinthEditing";
+constexpr std::string_view BridgeScript = R"js({
+window.plinth = {postMessage: text => __plinthPost(String(text))};
+
+const takesText = element => element.matches?.(':read-write') ?? false;
+addEventListener('focusin', event => __plinthEditing(String(takesText(event.composedPath()[0]))), true);
+addEventListener('focusout', () => __plinthEditing('false'), true);
+// The keyboard shortens the view, and must not hide the field that it is for.
+addEventListener('resize', () => document.querySelector(':focus:read-write')?.scrollIntoView({block: 'nearest'}));
+})js";
 
 void CloseTab(Browser& browser, const std::string& target) {
     browser.Send("", "Target.closeTarget", {{"targetId", target}});
@@ -72,6 +81,7 @@ void WebPage::Prepare(const std::string& address) {
     Send("Page.enable", {});
     Send("Runtime.enable", {});
     Send("Runtime.addBinding", {{"name", Binding}});
+    Send("Runtime.addBinding", {{"name", EditingBinding}});
     Send("Emulation.setTouchEmulationEnabled", {{"enabled", true}, {"maxTouchPoints", 5}});
     Send("Emulation.setFocusEmulationEnabled", {{"enabled", true}});
     Resize();
@@ -129,6 +139,8 @@ void WebPage::OnNotified(const std::string& from, const std::string& method, con
 
     if (method == "Page.screencastFrame")
         tasks.Run(ShowFrame(parameters.at("data"), parameters.at("sessionId")));
+    else if (method == "Runtime.bindingCalled" && parameters.at("name") == EditingBinding)
+        editing = parameters.at("payload") == "true";
     else if (method == "Runtime.bindingCalled")
         view.messageReceived.Raise(parameters.at("payload"), OriginOf(origins[parameters.at("executionContextId")]));
     else if (method == "Runtime.executionContextCreated")
@@ -148,6 +160,7 @@ void WebPage::OnNavigated(const Json& frame) {
     if (frame.contains("parentId") || (url.empty() && address == WebView::Blank))
         return;
 
+    editing = false;
     if (IsHttpUrl(address) || address == WebView::Blank)
         url = address;
     else

@@ -20,6 +20,8 @@ public:
     const std::string& Url() const { return url; }
     /// Null until the page has been painted.
     Texture* Picture() const { return picture.get(); }
+    /// One of its text fields has the focus.
+    bool IsEditing() const { return editing; }
 
     void Evaluate(std::string_view script);
     /// A command for the tab; dropped while that is still being opened.
@@ -47,6 +49,7 @@ private:
     /// By the id of the script context.
     std::map<int, std::string> origins;
     bool hasLoaded = false;
+    bool editing = false;
     bool filming = false;
     bool resizing = false;
     Vec3 viewport;  ///< Width, height and density, as last sent.

@@ -46,7 +46,8 @@ void WebView::SetVisible(bool value) {
 
 Rect WebView::Area() const {
     const float pixelsPerUnit = UnitDpi / Screen::Metrics().dpi;
-    const Vec2 low = glm::round(Vec2(margins.left, margins.bottom) * pixelsPerUnit);
+    const Vec2 keyboard(0, page && page->IsEditing() ? Screen::Metrics().keyboardHeight : 0);
+    const Vec2 low = glm::max(glm::round(Vec2(margins.left, margins.bottom) * pixelsPerUnit), keyboard);
     const Vec2 high = Screen::Size() - glm::round(Vec2(margins.right, margins.top) * pixelsPerUnit);
     return {low, glm::max(low, high)};
 }

@@ -36,7 +36,7 @@ public:
     void SetVisible(bool value);
     bool IsVisible() const { return visible; }
     void SetMargins(Margins value) { margins = value; }
-    /// In pixels from the bottom left.
+    /// In pixels from the bottom left. It ends above the on-screen keyboard while that is up for the page.
     Rect Area() const;
 
     /// The text, and the origin of the frame that sent it.

@@ -6,6 +6,7 @@
 #include "engine/render/gl/HeadlessContext.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/web/Browser.h"
+#include "engine/web/WebLayer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -84,13 +85,17 @@ TEST_F(Web, APageShowsWithinItsMarginsAndTakesTouchesKeysAndScripts) {
     Tap({500, 360});
     EXPECT_TRUE(Service<Input>().Touches().empty());
     EXPECT_THAT(Until(page, "tapped"), ElementsAre("tapped"));
+    EXPECT_FALSE(Service<WebLayer>().WantsKeyboard());
 
     Tap({50, 280});
     Until(page, "focus");
+    RunUntil([] { return Service<WebLayer>().WantsKeyboard(); });
     for (const InputEvent& event : {InputEvent(TextEvent{"한글x"}), InputEvent(KeyEvent{Key::Backspace, true}),
                                     InputEvent(KeyEvent{Key::Return, true})})
         Service<Input>().Post(event);
     EXPECT_THAT(Until(page, "한글"), ElementsAre("한글"));
+    page.view.Evaluate("document.activeElement.blur()");
+    RunUntil([] { return !Service<WebLayer>().WantsKeyboard(); });
 
     page.view.Evaluate("plinth.postMessage(innerWidth + 'x' + innerHeight); plinth.postMessage('done')");
     EXPECT_THAT(Until(page, "done"), ElementsAre("360x333", "done"));

@@ -15,6 +15,10 @@ void Read(const FieldValue& from, Corners& value) {
     value = {radii.x, radii.y, radii.z, radii.w};
 }
 
+float Panel::Opacity() const {
+    return blur > 0 || FillAmount() < 1 ? 0 : std::min(GetColor().a, gradient.value_or(GetColor()).a) * tint.a;
+}
+
 void Panel::AddShadow(CanvasMesh& mesh, const Rect& rect) const {
     const Vec2 offset = shadowOffset.value_or(Vec2(0, -shadow * ShadowDrop));
     mesh.AddBox({rect.min + offset, rect.max + offset},

@@ -16,6 +16,9 @@ public:
     void SetBorder(float width) { Change(border, width); }
     void SetBorderColor(Color value) { Change(borderColor, value); }
 
+    /// The least alpha of its face; 0 when it leaves part of its rectangle open, round corners aside.
+    float Opacity() const;
+
     void Describe(Fields& fields) override;
 
 private:
