@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ struct AwsSigning {
     std::string accessKeyId;
     std::string secretKey;
     std::string sessionToken;  ///< Empty unless the credentials are temporary.
+    /// Added to the device's clock for the signature's date, which the service wants within minutes of its own.
+    std::chrono::seconds clockOffset{0};
 };
 
 /// How much of a reply has arrived, 0 to 1. It is written while the transfer runs and may be read at any time.
@@ -42,6 +45,10 @@ struct HttpResponse {
     std::string body;
     /// Empty on success. Otherwise the status line for a status of 400 and above, or why there was no reply.
     std::string error;
+    /// Names are in lower case.
+    HttpHeaders headers;
+    /// How far the reply's "Date" is ahead of the device's clock; 0 when it has none.
+    std::chrono::seconds clockOffset{0};
 
     bool Ok() const { return error.empty(); }
 };

@@ -1,5 +1,9 @@
 #include "engine/net/Transfer.h"
 
+#include "engine/net/AwsSignature.h"
+
+#include <algorithm>
+
 namespace plinth::inline engine {
 namespace {
 
@@ -15,6 +19,22 @@ bool BreaksLine(std::string_view text) {
 
 bool IsToken(std::string_view text) {
     return !text.empty() && !BreaksLine(text) && text.find_first_of(" \t:;") == std::string_view::npos;
+}
+
+HttpHeaders ReplyHeaders(CURL* handle) {
+    constexpr int LastRequest = -1;
+    HttpHeaders headers;
+    for (curl_header* header = nullptr; (header = curl_easy_nextheader(handle, CURLH_HEADER, LastRequest, header));) {
+        std::string& name = headers.emplace_back(header->name, header->value).first;
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    }
+    return headers;
+}
+
+std::chrono::seconds ClockOffset(const HttpHeaders& headers) {
+    const auto date = std::ranges::find(headers, "date", &HttpHeaders::value_type::first);
+    const std::time_t time = date == headers.end() ? -1 : curl_getdate(date->second.c_str(), nullptr);
+    return std::chrono::seconds(time < 0 ? 0 : time - std::time(nullptr));
 }
 
 }  // namespace
@@ -74,7 +94,8 @@ void Transfer::SetHeaders() {
     for (const auto& [name, value] : request.headers)
         AddHeader(name, value);
     if (request.signing)
-        Sign(*request.signing);
+        for (const auto& [name, value] : AwsSignatureHeaders(request, *request.signing, std::time(nullptr)))
+            AddHeader(name, value);
     Set(CURLOPT_HTTPHEADER, headers.get());
 }
 
@@ -87,14 +108,6 @@ void Transfer::AddHeader(const std::string& name, const std::string& value) {
     headers.reset(curl_slist_append(headers.release(), line.c_str()));
 }
 
-void Transfer::Sign(const AwsSigning& signing) {
-    Set(CURLOPT_AWS_SIGV4, fmt::format("aws:amz:{}:{}", signing.region, signing.service).c_str());
-    Set(CURLOPT_USERNAME, signing.accessKeyId.c_str());
-    Set(CURLOPT_PASSWORD, signing.secretKey.c_str());
-    if (!signing.sessionToken.empty())
-        AddHeader("X-Amz-Security-Token", signing.sessionToken);
-}
-
 HttpResponse Transfer::Finish(CURLcode result) {
     if (result != CURLE_OK)
         return {.error = *errorText ? errorText : curl_easy_strerror(result)};
@@ -103,7 +116,11 @@ HttpResponse Transfer::Finish(CURLcode result) {
     curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     if (request.progress)
         *request.progress = 1;
-    return {static_cast<int>(status), std::move(body), status >= FirstErrorStatus ? statusLine : ""};
+
+    HttpResponse response{static_cast<int>(status), std::move(body), status >= FirstErrorStatus ? statusLine : "",
+                          ReplyHeaders(handle.get())};
+    response.clockOffset = ClockOffset(response.headers);
+    return response;
 }
 
 std::size_t Transfer::OnHeader(char* data, std::size_t, std::size_t size, void* self) {

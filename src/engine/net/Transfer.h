@@ -22,7 +22,6 @@ private:
     void SetMethodAndBody();
     void SetHeaders();
     void AddHeader(const std::string& name, const std::string& value);
-    void Sign(const AwsSigning& signing);
 
     static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* self);
     static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* self);

@@ -58,6 +58,29 @@ void AddAttributes(Json& to, const EventAttributes& attributes, const std::strin
             throw std::invalid_argument(fmt::format("The event has the attribute \"{}\" twice", key));
 }
 
+std::string StatusName(int status) {
+    constexpr std::pair<int, const char*> Names[] = {{400, "BadRequest"},
+                                                     {403, "Forbidden"},
+                                                     {404, "NotFound"},
+                                                     {405, "MethodNotAllowed"},
+                                                     {413, "RequestEntityTooLarge"},
+                                                     {429, "TooManyRequests"}};
+    const auto known = std::ranges::find(Names, status, &std::pair<int, const char*>::first);
+    return known == std::end(Names) ? std::to_string(status) : known->second;
+}
+
+std::string DescribeRefusal(const HttpResponse& response) {
+    std::string request, metadata;
+    for (const auto& [name, value] : response.headers) {
+        if (name == "x-amzn-requestid")
+            request = fmt::format("RequestId: {}\n", value);
+        else if (name.starts_with("x-amzn-"))
+            metadata += fmt::format("Metadata key: {},\tvalue: {}\n", name, value);
+    }
+    return fmt::format("=== Pinpoint response HttpStatusCode: {}\n{}{}", StatusName(response.status), request,
+                       metadata);
+}
+
 }  // namespace
 
 AWSPinpointSetting AWSPinpointManager::CreateDebugSettings() {
@@ -128,8 +151,7 @@ Task<> AWSPinpointManager::Send(std::shared_ptr<PinpointClient> sender, Pinpoint
         if (response.status == 0 || response.status >= 500)
             throw std::runtime_error(response.error);
         if (response.status != 200 && response.status != 202)
-            Service<ErrorReporter>().CaptureMessage(
-                ReportLevel::Debug, fmt::format("=== Pinpoint response HttpStatusCode: {}\n", response.status));
+            Service<ErrorReporter>().CaptureMessage(ReportLevel::Debug, DescribeRefusal(response));
     } catch (const std::exception& error) {
         ReportFailure(event, error);
     }

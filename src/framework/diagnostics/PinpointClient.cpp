@@ -25,21 +25,6 @@ std::string Endpoint(const char* setting, const std::string& region) {
     return ReplaceAll(Settings::Current().Text(setting), "{region}", PercentEncode(region));
 }
 
-Task<Json> CallCognito(std::string url, std::string action, Json arguments) {
-    HttpRequest request{
-        .method = "POST",
-        .url = std::move(url),
-        .headers = {{"Content-Type", "application/x-amz-json-1.1"},
-                    {"X-Amz-Target", "AWSCognitoIdentityService." + action}},
-        .body = JsonText(arguments),
-        .timeoutSeconds = TimeoutSeconds,
-    };
-    const HttpResponse response = co_await SendHttp(std::move(request));
-    if (!response.Ok())
-        throw std::runtime_error(fmt::format("{} failed: {}", action, response.error));
-    co_return ParseJsonObject(response.body);
-}
-
 }  // namespace
 
 bool PinpointClient::IsConfigured() {
@@ -81,16 +66,33 @@ Task<> PinpointClient::FetchCredentials() {
 
     if (identityId.empty()) {
         const Json pool = {{"IdentityPoolId", identityPoolId}};
-        identityId = (co_await CallCognito(identityUrl, "GetId", pool)).at("IdentityId");
+        identityId = (co_await CallCognito("GetId", pool)).at("IdentityId");
     }
 
     const Json identity = {{"IdentityId", identityId}};
-    const Json reply = co_await CallCognito(identityUrl, "GetCredentialsForIdentity", identity);
+    const Json reply = co_await CallCognito("GetCredentialsForIdentity", identity);
     const Json& credentials = reply.at("Credentials");
     signing.accessKeyId = credentials.at("AccessKeyId");
     signing.secretKey = credentials.at("SecretKey");
     signing.sessionToken = credentials.value("SessionToken", "");
     expiresAt = Time::Real() + RenewAfterSeconds;
+}
+
+Task<Json> PinpointClient::CallCognito(std::string action, Json arguments) {
+    HttpRequest request{
+        .method = "POST",
+        .url = identityUrl,
+        .headers = {{"Content-Type", "application/x-amz-json-1.1"},
+                    {"X-Amz-Target", "AWSCognitoIdentityService." + action}},
+        .body = JsonText(arguments),
+        .timeoutSeconds = TimeoutSeconds,
+    };
+    const HttpResponse response = co_await SendHttp(std::move(request));
+    if (!response.Ok())
+        throw std::runtime_error(fmt::format("{} failed: {}", action, response.error));
+
+    signing.clockOffset = response.clockOffset;
+    co_return ParseJsonObject(response.body);
 }
 
 }  // namespace plinth::inline framework

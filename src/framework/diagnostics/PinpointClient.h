@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/JsonFwd.h"
 #include "engine/async/Task.h"
 #include "engine/net/HttpMessage.h"
 #include "framework/lifecycle/AWSPinpointSetting.h"
@@ -8,7 +9,8 @@
 
 namespace plinth::inline framework {
 
-/// Makes signed PutEvents calls, with temporary credentials from a Cognito identity pool.
+/// Makes signed PutEvents calls, with temporary credentials from a Cognito identity pool. Signatures are
+/// dated by the pool's clock, so a device whose own is wrong is still heard.
 class PinpointClient {
 public:
     /// Whether the settings name both services.
@@ -22,6 +24,7 @@ public:
 private:
     Task<> EnsureCredentials();
     Task<> FetchCredentials();
+    Task<Json> CallCognito(std::string action, Json arguments);
 
     std::string eventsUrl;
     std::string identityUrl;

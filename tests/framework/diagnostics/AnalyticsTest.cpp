@@ -1,4 +1,6 @@
 #include "framework/diagnostics/AWSPinpointManager.h"
+#include "framework/diagnostics/ErrorReporter.h"
+#include "framework/util/Text.h"
 #include "tests/framework/FrameworkTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -10,12 +12,13 @@ using namespace testing;
 using Reply = LoopbackServer::Reply;
 
 constexpr const char* EventsPath = "/v1/apps/app/events";
+constexpr const char* Credentials =
+    R"({"IdentityId": "id", "Credentials": {"AccessKeyId": "AK", "SecretKey": "SK", "SessionToken": "ST"}})";
 
 class AnalyticsTest : public FrameworkTest {
 protected:
     AnalyticsTest() {
-        server.On("/", Reply{.body = R"({"IdentityId": "id", "Credentials":
-                                    {"AccessKeyId": "AK", "SecretKey": "SK", "SessionToken": "ST"}})"});
+        server.On("/", Reply{.body = Credentials});
         server.On(EventsPath, Reply{.status = 202});
         UseSettings({{"analytics", {{"cognitoEndpoint", server.Url()}, {"pinpointEndpoint", server.Url()}}}});
         Analytics().RecordExceptionHandler.Add([this](const std::exception&) { ++failures; });
@@ -85,6 +88,25 @@ TEST_F(AnalyticsTest, AServiceThatIsDownFailsEachEvent) {
     Click();
     Settle();
     EXPECT_EQ(failures, 3);
+}
+
+TEST_F(AnalyticsTest, SignaturesAreDatedByTheServicesClock) {
+    server.On("/", Reply{.body = Credentials, .headers = {{"Date", "Sat, 03 Feb 2001 04:05:06 GMT"}}});
+    Click();
+    Settle();
+    const auto request = server.Requests(EventsPath).at(0);
+    EXPECT_THAT(request.Header("X-Amz-Date"), StartsWith("20010203T04"));
+    EXPECT_THAT(request.Header("Authorization"), HasSubstr("Credential=AK/20010203/"));
+}
+
+TEST_F(AnalyticsTest, ARefusedEventIsReportedToDevelopersOnly) {
+    server.On(EventsPath, Reply{.status = 400, .headers = {{"X-Amzn-RequestId", "r1"}}});
+    Service<ErrorReporter>().Configure({.dsn = ReplaceAll(server.Url("/7"), "//", "//key@")});
+    Click();
+    RunUntil([&] { return !server.Requests("/api/7/envelope/").empty(); });
+    EXPECT_THAT(server.Requests("/api/7/envelope/")[0].body,
+                HasSubstr(R"(HttpStatusCode: BadRequest\nRequestId: r1\n)"));
+    EXPECT_EQ(failures, 0);
 }
 
 }  // namespace plinth
