@@ -5,7 +5,6 @@
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/lifecycle/PlinthFramework.h"
 #include "framework/lifecycle/SceneNames.h"
-#include "framework/messaging/FrameworkMessages.h"
 #include "tests/scenarios/Viewer.h"
 
 namespace plinth {
@@ -36,16 +35,16 @@ TEST_F(Launching, LoadsAsksBeforeLeavingAndStartsAgain) {
     Launch({.danjiId = "1002", .stage = "dev"});
     WaitUntilBegun();
     const int firstInstance = Framework()->GetInstanceID();
-    Dispatcher::Get<MessageLoadingComplete>().Dispatch();
     WaitUntil([] { return !Service<Scenes>().FindScene(LoadingSceneName); }, "the loading scene to go");
 
-    Dispatcher::Get<MessageClickExit>().Dispatch();
+    WaitFor(danji::DanjiCameraState::DanjiView);
+    Send("unity", "back");
     TapText("취소");
     Seconds(1);
     EXPECT_THAT(VisibleTexts(), Not(Contains("취소")));
     EXPECT_FALSE(Framework()->IsReleased());
 
-    Dispatcher::Get<MessageClickExit>().Dispatch();
+    Send("unity", "back");
     WaitText("단지 둘러보기를 그만 보시겠어요?");
     TapText("그만보기");
     EXPECT_EQ(WaitExit(), 0);
@@ -80,6 +79,43 @@ TEST_F(Launching, RetryAgainstAHealedServerLoadsTheComplex) {
     WaitUntilBegun();
     EXPECT_THAT(service.Requests("/strings/download"), SizeIs(2));
     EXPECT_THAT(Heard(), Contains("plinthLoaded").Times(1));
+}
+
+TEST_F(Launching, AComplexOpensWithoutWhatItCanSpare) {
+    service.Inject("/dong", Fault::Status(503).Times(1));
+    service.Inject("feature_json", Fault::Status(404));
+    service.Inject("/around", Fault::Status(500));
+    service.Inject("/gis/1002.hash", Fault::Status(403));
+    service.Inject("/strings/download", Fault::Status(404));
+    Launch({.danjiId = "1002"});
+    WaitFor(danji::DanjiCameraState::DanjiView);
+    TapText("101동");
+    WaitFor(danji::DanjiCameraState::DongView);
+    EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("$str"))));
+}
+
+TEST_F(Launching, TheServersStringTableWordsTheScreens) {
+    service.Inject("/strings/download", Fault::Body(R"("","$str_RetryUI_retry","0","한 번 더")"));
+    service.Inject("/danji/1001", Fault::Unsuccessful());
+    Launch();
+    WaitText("한 번 더");
+}
+
+TEST_F(Launching, DefectiveDataIsReportedAndOnlyLeavingIsOffered) {
+    service.Inject("/ho", Fault::Break(sample::Defect::DuplicateKey));
+    for (const auto& [stage, text] :
+         {std::pair{"dev", "101동 중복키값 존재"}, {"prod", "단지 데이터에 오류가 발생했습니다"}}) {
+        service.ForgetRequests();
+        Launch({.danjiId = "1002", .stage = stage});
+        WaitText(text);
+        WaitUntil([&] { return !service.Requests("/danji_error").empty(); }, "the report");
+        EXPECT_EQ(service.Requests("/danji_error")[0].Field("message"), "[동편집오류(transform)] 101동 중복키값 존재");
+
+        Tap({270, 800});
+        TapText("종료");
+        EXPECT_EQ(WaitExit(), 0);
+        EXPECT_THAT(Heard(), Not(Contains("plinthLoaded")));
+    }
 }
 
 TEST_F(Launching, ADownAnalyticsServiceShowsOnDevOnly) {

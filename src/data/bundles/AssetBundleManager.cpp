@@ -73,12 +73,16 @@ Task<TemplateObjects> AssetBundleManager::CacheRemoteAssets(std::vector<std::str
 }
 
 Task<TemplateObjects> AssetBundleManager::GetAssets(std::string name, CancellationToken token) {
-    if (assets.contains(name))
+    if (dataProvider.BundleSettings().EmbededAssets.contains(name) || assets.contains(name))
         co_return TryGetAssets(name);
     co_return co_await CacheRemoteAssets({name}, token);
 }
 
 TemplateObjects AssetBundleManager::TryGetAssets(const std::string& name) {
+    const auto& embedded = dataProvider.BundleSettings().EmbededAssets;
+    if (const auto shipped = embedded.find(name); shipped != embedded.end())
+        return shipped->second;
+
     const auto kept = assets.find(name);
     if (kept == assets.end())
         return {};

@@ -36,10 +36,10 @@ public:
     Task<> CacheRemoteAssetBundles(std::vector<std::string> names, CancellationToken token);
     /// Downloads bundles and keeps their objects, which it gives in the order of the names.
     Task<TemplateObjects> CacheRemoteAssets(std::vector<std::string> names, CancellationToken token);
-    /// A bundle's objects, downloaded unless they are kept already.
+    /// A bundle's objects, downloaded unless they are embedded or kept already.
     Task<TemplateObjects> GetAssets(std::string name, CancellationToken token);
 
-    /// A bundle's objects, drawing with the shared materials; none unless they are kept.
+    /// A bundle's embedded objects, or else those kept, drawing with the shared materials. Never downloads.
     TemplateObjects TryGetAssets(const std::string& name);
     /// Null unless the bundle is kept whole.
     AssetBundle* TryGetAssetBundle(const std::string& name) const;

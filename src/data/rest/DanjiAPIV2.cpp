@@ -2,6 +2,7 @@
 
 #include "data/records/Polygon.h"
 #include "data/rest/Exchange.h"
+#include "framework/util/ByteOrderMark.h"
 #include "framework/util/Text.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ ReplyTask<Record> Submit(const char* spanName, WebRequestOperation request, std:
         const WebRequestResult result = co_await request.SendWithRetry();
         BaseResponse<Record> reply{.success = result.ResponseCode == Accepted, .code = result.ResponseCode};
         if (!Trim(result.Text).empty())
-            reply.data = ReadRecord<Record>(result.Text);
+            reply.data = ReadRecord<Record>(DecodeByMark(result.Text));
         co_return reply;
     } catch (const WebRequestException& error) {
         if (std::ranges::count(refusals, error.ResponseCode) == 0)

@@ -4,6 +4,7 @@
 #include "engine/async/Workers.h"
 #include "framework/diagnostics/StopWatch.h"
 #include "framework/net/WebRequestOperation.h"
+#include "framework/util/ByteOrderMark.h"
 
 // The ways in which the REST clients send a request, time it and read its reply.
 
@@ -15,6 +16,7 @@ enum class Sent { Once, WithRetry };
 template <class Record>
 Task<Record> Deserialize(std::string json) {
     constexpr std::size_t LongReplyBytes = 16 << 10;
+    json = DecodeByMark(std::move(json));
     if (json.size() < LongReplyBytes)
         co_return ReadRecord<Record>(json);
     co_return co_await RunOnWorker([json = std::move(json)] { return ReadRecord<Record>(json); });

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "engine/scene/Ref.h"
 #include "framework/lifecycle/LaunchOptions.h"
 
+#include <map>
 #include <string>
+#include <vector>
+
+namespace plinth::inline engine {
+class SceneObject;
+}
 
 namespace plinth::inline framework {
 
@@ -12,12 +19,18 @@ struct AssetBundleSettings {
     bool UseForceEndpoint = false;
     std::string TargetPlatform = "android";
     PlinthStage Stage;
+    /// Templates that ship with the module, by the name of the bundle that they stand in for.
+    std::map<std::string, std::vector<Ref<SceneObject>>> EmbededAssets;
 };
 
 /// Serves the launch options, and what follows from them, to every scene of a run.
 class PlinthDataProvider {
 public:
-    explicit PlinthDataProvider(LaunchOptions options = {}) { Update(std::move(options)); }
+    /// The bundles' stage is always that of the options.
+    explicit PlinthDataProvider(LaunchOptions options = {}, AssetBundleSettings bundles = {})
+        : bundleSettings(std::move(bundles)) {
+        Update(std::move(options));
+    }
 
     const LaunchOptions& Options() const { return options; }
     const PlinthStage& Stage() const { return options.stage; }

@@ -11,6 +11,7 @@
 #include "framework/diagnostics/StopWatch.h"
 #include "framework/input/PlinthInput.h"
 #include "framework/lifecycle/DataPhase.h"
+#include "framework/lifecycle/FrameTimer.h"
 #include "framework/lifecycle/IFrameworkUI.h"
 #include "framework/lifecycle/IPlinthSessionEndListener.h"
 #include "framework/lifecycle/LaunchOptions.h"
@@ -120,6 +121,7 @@ Task<> PlinthFramework::Initialize() {
     if (!dataFetchers.empty() && !co_await LoadData())
         co_return;
 
+    frameTimer = SceneObject::Create("[FrameTimer]", Object()).AddComponent<FrameTimer>();
     SetPaused(false);
     NativeAPI::SendPlinthFrameworkLoaded();
     initialized = true;
@@ -185,6 +187,10 @@ void PlinthFramework::Update() {
 
 void PlinthFramework::LateUpdate() {
     managers.Dispatch(&IManager::LastDo);
+}
+
+float PlinthFramework::FrameDuration() const {
+    return frameTimer && !released ? frameTimer->FrameDuration() : 0;
 }
 
 void PlinthFramework::SetPaused(bool value) {

@@ -9,6 +9,7 @@
 
 namespace plinth::inline framework {
 
+class FrameTimer;
 class IFrameworkUI;
 class IPlinthSessionEndListener;
 struct LaunchOptions;
@@ -34,6 +35,9 @@ public:
     /// Begins the managers. The loading scene calls it once `IsInitialized`.
     void Begin();
     bool Begined() const { return begined; }
+
+    /// The seconds that this frame has taken so far; 0 before start-up is over and after a release.
+    float FrameDuration() const;
 
     bool Paused() const { return paused; }
     /// Stops scaled time and the managers' `Do`.
@@ -72,6 +76,7 @@ private:
     std::vector<IDataFetcher*> dataFetchers;
     std::vector<IPlinthSessionEndListener*> sessionEndListeners;
 
+    Ref<FrameTimer> frameTimer;
     int instanceId = 0;
     Logger logger{"PlinthFramework"};
     bool initialized = false;

@@ -7,7 +7,7 @@
 namespace plinth::inline framework {
 
 /// One deployment of the back end, with the addresses that every request is built from. The hosts come from the
-/// "stages" settings. A default stage, which a launch without "stage" has, is empty and equals no other.
+/// "hosts" settings. A default stage, which a launch without "stage" has, is empty and equals no other.
 struct PlinthStage {
     std::string StageString;
     /// The CDN of the asset bundles; like the others, without a trailing slash.

@@ -151,5 +151,14 @@ TEST_F(Bundles, ACustomServerReportsProgressAndNeedsEveryVersion) {
     EXPECT_THAT(reports, ElementsAre("a 0/2", "b 0/1", "b 1/2"));
 }
 
+TEST_F(Bundles, EmbeddedObjectsNeedNoDownload) {
+    const TemplateObjects shipped{SceneObject::Create("Shipped")};
+    const PlinthDataProvider embedding(provider.Options(), {.EmbededAssets = {{"a", shipped}}});
+    AssetBundleManager bundles(embedding, {});
+
+    EXPECT_EQ(Await(bundles.GetAssets("a", {})), shipped);
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace plinth

@@ -2,7 +2,9 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/async/Waits.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Time.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/lifecycle/ExitApp.h"
 #include "framework/lifecycle/IFrameworkUI.h"
@@ -232,6 +234,24 @@ TEST_F(FrameworkTest, ABundleSceneIsAnnouncedAfterTheMinimumTime) {
     RunSeconds(0.2);
     EXPECT_EQ(announced, 1);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unknown")));
+}
+
+TEST_F(PlinthFrameworkTest, SpeedKeysWorkOutsideTextFields) {
+    StartUpAndBegin();
+    const auto scaleAfter = [&](Key key) {
+        for (const bool down : {true, false}) {
+            Service<Input>().Post(KeyEvent{key, down});
+            RunFrames();
+        }
+        return Time::Scale();
+    };
+    EXPECT_EQ(scaleAfter(Key::Minus), 0);
+    EXPECT_EQ(scaleAfter(Key::Minus), 0);
+    EXPECT_EQ(scaleAfter(Key::Backspace), 1);
+    EXPECT_EQ(scaleAfter(Key::Equals), 2);
+
+    Service<Input>().keyboardWanted = true;
+    EXPECT_EQ(scaleAfter(Key::Backspace), 2);
 }
 
 }  // namespace plinth

@@ -1,6 +1,7 @@
 #include "framework/util/Text.h"
 
 #include "engine/system/Base64.h"
+#include "framework/util/ByteOrderMark.h"
 #include "framework/util/Format.h"
 #include "framework/util/Guid.h"
 #include "framework/util/PathSegment.h"
@@ -75,6 +76,19 @@ TEST(PricePolicy, WritesEokAndMan) {
     };
     for (auto [value, text] : cases)
         EXPECT_EQ(PricePolicy::Policy1(value), text);
+}
+
+TEST(Text, AByteOrderMarkNamesTheEncoding) {
+    using namespace std::string_literals;
+    const std::pair<std::string, const char*> cases[] = {
+        {"동", "동"},
+        {"\xEF\xBB\xBF동", "동"},
+        {"\xFF\xFE\xD9\xB3\x3C\xD8\xE0\xDF", "동\U0001F3E0"},
+        {"\xFE\xFF\xD8\x3C\xB3\xD9\x01", "\uFFFD동"},
+        {"\xFF\xFE\0\0\xD9\xB3\0\0"s, "동"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(DecodeByMark(bytes), text);
 }
 
 }  // namespace plinth
