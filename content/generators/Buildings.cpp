@@ -74,7 +74,7 @@ void PaintMullions(Painter& painter, Cell cell, const Opening& opening, Color co
 
 void PaintGlass(Painter& painter, Cell cell, const Opening& opening) {
     const Rect area = AreaOf(cell, opening);
-    const Color glass = Lerp(Color::Hex(0x66798C), Color::Hex(0x8A9EB0), cell.Chance(1, opening));
+    const Color glass = Lerp(Color::Hex(0x5E7790), Color::Hex(0x86A0B8), cell.Chance(1, opening));
     painter.Rectangle(area, Vertical(area, Lerp(glass, Color::Hex(0xC3D1DC), 0.45f), glass));
 
     if (const float blind = cell.Chance(2, opening); blind < 0.3f)

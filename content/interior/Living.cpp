@@ -71,7 +71,7 @@ Model CoffeeTable() {
 Model Rug() {
     const Vec3 size = furnishings::Rug.size;
     return {Painted,
-            Block(size, {}, Color::Hex(0xCFC4B2)) + Block(size + Vec3(-18, 0.3f, -18), {}, Color::Hex(0xEDE6D8))};
+            Block(size, {}, Color::Hex(0xA99F90)) + Block(size + Vec3(-18, 0.3f, -18), {}, Color::Hex(0xCBC4B8))};
 }
 
 Model Picture() {

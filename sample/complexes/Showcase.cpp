@@ -17,13 +17,13 @@ Path GardenLoop() {
 
 /// Low in the south and high in the north, so that every home gets the sun and the garden lies open to the gate.
 void AddBuildings(SitePlanner& planner) {
-    planner.AddBuilding(Slab({{-66, -80}, 5}, {{Flat112A, 15}, {Flat112A, 15}}));
-    planner.AddBuilding(Slab({{66, -80}, -5}, {{Flat80A, 12, true}, {Flat59A, 12}, {Rental52A, 12}}));
+    planner.AddBuilding(Slab({{-66, -80}}, {{Flat112A, 15}, {Flat112A, 15}}));
+    planner.AddBuilding(Slab({{66, -80}}, {{Flat80A, 12, true}, {Flat59A, 12}, {Rental52A, 12}}));
     planner.AddBuilding(LShape({{-88, -26}, 12}, {{Flat101A, 18}, {Flat112A, 21}}, End::Left, {{Flat84B, 18, true}}));
     planner.AddBuilding(LShape({{88, -26}, -12}, {{Flat112A, 22}, {Flat101A, 19}}, End::Right, {{Flat84B, 19}}));
     planner.AddBuilding(Slab({{-80, 60}, -6}, {{Flat80A, 23}, {Flat84B, 26}, {Flat80A, 26, true}}));
-    planner.AddBuilding(Tower({{-22, 64}, -10}, Flat101A, 29));
-    planner.AddBuilding(Tower({{22, 64}, 10}, Flat112A, 29));
+    planner.AddBuilding(Tower({{-24, 64}, -10}, Flat101A, 29));
+    planner.AddBuilding(Tower({{24, 64}, 10}, Flat112A, 29));
     planner.AddBuilding(Slab({{81, 60}, 6}, {{Flat134A, 27}, {Flat80A, 27}, {Flat59A, 24}}));
 }
 
@@ -37,7 +37,7 @@ void AddTraffic(SitePlanner& planner) {
     planner.CarPark({{{68, 108.2f}}, {42, 5.5f}});
     planner.CarPark({{{-138.2f, -20}}, {5.5f, 42}});
     planner.CarPark({{{138.2f, -20}}, {5.5f, 42}});
-    planner.CarPark({{{-72, -108.2f}}, {36, 5.5f}});
+    planner.CarPark({{{-52, -108.2f}}, {36, 5.5f}});
     planner.Recycling({{-104, -54}, 5});
     planner.Recycling({{104, -54}, -5}, false);
     planner.Recycling({{9, 92.5f}}, false);
@@ -89,6 +89,10 @@ void AddPlayAreas(SitePlanner& planner) {
 void AddPlants(Complex& complex, const Path& ringRoad) {
     Planter planter(complex);
     planter.Spare(Footprint{{{-27, -2}}, {32, 54}}.Ellipse());
+    // The view from the west end of the first building stays open, between blossoms.
+    for (float x : {-95.f, -78.f})
+        planter.Row(Plant::FloweringTree, {{x, -109}, {x, -119}}, 5);
+    planter.Spare({{-92, -85}, {-81, -85}, {-77, -120}, {-96, -120}});
     planter.Row(Plant::Tree, Offset(ringRoad, 9), 8);
     planter.Row(Plant::Tree, Offset(ringRoad, -9), 10);
     planter.Row(Plant::FloweringTree, Offset(GardenLoop(), 4.2f), 6.5f);

@@ -3,8 +3,8 @@
 namespace plinth::sample {
 namespace {
 
-constexpr Color Pavement = Color::Hex(0xE7E5E0), Lane = Color::Hex(0xC2C5C9), Yard = Color::Hex(0xDDDBD4);
-constexpr Color Lawn = Color::Hex(0xB3CD98), Grove = Color::Hex(0x93B67F), Water = Color::Hex(0x9CC4DB);
+constexpr Color Pavement = Color::Hex(0xE7E5E0), Lane = Color::Hex(0xB0B5BC), Yard = Color::Hex(0xD5D4CE);
+constexpr Color Lawn = Color::Hex(0xB7C5A2), Grove = Color::Hex(0x9BB08C), Water = Color::Hex(0x9CC4DB);
 constexpr Color Sand = Color::Hex(0xE3D4B5), Track = Color::Hex(0xCF9B88);
 constexpr Color CentreLine = Color::Hex(0xE9D58F), LaneLine = colors::White.WithAlpha(0.45f);
 
@@ -46,11 +46,11 @@ void TownBlock::Houses(Vec2 lotSize) {
     }
 }
 
-void TownBlock::Shops() {
+void TownBlock::Shops(int maxFloors) {
     for (const Rect& plot : Plots(Fitting(land, {84, 56})))
         for (const Rect& lot : Cells(Grown(plot, -1), Fitting(plot, {26, 25}))) {
             const Vec2 share{dice.Range(0.74f, 0.9f), dice.Range(0.66f, 0.86f)};
-            Build(lot.Center(), lot.Size() * share, dice.Whole(2, 7), "근린생활시설");
+            Build(lot.Center(), lot.Size() * share, dice.Whole(2, maxFloors), "근린생활시설");
         }
 }
 

@@ -13,7 +13,7 @@ public:
     TownBlock(Town& town, const Rect& site, const Rect& land, int ring, Dice& dice);
 
     void Houses(Vec2 lotSize);
-    void Shops();
+    void Shops(int maxFloors);
     void Offices();
     void Apartments();
     void NeighbouringComplex(Neighbour neighbour, bool hasDecal);

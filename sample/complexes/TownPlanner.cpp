@@ -11,7 +11,7 @@ constexpr float AvenueReach = 12;
 /// More than any block is moved by bending.
 constexpr float BendAllowance = 45;
 constexpr int RiverRow = -2;
-constexpr Color Asphalt = Color::Hex(0xB2B6BC);
+constexpr Color Asphalt = Color::Hex(0x9CA2AB);
 
 /// A column or row of blocks. Its step counts blocks from the site, beside which it is 0.
 struct Strip {
@@ -47,8 +47,10 @@ void FillInnerBlock(TownBlock& block, IVec2 step, const Town& town, int complexI
         block.Park();
     else if (step == IVec2(2, 1) || step == IVec2(-2, 2))
         block.Offices();
-    else if (step == IVec2(0, -1) || step == IVec2(1, 0))
-        block.Shops();
+    else if (step == IVec2(0, -1))
+        block.Shops(3);
+    else if (step == IVec2(1, 0))
+        block.Shops(7);
     else
         block.Houses(Vec2(frontage));
 }
