@@ -1,6 +1,7 @@
 #include "danji/buildings/tags/TagCollisionController.h"
 
 #include <algorithm>
+#include <span>
 
 namespace plinth::danji {
 
@@ -79,6 +80,29 @@ Items TagCollisionController::UpdateTagsByUpAndDown(Items tags, bool isRight, fl
         }
     }
     return arranged;
+}
+
+void TagCollisionController::LineUpTags(Items tags, const Rect& area) {
+    if (tags.empty())
+        return;
+
+    const Vec2 cell = tags.front()->size;
+    const int count = int(tags.size()), columns = std::clamp(int(area.Width() / cell.x), 1, count);
+    const float height = cell.y * CeilToInt(float(count) / columns);
+    const bool reached = std::ranges::any_of(tags, [&](const auto* tag) { return tag->anchor.y < area.min.y + height; });
+    const float bottom = reached ? area.max.y - height : area.min.y;
+
+    std::ranges::stable_sort(tags, {}, [](const TagCollisionItem* tag) { return tag->anchor.x; });
+    for (int column = 0; column < columns; ++column) {
+        const std::span stack(tags.begin() + column * count / columns, tags.begin() + (column + 1) * count / columns);
+        std::ranges::stable_sort(stack, {}, &TagCollisionItem::height);
+
+        Vec2 place{area.Center().x + (column - (columns - 1) / 2.f) * cell.x, bottom + cell.y / 2};
+        for (TagCollisionItem* tag : stack) {
+            tag->offset = (place - tag->home) / tag->scale;
+            place.y += cell.y;
+        }
+    }
 }
 
 void TagCollisionController::UpdateTagsByDefault(Items tags) {

@@ -32,6 +32,10 @@ using Items = std::vector<TagCollisionItem*>;
 /// Those that would leave the band step aside instead. Returns them in drawing order.
 Items UpdateTagsByUpAndDown(Items tags, bool isRight, float top);
 
+/// Deals the tags, from left to right, into as many columns as fit across `area`. The columns stand
+/// on its bottom, unless they would reach a labelled point from there: then the tallest touches its top.
+void LineUpTags(Items tags, const Rect& area);
+
 /// Places one tag after another, each climbing until it is clear of those before.
 void UpdateTagsByDefault(Items tags);
 

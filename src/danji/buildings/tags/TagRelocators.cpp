@@ -4,6 +4,7 @@
 #include "danji/camera/IDanjiCameraController.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/system/Screen.h"
 #include "framework/input/PlinthInput.h"
 #include "ui/helpers/UiHelper.h"
 
@@ -12,6 +13,13 @@ namespace plinth::danji {
 using namespace TagCollisionController;
 
 namespace {
+
+/// The screen between the buttons at its foot and the header.
+Rect FreeArea(float canvasScale) {
+    const Vec2 buttons{0, 184}, header{0, 440};
+    const Rect& safe = Screen::Metrics().safeArea;
+    return {safe.min + buttons * canvasScale, safe.max - header * canvasScale};
+}
 
 void DrawInOrder(const Items& tags) {
     const auto objectOf = [](TagCollisionItem* tag) -> SceneObject& { return static_cast<UnitTag*>(tag)->Object(); };
@@ -28,10 +36,11 @@ void ArrangeInColumns(const std::vector<UnitTag*>& tags) {
     left = UpdateTagsByUpAndDown(left, false, top);
     right = UpdateTagsByUpAndDown(right, true, top);
 
-    // On a narrow screen both columns may have turned inwards.
+    // Cards that have no room towards the edges of the screen would pile up over the middle of the facade.
+    const auto turnedInwards = [](const UnitTag* tag) { return tag->IsRight() != (tag->home.x > tag->anchor.x); };
     const auto overlap = [](const TagCollisionItem* a, const TagCollisionItem* b) { return a->Intersects(*b); };
-    if (std::ranges::find_first_of(left, right, overlap) != left.end())
-        return DrawInOrder(UpdateTagsByUpAndDown({tags.begin(), tags.end()}, true, top));
+    if (std::ranges::count_if(tags, turnedInwards) > 1 || std::ranges::find_first_of(left, right, overlap) != left.end())
+        LineUpTags({tags.begin(), tags.end()}, FreeArea(tags.front()->scale));
 
     DrawInOrder(left);
     DrawInOrder(right);

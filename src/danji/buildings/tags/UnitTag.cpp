@@ -125,9 +125,13 @@ void UnitTag::UpdatePosition(bool interp) {
         services->throttle.RequestFullThrottle(ThrottleReason());
 
     PlaceOnScreen(Object(), center, scale * pressScale);
-    PlaceOnScreen(*leader, leaderEnd, scale);
 
-    const Vec2 card = (center - leaderEnd) / scale;
+    // The arrangement may have moved the card to the panel's other side.
+    const bool crossed = (center.x > anchor.x) != (leaderEnd.x > anchor.x);
+    const Vec2 end = crossed ? 2.f * Vec2(anchor) - leaderEnd : leaderEnd;
+    PlaceOnScreen(*leader, end, scale);
+
+    const Vec2 card = (center - end) / scale;
     const float reach = Transform().Width() * pressScale / 2 - LeaderTuck;
     line->SetPoints({{Clamp(0, card.x - reach, card.x + reach), card.y}, Vec2(0)});
 }

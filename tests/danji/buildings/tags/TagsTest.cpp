@@ -46,6 +46,18 @@ TEST(TagCollision, ACardThatWouldLeaveTheBandStepsAside) {
     }
 }
 
+TEST(TagCollision, LinesCardsUpInColumnsByTheirPanels) {
+    const Cards row{{400, 300}, {100, 500}, {420, 250}};
+    LineUpTags(row.items, {{0, 100}, {540, 700}});
+    EXPECT_EQ(row.items[1]->Position(), Vec2(166, 130));
+    EXPECT_EQ(row.items[2]->Position(), Vec2(374, 130));
+    EXPECT_EQ(row.items[0]->Position(), Vec2(374, 190));
+
+    row.items[2]->anchor.y = 200;
+    LineUpTags(row.items, {{0, 100}, {540, 700}});
+    EXPECT_EQ(row.items[0]->Position(), Vec2(374, 670));
+}
+
 TEST(TagCollision, CardsClimbUntilAllAreClear) {
     const Cards heap{{300, 300}, {300, 300}, {320, 290}, {900, 300}, {300, -40}, {300, -40}};
     UpdateTagsByDefault(heap.items);
