@@ -119,4 +119,13 @@ void DanjiRenderer::ShowTitles(bool active) {
         dong->ShowTitle(active);
 }
 
+std::vector<Rect> DanjiRenderer::TitleAreas() const {
+    std::vector<Rect> areas;
+    for (const auto& dong : dongs) {
+        if (const DongTitle& title = dong->Labels().Title(); title.Object().ActiveSelf())
+            areas.push_back(title.ScreenArea());
+    }
+    return areas;
+}
+
 }  // namespace plinth::danji

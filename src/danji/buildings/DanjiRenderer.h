@@ -2,6 +2,7 @@
 
 #include "danji/buildings/DanjiRoomTypeHelper.h"
 #include "danji/scene/DanjiServices.h"
+#include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"
 
 #include <array>
@@ -45,6 +46,8 @@ public:
     /// Once the ground has given the buildings their land fill.
     void GenerateHullMeshes();
     void ShowTitles(bool active);
+    /// What the titles that are shown cover of the screen.
+    std::vector<Rect> TitleAreas() const;
 
 private:
     void LoadDongs();

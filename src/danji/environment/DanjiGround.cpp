@@ -65,7 +65,7 @@ void DanjiGround::Begin() {
 
 void DanjiGround::LastDo() {
     if (facilities)
-        facilities->Follow(*services->mainCamera, services->camera->GetState(), BoundsOf(services->manager.Selection().SelectedDong()));
+        facilities->Follow(*services->mainCamera, services->camera->GetState(), BoundsOf(services->manager.Selection().SelectedDong()), services->buildings->TitleAreas());
 }
 
 void DanjiGround::End() {

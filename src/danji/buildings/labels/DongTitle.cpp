@@ -67,6 +67,10 @@ void DongTitle::FadeOut() {
     scaler->Activate();
 }
 
+Rect DongTitle::ScreenArea() const {
+    return button->Object().Require<RectTransform>().WorldRect();
+}
+
 void DongTitle::OnEnable() {
     dragging = false;
     FadeIn();

@@ -3,6 +3,7 @@
 #include "danji/scene/DanjiServices.h"
 #include "danji/scene/ListingFilter.h"
 #include "engine/math/Curve.h"
+#include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"
 
 namespace plinth::inline engine {
@@ -34,6 +35,7 @@ public:
     void FadeOut();
     /// Whether the last fade that ran to its end was a fade-in.
     bool Active() const { return active; }
+    Rect ScreenArea() const;
 
 protected:
     void OnEnable() override;

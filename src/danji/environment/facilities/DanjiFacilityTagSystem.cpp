@@ -22,6 +22,15 @@ std::optional<Vec2> ScreenPointOf(Vec3 anchor, const Camera& camera) {
     return Vec2(point);
 }
 
+/// Adds a rectangle to `taken`, unless it overlaps one there.
+bool Claim(std::vector<Rect>& taken, Vec2 center, Vec2 size) {
+    const Rect area = Rect::FromSize(center - size / 2.f, size);
+    if (std::ranges::any_of(taken, [&](const Rect& other) { return other.Intersects(area); }))
+        return false;
+    taken.push_back(area);
+    return true;
+}
+
 }  // namespace
 
 DanjiFacilityTagSystem::DanjiFacilityTagSystem()
@@ -42,15 +51,21 @@ void DanjiFacilityTagSystem::AddTag(DanjiFacility& facility) {
 
     SceneObject& label = Instantiate(BuiltInAssets().Template("danji/facilities/Tag.json"), canvas);
     label.Require<Text>("Container/Image/Text").SetLiteral(facility.Name());
-    tags.push_back({facility, label, *anchor});
+    auto& plate = label.Require<RectTransform>("Container/Image");
+    label.SetActive(true);
+    plate.RebuildLayout();
+    label.SetActive(false);
+    tags.push_back({facility, label, *anchor, plate.Size()});
 }
 
-void DanjiFacilityTagSystem::Tick(const Camera& camera, DanjiCameraState state) {
+void DanjiFacilityTagSystem::Tick(const Camera& camera, DanjiCameraState state, std::vector<Rect> taken) {
     DropOrphans();
 
     const bool shown = introFinished && state <= DanjiCameraState::DanjiView;
     for (const Tag& tag : tags) {
-        const std::optional<Vec2> point = shown ? ScreenPointOf(tag.anchor, camera) : std::nullopt;
+        std::optional<Vec2> point = shown ? ScreenPointOf(tag.anchor, camera) : std::nullopt;
+        if (point && !Claim(taken, *point, tag.size * canvas->WorldScale().x))
+            point.reset();
         tag.label->SetActive(point.has_value());
         // Moving a tag, even to where it is, has its canvas drawn anew.
         if (point && !Approximately(*point, Vec2(tag.label->Position())))
