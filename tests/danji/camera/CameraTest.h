@@ -38,7 +38,7 @@ protected:
     static constexpr const char* Rig = R"({"include": "danji/CameraRig.json", "DanjiCameraController": {
         "introInitHeight": 200, "danjiViewRadiusConstant": 240, "danjiViewLimitMaxRadius": 400,
         "danjiViewRadiusSensitivity": 1, "dongViewMaxRadius": 200, "dongViewInitRadiusRate": 0.5,
-        "eyeBackOffset": 1.4}})";
+        "introInitAngle": 50, "eyeBackOffset": 1.4}})";
 
     CameraTest() {
         RegisterCameraComponents();
