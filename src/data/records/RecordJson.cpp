@@ -13,6 +13,9 @@ namespace {
 // Replies need no order of keys, and the ordered kind copies an object's members each time it grows.
 using Reply = nlohmann::json;
 
+// Beyond any length, angle or price, yet small enough that the geometry can square it in floats.
+constexpr double LargestReal = 1e12;
+
 template <class T, template <class...> class Template>
 constexpr bool Is = false;
 template <template <class...> class Template, class... Arguments>
@@ -78,7 +81,8 @@ void Read(Reply& value, T& field) {
     } else if constexpr (std::integral<T>) {
         field = ToInteger<T>(value);
     } else if constexpr (std::floating_point<T>) {
-        field = T(ToDouble(value));
+        if (const double number = ToDouble(value); std::abs(number) <= LargestReal)
+            field = T(number);
     } else if constexpr (Is<T, std::optional>) {
         Read(value, field.emplace());
     } else if constexpr (Is<T, std::vector>) {

@@ -5,8 +5,9 @@
 
 namespace plinth::inline data {
 
-/// Reads a reply. Unknown keys are ignored, null or a missing key leaves the default, and numbers and texts are
-/// converted into each other. Raises `MalformedData`. RecordJson.cpp lists the types it exists for.
+/// Reads a reply. Unknown keys are ignored, null, a missing key or a real that is NaN or absurdly large leaves the
+/// default, and numbers and texts are converted into each other. Raises `MalformedData`. RecordJson.cpp lists the types
+/// it exists for.
 template <class Record>
 Record ReadRecord(std::string_view json);
 

@@ -14,8 +14,8 @@ public:
     using Leaf = btDbvtNode*;
 
     Leaf Insert(const Bounds& bounds, Item& item) {
-        // Bounds come in floats, but the tests that follow a search are exact.
-        const double margin = 1e-4 + 1e-6 * (Length(bounds.min) + Length(bounds.max));
+        // Bounds come in floats, but the tests that follow a search are exact. A length in floats could overflow.
+        const double margin = 1e-4 + 1e-6 * (glm::length(DVec3(bounds.min)) + glm::length(DVec3(bounds.max)));
         return tree.insert(
             btDbvtVolume::FromMM(ToBullet(DVec3(bounds.min) - margin), ToBullet(DVec3(bounds.max) + margin)), &item);
     }

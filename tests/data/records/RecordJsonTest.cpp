@@ -45,6 +45,11 @@ TEST(RecordJson, ConvertsBetweenNumbersAndTexts) {
     EXPECT_EQ(item.buildingId, -9007199254740993);
 }
 
+TEST(RecordJson, AnUnrealNumberLeavesTheDefault) {
+    for (const std::string scale : {R"("NaN")", R"("-Infinity")", "3e38", "1e300"})
+        EXPECT_EQ(ReadData<DanjiDongHoData>(R"({"transforms":[{"Scale":)" + scale + "}]}").transforms.at(0).Scale, 1);
+}
+
 TEST(RecordJson, SaysWhereAReplyIsMalformed) {
     const std::pair<std::string, std::string> cases[] = {
         {"{", "parse error"},

@@ -31,13 +31,13 @@ void HeaderTitles::UpdateSubtitle() {
 
 int HeaderTitles::CountHouseholds() const {
     std::vector<int> ids;
-    int inComplex = 0;
+    double inComplex = 0;
     for (const RoomTypeData& type : UiHelper::State().EnableRoomTypes) {
         ids.push_back(type.roomTypeId);
         inComplex += type.roomTypeId > 0 ? type.세대수 : 0;
     }
     const Ref<DanjiDongRenderer>& dong = manager.Selection().SelectedDong();
-    return dong ? dong->GetHoCountByRoomTypes(ids) : inComplex;
+    return dong ? dong->GetHoCountByRoomTypes(ids) : RoundToInt(inComplex);
 }
 
 }  // namespace plinth::danji

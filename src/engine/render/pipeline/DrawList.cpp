@@ -47,6 +47,8 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
 }  // namespace
 
 void DrawList::Add(DrawItem item) {
+    // Content far out overflows its squared distance, and sorting needs a number.
+    item.distance = std::fmin(item.distance, std::numeric_limits<float>::max());
     item.sequence = std::uint32_t(items.size());
     items.push_back(item);
 }

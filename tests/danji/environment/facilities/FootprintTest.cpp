@@ -66,6 +66,14 @@ TEST(Footprint, DependsOnTheNumberOfCorners) {
     }
 }
 
+TEST(Footprint, CopesWithAVeryFineOutline) {
+    constexpr int Points = 50'000;
+    Outline circle;
+    for (int i = 0; i < Points; ++i)
+        circle.push_back(Rotate(Vec2(50, 0), 360.f * float(i) / Points));
+    EXPECT_NEAR(CalculateBound(OnGround(circle)).value().Area(), 5000, 100);
+}
+
 TEST(Footprint, IsNoneWithoutArea) {
     const Outline cases[] = {
         {{1, 1}}, {{1, 1}, {5, 1}}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}};

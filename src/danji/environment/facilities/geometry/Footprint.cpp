@@ -13,6 +13,8 @@ namespace {
 using namespace LargestInteriorRectangle;
 
 constexpr float SweepStepDegrees = 5;
+// The sweep takes memory by the square of the points, and time by their cube.
+constexpr std::size_t MostSweptPoints = 128;
 
 std::vector<Vec2> DistinctGroundPoints(std::span<const Vec3> outline) {
     std::unordered_set<Vec3, Vec3Hash> seen;
@@ -22,6 +24,13 @@ std::vector<Vec2> DistinctGroundPoints(std::span<const Vec3> outline) {
             points.push_back(XZ(point));
     }
     return points;
+}
+
+std::vector<Vec2> Thinned(const std::vector<Vec2>& points) {
+    std::vector<Vec2> kept(std::min(points.size(), MostSweptPoints));
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        kept[i] = points[i * points.size() / kept.size()];
+    return kept;
 }
 
 /// Takes the shorter of each pair of opposite edges.
@@ -51,7 +60,7 @@ Bound2D Fit(std::vector<Vec2> points, QuadFit quadFit) {
 }  // namespace
 
 std::optional<Bound2D> CalculateBound(std::span<const Vec3> outline, QuadFit quadFit) {
-    Bound2D bound = Fit(DistinctGroundPoints(outline), quadFit);
+    Bound2D bound = Fit(Thinned(DistinctGroundPoints(outline)), quadFit);
     if (!IsFinite(bound.centre) || !IsFinite(bound.size) || bound.Area() <= 0)
         return {};
 

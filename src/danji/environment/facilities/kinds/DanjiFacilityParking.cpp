@@ -11,6 +11,7 @@ namespace plinth::danji {
 namespace {
 
 constexpr float SmallestSide = 3, EndMargin = 2, SlotPitch = 3.2f, SlotDepth = 5.3f;
+constexpr float LongestRow = 2000;
 constexpr int TemplatesWithCar = 4;
 
 struct Slot {
@@ -19,6 +20,9 @@ struct Slot {
 };
 
 std::vector<Slot> LayOutSlots(const Bound2D& bound) {
+    if (bound.size.x > LongestRow)
+        throw std::out_of_range("the car park is too long to be real");
+
     const Vec2 start = bound.centre - bound.axis_a * bound.size.x / 2.f;
     std::vector<Slot> slots;
     Vec3 previousNormal;
