@@ -1,3 +1,5 @@
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/HeadlessContext.h"
 #include "engine/web/WebLayer.h"
 #include "engine/web/WebView.h"
 #include "framework/messaging/FrameworkMessages.h"
@@ -79,16 +81,22 @@ TEST_F(Sheets, ALoadErrorOffersARetryAndLeavesBackToTheScreenBelow) {
     EXPECT_EQ(below.presses, 1);
 }
 
-TEST_F(Sheets, AMessageBoxOverAPageGetsTheTouches) {
-    server.On("*", LoopbackServer::Reply{.contentType = "text/html"});
+struct DrawnSheets : HeadlessContext, Sheets {};
+
+TEST_F(DrawnSheets, AMessageBoxIsDrawnOverAPageAndGetsTheTouches) {
+    server.On("*", LoopbackServer::Reply{.body = "<body bgcolor=red>", .contentType = "text/html"});
     OpenTerms(server.Url());
     RunUntil([&] { return View().IsVisible(); });
     RunSeconds(2.2);
     const Vec2 middle = Screen::Size() / 2.f;
+    const auto greenBesideTheText = [&] { return Service<RenderSystem>().Capture().Pixel(130, int(middle.y)).g; };
+    RunUntil([&] { return greenBesideTheText() < 0.1f; });
     EXPECT_TRUE(Service<WebLayer>().ViewAt(middle));
 
-    const MessageBox& box = ui.Open<MessageBox>(MessageBox::MessageBoxUIParam{.Title = "오류", .Datas = {{.Text = "닫기", .CloseButton = true}}, .CloseOnClick = true});
+    const MessageBox& box = ui.Open<MessageBox>(MessageBox::MessageBoxUIParam{
+        .Title = "오류", .Datas = {{.Text = "닫기", .CloseButton = true}}, .CloseOnClick = true});
     Settle();
+    EXPECT_GT(greenBesideTheText(), 0.9f);
     EXPECT_FALSE(Service<WebLayer>().ViewAt(middle));
     TapText("닫기");
     EXPECT_FALSE(box.IsVisible());
