@@ -26,6 +26,7 @@
 #include "ui/widgets/CompareDivider.h"
 #include "ui/widgets/FillScreen.h"
 #include "ui/widgets/Followers.h"
+#include "ui/widgets/Markers.h"
 #include "ui/widgets/PlinthButton.h"
 #include "ui/widgets/SafeArea.h"
 #include "ui/widgets/ScaleInterpolator.h"
@@ -43,6 +44,7 @@ void RegisterUiComponents() {
                        UIHandle, UrlImage>();
     RegisterComponents<CircularSectorMeshRenderer, FillScreen, FollowTargetObjectUI, FollowTransform, LookAtCamera,
                        TrackTransform, UIZoomAndPanner>();
+    RegisterComponents<DanjiEditorCameraController, HierarchyExpander, StairClimb, VimeoControllerCanvasGroup>();
     RegisterComponents<FpsCounter, LoadingPanelForTest, StatsOverlay, WebViewLoadingTimer>();
 }
 

@@ -3,10 +3,12 @@
 #include "danji/buildings/labels/DongTitle.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "framework/util/DanjiLayer.h"
+#include "framework/util/VectorExt.h"
 #include "tests/scenarios/Viewer.h"
 #include "ui/helpers/UiState.h"
 
@@ -52,6 +54,26 @@ TEST_F(Buildings, StandOnTheirHighestLandWithRoofTopsIfTheDeviceAffordsThem) {
 
     Open(1000);
     EXPECT_FALSE(Dong("101").Object().FindChild("[RoofTop_0]"));
+}
+
+TEST_F(Buildings, StopRaysAtTheirEdgesAndAtTheirLiftRooms) {
+    Open();
+    SceneObject& building = Dong("101").Object();
+    for (const char* part : {"[Outline]", "[RoofTop_0]"}) {
+        const Mesh& mesh = *building.Require<MeshRenderer>(part).mesh;
+        for (std::size_t i = 0; i < mesh.VertexCount(); i += 3) {
+            if (mesh.Normals()[i].y > 0)
+                continue;
+
+            // Slantwise from above, at a point of a wall that is very near the top of its triangle.
+            const auto corners = std::span(mesh.Positions()).subspan(i, 3);
+            const Vec3 highest = std::ranges::max(corners, {}, [](Vec3 corner) { return corner.y; });
+            const Vec3 target = building.TransformPoint(Lerp(highest, Average(corners), 0.002f));
+            const Vec3 slant = mesh.Normals()[i] + axis::Up;
+            EXPECT_TRUE(Physics::Linecast(target + slant, target - slant * 0.01f, LayerMask::Of(DanjiLayer::DanjiDong)))
+                << part << " " << i;
+        }
+    }
 }
 
 TEST_F(Buildings, TitlesCountWhatPassesTheFiltersAndGoWithTheirRoomTypes) {

@@ -1,9 +1,12 @@
 #include "danji/camera/IDanjiCameraController.h"
 #include "danji/environment/DanjiAreaBuildings.h"
 #include "danji/environment/surroundings/DanjiAroundDanji.h"
+#include "danji/environment/surroundings/DanjiAroundDong.h"
 #include "engine/Engine.h"
 #include "engine/canvas/graphics/Panel.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "framework/util/DanjiLayer.h"
 #include "tests/scenarios/Viewer.h"
@@ -68,6 +71,23 @@ TEST_F(Surroundings, ATapHighlightsANeighbourAndADragLetsItGo) {
         EXPECT_EQ(TitleColor(), colors::White);
     }
     EXPECT_THAT(service.Requests("/decal_json"), SizeIs(1));
+}
+
+TEST_F(Surroundings, OnlyABuildingInFrontOfANeighbourHidesItsTitle) {
+    Open();
+    PanToNeighbour();
+    Seconds(2);
+    const Bounds roofs = Town().Object().GetComponentInChildren<DanjiAroundDong>()->WorldBounds();
+
+    SceneObject& building = SceneObject::Create("Building");
+    building.SetLayer(DanjiLayer::DanjiDong);
+    building.AddComponent<BoxCollider>(Bounds::FromCenter({}, Vec3(8)));
+    for (const auto& [towardsCamera, titles] : {std::pair{-20.f, 1}, {20, 0}}) {
+        const Vec3 anchor = WithY(roofs.Center(), roofs.max.y);
+        building.SetPosition(anchor + Normalized(Camera::Main()->Object().Position() - anchor) * towardsCamera);
+        Frames(10);
+        EXPECT_EQ(std::ranges::count(VisibleTexts(), NeighbourTitle), titles);
+    }
 }
 
 TEST_F(Surroundings, ANeighbourWhosePlanFailsLeavesTheScreenFreeForAnotherTry) {

@@ -29,8 +29,7 @@ struct DanjiDongRenderer::Parts {
           model(building.Object(), facade, isDongBottomColor, assets),
           fixtures(building.Object(), facade, assets),
           labels(services, building, facade),
-          units(services, building, *building.unitData),
-          collider(building.Object().AddComponent<MeshCollider>(tint.Shell())) {}
+          units(services, building, *building.unitData) {}
 
     DongTint tint;
     DongViewModel model;
@@ -59,6 +58,7 @@ void DanjiDongRenderer::Construct(const DanjiServices& sceneServices, const Danj
     parts = std::make_unique<Parts>(*services, *this, BuildFacade(dong, units), isDongBottomColor, assets);
     if (dong.roofTops && Service<PlinthQualitySetting>().DongRoofTop)
         parts->fixtures.AddRoofTops(*dong.roofTops, assets);
+    parts->collider = Object().AddComponent<MeshCollider>(parts->fixtures.SolidShape());
 
     Dispatcher::Get<MessageChangeCameraBeginState>().Add(this, &DanjiDongRenderer::OnChangeCameraBeginState);
     Dispatcher::Get<MessageChangeCameraState>().Add(this, &DanjiDongRenderer::OnChangeCameraState);

@@ -4,6 +4,7 @@
 #include "danji/buildings/DongViewModel.h"
 #include "danji/buildings/geometry/DongShapes.h"
 #include "danji/scene/GroundQueries.h"
+#include "engine/geometry/MeshExtensions.h"
 #include "framework/util/DanjiLayer.h"
 
 #include <fmt/format.h>
@@ -81,6 +82,13 @@ void DongFixtures::SetHighlighted(bool highlighted) {
     skirt->SetLayer(highlighted ? DanjiLayer::DanjiHo : DanjiLayer::Default);
     for (const Ref<SceneObject>& roofTop : roofTops)
         roofTop->SetLayer(highlighted ? DanjiLayer::DanjiHo : DanjiLayer::FacilityBuilding);
+}
+
+MeshPtr DongFixtures::SolidShape() const {
+    std::vector<CombineInstance> pieces{{outline->Require<MeshRenderer>().mesh}};
+    for (const Ref<SceneObject>& roofTop : roofTops)
+        pieces.push_back({roofTop->Require<MeshRenderer>().mesh});
+    return MeshExtensions::Combine(pieces);
 }
 
 float DongFixtures::SkirtTop() const {

@@ -28,6 +28,9 @@ public:
     /// Has the skirt and the roof drawn with the selected building, in front of the dimmed scene.
     void SetHighlighted(bool highlighted);
 
+    /// What rays hit: the building as its data gives it, with the structures on its roof. The tint's shell would not
+    /// do, since its faces part at every edge.
+    MeshPtr SolidShape() const;
     /// In the world.
     float SkirtTop() const;
 

@@ -21,7 +21,7 @@ public:
     void SetStrength(float strength);
     void SetVisible(bool visible) { renderer->SetEnabled(visible); }
 
-    /// Closed, roofs included.
+    /// Roofs included.
     const MeshPtr& Shell() const { return renderer->mesh; }
     Bounds WorldBounds() const { return renderer->WorldBounds(); }
 

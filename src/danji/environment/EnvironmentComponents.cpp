@@ -3,6 +3,7 @@
 #include "danji/environment/DanjiAreaBuildings.h"
 #include "danji/environment/DanjiGround.h"
 #include "danji/environment/DanjiSunPosition.h"
+#include "danji/environment/UVHelper.h"
 #include "danji/environment/facilities/kinds/DanjiFacilityTreeEntity.h"
 #include "danji/environment/sun/DanjiLightController.h"
 #include "danji/environment/surroundings/AroundDanjiCanvas.h"
@@ -12,7 +13,8 @@ namespace plinth::danji {
 
 void RegisterEnvironmentComponents() {
     RegisterContentComponents<DanjiFacilityTreeEntity>();
-    RegisterComponents<DanjiGround, DanjiAreaBuildings, AroundDanjiCanvas, DanjiSunPosition, DanjiLightController>();
+    RegisterComponents<DanjiGround, DanjiAreaBuildings, AroundDanjiCanvas, DanjiSunPosition, DanjiLightController,
+                       UVHelper>();
 }
 
 }  // namespace plinth::danji

@@ -1,4 +1,5 @@
 #include "danji/buildings/BuildingAssets.h"
+#include "danji/buildings/DanjiDongTypeRenderer.h"
 #include "danji/buildings/DanjiRoomTypeHelper.h"
 #include "danji/buildings/DongTint.h"
 #include "danji/buildings/DongViewModel.h"
@@ -59,6 +60,26 @@ TEST_F(BuildingLooks, WindowsLightUpInTurnAndEndAsTheLastChangeSays) {
     model.Object().SetActive(false);
     RunSeconds(1);
     EXPECT_EQ(lit(), 0);
+}
+
+TEST_F(BuildingLooks, APlainLikenessFitsInsideItsBuilding) {
+    auto& likeness = building.AddComponent<DanjiDongTypeRenderer>();
+    likeness.GenerateMeshFromData(TestBuilding().Add({{}, {10, 30, 8}}).Build().mesh, assets.DongEmptyMaterial);
+
+    const MeshRenderer& renderer = building.Require<MeshRenderer>();
+    const Bounds bounds = renderer.WorldBounds();
+    EXPECT_NEAR(bounds.max.y, 29.25f, 1e-4f);
+    EXPECT_NEAR(Length(XZ(renderer.mesh->Positions().front())), 0.75f, 1e-4f) << "the corner at the origin";
+    EXPECT_TRUE(bounds.min.x > 0 && bounds.min.z > 0 && bounds.max.x < 10 && bounds.max.z < 8);
+
+    likeness.Overlap();
+    likeness.Overlap();
+    EXPECT_FALSE(renderer.Enabled());
+    likeness.Unoverlap();
+    EXPECT_TRUE(renderer.Enabled());
+
+    likeness.End();
+    EXPECT_FALSE(building.GetComponent<MeshRenderer>());
 }
 
 }  // namespace

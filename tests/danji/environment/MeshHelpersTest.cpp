@@ -1,5 +1,8 @@
 #include "danji/environment/MeshFilterExt.h"
 #include "danji/environment/UVHelper.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/danji/buildings/TestBuilding.h"
+#include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
@@ -34,6 +37,37 @@ TEST(UVHelper, AWallTakesTheColumnOfItsFacing) {
     EXPECT_THAT(leftEdges({{0.3, 0, 1}}), ElementsAre(0, 0.25, 0.5));
     EXPECT_THAT(leftEdges({axis::Forward, axis::Back}), ElementsAre(0, 0, 0.5));
     EXPECT_THAT(leftEdges({}), Each(0.5));
+}
+
+TEST(UVHelper, AUnitsWallsRepeatByFloorsAndAShortFaceGetsWhatFits) {
+    for (const auto& [floors, offset] : {std::pair{1, 0.f}, {2, 0}, {3, 0.5}}) {
+        Material material;
+        const auto uv = UVHelper::CreateUVForHo(Normals({{axis::Up, 3}, {axis::Left, 2}}), 0, floors, material);
+
+        EXPECT_THAT(uv, ElementsAre(Vec2(0.9, 0.9), _, _, Vec2(0.5, 0), Vec2(0, 0)));
+        EXPECT_EQ(material.GetTextureScale(), Vec2(1, floors));
+        EXPECT_EQ(material.GetTextureOffset(), Vec2(0, offset));
+    }
+}
+
+using UVHelperComponent = EngineTest;
+
+TEST_F(UVHelperComponent, DimsTheLowerFloorsOfItsOwnCopies) {
+    const auto mesh = std::make_shared<Mesh>(Mesh::FromTriangleList(TestBuilding::Walls({{}, {10, 30, 8}})));
+    const auto material = std::make_shared<Material>();
+    material->SetTexture("_SpecGlossMap", std::make_shared<Texture>(Image()));
+
+    SceneObject& building = SceneObject::Create("Building");
+    building.SetActive(false);
+    const MeshRenderer& renderer = building.AddComponent<MeshRenderer>(mesh, material);
+    building.AddComponent<UVHelper>().DimmedFloorPercent = 0.45f;
+    building.SetActive(true);
+
+    EXPECT_THAT(renderer.mesh->Uvs(), SizeIs(mesh->VertexCount()));
+    EXPECT_EQ(renderer.SharedMaterial()->GetTextureScale(), Vec2(1, 10));
+    EXPECT_FLOAT_EQ(renderer.SharedMaterial()->GetTextureOffset("_SpecGlossMap").y, 0.3f);
+    EXPECT_THAT(mesh->Uvs(), IsEmpty());
+    EXPECT_EQ(material->GetTextureScale(), Vec2(1));
 }
 
 TEST(MeshFilterExt, SplitsASubMeshWhereNoPositionsTouch) {

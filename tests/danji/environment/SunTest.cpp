@@ -2,6 +2,11 @@
 #include "danji/environment/EnvironmentComponents.h"
 #include "danji/environment/sun/DanjiLightController.h"
 #include "danji/environment/sun/SPACalculator.h"
+#include "danji/screens/sun/SunWidgets.h"
+#include "engine/EngineComponents.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/canvas/widgets/Button.h"
 #include "engine/sky/Sky.h"
 #include "tests/support/EngineTest.h"
 
@@ -115,6 +120,25 @@ TEST_F(SunPosition, TheColourChangesWhenTheTimeCrossesSunriseOrSunset) {
         sun.OnHourChange((hour - 5) / 15);
         EXPECT_EQ(light.Sunlight->color, day ? light.SunlightDayColor : light.SunlightNightColor) << hour;
     }
+}
+
+TEST_F(SunPosition, WidgetsFollowItsSeasonAndHour) {
+    RegisterEngineComponents();
+    RegisterComponents<SeasonButton, TimeControlSliderTimeText>();
+    SceneObject& panel = Spawn(R"({"DanjiSunPosition": {"LigntController": "Light"}, "children": [
+        {"name": "Light", "position": [0, 9, 0], "Light": {}, "DanjiLightController": {"Sunlight": "."}},
+        {"name": "Summer", "RectTransform": {}, "Button": {}, "SeasonButton": {"sunPosition": "..", "season": 1}},
+        {"name": "Hour", "RectTransform": {}, "Text": {}, "TimeControlSliderTimeText": {"sunPosition": ".."}}]})");
+    auto& followed = panel.Require<DanjiSunPosition>();
+    followed.Begin({37.5, 127});
+    RunFrames();
+    EXPECT_TRUE(panel.Require<Button>("Summer").Interactable());
+
+    followed.ChangeSeaseon(Seasons::여름);
+    followed.OnHourChange(1);
+    RunFrames();
+    EXPECT_FALSE(panel.Require<Button>("Summer").Interactable());
+    EXPECT_EQ(panel.Require<Text>("Hour").PlainText(), "20시");
 }
 
 TEST_F(SunPosition, TheSkyGetsItsSunFromTheCalculator) {

@@ -6,9 +6,11 @@
 #include "danji/buildings/labels/DongTitle.h"
 #include "danji/camera/IDanjiCameraController.h"
 #include "danji/scene/DanjiManager.h"
+#include "danji/scene/FloatingLabels.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/async/Waits.h"
 #include "engine/canvas/graphics/Text.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Random.h"
@@ -19,8 +21,6 @@
 namespace plinth::danji {
 namespace {
 
-/// A title floats this share of its distance over the roof, which keeps the gap on the screen even.
-constexpr float TitleLift = 1.f / 26;
 constexpr int FramesPerSightCheck = 10;
 constexpr float SecondsBeforeIntro = 0.8f, SecondsIntoIntro = 1;
 
@@ -58,12 +58,10 @@ void DongLabels::LastDo() {
             title->Object().SetActive(building.LastCameraState() != DanjiCameraState::DongView && IsRoofInSight());
     }
 
-    if (title->Object().ActiveSelf()) {
-        const Vec3 anchor = TitleAnchor();
-        PlaceOnScreen(title->Object(), anchor + axis::Up * Distance(services.camera->Position(), anchor) * TitleLift);
-    }
+    if (title->Object().ActiveSelf())
+        MoveLabel(title->Object(), ScreenPointOver(TitleAnchor(), *services.mainCamera));
     if (namePlate && namePlate->ActiveSelf())
-        PlaceOnScreen(*namePlate, namePlateAnchor);
+        PlaceNamePlate();
 }
 
 Vec3 DongLabels::TitleAnchor() const {
@@ -100,7 +98,7 @@ void DongLabels::ShowNamePlate(float height) {
     }
     namePlateAnchor = WithY(building.Center(), height);
     namePlate->SetActive(true);
-    PlaceOnScreen(*namePlate, namePlateAnchor);
+    PlaceNamePlate();
 }
 
 void DongLabels::HideNamePlate() {
@@ -125,10 +123,8 @@ void DongLabels::AddPanel(const PanelEdge& edge) {
     panels.emplace_back(panel);
 }
 
-void DongLabels::PlaceOnScreen(SceneObject& label, Vec3 point) const {
-    const Vec3 place(Vec2(services.mainCamera->WorldToScreen(point)), 0);
-    if (!Approximately(place, label.Position()))
-        label.SetPosition(place);
+void DongLabels::PlaceNamePlate() const {
+    MoveLabel(*namePlate, services.mainCamera->WorldToScreen(namePlateAnchor));
 }
 
 bool DongLabels::IsRoofInSight() const {
@@ -137,7 +133,8 @@ bool DongLabels::IsRoofInSight() const {
     if (!camera.ViewFrustum().Intersects(building.WorldBounds()) || camera.WorldToViewport(TitleAnchor()).z <= 0)
         return false;
 
-    const Vec3 from = TitleAnchor() + axis::Up;
+    // From above its own lift rooms, which must not hide it.
+    const Vec3 from = WithY(TitleAnchor(), building.Object().Require<Collider>().WorldBounds().max.y) + axis::Up;
     return !Physics::Raycast({from, services.camera->Position() - from}, Infinity,
                              LayerMask::Of(DanjiLayer::DanjiDong));
 }

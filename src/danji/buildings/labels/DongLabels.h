@@ -40,7 +40,7 @@ public:
 
 private:
     void AddPanel(const PanelEdge& edge);
-    void PlaceOnScreen(SceneObject& label, Vec3 point) const;
+    void PlaceNamePlate() const;
     bool IsRoofInSight() const;
     Task<> ShowTitleAfterIntro();
 

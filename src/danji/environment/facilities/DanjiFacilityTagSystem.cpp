@@ -1,6 +1,7 @@
 #include "danji/environment/facilities/DanjiFacilityTagSystem.h"
 
 #include "danji/environment/facilities/DanjiFacility.h"
+#include "danji/scene/FloatingLabels.h"
 #include "danji/scene/Messages.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/canvas/graphics/Text.h"
@@ -10,14 +11,10 @@
 namespace plinth::danji {
 namespace {
 
-/// A tag floats a metre above its place for each so many metres that the camera is away.
-constexpr float DistancePerLift = 26;
-
 /// None when the place is behind the camera or behind a building.
 std::optional<Vec2> ScreenPointOf(Vec3 anchor, const Camera& camera) {
-    const Vec3 eye = camera.Object().Position();
-    const Vec3 point = camera.WorldToScreen(anchor + axis::Up * Distance(eye, anchor) / DistancePerLift);
-    if (point.z <= 0 || Physics::Linecast(eye, anchor, LayerMask::Of(DanjiLayer::DanjiDong)))
+    const Vec3 point = ScreenPointOver(anchor, camera);
+    if (point.z <= 0 || Physics::Linecast(camera.Object().Position(), anchor, LayerMask::Of(DanjiLayer::DanjiDong)))
         return {};
     return Vec2(point);
 }
@@ -67,9 +64,8 @@ void DanjiFacilityTagSystem::Tick(const Camera& camera, DanjiCameraState state, 
         if (point && !Claim(taken, *point, tag.size * canvas->WorldScale().x))
             point.reset();
         tag.label->SetActive(point.has_value());
-        // Moving a tag, even to where it is, has its canvas drawn anew.
-        if (point && !Approximately(*point, Vec2(tag.label->Position())))
-            tag.label->SetPosition({*point, 0});
+        if (point)
+            MoveLabel(*tag.label, *point);
     }
 }
 

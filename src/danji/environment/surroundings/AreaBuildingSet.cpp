@@ -31,8 +31,11 @@ AreaBuildingSet::AreaBuildingSet(SceneObject& parent, const DanjiAroundData& aro
             if (const auto found = apartments.find(id); found != apartments.end())
                 points.insert(points.end(), found->second.begin(), found->second.end());
         }
-        if (!points.empty())
-            neighbours.push_back({&danji, Add({"[AreaDanji:" + danji.areaDanjiName + "]", std::move(points)})});
+        if (points.empty())
+            continue;
+
+        const int first = *std::ranges::find_if(danji.buildingIds, [&](int id) { return apartments.contains(id); });
+        neighbours.push_back({&danji, first, Add({"[AreaDanji:" + danji.areaDanjiName + "]", std::move(points)})});
     }
 }
 

@@ -15,6 +15,7 @@ public:
     /// A neighbouring complex, and the object that holds its buildings.
     struct Neighbour {
         const AroundDanjiData* data;
+        BuildingId firstBuilding;
         Ref<MeshRenderer> renderer;
     };
 

@@ -1,5 +1,6 @@
 #include "danji/environment/surroundings/AreaGeometry.h"
 
+#include "danji/buildings/geometry/TriangleList.h"
 #include "danji/scene/GroundQueries.h"
 
 namespace plinth::danji {
@@ -50,8 +51,8 @@ std::vector<Polygon> AdjustFloorCoordinates(std::span<const DanjiAroundBuildings
     Soundings soundings(ground);
     for (const DanjiAroundBuildingsData& building : buildings) {
         // An incomplete triangle would shift all that are joined after it.
-        const Polygon& points = building.Coordinates;
-        rays.push_back(soundings.Add(dropped.emplace_back(points.begin(), points.end() - points.size() % 3)));
+        const auto points = WholeTriangles(building.Coordinates);
+        rays.push_back(soundings.Add(dropped.emplace_back(points.begin(), points.end())));
     }
 
     const std::vector<RaycastHit> hits = soundings.Cast();

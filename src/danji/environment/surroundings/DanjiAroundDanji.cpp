@@ -8,6 +8,7 @@
 #include "danji/environment/surroundings/NeighbourDecal.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
+#include "danji/scene/FloatingLabels.h"
 #include "danji/scene/Messages.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -27,8 +28,6 @@ constexpr LayerMask OwnBuildings = LayerMask::Of(DanjiLayer::DanjiDong);
 constexpr const char* SelectionKey = "SelectedAroundDanji";
 
 constexpr int FramesPerVisibilityTest = 10;
-// The title floats higher the farther away it is.
-constexpr float DistancePerLift = 26;
 // From the width of the title on its canvas to how far its ends lie from its anchor.
 constexpr float MetresPerCanvasUnit = 0.125f;
 constexpr float PivotLead = 40;
@@ -40,7 +39,7 @@ void DanjiAroundDanji::Construct(const DanjiServices& value, const AreaBuildingS
     services = &value;
     areaDanjiId = neighbour.data->areaDanjiId;
     bounds = neighbour.renderer->WorldBounds();
-    dong = neighbour.renderer->Object().AddComponent<DanjiAroundDong>();
+    dong = neighbour.renderer->Object().AddComponent<DanjiAroundDong>(neighbour.firstBuilding);
     Object().SetPosition(bounds.Center());
 
     title = ownTitle;
@@ -65,9 +64,7 @@ void DanjiAroundDanji::LastDo() {
     if (!introFinished)
         return;
 
-    const float lift = Distance(services->camera->Position(), Anchor()) / DistancePerLift;
-    const Vec3 onScreen = services->mainCamera->WorldToScreen(Anchor() + axis::Up * lift);
-    title->Object().SetPosition({onScreen.x, onScreen.y, 0});
+    MoveLabel(title->Object(), ScreenPointOver(Anchor(), *services->mainCamera));
 
     if (++titleUpdateTick >= FramesPerVisibilityTest) {
         titleUpdateTick = 0;
@@ -92,9 +89,8 @@ bool DanjiAroundDanji::IsInView() const {
 bool DanjiAroundDanji::IsTitleCovered() const {
     const Vec3 eye = services->camera->Position(), toAnchor = Anchor() - eye;
     const Vec3 side = Normalized(Cross(-toAnchor, axis::Up)) * (title->Width() * MetresPerCanvasUnit);
-    return std::ranges::any_of(std::array{toAnchor, toAnchor + side, toAnchor - side}, [&](Vec3 direction) {
-        return bool(Physics::Raycast({eye, direction}, Infinity, OwnBuildings));
-    });
+    return std::ranges::any_of(std::array{toAnchor, toAnchor + side, toAnchor - side},
+                               [&](Vec3 offset) { return bool(Physics::Linecast(eye, eye + offset, OwnBuildings)); });
 }
 
 void DanjiAroundDanji::OnClickTitle() {

@@ -17,6 +17,23 @@ void DanjiAroundDong::OnCreate() {
     initialMaterial = renderer->SharedMaterial();
 }
 
+std::span<const Vec3> DanjiAroundDong::GetBoundPoints() const {
+    if (!boundPoints.empty())
+        return boundPoints;
+
+    const Mesh& mesh = *renderer->mesh;
+    for (Vec3 point : mesh.Positions()) {
+        const Vec3 rounded(RoundToInt(point.x), point.y + GroundHeight(), RoundToInt(point.z));
+        if (Approximately(point.y, mesh.LocalBounds().min.y) && std::ranges::count(boundPoints, rounded) == 0)
+            boundPoints.push_back(rounded);
+    }
+    return boundPoints;
+}
+
+float DanjiAroundDong::GroundHeight() const {
+    return Object().LocalPosition().y;
+}
+
 void DanjiAroundDong::ChangeColor(Color target) {
     StopRoutines();
     StartRoutine(Fade(target));

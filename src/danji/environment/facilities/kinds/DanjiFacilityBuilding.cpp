@@ -1,32 +1,15 @@
 #include "danji/environment/facilities/kinds/DanjiFacilityBuilding.h"
 
+#include "danji/buildings/geometry/TriangleList.h"
 #include "danji/environment/UVHelper.h"
 
 namespace plinth::danji {
 namespace {
 
-template <class Test>
-Polygon TrianglesWhere(const Polygon& points, Test keep) {
-    Polygon kept;
-    for (std::size_t i = 0; i + 3 <= points.size(); i += 3) {
-        if (const std::span<const Vec3> triangle(&points[i], 3); keep(triangle))
-            kept.insert(kept.end(), triangle.begin(), triangle.end());
-    }
-    return kept;
-}
-
-bool LiesAt(std::span<const Vec3> triangle, float height) {
-    return std::ranges::all_of(triangle, [=](Vec3 point) { return point.y == height; });
-}
-
-Polygon WithoutFacesAt(const Polygon& points, float height) {
-    return TrianglesWhere(points, [=](auto triangle) { return !LiesAt(triangle, height); });
-}
-
 /// Drops the bottom faces and stands the rest on what lies below. Without floors, it ends level with its support.
 Polygon AdjustFloorCoordinates(const Polygon& coordinates, const DanjiFacilityMeta& meta) {
     const float base = Bounds::Of(coordinates).min.y;
-    Polygon points = WithoutFacesAt(coordinates, base);
+    Polygon points = WithoutBottomFaces(coordinates);
 
     std::vector<float> feet;
     for (Vec3 point : points) {
@@ -43,7 +26,7 @@ Polygon AdjustFloorCoordinates(const Polygon& coordinates, const DanjiFacilityMe
 
 Polygon AdjustFloorRoofTopCoordinates(float top, const Polygon& coordinates) {
     const float base = Bounds::Of(coordinates).min.y;
-    Polygon points = WithoutFacesAt(coordinates, base);
+    Polygon points = WithoutBottomFaces(coordinates);
     for (Vec3& point : points)
         point.y += top - base;
     return points;
@@ -84,9 +67,8 @@ void DanjiFacilityBuilding::Build(const FacilityContext& context) {
     walls->shadowMode = ShadowMode::On;
 
     const float height = Bounds::Of(body).max.y;
-    top = AddPart("FacilityBuilding_Top",
-                  GenerateMesh(TrianglesWhere(body, [=](auto triangle) { return LiesAt(triangle, height); })),
-                  assets.BuildingTopMaterial, meta.allowRooftopDecal ? DeckTopLift : TopLift);
+    top = AddPart("FacilityBuilding_Top", GenerateMesh(FacesAt(body, height)), assets.BuildingTopMaterial,
+                  meta.allowRooftopDecal ? DeckTopLift : TopLift);
 
     if (meta.allowRooftopDecal) {
         walls->Object().SetLayer(DanjiLayer::BasementBuilding);
