@@ -21,6 +21,7 @@ void WebSheet::Initialize() {
 
 void WebSheet::Begin(const UIParam& param) {
     ScreenUI::Begin(param);
+    backUnanswered = false;
     ShowPage(false);
     page->StartWorker();
     page->loaded.AddOnce(this, &WebSheet::OnPageLoaded);
@@ -44,7 +45,8 @@ void WebSheet::Close() {
 }
 
 void WebSheet::OnBackButtonEventReceived() {
-    if (page->IsLoaded())
+    // A plain document, such as terms or a server's error page, never answers and must not trap the user.
+    if (page->IsLoaded() && !std::exchange(backUnanswered, true))
         page->SendCommand("backButton");
     else
         Leave();
@@ -72,11 +74,13 @@ void WebSheet::OnEvent(std::string name, std::function<void(const ReactEvent::Da
 }
 
 void WebSheet::ConsumeReactMessage(const std::string& command) {
+    backUnanswered = false;
     if (const auto found = commands.find(command); found != commands.end())
         found->second();
 }
 
 void WebSheet::ConsumeReactEvent(const ReactEvent& event) {
+    backUnanswered = false;
     if (const auto found = events.find(event.eventName); found != events.end())
         found->second(event);
 }

@@ -16,7 +16,7 @@ public:
     void Begin(const UIParam& param) override;
     void Close() override;
     std::string_view FullThrottle() const override { return size->IsResizing() ? "UIWebView:Update" : ""; }
-    /// Sends the page "backButton", or leaves when there is no page that could answer.
+    /// Sends the page "backButton", or leaves when there is no page, or it has been silent since the last press.
     void OnBackButtonEventReceived() override;
 
     /// Passes a text of the host on to the page.
@@ -55,6 +55,7 @@ private:
     Ref<RectTransform> sheet;
     /// The height while it is closed.
     float collapsedHeight = 0;
+    bool backUnanswered = false;
     std::optional<SheetPage> page;
     std::optional<SheetSize> size;
     std::map<std::string, Action> commands;

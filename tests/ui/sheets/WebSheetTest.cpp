@@ -66,6 +66,18 @@ TEST_F(Sheets, TermsRiseShowTheirPageAndTalkOnlyToItsOrigin) {
     EXPECT_TRUE(!terms.IsVisible() && !View().IsVisible() && other.ActiveSelf());
 }
 
+TEST_F(Sheets, APageThatIgnoresBackIsLeftAtTheSecondPress) {
+    server.On("*", {.body = "<p>Terms</p>", .contentType = "text/html"});
+    const TermsWebView& terms = OpenTerms(server.Url("/"));
+    RunUntil([&] { return View().IsVisible(); });
+
+    for (const bool staysOpen : {true, false}) {
+        Press(Key::Escape);
+        RunFrames(2);
+        EXPECT_EQ(terms.IsVisible(), staysOpen);
+    }
+}
+
 TEST_F(Sheets, ALoadErrorOffersARetryAndLeavesBackToTheScreenBelow) {
     const BackCounter& below = BackCounter::PushOn(ui);
     const TermsWebView& terms = OpenTerms(LoopbackServer::DeadUrl());
