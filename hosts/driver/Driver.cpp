@@ -66,7 +66,8 @@ void Driver::RunFrame() {
         return;
 
     RenderSystem& renderer = Service<RenderSystem>();
-    renderer.drawing = drawsEveryFrame ? RenderSystem::Drawing::Everything : RenderSystem::Drawing::Textures;
+    using enum RenderSystem::Drawing;
+    renderer.drawing = drawsEveryFrame ? Everything : drawsTextures ? Textures : Nothing;
 
     const double processBegan = ProcessMilliseconds();
     const Moment began = drawingBegan = drawingEnded = Moment::Now();

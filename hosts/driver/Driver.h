@@ -25,6 +25,8 @@ public:
 
     /// Whether every frame draws the screen, or only those that are looked at.
     bool drawsEveryFrame = true;
+    /// Whether cameras draw into their textures in the other frames.
+    bool drawsTextures = true;
     /// The simulated time after which a wait gives up.
     double patienceSeconds = 30;
     /// The real time that a frame gives to transfers, workers and the browser. Less makes them seem slower.

@@ -13,18 +13,6 @@ constexpr const char* Completed = "문의를 보냈어요";
 
 class Inquiry : public UnitVisit {
 protected:
-    static std::string User(const std::string& token, bool verified) {
-        return Json{{"hauth", token},
-                    {"verifiedPhone", verified},
-                    {"phone", verified ? "01011112222" : ""},
-                    {"region", "us-east-1"},
-                    {"appId", "app"},
-                    {"identityPoolId", "pool"},
-                    {"identityPoolRegion", "us-east-1"},
-                    {"userNo", "7&8"}}
-            .dump();
-    }
-
     bool WasRecorded(std::string_view text) {
         return std::ranges::any_of(service.Requests("/events"), [&](const sample::Request& request) {
             return Json::parse(request.body).dump().find(text) != std::string::npos;

@@ -46,6 +46,18 @@ void UnitVisit::Enter(std::string_view unitText) {
     WaitFor(DanjiCameraState::WindowView);
 }
 
+std::string UnitVisit::User(const std::string& token, bool verified) {
+    return Json{{"hauth", token},
+                {"verifiedPhone", verified},
+                {"phone", verified ? "01011112222" : ""},
+                {"region", "us-east-1"},
+                {"appId", "app"},
+                {"identityPoolId", "pool"},
+                {"identityPoolRegion", "us-east-1"},
+                {"userNo", "7&8"}}
+        .dump();
+}
+
 WebView& UnitVisit::PageOf(std::string_view sheet) {
     return FindSheet(sheet)->Require<WebView>("WebViewImpl");
 }
@@ -69,13 +81,16 @@ void UnitVisit::WaitHeight(std::string_view sheet, float pixels) {
 Json UnitVisit::AskPage(std::string_view sheet, std::string_view expression) {
     WaitUntil(Timed([&] { return IsOpen(sheet) && PageOf(sheet).IsVisible(); }, sheet), sheet);
 
-    struct : Tracked {} listener;
+    struct : Tracked {
+    } listener;
     Json answer;
     PageOf(sheet).messageReceived.Add(&listener, [&](const std::string& text, const std::string&) {
         if (const Json message = Json::parse(text); message.value("question", "") == expression)
             answer = message.at("answer");
     });
-    const std::string script = fmt::format("{{ const answer = {}; if (answer) plinth.postMessage(JSON.stringify({{question: {}, answer}})); }}", expression, Json(expression).dump());
+    const std::string script = fmt::format(
+        "{{ const answer = {}; if (answer) plinth.postMessage(JSON.stringify({{question: {}, answer}})); }}",
+        expression, Json(expression).dump());
     const auto answered = [&] {
         PageOf(sheet).Evaluate(script);
         return !answer.is_null();
@@ -89,12 +104,16 @@ void UnitVisit::WaitPageText(std::string_view sheet, std::string_view text) {
 }
 
 void UnitVisit::TapInPage(std::string_view sheet, std::string_view id) {
-    WaitUntil(Timed([&] { return IsOpen(sheet) && FindSheet(sheet)->GetComponent<WebSheet>()->FullThrottle().empty(); }, sheet), "the sheet to rest");
+    WaitUntil(Timed([&] { return IsOpen(sheet) && FindSheet(sheet)->GetComponent<WebSheet>()->FullThrottle().empty(); },
+                    sheet),
+              "the sheet to rest");
     const Rect area = PageOf(sheet).Area();
     AskPage(sheet, fmt::format("Math.abs(innerHeight - innerWidth * {}) < 2", area.Height() / area.Width()));
 
-    const Json box = AskPage(sheet, fmt::format("document.querySelector('#{}:not(:disabled)')?.getBoundingClientRect()", id));
-    const Vec2 middle(box.value("x", 0.f) + box.value("width", 0.f) / 2, box.value("y", 0.f) + box.value("height", 0.f) / 2);
+    const Json box =
+        AskPage(sheet, fmt::format("document.querySelector('#{}:not(:disabled)')?.getBoundingClientRect()", id));
+    const Vec2 middle(box.value("x", 0.f) + box.value("width", 0.f) / 2,
+                      box.value("y", 0.f) + box.value("height", 0.f) / 2);
     const float pixelsPerCss = area.Width() / AskPage(sheet, "innerWidth").get<float>();
     Tap(Vec2(0, Screen::Size().y - area.max.y) + middle * pixelsPerCss);
 }

@@ -11,12 +11,16 @@ namespace plinth::danji {
 /// A visit to the units of complex 1002's 101동, and to the pages that the sheets show there.
 class UnitVisit : public Viewer {
 protected:
-    /// Starts in the building view, or in the unit that `spec` names. Pages open in the module unless it says otherwise.
+    /// Starts in the building view, or in the unit that `spec` names. Pages open in the module unless it says
+    /// otherwise.
     void Visit(LaunchSpec spec);
     /// Starts at 402호's listing, whose agent takes messages, and puts its sheet away.
     void VisitListing(LaunchSpec spec);
     void Enter(std::string_view unitText);
     void Back() { Drive().PressKey("Escape"); }
+
+    /// The launch option "pinpoint" of a user, who is logged out without a token.
+    static std::string User(const std::string& token, bool verified);
 
     static WebView& PageOf(std::string_view sheet);
     static bool IsOpen(std::string_view sheet);

@@ -25,6 +25,7 @@ void Viewer::Launch(const LaunchSpec& spec) {
     });
     Json settings = service.Settings();
     settings["developmentBuild"] = spec.developmentBuild;
+    settings["log"]["generateFile"] = spec.writesLogFile;
     WriteFileAtomically(plan.settingsFile, settings.dump());
     display.Resize(spec.size);
 

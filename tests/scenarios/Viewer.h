@@ -26,6 +26,7 @@ protected:
         int memoryMb = 4000;
         /// Logged errors reach the test; otherwise they go to the error reports, as in the field.
         bool developmentBuild = true;
+        bool writesLogFile = false;
     };
 
     ~Viewer() override;
@@ -33,6 +34,8 @@ protected:
     /// Starts the module and runs its first frame. An earlier run is ended first; preferences and cache stay.
     void Launch(const LaunchSpec& spec);
     void Launch() { Launch(LaunchSpec{}); }
+    /// Destroys the module, whether or not it has exited.
+    void DestroyModule() { driver.reset(); }
     /// For all that is not forwarded below.
     host::Driver& Drive() { return driver.value(); }
 
@@ -50,6 +53,7 @@ protected:
     void Tap(Vec2 position) { Drive().Tap(position); }
     void TapText(std::string_view text) { Drive().TapText(text); }
     void TapObject(std::string_view name) { Drive().TapObject(name); }
+    void Resize(IVec2 size) { display.Resize(size); }
     void Type(const std::string& text) { Drive().Type(text); }
     void Send(std::string_view target, std::string_view data) { Drive().Send(target, data); }
 

@@ -1,0 +1,104 @@
+#include "engine/system/Log.h"
+#include "tests/scenarios/endurance/Endurance.h"
+
+namespace plinth::danji {
+namespace {
+
+using namespace testing;
+using sample::Fault;
+
+constexpr const char* Secret = "s3cretK3y";
+
+/// The parameter tells a development build, which logs to the console, from one that sends error reports.
+class Secrets : public Endurance, public WithParamInterface<bool> {
+protected:
+    // The log file and the browser's profile then land where they are searched.
+    Secrets() {
+        setenv("TMPDIR", folder.Path().c_str(), true);
+        internal::CaptureStderr();
+    }
+
+    ~Secrets() override { setenv("TMPDIR", usualTemporaryFolder.c_str(), true); }
+
+    void TearDown() override {
+        DestroyModule();
+        TakeErrors();
+        EXPECT_THAT(internal::GetCapturedStderr(), Not(HasSubstr(Secret)));
+        ExpectNoFileToTell();
+    }
+
+    void ExpectNoFileToTell() {
+        // The browser's files come and go meanwhile.
+        std::error_code gone;
+        for (std::filesystem::recursive_directory_iterator entry(folder.Path()), end; entry != end;
+             entry.increment(gone))
+            if (entry->is_regular_file(gone))
+                EXPECT_EQ(ReadFile(entry->path()).value_or("").find(Secret), std::string::npos) << entry->path();
+    }
+
+    /// Has an error reported, with all its breadcrumbs, and ends the run.
+    void ExpectOnlyTheseToBeTold(const std::set<std::string>& paths) {
+        ExpectNoFileToTell();
+        Log::Error("Something to report");
+        Seconds(1);
+        Send("unity", "exit");
+        WaitExit();
+
+        std::set<std::string> told;
+        for (const sample::Request& request : service.Requests())
+            if ((request.target + request.body + Json(request.headers).dump()).find(Secret) != std::string::npos)
+                told.insert(request.path.substr(request.path.rfind('/')));
+        EXPECT_EQ(told, paths);
+        EXPECT_THAT(Json(Drive().Events()).dump(), Not(HasSubstr(Secret)));
+        if (!GetParam())
+            EXPECT_THAT(service.Requests("/envelope/"), Not(IsEmpty()));
+    }
+
+    LaunchSpec Spec(LaunchSpec spec) {
+        spec.stage = "dev";
+        spec.developmentBuild = GetParam();
+        spec.writesLogFile = true;
+        return spec;
+    }
+
+private:
+    std::filesystem::path usualTemporaryFolder = std::filesystem::temp_directory_path();
+};
+
+TEST_P(Secrets, TheTokenGoesWithAnInquiryAndNowhereElse) {
+    VisitListing(Spec({.options = {{"pinpoint", User(Secret, true)}}}));
+    service.Inject("/messages", Fault::Truncate());
+    TapObject("inquire_button");
+    TapText("문의 보내기");
+    WaitText("알 수 없는 오류");
+    ExpectOnlyTheseToBeTold({"/messages"});
+}
+
+TEST_P(Secrets, TheTokenGoesToThePhonePageAndNowhereElse) {
+    Visit(Spec({.options = {{"ho_id", "301호"}, {"pinpoint", User(Secret, false)}}}));
+    service.Inject("/phoneVerification", Fault::Status(204).Times(1));
+    TapObject("inquire_button_for_inquirable");
+    TapText("재시도");
+    AskPage("PhoneAuthWebView", "document.readyState == 'complete' && !!document.querySelector('#phone')");
+    Seconds(IsSoak() ? 40 : 0);  // A browser writes its history and its session at leisure.
+    ExpectOnlyTheseToBeTold({"/phoneVerification"});
+}
+
+TEST_P(Secrets, TheWebhookIsNamedOnlyToItself) {
+    service.Inject("/webhook", Fault::Truncate());
+    Launch(Spec({.danjiId = "",
+                 .mode = "None",
+                 .extras = {{"snapshot_mode", "true"},
+                            {"stage", "dev"},
+                            {"danji_id", "1003"},
+                            {"slack_url", fmt::format("{}/webhook?key={}", service.Address(), Secret)}}}));
+    WaitMessage("plinthLoaded");
+    Log::Error("Something for the webhook");
+    ExpectOnlyTheseToBeTold({"/webhook"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Endurance, Secrets, ValuesIn(IsSoak() ? std::vector{false, true} : std::vector{false}),
+                         [](const auto& info) { return info.param ? "Development" : "Field"; });
+
+}  // namespace
+}  // namespace plinth::danji
