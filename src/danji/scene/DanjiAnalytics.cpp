@@ -6,13 +6,10 @@
 #include "danji/scene/DanjiSelection.h"
 #include "data/records/ItemData.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
-#include "ui/helpers/UiHelper.h"
 
 #include <fmt/format.h>
 
 namespace plinth::danji::analytics {
-
-namespace {
 
 using enum PinpointEventType;
 using enum ScreenType;
@@ -22,7 +19,10 @@ std::string SelectedDongName(const DanjiManager& manager) {
     return dong ? dong->DongData().meta.동 : "";
 }
 
-}  // namespace
+std::string SelectedHoName(const DanjiManager& manager) {
+    const Ref<DanjiHoRenderer>& ho = manager.Selection().SelectedHo();
+    return ho ? ho->Data().meta.호 : "";
+}
 
 void SceneOpened(const DanjiManager& manager) {
     RecordEvent(HS_SCREEN_VIEW, PLINTH_APT,
@@ -51,19 +51,6 @@ void HoTapped(const DanjiManager& manager, const DanjiHoMeta& ho, const ItemData
     if (listing)
         attributes.push_back({"item_id", fmt::format("C{}", listing->id)});
     RecordEvent(HS_SCREEN_CLICK, PLINTH_APT_DONG, attributes);
-}
-
-void SheetExpanded(const DanjiManager& manager, const std::string& appsflyerId) {
-    const Ref<DanjiHoRenderer>& ho = manager.Selection().SelectedHo();
-    EventAttributes attributes{{"button_name", "매물정보"},           {"dong", SelectedDongName(manager)},
-                               {"ho", ho ? ho->Data().meta.호 : ""},  {"area_danji_id", manager.DanjiId()},
-                               {"서비스구분", manager.ServiceType()}, {"apps_flyer_id", appsflyerId}};
-    const ItemData* listing = manager.Selection().SelectedItem();
-    if (listing) {
-        attributes.emplace_back("item_id", std::to_string(listing->id));
-        attributes.emplace_back("status_value", UiHelper::ConvertItemDataStatusTypeString(listing->_statusType));
-    }
-    RecordEvent(HS_SCREEN_CLICK, listing ? PLINTH_APT_ITEM : PLINTH_APT_HO, attributes);
 }
 
 void HoModelLoad(const DanjiManager& manager, const char* step, const std::string& visitState, const DanjiHoMeta& ho) {

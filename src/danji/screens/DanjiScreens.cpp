@@ -12,6 +12,7 @@
 #include "danji/screens/hud/HudButtons.h"
 #include "danji/screens/hud/HudInformationSelectPopup.h"
 #include "danji/screens/hud/HudSaleTypeSelectPopup.h"
+#include "danji/screens/hud/RoomTypeLabels.h"
 #include "danji/screens/hud/SaleTypePopup.h"
 #include "danji/screens/inquiry/InquireUI.h"
 #include "danji/screens/plan/DuplexEntry.h"
@@ -42,7 +43,8 @@ void RegisterWithServices(UIManager& ui, const DanjiServices& services) {
 }  // namespace
 
 void RegisterScreenComponents() {
-    RegisterComponents<Compass, HudInformationSelectPopup, HudSaleTypeSelectPopup>();
+    RegisterComponents<Compass, HoRoomTypeButton, HoRoomTypeDetailButton, HudInformationSelectPopup,
+                       HudSaleTypeSelectPopup>();
     RegisterComponents<CloudIntro, HoDetailInfo, HoMinimap, HoWindowTagButton, SeasonButton,
                        TimeControlSliderTimeText>();
 }

@@ -1,5 +1,6 @@
 #include "danji/screens/InquiryOpening.h"
 
+#include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "danji/scene/ListingDetails.h"
@@ -25,9 +26,14 @@ Task<> InquiryOpening::TryOpen() {
 
 Task<> InquiryOpening::OpenInquireUI() {
     InquireUI::InquireUIParam param;
-    if (const ItemData* listing = services.manager.Selection().SelectedItem(); listing && listing->IsTradable()) {
+    const DanjiSelection& selection = services.manager.Selection();
+    if (const ItemData* listing = selection.SelectedItem(); listing && listing->IsTradable()) {
+        ListingDetails& details = services.manager.Details();
+        const std::string hoId = std::to_string(selection.SelectedHo()->Data().meta.ho_id);
         param.Item = *listing;
-        param.ItemDetailData = co_await services.manager.Details().GetSelectedItemDetail(true, listing);
+        param.ItemDetailData = co_await details.GetSelectedItemDetail(true, listing);
+        // The scene keeps this record; the card shows nothing of it.
+        co_await details.GetSelectedDanjiHoInfoData(false, hoId, listing->tranType);
     }
     if (const ItemAgent* agent = param.ItemDetailData ? param.ItemDetailData->GetDisplaytAgent() : nullptr) {
         const auto reply = co_await services.network.DanjiAPI.GetPartnerAgent(std::to_string(agent->agentId));

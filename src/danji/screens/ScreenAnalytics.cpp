@@ -1,7 +1,6 @@
 #include "danji/screens/ScreenAnalytics.h"
 
-#include "danji/buildings/DanjiDongRenderer.h"
-#include "danji/buildings/units/DanjiHoRenderer.h"
+#include "danji/scene/DanjiAnalytics.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "data/records/ItemData.h"
@@ -23,21 +22,37 @@ EventAttributes ClickAttributes(const DanjiManager& manager, const std::string& 
         attributes.emplace_back("dialog_name", dialog);
     attributes.emplace_back("area_danji_id", manager.DanjiId());
     attributes.emplace_back("서비스구분", manager.ServiceType());
-    if (const Ref<DanjiDongRenderer>& dong = manager.Selection().SelectedDong())
-        attributes.emplace_back("dong", dong->DongData().meta.동);
+    if (manager.Selection().SelectedDong())
+        attributes.emplace_back("dong", SelectedDongName(manager));
     return attributes;
 }
 
 void RecordInWindowView(const DanjiManager& manager, PinpointEventType type, EventAttributes attributes) {
-    const DanjiSelection& selection = manager.Selection();
     attributes.emplace_back("item_category", "아파트");
     attributes.emplace_back("area_danji_id", manager.DanjiId());
-    attributes.emplace_back("dong", selection.SelectedDong() ? selection.SelectedDong()->DongData().meta.동 : "");
-    attributes.emplace_back("ho", selection.SelectedHo() ? selection.SelectedHo()->Data().meta.호 : "");
+    attributes.emplace_back("dong", SelectedDongName(manager));
+    attributes.emplace_back("ho", SelectedHoName(manager));
     attributes.emplace_back("서비스구분", manager.ServiceType());
-    if (const ItemData* listing = selection.SelectedItem())
+    if (const ItemData* listing = manager.Selection().SelectedItem())
         attributes.emplace_back("item_id", fmt::format("C{}", listing->id));
     RecordEvent(type, PLINTH_WINDOOW_VIEW, attributes);
+}
+
+/// Counts as a click on the listing's screen when the unit was entered through one, else on the unit's.
+void RecordUnitClick(const DanjiManager& manager, const char* button, const EventAttributes& extra) {
+    EventAttributes attributes{{"button_name", button},
+                               {"dong", SelectedDongName(manager)},
+                               {"ho", SelectedHoName(manager)},
+                               {"area_danji_id", manager.DanjiId()},
+                               {"서비스구분", manager.ServiceType()}};
+    attributes.insert(attributes.end(), extra.begin(), extra.end());
+
+    const ItemData* listing = manager.Selection().SelectedItem();
+    if (listing) {
+        attributes.emplace_back("item_id", std::to_string(listing->id));
+        attributes.emplace_back("status_value", UiHelper::ConvertItemDataStatusTypeString(listing->_statusType));
+    }
+    RecordEvent(HS_SCREEN_CLICK, listing ? PLINTH_APT_ITEM : PLINTH_APT_HO, attributes);
 }
 
 }  // namespace
@@ -62,18 +77,11 @@ void WindowViewClicked(const DanjiManager& manager, const std::string& button) {
 }
 
 void WindowTagClicked(const DanjiManager& manager) {
-    const DanjiSelection& selection = manager.Selection();
-    EventAttributes attributes{{"button_name", "전경뷰"},
-                               {"dong", selection.SelectedDong()->DongData().meta.동},
-                               {"ho", selection.SelectedHo()->Data().meta.호},
-                               {"area_danji_id", manager.DanjiId()},
-                               {"서비스구분", manager.ServiceType()}};
-    const ItemData* listing = selection.SelectedItem();
-    if (listing) {
-        attributes.emplace_back("item_id", std::to_string(listing->id));
-        attributes.emplace_back("status_value", UiHelper::ConvertItemDataStatusTypeString(listing->_statusType));
-    }
-    RecordEvent(HS_SCREEN_CLICK, listing ? PLINTH_APT_ITEM : PLINTH_APT_HO, attributes);
+    RecordUnitClick(manager, "전경뷰", {});
+}
+
+void SheetExpanded(const DanjiManager& manager, const std::string& appsflyerId) {
+    RecordUnitClick(manager, "매물정보", {{"apps_flyer_id", appsflyerId}});
 }
 
 }  // namespace plinth::danji::analytics

@@ -19,6 +19,7 @@ void WindowViewReached(const DanjiManager& manager);
 void WindowViewClicked(const DanjiManager& manager, const std::string& button);
 /// A window of the floor plan was chosen.
 void WindowTagClicked(const DanjiManager& manager);
+void SheetExpanded(const DanjiManager& manager, const std::string& appsflyerId);
 
 }  // namespace analytics
 

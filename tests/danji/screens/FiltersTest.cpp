@@ -1,8 +1,11 @@
+#include "danji/screens/DanjiScreens.h"
 #include "danji/screens/UnitMenu.h"
 #include "danji/screens/header/HeaderTexts.h"
 #include "danji/screens/header/RoomTypeChips.h"
 #include "danji/screens/hud/PanelChoice.h"
+#include "danji/screens/hud/RoomTypeLabels.h"
 #include "danji/screens/hud/TradeTypeChoice.h"
+#include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
@@ -118,6 +121,17 @@ TEST(UnitMenu, OffersAListingsPageOnlyWhileNoneIsClosed) {
                                                                        {{&withVr, &closed}, UnitPage::Detail}};
     for (const auto& [listings, page] : cases)
         EXPECT_EQ(ChooseUnitPage(listings), page);
+}
+
+using RoomTypeLabels = EngineTest;
+
+TEST_F(RoomTypeLabels, TheDetailButtonNamesItsUnitOnceItHasOne) {
+    RegisterScreenComponents();
+    SceneObject& button = Spawn(R"({"Text": {}, "HoRoomTypeDetailButton": {}})");
+    EXPECT_EQ(button.Require<Text>().GetText(), "자세히보기");
+
+    button.Require<HoRoomTypeDetailButton>().UpdateHo("101");
+    EXPECT_EQ(button.Require<Text>().GetText(), "101호 자세히보기");
 }
 
 }  // namespace

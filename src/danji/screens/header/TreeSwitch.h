@@ -21,10 +21,9 @@ public:
 
     void Do();
     void OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState next);
-    /// Takes its place in the complex view.
-    void EnterDanjiView();
 
 private:
+    void EnterDanjiView();
     void EnterWindowView();
     void MoveUnder(std::string_view parentName);
     void Toggle();

@@ -1,10 +1,8 @@
 #include "danji/screens/inquiry/InquireUI.h"
 
-#include "danji/buildings/DanjiDongRenderer.h"
-#include "danji/buildings/units/DanjiHoRenderer.h"
+#include "danji/scene/DanjiAnalytics.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiPages.h"
-#include "danji/scene/DanjiSelection.h"
 #include "danji/scene/ListingDetails.h"
 #include "danji/screens/inquiry/AgentCards.h"
 #include "danji/screens/inquiry/CompletionPopup.h"
@@ -160,11 +158,10 @@ void InquireUI::Close() {
 
 void InquireUI::TakeSubject(const InquireUIParam& param) {
     const DanjiManager& manager = services->manager;
-    const DanjiSelection& selection = manager.Selection();
     parts->subject = {.danjiId = manager.DanjiId(),
                       .serviceType = manager.ServiceType(),
-                      .dong = selection.SelectedDong() ? selection.SelectedDong()->DongData().meta.동 : "",
-                      .ho = selection.SelectedHo() ? selection.SelectedHo()->Data().meta.호 : "",
+                      .dong = analytics::SelectedDongName(manager),
+                      .ho = analytics::SelectedHoName(manager),
                       .fromHoDetailView = param.FromHoDetailView,
                       .item = param.Item,
                       .listingAgentProfile = param.PartnerAgent,

@@ -1,6 +1,6 @@
 #include "danji/screens/web/UnitSheet.h"
 
-#include "danji/scene/DanjiAnalytics.h"
+#include "danji/screens/ScreenAnalytics.h"
 #include "danji/screens/inquiry/InquireUI.h"
 #include "danji/screens/inquiry/PhoneNumber.h"
 #include "data/records/RecordJson.h"
@@ -8,7 +8,6 @@
 #include "engine/async/Waits.h"
 #include "engine/system/Host.h"
 #include "engine/system/Screen.h"
-#include "engine/system/Time.h"
 #include "framework/lifecycle/IPlinthFramework.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "framework/messaging/FrameworkMessages.h"
@@ -87,6 +86,7 @@ void UnitSheet::Close() {
     swiping = false;
     Host().SetOrientation(Orientation::Portrait);
     loadWait.StopAll();
+    loadTimer.reset();
     StopListening();
     WebSheet::Close();
 }
@@ -121,7 +121,7 @@ void UnitSheet::StopListening() {
 
 void UnitSheet::LoadPage(std::string_view url) {
     loadWait.StopAll();
-    loadStart = Time::Real();
+    loadTimer.emplace("LoadWebViewTimer", "", true);
     pageAtTop = true;
     ShowPage(false);
     if (!Page().Load(url))
@@ -134,8 +134,8 @@ Task<> UnitSheet::CountAsLoaded() {
 }
 
 void UnitSheet::OnPageLoaded() {
-    const std::chrono::duration<double, std::milli> took = std::chrono::duration<double>(Time::Real() - loadStart);
-    UiHelper::State().CompleteWebViewLoading(fmt::format("{:.0f} ms", took.count()));
+    if (loadTimer)
+        UiHelper::State().CompleteWebViewLoading(fmt::format("{:.0f} ms", loadTimer->End()));
     ShowPage(true);
 }
 

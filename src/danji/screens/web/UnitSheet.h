@@ -3,6 +3,7 @@
 #include "danji/scene/DanjiServices.h"
 #include "data/records/ItemDetailData.h"
 #include "engine/assets/JsonFwd.h"
+#include "framework/diagnostics/StopWatch.h"
 #include "ui/sheets/WebSheet.h"
 
 namespace plinth::danji {
@@ -65,7 +66,7 @@ private:
     /// Pixels left free above the maximized sheet.
     float headerMargin = 0;
     Movement movement = Movement::None;
-    double loadStart = 0;
+    std::optional<StopWatchInstance> loadTimer;
     TaskScope loadWait;
 };
 
