@@ -13,6 +13,7 @@
 #include "data/loading/DanjiFetcherResult.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scenes.h"
+#include "tests/danji/interior/BlockModel.h"
 #include "tests/scenarios/Viewer.h"
 
 namespace plinth::danji {
@@ -86,6 +87,7 @@ TEST_F(Interiors, CloseInForTheWindowViewAndOpenUpForTheFloorPlan) {
         for (const ObjectGroup group : {Roof, ObjectGroup::Light, DoorFloor})
             EXPECT_THAT(ShownIn(parts, group), Not(IsEmpty())) << NameOf(group);
         EXPECT_FALSE(parts.openDoor->IsLive());
+        EXPECT_EQ(parts.Wall()->shadowMode, ShadowMode::On);
         ASSERT_THAT(ShownIn(parts, FakeWall), ElementsAre("top", "bottom"));
         EXPECT_NEAR(parts.Pivot().Require<MeshRenderer>("top").WorldBounds().max.y, building.max.y, 0.01);
         EXPECT_NEAR(parts.Pivot().Require<MeshRenderer>("bottom").WorldBounds().min.y, building.min.y, 0.01);
@@ -103,6 +105,7 @@ TEST_F(Interiors, CloseInForTheWindowViewAndOpenUpForTheFloorPlan) {
     for (const ObjectGroup group : {Roof, ObjectGroup::Light, DoorFloor, FakeWall})
         EXPECT_THAT(ShownIn(parts, group), IsEmpty()) << NameOf(group);
     EXPECT_TRUE(parts.openDoor->IsLive());
+    EXPECT_EQ(parts.Wall()->shadowMode, ShadowMode::Off);
     EXPECT_FALSE(lamp.IsLive());
 
     Views().UnfocusHoDetail();
@@ -201,6 +204,8 @@ TEST_F(Interiors, ADownloadedModelIsFurnishedOnceWithAllStandingOnItsFloorsWithi
         EXPECT_THAT(ShownIn(parts, Door), Contains("door_leaf").Times(level == 0 ? 1 : 0));
 
         const Bounds walls = parts.Wall()->mesh->LocalBounds();
+        for (const Ref<SceneObject>& lamp : parts.FindGroup(ObjectGroup::Light)->Children())
+            EXPECT_TRUE(walls.Contains(lamp->LocalPosition())) << lamp->Name();
         for (const Ref<SceneObject>& piece : parts.FindGroup(Furniture)->Children()) {
             const MeshRenderer& drawn = *piece->GetComponentInChildren<MeshRenderer>();
             const Bounds bounds =
@@ -216,6 +221,21 @@ TEST_F(Interiors, ADownloadedModelIsFurnishedOnceWithAllStandingOnItsFloorsWithi
     EXPECT_THAT(ShownIn(parts, BaseDoor), IsEmpty());
     EXPECT_THAT(ShownIn(parts, ObjectGroup::Light),
                 IsSupersetOf({"Light_LivingRoom [cuoch]", "Light_Window [window]"}));
+}
+
+TEST_F(Interiors, AModelThatCannotBeBuiltLeavesNothingBehindAndGivesTheEmptyModel) {
+    Open("1002");
+    DanjiHoRenderer& unit = Unit("101", "301호");
+    const Mesh box = Block({0, 0, 0}, {800, 300, 600});
+    SceneObject& headless = BlockModel().Add("wall_paper", {box}).Add("bed_large_mattless", {box}).Spawn();
+    const auto renderers = [] { return Service<Scenes>().FindComponents<Renderer>(Inactive::Include).size(); };
+    const std::size_t before = renderers();
+
+    unit.Model().SetHoModels({headless});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("do not pair up")));
+    EXPECT_EQ(renderers(), before);
+    EXPECT_FALSE(headless.IsLive());
+    EXPECT_THAT(Enter(unit).Pivot().Children(), IsEmpty());
 }
 
 }  // namespace

@@ -9,19 +9,9 @@ using namespace StaticAssetStrings;
 namespace {
 
 // In model units.
-constexpr float BelowDoor = 0.04f, FlushDepth = 1;
-constexpr float ProbeHeight = 200, ProbeDistance = 30;
+constexpr float BelowDoor = 0.04f;
 
-/// Empty when there is no floor.
-std::string FloorBeside(const LevelParts& parts, const SceneObject& sill) {
-    for (const float side : {1.f, -1.f}) {
-        const Vec3 above = sill.Position() + axis::Up * ProbeHeight + sill.Right() * (side * ProbeDistance);
-        for (const RaycastHit& hit : parts.RaycastAll({above, axis::Down}, LayerMask::Of(DanjiLayer::HoModel)))
-            if (hit.Object().Name() != WallName)
-                return hit.Object().Name();
-    }
-    return {};
-}
+constexpr std::array WoodenFloorNames{LivingRoomFloorName, RoomFloorName, FloorNamesV1[3], FloorNamesV1[4]};
 
 }  // namespace
 
@@ -33,15 +23,24 @@ SceneObject& GenerateDoorFloor(LevelParts& parts, const InteriorAssets& assets, 
     return sill;
 }
 
-void AdjustDoorFloor(const LevelParts& parts, const InteriorAssets& assets, SceneObject& doorFloor) {
-    const Ref<MeshRenderer> sill = doorFloor.GetComponentInChildren<MeshRenderer>();
-    const std::string floor = FloorBeside(parts, sill->Object());
+std::string FloorUnder(const LevelParts& parts, Vec3 point) {
+    for (const RaycastHit& hit : parts.RaycastAll({point, axis::Down}, LayerMask::Of(DanjiLayer::HoModel)))
+        if (const std::string& name = hit.Object().Name(); IsOneOf(FloorNames, name) || IsOneOf(FloorNamesV1, name))
+            return name;
+    return {};
+}
+
+void AdjustDoorFloor(const LevelParts& parts, const InteriorAssets& assets, SceneObject& doorFloor, Vec3 above,
+                     Vec3 across, float flushDepth) {
+    std::string floor = FloorUnder(parts, above + across);
+    if (floor.empty())
+        floor = FloorUnder(parts, above - across);
     if (floor.empty())
         return;
 
-    sill->SetMaterial(assets.GetDoorFloorMaterial(floor));
-    if (floor == LivingRoomFloorName || floor == RoomFloorName)
-        doorFloor.SetPosition(doorFloor.Position() + axis::Down * FlushDepth);
+    doorFloor.GetComponentInChildren<Renderer>()->SetMaterial(assets.GetDoorFloorMaterial(floor));
+    if (IsOneOf(WoodenFloorNames, floor))
+        doorFloor.SetPosition(doorFloor.Position() + axis::Down * flushDepth);
 }
 
 }  // namespace plinth::danji

@@ -22,7 +22,8 @@ enum class FurnitureType { Ordinary, Window, Door };
 constexpr float TextureSize = 240;
 constexpr float EdgeShadowLift = 5, RoofDrop = 0.05f, FloorRise = 0.02f;
 constexpr float WindowProbeHeight = 100, WindowProbeDistance = 30;
-constexpr float WindowLightDistance = 20, SofaLightDistance = 250;
+constexpr float SillProbeHeight = 200, SillProbeDistance = 30, SillSinkInWood = 1;
+constexpr float WindowLightDistance = 20;
 
 std::vector<Vec2> ProjectUvs(const std::vector<Vec3>& vertices, const Indices& triangles) {
     const float height = Bounds::Of(vertices).Size().y;
@@ -93,16 +94,14 @@ private:
             return;
 
         switch (FurnitureType(data.type)) {
-            case FurnitureType::Ordinary:
-                return AddOrdinary(*source, data);
-            case FurnitureType::Window:
-                return AddWindow(*source, data);
-            case FurnitureType::Door:
-                return AddDoor(*source, data);
+        case FurnitureType::Ordinary: return AddOrdinary(*source, data);
+        case FurnitureType::Window: return AddWindow(*source, data);
+        case FurnitureType::Door: return AddDoor(*source, data);
         }
     }
 
-    SceneObject& Place(ObjectGroup group, SceneObject& source, const FurnitureData& data, ShadowMode shadows = ShadowMode::Off) {
+    SceneObject& Place(ObjectGroup group, SceneObject& source, const FurnitureData& data,
+                       ShadowMode shadows = ShadowMode::Off) {
         SceneObject& copy = parts.AddCopy(group, source, shadows);
         copy.SetName(fmt::format("{} [{}]", source.Name(), data.name));
         copy.SetLocalPosition(data.position);
@@ -117,9 +116,8 @@ private:
             toCombine.emplace_back(piece);
         } else if (data.name == TableName) {
             GenerateLight(parts, assets, data.name, InteriorLight::Table, data.position, TableLightHeight);
-        } else if (data.name == SofaName && !GenerateLivingRoomLight(parts, assets, piece, data.name)) {
-            const Vec3 ahead = data.position + piece.Forward() * SofaLightDistance;
-            GenerateLight(parts, assets, data.name, InteriorLight::LivingRoom, ahead, RoomLightHeight);
+        } else if (data.name == SofaName) {
+            GenerateLivingRoomLight(parts, assets, piece, data.name, RoomLightHeight);
         }
     }
 
@@ -131,7 +129,9 @@ private:
             toCombine.emplace_back(door);
 
         SceneObject& sill = GenerateDoorFloor(parts, assets, door);
-        AdjustDoorFloor(parts, assets, sill);
+        const SceneObject& strip = sill.GetComponentInChildren<Renderer>()->Object();
+        AdjustDoorFloor(parts, assets, sill, strip.Position() + axis::Up * SillProbeHeight,
+                        strip.Right() * SillProbeDistance, SillSinkInWood);
         toCombine.emplace_back(sill);
     }
 
@@ -146,11 +146,13 @@ private:
         }
 
         toCombine.emplace_back(Place(ObjectGroup::Window, source, data, ShadowMode::On));
-        GenerateLight(parts, assets, data.name, InteriorLight::Window, data.position + forward * WindowLightDistance, WindowLightHeight);
+        GenerateLight(parts, assets, data.name, InteriorLight::Window, data.position + forward * WindowLightDistance,
+                      WindowLightHeight);
     }
 
     bool IsOverRoom(Vec3 point) const {
-        const RaycastHit hit = parts.Raycast({point + axis::Up * WindowProbeHeight, axis::Down}, LayerMask::Of(DanjiLayer::HoModel));
+        const RaycastHit hit =
+            parts.Raycast({point + axis::Up * WindowProbeHeight, axis::Down}, LayerMask::Of(DanjiLayer::HoModel));
         return hit && hit.Object().Name() == RoomFloorName;
     }
 

@@ -20,14 +20,13 @@ void GenerateLight(LevelParts& parts, const InteriorAssets& assets, std::string_
     light.SetPosition(WithY(place, height));
 }
 
-bool GenerateLivingRoomLight(LevelParts& parts, const InteriorAssets& assets, const SceneObject& sofa,
-                             std::string_view name) {
+void GenerateLivingRoomLight(LevelParts& parts, const InteriorAssets& assets, const SceneObject& sofa,
+                             std::string_view name, float height) {
+    constexpr float DistanceWithoutWall = 250;
     const Ray ahead{sofa.Position() + axis::Up * RoomLightHeight, sofa.Forward()};
-    const RaycastHit hit = parts.Raycast(ahead, LayerMask::Of(DanjiLayer::HoProjection, DanjiLayer::HoModel));
-    if (hit)
-        GenerateLight(parts, assets, name, InteriorLight::LivingRoom, (ahead.origin + hit.point) / 2.f,
-                      RoomLightHeight);
-    return bool(hit);
+    const RaycastHit wall = parts.Raycast(ahead, LayerMask::Of(DanjiLayer::HoProjection, DanjiLayer::HoModel));
+    const Vec3 place = ahead.origin + sofa.Forward() * (wall ? wall.distance / 2 : DistanceWithoutWall);
+    GenerateLight(parts, assets, name, InteriorLight::LivingRoom, place, height);
 }
 
 }  // namespace plinth::danji

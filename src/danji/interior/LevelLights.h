@@ -11,9 +11,11 @@ enum class InteriorLight { Window, LivingRoom, Room, Table };
 constexpr float WindowLightHeight = 120, RoomLightHeight = 192, TableLightHeight = 240;
 
 /// Puts a light over `place`, at `height` in the model, if the device can afford lights.
-void GenerateLight(LevelParts& parts, const InteriorAssets& assets, std::string_view name, InteriorLight type, Vec3 place, float height);
+void GenerateLight(LevelParts& parts, const InteriorAssets& assets, std::string_view name, InteriorLight type,
+                   Vec3 place, float height);
 
-/// Puts a light halfway between a sofa and the wall that it faces. False when it faces none.
-bool GenerateLivingRoomLight(LevelParts& parts, const InteriorAssets& assets, const SceneObject& sofa, std::string_view name);
+/// Puts a light halfway between a sofa and the wall that it faces, or some way ahead when it faces none.
+void GenerateLivingRoomLight(LevelParts& parts, const InteriorAssets& assets, const SceneObject& sofa,
+                             std::string_view name, float height);
 
 }  // namespace plinth::danji

@@ -1,5 +1,4 @@
 #include "danji/interior/DoorFloors.h"
-#include "danji/interior/StaticAssetStrings.h"
 #include "danji/interior/v1/ModelSteps.h"
 
 #include <fmt/format.h>
@@ -12,13 +11,9 @@ constexpr float DoorHeight = 299, InsetThickness = 15.2f, InsetShift = 0.1f;
 constexpr float SillDepthShare = 0.4f, SillSinkInWood = 0.01f;
 constexpr float ProbeHeight = 100, SideDistance = 30;
 
-/// The name of the floor at `distance` in front of a door; empty when there is none.
-std::string FloorAhead(const ModelBuild& build, const SceneObject& door, float distance) {
-    const Ray down{door.Position() + axis::Up * ProbeHeight + door.Forward() * distance, axis::Down};
-    for (const RaycastHit& hit : build.level.RaycastAll(down, LayerMask::Of(DanjiLayer::HoModel)))
-        if (hit.Object().Name() != ModelWallName)
-            return hit.Object().Name();
-    return {};
+bool HasFloorOnBothSides(const LevelParts& level, const SceneObject& door) {
+    const Vec3 above = door.Position() + axis::Up * ProbeHeight, across = door.Forward() * SideDistance;
+    return !FloorUnder(level, above + across).empty() && !FloorUnder(level, above - across).empty();
 }
 
 void AddSill(const ModelBuild& build, const SceneObject& door) {
@@ -26,17 +21,8 @@ void AddSill(const ModelBuild& build, const SceneObject& door) {
     const Vec3 scale = sill.Child(0).LocalScale();
     sill.Child(0).SetLocalScale({scale.x, scale.y, SillDepthShare});
 
-    const float halfDepth = door.LocalScale().z / 2;
-    std::string floor = FloorAhead(build, door, halfDepth);
-    if (floor.empty())
-        floor = FloorAhead(build, door, -halfDepth);
-    if (floor.empty())
-        return;
-
-    using StaticAssetStrings::FloorNamesV1;
-    sill.GetComponentInChildren<Renderer>()->SetMaterial(build.recipe.common.GetDoorFloorMaterial(floor));
-    if (floor == FloorNamesV1[3] || floor == FloorNamesV1[4])
-        sill.SetPosition(sill.Position() + axis::Down * SillSinkInWood);
+    AdjustDoorFloor(build.level, build.recipe.common, sill, door.Position() + axis::Up * ProbeHeight,
+                    door.Forward() * (door.LocalScale().z / 2), SillSinkInWood);
 }
 
 void KeepThickness(SceneObject& inset, float depth) {
@@ -83,7 +69,7 @@ void AddDoorsOf(const ModelBuild& build, const ModelPart& part) {
         SceneObject& frame = AddFrame(build, pieces[i]);
         frame.SetName(fmt::format("door_frame_{}", i));
         AddSill(build, frame);
-        door.closed = FloorAhead(build, frame, SideDistance).empty() || FloorAhead(build, frame, -SideDistance).empty();
+        door.closed = !HasFloorOnBothSides(build.level, frame);
         if (door.closed)
             frame.GetComponentInChildren<Renderer>()->SetMaterial(build.recipe.assets.DoorClose);
     }

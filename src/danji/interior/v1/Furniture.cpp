@@ -11,7 +11,6 @@ constexpr float ClusterReach = 400;
 constexpr float BedProbeRadius = 30;
 // A ray along the very face of a wall may miss the floor that ends there.
 constexpr float WallClearance = 1;
-constexpr float CouchLightDistance = 250;
 constexpr float LargeTableArea = 110;
 
 SceneObject& Place(const ModelBuild& build, SceneObject& source, Vec3 position, Vec3 forward) {
@@ -69,11 +68,7 @@ void AddCouch(const ModelBuild& build, const FurnitureOutline& outline) {
 
     SceneObject& couch = Place(build, *build.recipe.assets.CouchV1, wall ? wall.point : outline.center, forward);
     StandOnFloorUnder(build, couch, couch.Position() + forward * WallClearance);
-
-    constexpr std::string_view LightName = "cuoch";
-    if (!GenerateLivingRoomLight(build.level, build.recipe.common, couch, LightName))
-        GenerateLight(build.level, build.recipe.common, LightName, InteriorLight::LivingRoom,
-                      couch.Position() + forward * CouchLightDistance, RoomLightHeight);
+    GenerateLivingRoomLight(build.level, build.recipe.common, couch, "cuoch", build.Base() + RoomLightHeight);
 }
 
 void AddTable(const ModelBuild& build, const FurnitureOutline& outline) {
