@@ -23,7 +23,7 @@ using host::FrameStats;
 using Frame = FrameStats::Frame;
 
 constexpr IVec2 ScreenSize{540, 960};
-constexpr int DragsEachWay = 8;
+constexpr int DragsEachWay = 5;
 constexpr double SettlingSeconds = 2;
 
 Duration Logic(const FrameStats& stats, int percent) {

@@ -1,3 +1,4 @@
+#include "bench/engine/BareDraw.h"
 #include "bench/engine/ModelTown.h"
 #include "engine/EngineOptions.h"
 #include "engine/assets/AssetSource.h"
@@ -6,7 +7,9 @@
 #include "engine/render/PipelineSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Volume.h"
+#include "engine/render/gl/GraphicsDevice.h"
 #include "engine/render/gl/HeadlessContext.h"
+#include "engine/system/Screen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,10 +17,9 @@ namespace plinth {
 namespace {
 
 struct Stage {
-    /// Reading the picture back makes the time include all of the GPU's work.
     void Frame() {
         engine.RunFrame();
-        benchmark::DoNotOptimize(system.Capture());
+        FinishDrawing();
     }
 
     template <class Step>
@@ -58,9 +60,21 @@ void Town(benchmark::State& state, AntiAliasing antiAliasing, Load load) {
     });
 }
 
-/// 5,000 boxes, as separate objects in 50 materials or as the one draw per pass that no renderer can beat.
-void Boxes(benchmark::State& state, bool merged, bool movingSun) {
-    constexpr int Count = 5000, Columns = 50, MaterialCount = 50;
+constexpr int BoxCount = 5000;
+constexpr Vec3 BoxSize{1, 3, 1}, BoxesEye{0, 190, -90}, BoxesFocus{0, 0, -10};
+
+Vec3 PlaceOfBox(int index) {
+    constexpr int Columns = 50;
+    return {float(index % Columns) * 2 - Columns, 0, float(index / Columns) * 2 - BoxCount / Columns};
+}
+
+Quat SunAt(float yaw) {
+    return Euler(45, 30 + yaw, 0);
+}
+
+/// Separate objects in 50 materials. They should take at most 1.5 times as long as `BareBoxes`.
+void Boxes(benchmark::State& state, float sunStep) {
+    constexpr int MaterialCount = 50;
     Stage stage;
     stage.system.pipeline->antiAliasing = AntiAliasing::None;
 
@@ -69,49 +83,74 @@ void Boxes(benchmark::State& state, bool merged, bool movingSun) {
         materials.emplace_back(std::make_shared<Material>())
             ->SetColor(Color::FromHsv(float(i) / MaterialCount, 0.4f, 1));
 
-    const auto box = std::make_shared<Mesh>(BoxMesh({1, 3, 1}));
-    std::vector<Vec3> positions;
-    Indices triangles;
-    for (int i = 0; i < Count; ++i) {
-        const Vec3 place(float(i % Columns) * 2 - Columns, 0, float(i / Columns) * 2 - Count / Columns);
-        if (merged) {
-            for (const std::uint32_t index : box->Triangles())
-                triangles.push_back(index + std::uint32_t(positions.size()));
-            for (const Vec3& position : box->Positions())
-                positions.push_back(position + place);
-        } else {
-            SceneObject::Create("Box")
-                .AddComponent<MeshRenderer>(box, materials[i * 7 % MaterialCount])
-                .Object()
-                .SetPosition(place);
-        }
+    const auto box = std::make_shared<Mesh>(BoxMesh(BoxSize));
+    for (int i = 0; i < BoxCount; ++i) {
+        SceneObject& object = SceneObject::Create("Box");
+        object.AddComponent<MeshRenderer>(box, materials[i * 7 % MaterialCount]);
+        object.SetPosition(PlaceOfBox(i));
     }
-    if (merged)
-        SceneObject::Create("Boxes").AddComponent<MeshRenderer>(std::make_shared<Mesh>(positions, triangles),
-                                                                materials[0]);
 
     SceneObject& camera = SceneObject::Create("Camera").AddComponent<Camera>().Object();
-    camera.SetPosition({0, 190, -90});
-    camera.LookAt({0, 0, -10});
+    camera.SetPosition(BoxesEye);
+    camera.LookAt(BoxesFocus);
     Light& sun = SceneObject::Create("Sun").AddComponent<Light>();
     sun.type = LightType::Directional;
-    sun.Object().SetEulerAngles({45, 30, 0});
+    sun.Object().SetRotation(SunAt(0));
 
-    stage.Measure(state, [&] { sun.Object().RotateAround({}, axis::Up, movingSun ? 1 : 0); });
+    float yaw = 0;
+    stage.Measure(state, [&] { sun.Object().SetRotation(SunAt(yaw += sunStep)); });
+}
+
+Mesh MergedBoxes() {
+    const Mesh box = BoxMesh(BoxSize);
+    std::vector<Vec3> positions;
+    Indices triangles;
+    for (int i = 0; i < BoxCount; ++i) {
+        for (const std::uint32_t index : box.Triangles())
+            triangles.push_back(index + std::uint32_t(positions.size()));
+        for (const Vec3& position : box.Positions())
+            positions.push_back(position + PlaceOfBox(i));
+    }
+
+    Mesh merged(positions, triangles);
+    merged.RecalculateNormals();
+    return merged;
+}
+
+/// The same triangles in one bare draw per pass. Like the renderer, it keeps its shadows while the sun stands still.
+void BareBoxes(benchmark::State& state, float sunStep) {
+    const HeadlessContext context;
+    const View view{BoxesEye, LookRotation(BoxesFocus - BoxesEye), {}, ScreenMetrics().size};
+    BareDraw bare(MergedBoxes(), view, ShadowSettings().resolution);
+    bare.CastShadows(SunAt(0));
+    bare.DrawPicture();
+    FinishDrawing();
+
+    float yaw = 0;
+    for (auto _ : state) {
+        if (sunStep != 0)
+            bare.CastShadows(SunAt(yaw += sunStep));
+        bare.DrawPicture();
+        FinishDrawing();
+    }
 }
 
 #define FRAME_BENCHMARK(...)                                                                                           \
-    BENCHMARK_CAPTURE(__VA_ARGS__)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(30)
+    BENCHMARK_CAPTURE(__VA_ARGS__)                                                                                     \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseRealTime()                                                                                                \
+        ->MeasureProcessCPUTime()                                                                                      \
+        ->Iterations(30)
 
 FRAME_BENCHMARK(Town, Aliased, AntiAliasing::None, Load::Usual);
 FRAME_BENCHMARK(Town, Fxaa, AntiAliasing::Fxaa, Load::Usual);
 FRAME_BENCHMARK(Town, Msaa, AntiAliasing::Msaa, Load::Usual);
 FRAME_BENCHMARK(Town, FxaaMovingSun, AntiAliasing::Fxaa, Load::MovingSun);
 FRAME_BENCHMARK(Town, FxaaAllEffects, AntiAliasing::Fxaa, Load::AllEffects);
-FRAME_BENCHMARK(Boxes, Separate, false, false);
-FRAME_BENCHMARK(Boxes, Merged, true, false);
-FRAME_BENCHMARK(Boxes, SeparateMovingSun, false, true);
-FRAME_BENCHMARK(Boxes, MergedMovingSun, true, true);
+FRAME_BENCHMARK(Boxes, StillSun, 0);
+FRAME_BENCHMARK(BareBoxes, StillSun, 0);
+FRAME_BENCHMARK(Boxes, MovingSun, 1);
+FRAME_BENCHMARK(BareBoxes, MovingSun, 1);
 
 }  // namespace
 }  // namespace plinth
