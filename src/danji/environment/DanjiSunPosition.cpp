@@ -34,8 +34,16 @@ void DanjiSunPosition::Describe(Fields& fields) {
 }
 
 void DanjiSunPosition::OnCreate() {
-    if (sky)
-        sky->locateSun = SPACalculator::SunDirection;
+    if (!sky)
+        return;
+
+    // Every building asks in every frame whether it is night, and the calculation is long.
+    using Question = std::tuple<sys_seconds, double, double>;
+    sky->locateSun = [asked = std::optional<Question>(), answer = Vec3()](auto... question) mutable {
+        if (std::exchange(asked, Question(question...)) != Question(question...))
+            answer = SPACalculator::SunDirection(question...);
+        return answer;
+    };
 }
 
 void DanjiSunPosition::Begin(LatLng center) {

@@ -10,7 +10,7 @@ namespace {
 
 using Body = CollisionWorld::Body;
 
-constexpr std::size_t RaysPerJob = 256;
+constexpr std::size_t RaysPerJob = 64;
 
 struct BodyHit : PlacedMesh::Hit {
     const Body* body = nullptr;
