@@ -22,7 +22,7 @@ void ReadProperty(Material& material, PropertyId id, const FieldValue& from) {
 
 TexturePtr ReadPicture(AssetSource& source, const std::string& path, PixelFormat format, Sampling sampling) {
     try {
-        const auto texture = std::make_shared<Texture>(Image::Decode(source.Read(path), format), sampling);
+        const auto texture = Texture::Decode(source.Read(path), format, sampling);
         texture->name = std::filesystem::path(path).stem();
         return texture;
     } catch (const ImageError& error) {

@@ -9,20 +9,20 @@ namespace {
 // Masks and ramps are ruined by losing levels, and save nothing.
 constexpr int SmallestReducedSide = 64;
 
+template <int Channels>
+void HalveRows(const std::uint8_t* lower, const std::uint8_t* upper, int step, std::span<std::uint8_t> into) {
+    for (std::uint8_t* to = into.data(); to != into.data() + into.size(); lower += 2 * step, upper += 2 * step) {
+        for (int i = 0; i < Channels; ++i)
+            *to++ = std::uint8_t((lower[i] + lower[i + step] + upper[i] + upper[i + step] + 2) / 4);
+    }
+}
+
 Image Halved(const Image& source) {
     Image half(std::max(source.Width() / 2, 1), std::max(source.Height() / 2, 1), source.Format());
-    const int channels = source.Channels();
-    const int step = source.Width() > 1 ? channels : 0;
-
-    for (int y = 0; y < half.Height(); ++y) {
-        const auto lower = source.Row(2 * y);
-        const auto upper = source.Row(std::min(2 * y + 1, source.Height() - 1));
-        const auto row = half.Row(y);
-        for (int i = 0; i < int(row.size()); ++i) {
-            const int left = 2 * i - i % channels;
-            row[i] = std::uint8_t((lower[left] + lower[left + step] + upper[left] + upper[left + step] + 2) / 4);
-        }
-    }
+    const auto halveRows = source.Format() == PixelFormat::R8 ? HalveRows<1> : HalveRows<4>;
+    for (int y = 0; y < half.Height(); ++y)
+        halveRows(source.Row(2 * y).data(), source.Row(std::min(2 * y + 1, source.Height() - 1)).data(),
+                  source.Width() > 1 ? source.Channels() : 0, half.Row(y));
     return half;
 }
 
@@ -30,16 +30,27 @@ GLenum Layout(const Image& image) {
     return image.Format() == PixelFormat::R8 ? GL_RED : GL_RGBA;
 }
 
+void SendLevel(const Image& image, int level) {
+    glTexImage2D(GL_TEXTURE_2D, level, image.Format() == PixelFormat::R8 ? GL_R8 : GL_RGBA8, image.Width(),
+                 image.Height(), 0, Layout(image), GL_UNSIGNED_BYTE, image.Bytes().data());
+}
+
+// Halving here is many times faster than a software driver's own way, which is to draw each level.
+void SendLevelsFrom(const Image& image, int level) {
+    SendLevel(image, level);
+    if (std::max(image.Width(), image.Height()) > 1)
+        SendLevelsFrom(Halved(image), level + 1);
+}
+
 /// Leaves out the largest `skippedLevels` levels, and any more that the GPU cannot hold.
-void Send(const Image& image, int skippedLevels) {
+void Send(const Image& image, bool mipmaps, int skippedLevels) {
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
     const int side = std::max(image.Width(), image.Height());
     if (side > maxSide || (skippedLevels > 0 && side > SmallestReducedSide))
-        return Send(Halved(image), skippedLevels - 1);
+        return Send(Halved(image), mipmaps, skippedLevels - 1);
 
-    glTexImage2D(GL_TEXTURE_2D, 0, image.Format() == PixelFormat::R8 ? GL_R8 : GL_RGBA8, image.Width(), image.Height(),
-                 0, Layout(image), GL_UNSIGNED_BYTE, image.Bytes().data());
+    mipmaps && !image.Empty() ? SendLevelsFrom(image, 0) : SendLevel(image, 0);
 }
 
 }  // namespace
@@ -48,10 +59,18 @@ Texture::Texture(Image image, Sampling sampling) : image(std::move(image)), samp
     size = this->image.Size();
 }
 
+std::shared_ptr<Texture> Texture::Decode(std::string file, PixelFormat format, Sampling sampling) {
+    auto decode = [file = std::move(file), format] { return Image::Decode(file, format); };
+    const auto texture = std::make_shared<Texture>(decode(), sampling);
+    texture->decodeAgain = std::move(decode);
+    return texture;
+}
+
 void Texture::SetPixels(Image pixels) {
-    if (pixels.Size() != size || pixels.Format() != image.Format())
+    if (decodeAgain || pixels.Size() != size || pixels.Format() != image.Format())
         object = {};
 
+    decodeAgain = nullptr;
     image = std::move(pixels);
     size = image.Size();
     EditRows(0, size.y);
@@ -85,10 +104,13 @@ void Texture::Upload(int mipLimit) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleBegin, size.x, staleEnd - staleBegin, Layout(image), GL_UNSIGNED_BYTE,
                         image.Row(staleBegin).data());
     } else {
-        Send(image, sampling.mipmaps ? mipLimit : 0);
-        if (sampling.mipmaps && !image.Empty())
-            glGenerateMipmap(GL_TEXTURE_2D);
+        // The filter comes first: it tells the driver whether to make room for smaller levels.
         ApplySampling();
+        if (image.Empty() && decodeAgain)
+            image = decodeAgain();
+        Send(image, sampling.mipmaps, sampling.mipmaps ? mipLimit : 0);
+        if (decodeAgain)
+            image = Image();
     }
 
     staleBegin = staleEnd = 0;

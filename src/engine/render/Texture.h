@@ -3,6 +3,7 @@
 #include "engine/assets/Image.h"
 #include "engine/render/gl/GlObject.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,12 +33,15 @@ public:
 
     /// From a PNG or JPEG file, or a JSON file that names one and says how to read it.
     static std::shared_ptr<Texture> Load(AssetSource& source, const std::string& path);
+    /// From the bytes of a PNG or JPEG file, which it keeps in place of the pixels once those are on the GPU.
+    /// Throws `ImageError`.
+    static std::shared_ptr<Texture> Decode(std::string file, PixelFormat format, Sampling sampling);
 
     IVec2 Size() const { return size; }
     int Width() const { return size.x; }
     int Height() const { return size.y; }
 
-    /// Empty for a render texture.
+    /// Empty for a render texture, and for a file that has been drawn.
     const Image& Pixels() const { return image; }
     void SetPixels(Image pixels);
     /// For writing in place; only these rows are sent again. The size and format must stay.
@@ -63,6 +67,7 @@ private:
     bool IsUploaded(int mipLimit) const;
 
     Image image;
+    std::function<Image()> decodeAgain;
     IVec2 size;
     Sampling sampling;
     int staleBegin = 0;

@@ -149,6 +149,18 @@ TEST_F(Drawing, TheMipLimitDropsDetail) {
     EXPECT_EQ(Share(isGrey), 1);
 }
 
+TEST_F(Drawing, AFileGivesUpItsPixelsAndIsDecodedAgainWhenNeeded) {
+    const TexturePtr texture = Texture::Decode(Image::Filled(5, 3, Green).EncodePng(), PixelFormat::RGBA8, {});
+    Box({}, Vec3(2), Unlit(colors::White)).SharedMaterial()->SetTexture(property::BaseMap, texture);
+
+    for (const int mipLimit : {0, 1}) {
+        Service<Gpu>().mipLimit = mipLimit;
+        Draw();
+        EXPECT_THAT(At({}), Shows(Green));
+        EXPECT_TRUE(texture->Pixels().Empty());
+    }
+}
+
 TEST_F(Drawing, MaskedLayersShowTheirOwnBandOfAGlobalTexture) {
     Image ramp(3, 1, PixelFormat::R8);
     ramp.SetPixel(1, 0, {0.5f});

@@ -32,7 +32,7 @@ void Attach(GLuint program, GLenum stage, const ShaderSource& source, std::span<
     glShaderSource(shader, 1, &pointer, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader);  // It now lives as long as the program.
+    glDeleteShader(shader);  // It now lives as long as it is attached.
 
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -43,12 +43,21 @@ void Attach(GLuint program, GLenum stage, const ShaderSource& source, std::span<
     }
 }
 
+// A driver keeps megabytes for each compiled stage, which a linked program does not need.
+void DropStages(GLuint program) {
+    GLuint shaders[2] = {};
+    glGetAttachedShaders(program, std::size(shaders), nullptr, shaders);
+    for (const GLuint shader : shaders)
+        glDetachShader(program, shader);
+}
+
 }  // namespace
 
 ShaderProgram::ShaderProgram(const ShaderSource& source, std::span<const std::string> keywords) {
     Attach(Name(), GL_VERTEX_SHADER, source, keywords);
     Attach(Name(), GL_FRAGMENT_SHADER, source, keywords);
     glLinkProgram(Name());
+    DropStages(Name());
 
     GLint linked = 0;
     glGetProgramiv(Name(), GL_LINK_STATUS, &linked);
