@@ -9,6 +9,7 @@
 #include "engine/canvas/text/GlyphAtlas.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/pipeline/RenderScene.h"
 #include "engine/system/Screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -55,7 +56,7 @@ void CanvasSystem::FitToScreen() {
 void CanvasSystem::UpdateLayout() {
     FitToScreen();
     Service<Layout>().Flush();
-    prepared = false;
+    prepared = Service<RenderScene>().screenIsCovered = false;
 }
 
 void CanvasSystem::PrepareBatches() {
@@ -67,6 +68,9 @@ void CanvasSystem::PrepareBatches() {
     FillBatches();
     if (generation != Service<GlyphAtlas>().Generation())
         FillBatches();
+
+    const auto coversScreen = [](Canvas* canvas) { return canvas->Batch().Covers({{0, 0}, Screen::Size()}); };
+    Service<RenderScene>().screenIsCovered = std::ranges::any_of(overlays, coversScreen);
 }
 
 void CanvasSystem::FillBatches() {

@@ -79,7 +79,7 @@ void RenderSystem::Parts::DrawScreen() {
     gpu.Clear(colors::Black, false);
 
     for (const Ref<Camera>& camera : cameras) {
-        if (!camera->target)
+        if (!camera->target && !scene.screenIsCovered)
             stacks.Draw(*camera, *screen);
     }
     for (ScreenOverlay* overlay : scene.overlays.All()) {

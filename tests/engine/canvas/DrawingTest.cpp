@@ -121,6 +121,24 @@ TEST_F(CanvasDrawing, AWorldCanvasIsDrawnByTheCamerasThatSeeItsLayer) {
     EXPECT_THAT(Capture().Pixel(270, 200), LooksLike(Blue));
 }
 
+TEST_F(CanvasDrawing, CamerasRestOnlyBehindAWholeOpaqueCover) {
+    Screen::Resize({100, 100});
+    Spawn(R"({"Camera": {"clear": "Color", "background": "blue"}})");
+    const std::pair<std::string_view, bool> cases[] = {
+        {R"("Panel": {})", true},
+        {R"("Panel": {"radius": 30})", false},
+        {R"("Panel": {}, "CanvasGroup": {"alpha": 0.9})", false},
+        {R"("Panel": {}, "RectTransform": {"size": 96})", false},
+    };
+    for (const auto& [cover, rests] : cases) {
+        screen = Spawn(fmt::format(R"({{"Canvas": {{}}, "children": [{{{}}}]}})", cover));
+        Capture();
+        EXPECT_EQ(Service<RenderSystem>().Stats().drawCalls == 1, rests) << cover;
+        DestroyImmediate(screen);
+    }
+    EXPECT_THAT(Capture().Pixel(0, 0), LooksLike(Blue));
+}
+
 /// The screen with every widget, on screens of several sizes.
 class Gallery : public CanvasDrawing, public testing::WithParamInterface<IVec2> {
 protected:

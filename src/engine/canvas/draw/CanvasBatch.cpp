@@ -22,6 +22,19 @@ constexpr std::size_t IndexCount(std::size_t vertexCount) {
     return vertexCount / 4 * 6;
 }
 
+bool QuadCovers(std::span<const CanvasVertex> quad, const Rect& area) {
+    // Scaling a canvas to the screen rounds.
+    constexpr float Tolerance = 0.25f;
+    constexpr Vec2 Outwards[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Vec2 beyond = (Vec2(quad[i].position) - area.Center()) * Outwards[i] - area.Size() / 2.f;
+        if (quad[i].paint != float(Paint::Flat) || quad[i].color.a < 1 || !(std::min(beyond.x, beyond.y) > -Tolerance))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void CanvasBatch::Begin() {
@@ -84,6 +97,16 @@ void CanvasBatch::End() {
     bounds = entryBounds.empty() ? Bounds() : entryBounds.front();
     for (const Bounds& covered : entryBounds)
         bounds.Encapsulate(covered);
+}
+
+bool CanvasBatch::Covers(const Rect& area) const {
+    for (const Run& run : runs) {
+        for (std::size_t first = 0; !run.clip && first < run.vertexCount; first += 4) {
+            if (QuadCovers(std::span(vertices).subspan(run.firstVertex + first, 4), area))
+                return true;
+        }
+    }
+    return false;
 }
 
 void CanvasBatch::Upload(Gpu& gpu) {

@@ -22,6 +22,8 @@ public:
     bool Empty() const { return vertices.empty(); }
     const Bounds& WorldBounds() const { return bounds; }
     std::size_t DrawCalls() const { return runs.size(); }
+    /// Whether a plain, opaque rectangle lies over all of `area`.
+    bool Covers(const Rect& area) const;
     void Draw(Gpu& gpu, const Mat4& worldToClip, const RenderState& state);
 
 private:

@@ -60,6 +60,9 @@ struct RenderScene {
     Roster<Volume> volumes;
     Roster<Drawable> drawables;
     Roster<ScreenOverlay> overlays;
+
+    /// Set by an overlay that hides the whole screen in this frame, which spares the cameras their work.
+    bool screenIsCovered = false;
 };
 
 }  // namespace plinth::inline engine
