@@ -22,7 +22,7 @@ layout(location = 6) in vec4 row2;
 // Some surfaces are drawn twice, by different variants, and must land on the same pixels.
 invariant gl_Position;
 
-void main() {
+void PlaceVertex() {
     vec4 point = vec4(position, 1.0);
     worldPosition = vec3(dot(row0, point), dot(row1, point), dot(row2, point));
 
@@ -42,6 +42,12 @@ void main() {
     gl_Position = frame.viewProjection * vec4(worldPosition, 1.0);
 #endif
 }
+
+#ifndef OWN_VERTEX_STAGE
+void main() {
+    PlaceVertex();
+}
+#endif
 #endif
 
 #ifdef FRAGMENT

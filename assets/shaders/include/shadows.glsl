@@ -3,9 +3,19 @@
 #if defined(FRAGMENT) && defined(SHADOWS)
 uniform sampler2DShadow shadowMap;
 
+const float NormalOffsetTexels = 1.6;
+
+#ifdef ONE_CASCADE
+float Sunlit(vec3 point, vec3 normal) {
+    vec3 light = (frame.worldToLight * vec4(point + normal * (NormalOffsetTexels * frame.shadow.x), 1.0)).xyz;
+    vec2 uv = light.xy * frame.cascades[0].xy + frame.cascades[0].zw;
+    vec2 fromMiddle = abs(uv - 0.5);
+    float inside = clamp((0.498 - max(fromMiddle.x, fromMiddle.y)) * 60.0, 0.0, 1.0);
+    return mix(1.0, texture(shadowMap, vec3(uv, min(light.z, 0.99999))), inside * frame.shadow.w);
+}
+#else
 // How much of the sun reaches a point. The two cascades lie side by side in the map, the near one on the left.
 float Sunlit(vec3 point, vec3 normal) {
-    const float NormalOffsetTexels = 1.6;
     const float Margin = 0.49;
 
     vec3 light = (frame.worldToLight * vec4(point, 1.0)).xyz;
@@ -35,6 +45,7 @@ float Sunlit(vec3 point, vec3 normal) {
 
     return mix(1.0, lit / 16.0, inside * frame.shadow.w);
 }
+#endif
 #else
 float Sunlit(vec3 point, vec3 normal) {
     return 1.0;

@@ -95,7 +95,8 @@ Json PlantTemplate(const Json& entity, std::span<const std::string> meshes, cons
         models.push_back({{"name", name}, {"MeshRenderer", {{"mesh", meshes[meshOfLevel[i]]}}}});
     }
 
-    const Json detailed{{"name", "Levels"}, {"LodGroup", {{"levels", levels}}}, {"children", models}};
+    const Json detailed{
+        {"name", "Levels"}, {"LodGroup", {{"levels", levels}, {"forcedShadowLevel", 2}}}, {"children", models}};
     const Json dither{{"name", "Dither"}, {"active", false}, {"MeshRenderer", {{"mesh", meshes[meshOfLevel[2]]}}}};
     return {{"DanjiFacilityTreeEntity", entity}, {"children", Json::array({detailed, dither})}};
 }

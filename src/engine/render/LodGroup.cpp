@@ -24,9 +24,16 @@ std::size_t LodGroup::LevelFor(const View& view, float bias) {
 void LodGroup::ShowLevelFor(const View& view, float bias) {
     // All first, because levels may share renderers.
     for (const Level& level : levels)
-        Hide(level, true);
-    if (const std::size_t shown = LevelFor(view, bias); shown < levels.size())
-        Hide(levels[shown], false);
+        SetAll(level, true);
+
+    const std::size_t shown = LevelFor(view, bias);
+    if (shown >= levels.size())
+        return;
+
+    const bool isFixed = forcedLevel >= 0 && forcedShadowLevel >= 0;
+    Set(levels[shown], &Renderer::hiddenByDetail, false);
+    Set(levels[isFixed ? std::min(std::size_t(forcedShadowLevel), levels.size() - 1) : shown],
+        &Renderer::shadowlessByDetail, false);
 }
 
 Bounds LodGroup::Measure() const {
@@ -46,10 +53,15 @@ Bounds LodGroup::Measure() const {
     return all.value_or(Bounds{});
 }
 
-void LodGroup::Hide(const Level& level, bool hidden) {
+void LodGroup::SetAll(const Level& level, bool value) {
+    Set(level, &Renderer::hiddenByDetail, value);
+    Set(level, &Renderer::shadowlessByDetail, value);
+}
+
+void LodGroup::Set(const Level& level, bool Renderer::*flag, bool value) {
     for (const Ref<Renderer>& renderer : level.renderers) {
         if (renderer)
-            renderer->hiddenByDetail = hidden;
+            (*renderer).*flag = value;
     }
 }
 
@@ -61,6 +73,7 @@ void LodGroup::Level::Describe(Fields& fields) {
 void LodGroup::Describe(Fields& fields) {
     fields("levels", levels);
     fields("forcedLevel", forcedLevel);
+    fields("forcedShadowLevel", forcedShadowLevel);
 }
 
 void LodGroup::OnEnable() {
@@ -70,7 +83,7 @@ void LodGroup::OnEnable() {
 void LodGroup::OnDisable() {
     Service<RenderScene>().lodGroups.Remove(*this);
     for (const Level& level : levels)
-        Hide(level, false);
+        SetAll(level, false);
 }
 
 }  // namespace plinth::inline engine

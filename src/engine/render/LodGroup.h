@@ -32,13 +32,16 @@ public:
     std::vector<Level> levels;
     /// One beyond the last level means the last.
     int forcedLevel = Automatic;
+    /// The level that casts the shadow whichever is forced, so that forcing another leaves the shadow map as it is.
+    int forcedShadowLevel = Automatic;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
     Bounds Measure() const;
-    static void Hide(const Level& level, bool hidden);
+    static void SetAll(const Level& level, bool value);
+    static void Set(const Level& level, bool Renderer::*flag, bool value);
 
     /// In the object's own space.
     std::optional<Bounds> bounds;

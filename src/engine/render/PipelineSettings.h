@@ -36,7 +36,8 @@ struct ShadowSettings {
     int resolution = 1536;
     /// How far shadows reach beyond the nearest ground in view.
     float distance = 700;
-    /// The share of that depth which the near cascade takes.
+    /// The share of that depth which the near cascade takes. With 0 there is one cascade, sampled once for each
+    /// pixel: enough for a view from afar, where a texel is no larger than a pixel.
     float split = 0.35f;
 };
 

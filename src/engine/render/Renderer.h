@@ -36,8 +36,9 @@ public:
     /// Always current, also while disabled or inactive. Without a mesh, the object's position.
     Bounds WorldBounds() const { return CurrentPose().bounds; }
     const Pose& CurrentPose() const;
-    /// Whether a detail group is showing another level instead.
+    /// Whether a detail group is showing another level instead, and whether it casts the shadow of another.
     bool IsHiddenByDetail() const { return hiddenByDetail; }
+    bool IsShadowlessByDetail() const { return shadowlessByDetail; }
 
     void Describe(Fields& fields) override;
 
@@ -64,6 +65,7 @@ private:
     mutable std::uint64_t meshVersion = 0;
     mutable bool moved = true;
     bool hiddenByDetail = false;
+    bool shadowlessByDetail = false;
     std::vector<MaterialPtr> ownMaterials;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/render/LodGroup.h"
 #include "engine/render/pipeline/CascadeFit.h"
 #include "tests/engine/render/PictureTest.h"
 
@@ -88,6 +89,21 @@ TEST_F(Sunlight, TheMapIsKeptWhileNothingChanges) {
     EXPECT_GT(withMap, 2);
     EXPECT_EQ(System().Stats().drawCalls, 2);
     EXPECT_TRUE(IsShaded(east));
+}
+
+TEST_F(Sunlight, OneCascadeIsKeptWhileDetailChangesAroundAFixedShadowLevel) {
+    System().pipeline->shadows.split = 0;
+    LodGroup& group = SceneObject::Create("Tree").AddComponent<LodGroup>();
+    group.levels = {{0, {Box({}, Vec3(1), Unlit(Red))}}, {0, {Box({}, Vec3(0.5f), Unlit(Red))}}, {0, {pillar}}};
+    group.forcedShadowLevel = 2;
+    for (const int level : {0, 1}) {
+        group.forcedLevel = level;
+        Draw();
+        EXPECT_TRUE(IsShaded(east));
+        EXPECT_FALSE(IsShaded(west));
+        EXPECT_THAT(At({0, 4, 0}), testing::Not(Shows(Red)));
+    }
+    EXPECT_EQ(System().Stats().drawCalls, 2);
 }
 
 TEST(Cascade, MovesByWholeTexels) {

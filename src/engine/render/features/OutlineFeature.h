@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/RenderFeature.h"
+#include "engine/render/pipeline/DrawList.h"
 
 namespace plinth::inline engine {
 
@@ -13,10 +14,13 @@ public:
     void Draw(CameraPass& pass) override;
 
     PropertyId depthTexture = "_CameraCustomDepthTexture";
+    /// The layers that the depth texture holds.
+    LayerMask layerMask = LayerMask::All();
     Color color = Color::Hex(0x4A5565, 0.4f);
 
 private:
     Material material{"passes/outline"};
+    DrawList list;
 };
 
 }  // namespace plinth::inline engine

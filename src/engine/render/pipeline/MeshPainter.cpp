@@ -7,15 +7,11 @@ namespace plinth::inline engine {
 namespace {
 
 constexpr std::pair<std::uint32_t, const char*> OptionMacros[] = {
-    {ShaderOption::Shadows, "SHADOWS"},
-    {ShaderOption::Occlusion, "OCCLUSION"},
-    {ShaderOption::Lamps8, "LAMPS 8"},
-    {ShaderOption::Lamps16, "LAMPS 16"},
-    {ShaderOption::Lamps32, "LAMPS 32"},
-    {ShaderOption::DepthOnly, "DEPTH_ONLY"},
-    {ShaderOption::NoDepthTest, "NO_DEPTH_TEST"},
-    {ShaderOption::Opaque, "OPAQUE"},
-    {ShaderOption::VertexColors, "VERTEX_COLORS"},
+    {ShaderOption::Shadows, "SHADOWS"},         {ShaderOption::OneCascade, "ONE_CASCADE"},
+    {ShaderOption::Occlusion, "OCCLUSION"},     {ShaderOption::Lamps8, "LAMPS 8"},
+    {ShaderOption::Lamps16, "LAMPS 16"},        {ShaderOption::Lamps32, "LAMPS 32"},
+    {ShaderOption::DepthOnly, "DEPTH_ONLY"},    {ShaderOption::NoDepthTest, "NO_DEPTH_TEST"},
+    {ShaderOption::Opaque, "OPAQUE"},           {ShaderOption::VertexColors, "VERTEX_COLORS"},
     {ShaderOption::HasBaseMap, "HAS_BASE_MAP"},
 };
 

@@ -20,6 +20,7 @@ struct ShaderOption {
         Opaque = 1 << 7,
         VertexColors = 1 << 8,
         HasBaseMap = 1 << 9,
+        OneCascade = 1 << 10,
     };
 };
 
@@ -50,19 +51,18 @@ private:
         std::size_t count;
     };
 
-
     void Paint(std::span<const DrawItem> items, const DrawView* view, const RenderState* forcedState);
     void DrawBatch(const Batch& batch, std::uint32_t options, const RenderState& state);
- void DrawMasked(const Batch& batch);
- ShaderProgram* ProgramFor(const Material& material, std::uint32_t options);
+    void DrawMasked(const Batch& batch);
+    ShaderProgram* ProgramFor(const Material& material, std::uint32_t options);
 
     Gpu& gpu;
     Material plainDepth{"passes/depth"};
     std::unordered_map<std::uint64_t, ShaderProgram*> programs;
     std::vector<Gpu::Instance> instances;
- /// The material and options of the last batch, and whether they could be bound.
- std::pair<const Material*, std::uint32_t> bound;
- bool usable = false;
+    /// The material and options of the last batch, and whether they could be bound.
+    std::pair<const Material*, std::uint32_t> bound;
+    bool usable = false;
     std::vector<std::pair<PropertyId, Texture*>> published;
     std::unordered_map<std::size_t, TexturePtr> globals;
 };

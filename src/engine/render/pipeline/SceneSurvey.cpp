@@ -50,7 +50,7 @@ void SceneSurvey::Gather(const View& view, float lodBias) {
 
     entries.clear();
     for (const Renderer* renderer : scene.renderers.All()) {
-        if (renderer->IsHiddenByDetail())
+        if (renderer->IsHiddenByDetail() && renderer->IsShadowlessByDetail())
             continue;
 
         const Renderer::Pose& pose = renderer->CurrentPose();
@@ -73,7 +73,7 @@ void SceneSurvey::Cull(const View& view, LayerMask layers, LayerMask measuredLay
 
     for (const SceneEntry& entry : entries) {
         if (!(layers | measuredLayers).Contains(entry.layer) || !frustum.Intersects(entry.bounds) ||
-            entry.renderer->shadowMode == ShadowMode::ShadowsOnly)
+            entry.renderer->shadowMode == ShadowMode::ShadowsOnly || entry.renderer->IsHiddenByDetail())
             continue;
 
         lowestHeight = std::min(lowestHeight, entry.bounds.min.y);

@@ -69,10 +69,11 @@ std::optional<ShadowUniforms> ShadowMap::Update(const Request& request, Gpu& gpu
     ShadowUniforms uniforms{WithUnitDepth(rotation, extent),
                             {UnusedCascade, UnusedCascade},
                             {0, 0, 1.f / float(resolution), request.strength}};
-    Prepare(resolution, uniforms.worldToLight, gpu);
+    const int count = request.settings.split > 0 ? 2 : 1;
+    Prepare({count * resolution, resolution}, uniforms.worldToLight, gpu);
 
-    const Vec2 depths[] = {{start, Lerp(start, end, request.settings.split)}, {start, end}};
-    for (std::size_t i = 0; i < cascades.size(); ++i) {
+    const Vec2 depths[] = {{start, Lerp(start, end, count == 1 ? 1 : request.settings.split)}, {start, end}};
+    for (int i = 0; i < count; ++i) {
         const auto wanted = Wanted(request, depths[i], rotation);
         if (!wanted)
             continue;
@@ -80,14 +81,14 @@ std::optional<ShadowUniforms> ShadowMap::Update(const Request& request, Gpu& gpu
         const Rect square = cascades[i].square = FitCascade(cascades[i].square, *wanted, resolution);
         Redraw(i, uniforms.worldToLight, gpu, painter);
         uniforms.cascades[i] = {1.f / square.Size(), -square.min / square.Size()};
-        uniforms.shadow[int(i)] = square.Width() / float(resolution);
+        uniforms.shadow[i] = square.Width() / float(resolution);
     }
     return uniforms;
 }
 
-void ShadowMap::Prepare(int resolution, const Mat4& worldToLight, Gpu& gpu) {
-    if (!map || map->Height() != resolution) {
-        map = std::make_unique<RenderTexture>(IVec2(2 * resolution, resolution), TargetFormat::Shadow);
+void ShadowMap::Prepare(IVec2 size, const Mat4& worldToLight, Gpu& gpu) {
+    if (!map || map->Size() != size) {
+        map = std::make_unique<RenderTexture>(size, TargetFormat::Shadow);
         cascades = {};
         drawnLight.reset();
     }
@@ -106,7 +107,8 @@ void ShadowMap::FindCasters(const Request& request, const Mat4& rotation) {
     ceiling = -Infinity;
 
     for (const SceneEntry& entry : request.scene) {
-        if (entry.renderer->shadowMode == ShadowMode::Off || !request.casterLayers.Contains(entry.layer))
+        if (entry.renderer->shadowMode == ShadowMode::Off || entry.renderer->IsShadowlessByDetail() ||
+            !request.casterLayers.Contains(entry.layer))
             continue;
 
         const Bounds bounds = entry.bounds.Transformed(rotation);
@@ -148,7 +150,8 @@ void ShadowMap::Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, Me
     const IVec2 corner(int(index) * size.x, 0);
     gpu.SetTarget(*map);
     gpu.SetViewport(corner, size);
-    gpu.SetScissor(Rect::FromSize(corner, size));
+    if (size != map->Size())
+        gpu.SetScissor(Rect::FromSize(corner, size));
     if (previous)
         gpu.Clear({}, true);
     gpu.SetBlock(UniformBlock::Frame, std::as_bytes(std::span(&frame, 1)));

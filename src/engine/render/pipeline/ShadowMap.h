@@ -39,7 +39,7 @@ private:
         std::optional<std::size_t> signature;
     };
 
-    void Prepare(int resolution, const Mat4& worldToLight, Gpu& gpu);
+    void Prepare(IVec2 size, const Mat4& worldToLight, Gpu& gpu);
     void FindCasters(const Request& request, const Mat4& rotation);
     std::optional<Rect> Wanted(const Request& request, Vec2 depths, const Mat4& rotation) const;
     void Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, MeshPainter& painter);

@@ -161,9 +161,10 @@ void StackRenderer::SetUpLight(const Camera& camera, const View& fitted) {
     if (shadows && camera.shadows) {
         frame.shadows = *shadows;
         tools.painter.Publish(ShadowMapId, *shadowTexture);
+        const std::uint32_t cascades = system.pipeline->shadows.split > 0 ? 0 : ShaderOption::OneCascade;
         for (DrawItem& item : survey.list.Items()) {
             if (item.entry && item.entry->renderer->receiveShadows)
-                item.options |= ShaderOption::Shadows;
+                item.options |= ShaderOption::Shadows | cascades;
         }
     }
 
