@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/View.h"
+#include "engine/render/pipeline/FrameUniforms.h"
 
 namespace plinth::inline engine {
 class Mesh;
@@ -8,24 +9,24 @@ class Mesh;
 
 namespace plinth {
 
-/// Draws one mesh, sunlit and shadowed, with a single call for each pass and nothing of the renderer. It needs a
-/// current context, with which its objects go.
+/// Draws one mesh, sunlit and shadowed, with a single GL call for each pass. Of the renderer it uses only the shaders,
+/// so that a pixel costs the same. Its objects go with the context.
 class BareDraw {
 public:
     BareDraw(const Mesh& mesh, const View& view, int shadowResolution);
 
     void CastShadows(Quat sunRotation);
-    void DrawPicture() const;
+    void DrawPicture();
 
 private:
-    void Draw(unsigned framebuffer, IVec2 size, unsigned program, const Mat4& worldToClip) const;
+    void Draw(unsigned framebuffer, IVec2 size, unsigned program, const Mat4& worldToClip);
 
     View view;
     int shadowResolution;
     int indexCount;
     float radius;
     unsigned shadowTarget, pictureTarget, depthProgram, litProgram;
-    Mat4 worldToLight{1};
+    FrameUniforms frame{};
 };
 
 }  // namespace plinth

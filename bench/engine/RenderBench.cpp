@@ -77,6 +77,7 @@ void Boxes(benchmark::State& state, float sunStep) {
     constexpr int MaterialCount = 50;
     Stage stage;
     stage.system.pipeline->antiAliasing = AntiAliasing::None;
+    stage.system.pipeline->shadows.split = 0;
 
     std::vector<MaterialPtr> materials;
     for (int i = 0; i < MaterialCount; ++i)
@@ -119,7 +120,7 @@ Mesh MergedBoxes() {
 
 /// The same triangles in one bare draw per pass. Like the renderer, it keeps its shadows while the sun stands still.
 void BareBoxes(benchmark::State& state, float sunStep) {
-    const HeadlessContext context;
+    const Stage stage;
     const View view{BoxesEye, LookRotation(BoxesFocus - BoxesEye), {}, ScreenMetrics().size};
     BareDraw bare(MergedBoxes(), view, ShadowSettings().resolution);
     bare.CastShadows(SunAt(0));
