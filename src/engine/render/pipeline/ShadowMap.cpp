@@ -3,6 +3,7 @@
 #include "engine/render/PipelineSettings.h"
 #include "engine/render/View.h"
 #include "engine/render/pipeline/CascadeFit.h"
+#include "engine/system/Time.h"
 
 #include <climits>
 
@@ -12,6 +13,11 @@ namespace {
 // The depth range moves in steps, so that a caster coming or going far away leaves it alone.
 constexpr float DepthStep = 128;
 constexpr int MinResolution = 64, MaxResolution = 4096;
+
+// Of the far cascade's side: what it takes in besides while the camera swings it about.
+constexpr float SwingMargin = 0.25f;
+// Culling switches casters on and off in nearly every frame of a move, and no one sees a shadow come that late.
+constexpr int MaxFramesUnchecked = 7;
 
 // Both faces cast: a room's walls and ceiling face inwards, yet must keep the sun out.
 constexpr RenderState CasterState{.cull = Cull::Off, .colorWrite = false, .depthBias = -4};
@@ -72,14 +78,18 @@ std::optional<ShadowUniforms> ShadowMap::Update(const Request& request, Gpu& gpu
     const int count = request.settings.split > 0 ? 2 : 1;
     Prepare({count * resolution, resolution}, uniforms.worldToLight, gpu);
 
+    const bool moved = std::exchange(lastView, view.WorldToView()) != view.WorldToView();
+    const bool moving = std::exchange(lastFrame, Time::Frame()) + 1 == Time::Frame() && moved;
     const Vec2 depths[] = {{start, Lerp(start, end, count == 1 ? 1 : request.settings.split)}, {start, end}};
     for (int i = 0; i < count; ++i) {
         const auto wanted = Wanted(request, depths[i], rotation);
         if (!wanted)
             continue;
 
-        const Rect square = cascades[i].square = FitCascade(cascades[i].square, *wanted, resolution);
-        Redraw(i, uniforms.worldToLight, gpu, painter);
+        if (Fit(i, *wanted, moving))
+            Redraw(i, uniforms.worldToLight, gpu, painter);
+
+        const Rect& square = cascades[i].square;
         uniforms.cascades[i] = {1.f / square.Size(), -square.min / square.Size()};
         uniforms.shadow[i] = square.Width() / float(resolution);
     }
@@ -127,6 +137,22 @@ std::optional<Rect> ShadowMap::Wanted(const Request& request, Vec2 depths, const
 
     const Rect shaded{Vec2(glm::max(seen->min, extent.min)), Vec2(glm::min(seen->max, extent.max))};
     return shaded.Width() > 0 && shaded.Height() > 0 ? std::optional(shaded) : std::nullopt;
+}
+
+bool ShadowMap::Fit(int index, const Rect& wanted, bool moving) {
+    Cascade& cascade = cascades[index];
+    const Rect before = cascade.square;
+    const bool swings = moving && index > 0 && cascade.signature;
+    if (!swings) {
+        cascade.square = FitCascade(before, wanted, map->Height());
+    } else if (!before.Contains(wanted.min) || !before.Contains(wanted.max)) {
+        const Vec2 margin(std::max(wanted.Width(), wanted.Height()) * SwingMargin);
+        cascade.square = FitCascade({}, {wanted.min - margin, wanted.max + margin}, map->Height());
+    }
+
+    const bool canWait = moving && cascade.signature && cascade.square == before;
+    cascade.framesUnchecked = canWait && cascade.framesUnchecked < MaxFramesUnchecked ? cascade.framesUnchecked + 1 : 0;
+    return cascade.framesUnchecked == 0;
 }
 
 void ShadowMap::Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, MeshPainter& painter) {

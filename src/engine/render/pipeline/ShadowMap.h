@@ -9,7 +9,7 @@ struct ShadowSettings;
 struct View;
 
 /// The sun's shadows for one camera and its stack. A cascade is drawn again only when the light, the casters in it or
-/// the square that it covers have changed.
+/// the square that it covers have changed. While the camera moves, it puts off what it can.
 class ShadowMap {
 public:
     /// What to cast shadows for.
@@ -37,15 +37,20 @@ private:
         Rect square;
         /// Of what it holds; none while it is clear.
         std::optional<std::size_t> signature;
+        int framesUnchecked = 0;
     };
 
     void Prepare(IVec2 size, const Mat4& worldToLight, Gpu& gpu);
     void FindCasters(const Request& request, const Mat4& rotation);
     std::optional<Rect> Wanted(const Request& request, Vec2 depths, const Mat4& rotation) const;
+    /// Whether it has to be looked at in this frame.
+    bool Fit(int index, const Rect& wanted, bool moving);
     void Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, MeshPainter& painter);
 
     std::unique_ptr<RenderTexture> map;
     std::optional<Mat4> drawnLight;
+    Mat4 lastView{0};
+    std::uint64_t lastFrame = 0;
     std::array<Cascade, 2> cascades;
     std::vector<Caster> casters;
     /// Around all casters, in light space.

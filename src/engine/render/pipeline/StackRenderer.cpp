@@ -39,6 +39,21 @@ float HorizonOf(const View& view) {
     return rise(0) > 0 ? 0 : rise(1) <= 0 ? 1 : InverseLerp(rise(0), rise(1), 0);
 }
 
+/// Whether they differ in nothing but their far planes.
+bool SeeAlike(View a, const View& b) {
+    a.lens.farClip = b.lens.farClip;
+    return a.ViewProjection() == b.ViewProjection();
+}
+
+/// Whether nothing shows through its front faces.
+bool IsSolid(const Renderer& renderer) {
+    return renderer.shadowMode != ShadowMode::ShadowsOnly && !renderer.IsHiddenByDetail() &&
+           std::ranges::all_of(renderer.materials, [](const MaterialPtr& material) {
+               return !material || (material->state.blend == Blend::Opaque && material->state.colorWrite &&
+                                    material->state.cull != Cull::Front && !material->HasHoles());
+           });
+}
+
 const VolumeProfile* ProfileFor(const Camera& camera) {
     const VolumeProfile* profile = nullptr;
     for (const Volume* volume : Service<RenderScene>().volumes.All()) {
@@ -130,6 +145,8 @@ void StackRenderer::DrawCamera(const Camera& camera, const View& fitted, RenderT
     list.Sort();
 
     Clear(camera, picture, output);
+    if (!camera.overlay && !camera.postProcessing)
+        BlockWhatOverlaysHide(camera, fitted);
     tools.painter.Draw(list.Queues(INT_MIN, render_queue::LastOpaque), &drawView);
     if (showsSky)
         DrawSky(fitted);
@@ -185,6 +202,25 @@ void StackRenderer::Clear(const Camera& camera, RenderTexture& picture, RenderTe
         gpu.Clear({}, true);
         tools.Show(output);
     }
+}
+
+// What an overlay with fresh depth will paint over need not be shaded first.
+void StackRenderer::BlockWhatOverlaysHide(const Camera& base, const View& fitted) {
+    LayerMask layers;
+    for (const Camera* camera : cameras) {
+        if (camera->overlay && camera->clear != ClearMode::Nothing &&
+            SeeAlike(camera->CurrentView(), base.CurrentView()))
+            layers = layers | camera->cullingMask;
+    }
+
+    const Frustum frustum = Frustum::From(fitted.ViewProjection());
+    blockers.Clear();
+    for (const SceneEntry& entry : survey.entries) {
+        if (layers.Contains(entry.layer) && frustum.Intersects(entry.bounds) && IsSolid(*entry.renderer))
+            blockers.AddDepth(entry, INT_MIN, INT_MAX);
+    }
+    blockers.Sort();
+    tools.painter.DrawDepth(blockers.Items(), {.colorWrite = false});
 }
 
 void StackRenderer::DrawSky(const View& view) {

@@ -26,6 +26,7 @@ private:
     void DrawCamera(const Camera& camera, const View& fitted, RenderTexture& picture, RenderTexture& output);
     void SetUpLight(const Camera& camera, const View& fitted);
     void Clear(const Camera& camera, RenderTexture& picture, RenderTexture& output);
+    void BlockWhatOverlaysHide(const Camera& base, const View& fitted);
     void DrawSky(const View& view);
     void RunFeatures(const Camera& camera, RenderFeature::Stage stage, CameraPass& pass);
     void Finish(const Camera& camera, CameraPass& pass);
@@ -33,6 +34,7 @@ private:
     const RenderSystem& system;
     PassTools& tools;
     SceneSurvey survey;
+    DrawList blockers;
     Lamps lamps;
     PostProcessor post;
     Material sky{"passes/sky"};
