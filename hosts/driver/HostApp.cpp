@@ -122,8 +122,9 @@ void HostApp::OnBroadcast(std::string_view action, const char* extras) {
 }
 
 void HostApp::OnOrientation(plinth_orientation orientation) {
+    constexpr const char* Names[] = {"portrait", "landscape-right", "landscape-left"};
     const bool portrait = orientation == PLINTH_PORTRAIT;
-    listener({{"event", "orientation"}, {"value", portrait ? "portrait" : "landscape-right"}});
+    listener({{"event", "orientation"}, {"value", Names[orientation]}});
 
     // The first request for portrait must not turn a window that the user made wide.
     if (std::exchange(turned, !portrait) == portrait)

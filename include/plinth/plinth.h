@@ -32,7 +32,7 @@ PLINTH_API const char* plinth_last_error(void);
 /** The broadcast that asks the host to show or hide the status bar. Its extra "show" is a boolean. */
 #define PLINTH_TOGGLE_STATUS_BAR "com.hestara.plinth.ToggleStatusBar"
 
-typedef enum plinth_orientation { PLINTH_PORTRAIT, PLINTH_LANDSCAPE_RIGHT } plinth_orientation;
+typedef enum plinth_orientation { PLINTH_PORTRAIT, PLINTH_LANDSCAPE_RIGHT, PLINTH_LANDSCAPE_LEFT } plinth_orientation;
 
 /** What the module tells the host. Any may be null. A callback may post messages and input, and resize. */
 typedef struct plinth_callbacks {

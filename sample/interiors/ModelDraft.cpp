@@ -91,8 +91,8 @@ Shape AboveCounter(const Furnishing* kind) {
             Tube({{0, 0, 0}, {0, 24, 0}, {0, 28, 4}, {0, 28, 14}, {0, 24, 17}}, 1.3f).Moved({0, CounterTop, -24}),
             Steel);
 
-    const Shape cupboard = Shaded(AtBack(size, 32, 155, size.y), Cream) +
-                           Fronts({size.x, size.y - 155}, {1, 1}, {0, 155, 33 - size.z / 2}, White);
+    Shape cupboard = Shaded(AtBack(size, 32, 155, size.y), Cream) +
+                     Fronts({size.x, size.y - 155}, {1, 1}, {0, 155, 33 - size.z / 2}, White);
     if (kind != &f::Cooker)
         return cupboard;
     return cupboard + Block({54, 1, 46}, {0, CounterTop, 0}, Charcoal) +

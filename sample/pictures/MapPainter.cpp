@@ -82,7 +82,7 @@ void MapPainter::BlendRow(int y, Color color) {
             continue;
         for (int channel = 0; channel < channels; ++channel) {
             std::uint8_t& value = row[x * channels + channel];
-            value = std::uint8_t(value + (target[channel] - value) * alpha + 0.5f);
+            value = std::uint8_t(std::lrint(value + (target[channel] - value) * alpha));
         }
     }
 }

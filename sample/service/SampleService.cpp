@@ -71,7 +71,7 @@ private:
             return {};
         --latest->second.remaining;
 
-        const Fault fault = latest->second;
+        Fault fault = latest->second;
         changed.wait_for(lock, fault.delay, [&, before = healings] { return stopping || healings != before; });
         return fault;
     }

@@ -16,7 +16,8 @@ void CallbackHost::SetStatusBarVisible(bool visible) {
 }
 
 void CallbackHost::SetOrientation(Orientation orientation) {
-    Call(callbacks.orientation, orientation == Orientation::Portrait ? PLINTH_PORTRAIT : PLINTH_LANDSCAPE_RIGHT);
+    constexpr plinth_orientation Values[] = {PLINTH_PORTRAIT, PLINTH_LANDSCAPE_RIGHT, PLINTH_LANDSCAPE_LEFT};
+    Call(callbacks.orientation, Values[int(orientation)]);
 }
 
 void CallbackHost::SetKeyboardWanted(bool wanted) {

@@ -43,6 +43,7 @@ DeviceFacts FactsOf(const plinth_device& device) {
     const int installedMb = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
     return {
         .memoryMB = device.memory_mb ? device.memory_mb : installedMb,
+        .name = system.nodename,
         .model = device.model ? device.model : system.machine,
         .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
         .graphicsDevice = GraphicsDeviceName(),

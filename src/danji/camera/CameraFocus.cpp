@@ -146,7 +146,7 @@ void CameraFocus::AimAtDong(Vec3 pivot, const Bounds& bounds) {
 }
 
 WindowEyes CameraFocus::AimAtWindow(Vec3 eye, Vec3 windowPoint, float height, float backOffset) {
-    const WindowEyes eyes = WindowEyes::Find(eye, windowPoint, height, backOffset);
+    WindowEyes eyes = WindowEyes::Find(eye, windowPoint, height, backOffset);
     rig.pivot = eyes.window + rig.settings.eyeOffset;
     rig.targetFieldOfView = rig.settings.windowFocusFOV;
     window.Begin(eyes);

@@ -12,7 +12,7 @@ namespace plinth::danji {
 namespace {
 
 RenderTexturePtr ScreenSizedTexture(const std::string& name) {
-    const auto texture = std::make_shared<RenderTexture>(Screen::Metrics().size);
+    auto texture = std::make_shared<RenderTexture>(Screen::Metrics().size);
     texture->name = name;
     return texture;
 }

@@ -8,12 +8,14 @@ namespace plinth::inline data {
 Task<std::vector<AssetBundlePtr>> AssetBundleCDNFetcher::GetAssetBundles(std::vector<std::string> names,
                                                                          ProgressDelegate) const {
     std::vector<Task<std::optional<BundleVersion>>> lookups;
+    lookups.reserve(names.size());
     for (const std::string& name : names)
         lookups.push_back(TryGetVersion(name));
     const auto versions = co_await WhenAll(std::move(lookups));
     logger.WriteDebug("Total : {0}", versions.size());
 
     std::vector<Task<AssetBundlePtr>> downloads;
+    downloads.reserve(versions.size());
     for (const auto& version : versions)
         downloads.push_back(GetIfPublished(version));
     co_return co_await WhenAll(std::move(downloads));

@@ -74,7 +74,7 @@ void Read(Reply& value, T& field) {
     if (value.is_null() || (!std::same_as<T, std::string> && IsBlank(value))) {
         if constexpr (requires { field.absent; })
             field.absent = true;
-    } else if constexpr (std::same_as<T, std::string>) {
+    } else if constexpr (std::same_as<T, std::string>) {  // NOLINT(bugprone-branch-clone): discarded branches
         field = TakeText(value);
     } else if constexpr (std::same_as<T, bool>) {
         field = ToBool(value);

@@ -10,7 +10,7 @@ namespace plinth::inline engine {
 namespace {
 
 std::vector<float> Numbers(const FieldValue& from, std::size_t fewest, std::size_t most) {
-    const auto numbers = from.As<std::vector<float>>();
+    auto numbers = from.As<std::vector<float>>();
     if (numbers.size() < fewest || numbers.size() > most)
         from.Fail("the list has the wrong length");
     return numbers;

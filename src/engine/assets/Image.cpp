@@ -7,7 +7,7 @@ namespace plinth::inline engine {
 namespace {
 
 std::uint8_t ToByte(float channel) {
-    return channel > 0 ? std::uint8_t(Clamp01(channel) * 255 + 0.5f) : 0;
+    return channel > 0 ? std::uint8_t(std::lrint(Clamp01(channel) * 255)) : 0;
 }
 
 /// The two pixels that a coordinate lies between, and the weight of the second.

@@ -56,7 +56,7 @@ void TemplateLoader::Build(Json& node, SceneObject& object, const std::string& f
         else if (downloaded && makers.contains(key) && !content.contains(key))
             value.Fail("a bundle cannot use this component");
         else if (const auto maker = makers.find(key); maker != makers.end())
-            pending.push_back({&object.Attach(maker->second), &node[key], where + "." + key});
+            pending.push_back({&object.Attach(maker->second), &node[key], fmt::format("{}.{}", where, key)});
         else if (key != "name" && key != "children")
             value.Fail("there is no such key or component");
     }

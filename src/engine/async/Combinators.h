@@ -47,6 +47,7 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     co_await WhenAll(std::move(stores));
 
     std::vector<T> results;
+    results.reserve(slots.size());
     for (std::optional<T>& slot : slots)
         results.push_back(std::move(*slot));
     co_return results;

@@ -191,8 +191,9 @@ private:
             AppendChannel(attributes, "NORMAL", vertices.normals, first, end, Vec3(0), mirrored);
         AppendChannel(attributes, "TEXCOORD_0", vertices.uvs, first, end, Vec2(0),
                       [](Value v) { return Vec2(v.x, 1 - v.y); });
-        AppendChannel(attributes, "COLOR_0", vertices.colors, first, end, colors::White,
-                      [](Value v) { return Color{ToSrgb(v.r), ToSrgb(v.g), ToSrgb(v.b), float(v.a)}; });
+        AppendChannel(attributes, "COLOR_0", vertices.colors, first, end, colors::White, [](Value v) {
+            return Color{ToSrgb(v.r), ToSrgb(v.g), ToSrgb(v.b), float(v.a)};
+        });
     }
 
     Indices ReadTriangles(const tinygltf::Primitive& primitive, std::size_t firstVertex, std::size_t vertexCount) {
@@ -226,6 +227,7 @@ std::vector<MeshPtr> ReadGlb(std::string_view file) {
     MeshReader reader(model);
 
     std::vector<MeshPtr> meshes;
+    meshes.reserve(model.meshes.size());
     for (const tinygltf::Mesh& mesh : model.meshes)
         meshes.push_back(reader.Read(mesh));
     return meshes;

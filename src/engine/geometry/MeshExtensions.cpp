@@ -42,7 +42,7 @@ Mesh Placed(const CombineInstance& instance) {
     if (!instance.mesh || (instance.subMesh && *instance.subMesh >= instance.mesh->SubMeshes().size()))
         throw std::invalid_argument("a mesh or sub-mesh to combine is missing");
 
-    Mesh placed = instance.subMesh ? std::move(*GetSubmesh(*instance.mesh, int(*instance.subMesh))) : *instance.mesh;
+    Mesh placed = instance.subMesh ? *GetSubmesh(*instance.mesh, int(*instance.subMesh)) : *instance.mesh;
     if (instance.transform != Mat4(1))
         placed.Transform(instance.transform);
     return placed;

@@ -24,7 +24,7 @@ MeshPtr DecalProjector::Project() {
         }
     }
 
-    const auto mesh = std::make_shared<Mesh>(builder.Finish());
+    auto mesh = std::make_shared<Mesh>(builder.Finish());
     MeshRenderer& renderer = Object().GetOrAddComponent<MeshRenderer>();
     renderer.mesh = mesh;
     renderer.shadowMode = ShadowMode::Off;

@@ -30,7 +30,7 @@ std::shared_ptr<RenderFeature> ReadFeature(const std::string& name, const FieldV
         if (key != "type")
             continue;
 
-        const auto feature = MakeFeature(value);
+        auto feature = MakeFeature(value);
         feature->name = name;
         Fields fields = Fields::Of(*feature);
         fields("active", feature->active);
@@ -45,7 +45,7 @@ std::shared_ptr<RenderFeature> ReadFeature(const std::string& name, const FieldV
 
 RendererDataPtr RendererData::Load(AssetSource& source, const std::string& path) {
     const Json json = source.ReadJson(path);
-    const auto data = std::make_shared<RendererData>();
+    auto data = std::make_shared<RendererData>();
     for (const auto& [name, feature] : FieldValue(json, source, path).Members())
         data->features.push_back(ReadFeature(name, feature));
     return data;
@@ -59,7 +59,7 @@ void ShadowSettings::Describe(Fields& fields) {
 }
 
 PipelineSettingsPtr PipelineSettings::Load(AssetSource& source, const std::string& path) {
-    const auto settings = std::make_shared<PipelineSettings>();
+    auto settings = std::make_shared<PipelineSettings>();
     Fields fields;
     fields("shadows", settings->shadows);
     fields("antiAliasing", settings->antiAliasing);

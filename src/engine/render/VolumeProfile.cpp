@@ -19,7 +19,7 @@ void DepthOfField::Describe(Fields& fields) {
 }
 
 VolumeProfilePtr VolumeProfile::Load(AssetSource& source, const std::string& path) {
-    const auto profile = std::make_shared<VolumeProfile>();
+    auto profile = std::make_shared<VolumeProfile>();
     Fields fields;
     fields("bloom", profile->bloom);
     fields("depthOfField", profile->depthOfField);

@@ -83,7 +83,7 @@ Ref<SceneObject> Scenes::Find(std::string_view path) const {
             if (!child->active)
                 continue;
             if (child->name == path.substr(0, slash)) {
-                const Ref<SceneObject> found = slash == path.npos ? *child : child->FindChild(path.substr(slash + 1));
+                Ref<SceneObject> found = slash == path.npos ? *child : child->FindChild(path.substr(slash + 1));
                 if (found && found->ActiveInHierarchy())
                     return found;
             }

@@ -14,7 +14,7 @@ constexpr std::uint8_t Invalid = 255, Blank = 254, Padding = 253;
 constexpr auto Values = [] {
     std::array<std::uint8_t, 256> values{};
     values.fill(Invalid);
-    for (std::uint8_t i = 0; i < Alphabet.size(); ++i)
+    for (std::size_t i = 0; i < Alphabet.size(); ++i)
         values[Alphabet[i]] = i;
     values[' '] = values['\t'] = values['\r'] = values['\n'] = Blank;
     values['='] = Padding;

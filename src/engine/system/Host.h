@@ -6,7 +6,7 @@
 
 namespace plinth::inline engine {
 
-enum class Orientation { Portrait, LandscapeRight };
+enum class Orientation { Portrait, LandscapeRight, LandscapeLeft };
 
 /// The app that embeds the engine. This base hears everything and does nothing.
 class IHost {

@@ -34,6 +34,7 @@ std::vector<const DevCommands::CommandInfo*> SuggestCommands(const DevCommands& 
 
 std::string SuggestionLabel(const DevCommands::CommandInfo& command) {
     std::vector<std::string> types;
+    types.reserve(command.paramTypes.size());
     for (const std::string_view type : command.paramTypes)
         types.push_back(fmt::format("<size=40><color=#4A84B9>{}</color></size>", type));
     return fmt::format("{} {}", command.Name, fmt::join(types, " "));

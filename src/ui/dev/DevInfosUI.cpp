@@ -40,7 +40,7 @@ Facts CollectFacts(const LaunchOptions& options) {
                                {"domain", options.Domain()},
                                {"systemMemorySize", std::to_string(device.memoryMB)},
                                {"deviceModel", device.model},
-                               {"deviceName", device.operatingSystem},
+                               {"deviceName", device.name},
                                {"graphicsDeviceType", device.graphicsApi},
                                {"safeArea size", fmt::format("({:.2f}, {:.2f}) / ({},{})", safeSize.x, safeSize.y,
                                                              Screen::Width(), Screen::Height())}});

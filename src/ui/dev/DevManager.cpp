@@ -81,7 +81,7 @@ void DevManager::AddViewCommands() {
 void DevManager::AddSettingCommands() {
     commands.Add("debugrenderframe", [this] { IdleRenderFrameInterval = 1; });
     commands.Add("idlerenderframeinterval", [this](int interval) { IdleRenderFrameInterval = interval; });
-    commands.Add("landscape", [] { Host().SetOrientation(Orientation::LandscapeRight); });
+    commands.Add("landscape", [] { Host().SetOrientation(Orientation::LandscapeLeft); });
     commands.Add("portrait", [] { Host().SetOrientation(Orientation::Portrait); });
     commands.Add(
         "sethauth", [](const std::string& hauth) { Service<AWSPinpointManager>().SetTestHauth(hauth); },

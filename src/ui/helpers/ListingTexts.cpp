@@ -13,7 +13,8 @@ constexpr std::int64_t UnitsPerCheon = 1'000;
 constexpr std::int64_t LeastShownInUnits = 10;
 
 std::string InTenthsOf(std::int64_t quantity, std::int64_t whole) {
-    return FormatNumber(double(quantity / (whole / 10)) / 10, "0.#");
+    const std::int64_t tenths = quantity / (whole / 10);
+    return FormatNumber(double(tenths) / 10, "0.#");
 }
 
 std::string TextAt(std::initializer_list<const char*> texts, auto member) {
@@ -65,6 +66,7 @@ std::string ItemTitle(std::span<const ItemData* const> itemDatas) {
     std::ranges::sort(open);
 
     std::vector<std::string> texts;
+    texts.reserve(open.size());
     for (const ItemData::TranType type : open)
         texts.push_back(ConvertTradeTypeString(type));
     return fmt::format("{}", fmt::join(texts, "/"));

@@ -35,7 +35,7 @@ std::optional<Bound2D> DanjiFacility::PlaceOnFootprint(QuadFit quadFit) {
     if (data.coordinatesType != "POLYGON" || data.Coordinates.size() <= 3)
         return {};
 
-    const std::optional<Bound2D> bound = CalculateBound(data.Coordinates, quadFit);
+    std::optional<Bound2D> bound = CalculateBound(data.Coordinates, quadFit);
     if (bound) {
         Object().SetPosition(FromXZ(bound->centre, RaycastToSurface(FromXZ(bound->centre)).point.y));
         Object().SetForward(FromXZ(bound->AxisB()));

@@ -51,7 +51,8 @@ double JulianDay(const SPAData& date, double universalHours) {
     const double day = std::trunc(365.25 * (year + 4716)) + std::trunc(30.6001 * (month + 1)) + date.Day +
                        universalHours / 24 - 1524.5;
     const int century = year / 100;
-    return day > LastDayOfJulianCalendar ? day + (2 - century + century / 4) : day;
+    const int droppedLeapDays = 2 - century + century / 4;
+    return day > LastDayOfJulianCalendar ? day + droppedLeapDays : day;
 }
 
 /// Where the sun stands on the sky of one place.

@@ -29,12 +29,12 @@ void StandOnFloorUnder(const ModelBuild& build, SceneObject& piece, Vec3 point) 
 
 /// Passes through other levels, which may stand where this one is built.
 RaycastHit FindWallBehindBed(const LevelParts& level, const Ray& path, DanjiLayer layer) {
-    const RaycastHit hit = Physics::SphereCast(path, BedProbeRadius, Infinity, LayerMask::Of(layer));
+    RaycastHit hit = Physics::SphereCast(path, BedProbeRadius, Infinity, LayerMask::Of(layer));
     if (!hit || hit.Object().IsWithin(level.Pivot()))
         return hit;
 
     hit.collider->SetEnabled(false);
-    const RaycastHit beyond = FindWallBehindBed(level, path, layer);
+    RaycastHit beyond = FindWallBehindBed(level, path, layer);
     hit.collider->SetEnabled(true);
     return beyond;
 }

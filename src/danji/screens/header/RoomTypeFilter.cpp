@@ -59,6 +59,7 @@ void RoomTypeFilter::MakeChips() {
 void RoomTypeFilter::FillRows() {
     SceneObject& root = header.Object();
     std::vector<float> widths;
+    widths.reserve(chips.size());
     for (const Ref<RoomTypeEntry>& chip : chips)
         widths.push_back(chip->Size());
 

@@ -61,7 +61,7 @@ void PointerDispatcher::Dispatch(std::span<const Touch> touches) {
 
 PointerDispatcher::Press PointerDispatcher::Begin(const PointerEvent& event) {
     const Ref<SceneObject> hit = TopmostAt(event.position);
-    const Press press{NearestWith<IPointerHandler>(hit), NearestWith<IDragHandler>(hit)};
+    Press press{NearestWith<IPointerHandler>(hit), NearestWith<IDragHandler>(hit)};
     Send(press.pressed, &IPointerHandler::OnPointerDown, event);
     return press;
 }

@@ -37,7 +37,7 @@ MeshPtr GenerateMesh(Polygon faces, const Polygon& boundary = {}) {
     const std::size_t count = faces.size();
     faces.insert(faces.end(), boundary.begin(), boundary.end());
 
-    const auto mesh = std::make_shared<Mesh>(Mesh::FromTriangleList(std::move(faces)));
+    auto mesh = std::make_shared<Mesh>(Mesh::FromTriangleList(std::move(faces)));
     mesh->SetUvs(UVHelper::CreateUVForAroundBuilding(mesh->Normals()));
     if (!boundary.empty()) {
         mesh->SetTriangles(SequentialIndices(count));

@@ -45,7 +45,7 @@ int DrawTemplate(int count) {
 /// The renderer at "Center/Model", if there is one.
 Ref<Renderer> ShadowlessBody(SceneObject& instance) {
     const Ref<SceneObject> model = instance.FindChild("Center/Model");
-    const Ref<Renderer> renderer = model ? model->GetComponent<Renderer>() : nullptr;
+    Ref<Renderer> renderer = model ? model->GetComponent<Renderer>() : nullptr;
     if (renderer)
         renderer->shadowMode = ShadowMode::Off;
     return renderer;
