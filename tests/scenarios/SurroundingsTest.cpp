@@ -104,6 +104,15 @@ TEST_F(Surroundings, ANeighbourWhosePlanFailsLeavesTheScreenFreeForAnotherTry) {
     WaitUntil([] { return TitleColor() != colors::White; }, "the selection");
 }
 
+TEST_F(Surroundings, ANeighbourWithoutAPlanIsSelectedAllTheSame) {
+    Open();
+    PanToNeighbour();
+    for (const char* route : {"/decal_json", "/decal_image"})
+        service.Inject(route, Fault::Status(404));
+    TapText(NeighbourTitle);
+    WaitUntil([] { return TitleColor() != colors::White; }, "the selection");
+}
+
 TEST_F(Surroundings, ARingThatFailsLeavesTheOthersForTheWindowView) {
     service.Inject("/around?distance=2", Fault::Status(500));
     Open();

@@ -6,6 +6,7 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/ui/UiTest.h"
 #include "ui/popups/MessageBox.h"
+#include "ui/sheets/TermsAndPoliciesPopup.h"
 #include "ui/sheets/TermsWebView.h"
 
 namespace plinth {
@@ -76,6 +77,15 @@ TEST_F(Sheets, APageThatIgnoresBackIsLeftAtTheSecondPress) {
         RunFrames(2);
         EXPECT_EQ(terms.IsVisible(), staysOpen);
     }
+}
+
+TEST_F(Sheets, BackClosesTheListOfTermsRatherThanWhatIsUnderIt) {
+    const BackCounter& below = BackCounter::PushOn(ui);
+    const ScreenUI& list = ui.Open<TermsAndPoliciesPopup>();
+    Press(Key::Escape);
+    RunFrames(2);
+    EXPECT_FALSE(list.IsVisible());
+    EXPECT_EQ(below.presses, 0);
 }
 
 TEST_F(Sheets, ALoadErrorOffersARetryAndLeavesBackToTheScreenBelow) {
