@@ -10,7 +10,6 @@ namespace plinth::inline engine {
 /// Tells whether its source has been cancelled; the default token never is. Any thread may ask.
 class CancellationToken {
 public:
-    bool CanBeCancelled() const { return flag != nullptr; }
     bool IsCancelled() const { return flag && *flag; }
     void ThrowIfCancelled() const {
         if (IsCancelled())
@@ -32,12 +31,6 @@ public:
     CancellationToken Token() const { return token; }
     bool IsCancelled() const { return token.IsCancelled(); }
     void Cancel() { *token.flag = true; }
-    /// Cancels the tokens handed out so far, and returns a fresh one.
-    CancellationToken Renew() {
-        Cancel();
-        *this = {};
-        return token;
-    }
 
 private:
     CancellationToken token;

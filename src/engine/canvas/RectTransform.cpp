@@ -37,11 +37,6 @@ void RectTransform::SetAnchoredPosition(Vec2 value) {
     Place();
 }
 
-void RectTransform::SetAnchoredPosition3D(Vec3 value) {
-    Object().SetLocalPosition(Vec3(placedAt, value.z));
-    SetAnchoredPosition(value);
-}
-
 void RectTransform::SetSizeDelta(Vec2 value) {
     fixed = fixed || glm::notEqual(sizeDelta, value);
     sizeDelta = value;
@@ -57,12 +52,6 @@ void RectTransform::Stretch(const Insets& insets) {
     anchorMin = Vec2(0);
     anchorMax = Vec2(1);
     SetOffsets({insets.left, insets.bottom}, {-insets.right, -insets.top});
-}
-
-std::array<Vec3, 4> RectTransform::WorldCorners() const {
-    const auto [min, max] = LocalRect();
-    const auto corner = [&](float x, float y) { return Object().TransformPoint({x, y, 0}); };
-    return {corner(min.x, min.y), corner(min.x, max.y), corner(max.x, max.y), corner(max.x, min.y)};
 }
 
 Rect RectTransform::WorldRect() const {

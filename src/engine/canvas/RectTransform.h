@@ -40,7 +40,6 @@ public:
     /// From the anchors to the pivot.
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 value);
-    void SetAnchoredPosition3D(Vec3 value);
     void SetAnchoredX(float x) { SetAnchoredPosition({x, AnchoredPosition().y}); }
     void SetAnchoredY(float y) { SetAnchoredPosition({AnchoredPosition().x, y}); }
 
@@ -57,16 +56,13 @@ public:
 
     /// From the lower anchor to the bottom left corner, and from the upper anchor to the top right one.
     Vec2 OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }
-    Vec2 OffsetMax() const { return OffsetMin() + sizeDelta; }
     void SetOffsets(Vec2 min, Vec2 max);
     /// Fills the parent.
     void Stretch(const Insets& insets = {});
 
     /// In the object's own coordinates.
     Rect LocalRect() const { return Rect::FromSize(-pivot * size, size); }
-    /// Bottom left, top left, top right, bottom right. On an overlay canvas the world is the screen, in pixels.
-    std::array<Vec3, 4> WorldCorners() const;
-    /// The bounds of those corners in x and y.
+    /// The bounds of its corners in x and y. On an overlay canvas the world is the screen, in pixels.
     Rect WorldRect() const;
     /// Null when the parent has none.
     RectTransform* ParentRect() const;

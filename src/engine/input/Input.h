@@ -36,14 +36,11 @@ public:
 
     /// Queues an event for the next frame.
     void Post(InputEvent event);
-    bool HasQueuedEvents() const { return !queue.empty(); }
 
     /// In the order they landed. A finger is listed once more, as ended or canceled, in the frame it leaves.
     std::span<const Touch> Touches() const { return touches; }
 
     Vec2 MousePosition() const { return mousePosition; }
-    /// Pixels moved in this frame.
-    Vec2 MouseDelta() const { return mouseDelta; }
     /// Notches turned in this frame.
     float Wheel() const { return wheel; }
     bool GetMouseButtonDown(MouseButton button) const { return buttons.Pressed(static_cast<int>(button)); }

@@ -14,10 +14,8 @@ struct Curve {
     std::vector<Key> keys;
 
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     float Evaluate(float time) const;
-    float EndTime() const { return keys.empty() ? 0 : keys.back().time; }
 };
 
 }  // namespace plinth::inline engine

@@ -93,9 +93,6 @@ inline Vec3 FromXZ(Vec2 v, float y = 0) {
 inline Vec3 MultiplyPoint(const Mat4& m, Vec3 point) {
     return m * Vec4(point, 1);
 }
-inline Vec3 MultiplyVector(const Mat4& m, Vec3 vector) {
-    return m * Vec4(vector, 0);
-}
 
 /// The turn about `axis` that takes `from` to `to`, in degrees; about +y, positive turns +z towards +x.
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);

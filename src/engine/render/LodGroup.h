@@ -19,8 +19,6 @@ public:
         std::vector<Ref<Renderer>> renderers;
     };
 
-    /// Measures the model again, after its renderers or their meshes have changed.
-    void RecalculateBounds() { bounds.reset(); }
     /// The level for a view; the number of levels when the model is too small for any.
     std::size_t LevelFor(const View& view, float bias);
     /// Called by the renderer for each camera.

@@ -85,11 +85,6 @@ Image& Texture::EditRows(int firstRow, int rowCount) {
     return image;
 }
 
-void Texture::SetSampling(Sampling value) {
-    sampling = value;
-    object = {};
-}
-
 bool Texture::IsUploaded(int mipLimit) const {
     return object && staleBegin == staleEnd && (!sampling.mipmaps || uploadedMipLimit == mipLimit);
 }

@@ -48,7 +48,6 @@ public:
     Image& EditRows(int firstRow, int rowCount);
 
     const Sampling& GetSampling() const { return sampling; }
-    void SetSampling(Sampling value);
 
     std::string name;
 

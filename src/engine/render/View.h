@@ -16,7 +16,6 @@ struct View {
 
     float Aspect() const { return float(pixels.x) / float(pixels.y); }
     Vec3 Forward() const { return rotation * axis::Forward; }
-    float DepthOf(Vec3 point) const { return Dot(point - position, Forward()); }
     Mat4 WorldToView() const { return glm::mat4_cast(Inverse(rotation)) * TRS(-position); }
     Mat4 ViewProjection() const { return lens.Projection(Aspect()) * WorldToView(); }
 

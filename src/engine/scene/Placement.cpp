@@ -77,12 +77,6 @@ void SceneObject::SetRotation(Quat value) {
     SetLocalRotation(parent ? Mirrored(Inverse(parent->Rotation()) * value, parent->Placed().mirror) : value);
 }
 
-void SceneObject::RotateAround(Vec3 point, Vec3 worldAxis, float degrees) {
-    const Quat turn = AngleAxis(degrees, worldAxis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 void SceneObject::Place() const {
     placement = {TRS(localPosition, localRotation, localScale), localRotation, Signs(localScale)};
     if (parent) {

@@ -179,7 +179,6 @@ public:
     Vec3 InverseTransformPoint(Vec3 point) const;
     /// Directions ignore scale.
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
-    Vec3 InverseTransformDirection(Vec3 direction) const { return Inverse(Rotation()) * direction; }
 
     void SetPosition(Vec3 value);
     void SetRotation(Quat value);
@@ -190,7 +189,6 @@ public:
     void Translate(Vec3 offset) { SetPosition(Position() + TransformDirection(offset)); }
     /// Turns about the object's own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * Euler(degrees)); }
-    void RotateAround(Vec3 point, Vec3 worldAxis, float degrees);
 
     using ComponentMaker = std::unique_ptr<Component> (*)();
     template <class T>

@@ -7,7 +7,7 @@
 
 namespace plinth::inline engine {
 
-/// A hash map that is walked in the order of insertion. Inserting and erasing move its entries, as in a vector.
+/// A hash map that is walked in the order of insertion. Inserting moves its entries, as in a vector.
 template <class Key, class Value, class Hash = std::hash<Key>>
 class OrderedMap {
 public:
@@ -35,16 +35,6 @@ public:
         if (!Contains(key))
             Add(key, Value{});
         return At(key);
-    }
-    /// Linear in the size.
-    bool Erase(const Key& key) {
-        const auto node = index.extract(key);
-        if (!node)
-            return false;
-        entries.erase(entries.begin() + node.mapped());
-        for (auto& [other, position] : index)
-            position -= position > node.mapped();
-        return true;
     }
     void Clear() { *this = {}; }
 

@@ -22,7 +22,6 @@ public:
     /// The share that is shown, from 0 to 1.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { Change(fillAmount, Clamp01(amount)); }
-    void SetFillMethod(FillMethod method) { Change(fillMethod, method); }
 
     const CanvasMesh& CurrentMesh(unsigned atlasGeneration);
     /// Differs between any two meshes ever built.

@@ -9,10 +9,6 @@ class Icon final : public Graphic {
 public:
     Icon() : Graphic(false, colors::Black) {}
 
-    /// Such as "arrow_back". An unknown name is logged and shows nothing.
-    const std::string& GetIcon() const { return icon; }
-    void SetIcon(const std::string& name) { Change(icon, name); }
-
     void Describe(Fields& fields) override;
 
 private:

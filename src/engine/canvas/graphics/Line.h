@@ -11,8 +11,6 @@ public:
 
     const std::vector<Vec2>& Points() const { return points; }
     void SetPoints(const std::vector<Vec2>& value) { Change(points, value); }
-    float Thickness() const { return thickness; }
-    void SetThickness(float value) { Change(thickness, value); }
 
     void Describe(Fields& fields) override;
 

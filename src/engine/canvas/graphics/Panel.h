@@ -13,8 +13,6 @@ public:
     Panel() : Graphic(true) {}
 
     void SetRadius(float radius) { Change(corners, Corners::All(radius)); }
-    void SetBorder(float width) { Change(border, width); }
-    void SetBorderColor(Color value) { Change(borderColor, value); }
 
     /// The least alpha of its face; 0 when it leaves part of its rectangle open, round corners aside.
     float Opacity() const;

@@ -11,9 +11,6 @@ public:
 
     const std::shared_ptr<Texture>& GetTexture() const { return texture; }
     void SetTexture(const std::shared_ptr<Texture>& value) { Change(texture, value); }
-    /// Beyond [0, 1], the texture's own sampling decides whether it repeats.
-    const Rect& UvRect() const { return uv; }
-    void SetUvRect(const Rect& value) { Change(uv, value); }
 
     void Describe(Fields& fields) override;
 

@@ -19,15 +19,8 @@ public:
     /// Without its markup.
     std::string PlainText() const { return rich ? StripRichText(text) : text; }
 
-    /// The height of an em, in the canvas's units.
-    float FontSize() const { return size; }
     void SetFontSize(float value) { Restyle(size, value); }
-    /// Uses the largest size in this range at which the text fits, in place of the font size.
-    void SetAutoSize(float min, float max) { Restyle(autoSize, std::optional(Vec2(min, max))); }
-    void ClearAutoSize() { Restyle(autoSize, {}); }
-    bool IsBold() const { return bold; }
     void SetBold(bool value) { Restyle(bold, value); }
-    void SetRich(bool value) { Restyle(rich, value); }
     void SetWrap(bool value) { Restyle(wrap, value); }
     void SetAlignment(Alignment value) { Change(alignment, value); }
 

@@ -4,11 +4,6 @@
 
 namespace plinth::inline engine {
 
-void LayoutElement::SetIgnored(bool value) {
-    ignore = value;
-    Invalidate();
-}
-
 // The parent too, which an ignored object no longer reaches by itself.
 void LayoutElement::Invalidate() {
     Transform().InvalidateLayout();

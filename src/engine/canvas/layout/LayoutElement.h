@@ -9,7 +9,6 @@ class LayoutElement final : public RectComponent {
 public:
     /// An ignored object keeps its own anchors within a group.
     bool IsIgnored() const { return ignore; }
-    void SetIgnored(bool value);
     float Flex() const { return flex; }
     LayoutSize Limit(LayoutSize size, CanvasAxis axis) const;
 

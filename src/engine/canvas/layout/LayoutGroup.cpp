@@ -7,16 +7,6 @@
 
 namespace plinth::inline engine {
 
-void LayoutGroup::SetPadding(const Insets& value) {
-    padding = value;
-    Transform().InvalidateLayout();
-}
-
-void LayoutGroup::SetSpacing(float value) {
-    spacing = value;
-    Transform().InvalidateLayout();
-}
-
 void LayoutGroup::OnChildrenChanged() {
     if (IsActiveAndEnabled())
         Transform().InvalidateLayout();

@@ -9,9 +9,7 @@ namespace plinth::inline engine {
 class LayoutGroup : public RectComponent, public ILayoutContent {
 public:
     const Insets& Padding() const { return padding; }
-    void SetPadding(const Insets& value);
     float Spacing() const { return spacing; }
-    void SetSpacing(float value);
 
     LayoutSize Measure(CanvasAxis axis) override;
     /// Sizes and places the children along one axis.

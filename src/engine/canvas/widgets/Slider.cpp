@@ -35,12 +35,6 @@ void Slider::SetValueWithoutNotify(float newValue) {
         AnchorAlong(*handle, Direction(), share, share);
 }
 
-void Slider::SetRange(float newMin, float newMax) {
-    min = newMin;
-    max = newMax;
-    SetValue(value);
-}
-
 void Slider::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
     OnDrag(event);

@@ -11,9 +11,6 @@ public:
     /// Limited to the range. Raises `valueChanged` if this changes it.
     void SetValue(float newValue);
     void SetValueWithoutNotify(float newValue);
-    float Min() const { return min; }
-    float Max() const { return max; }
-    void SetRange(float newMin, float newMax);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

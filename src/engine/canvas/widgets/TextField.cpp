@@ -27,11 +27,6 @@ void TextField::SetText(std::string_view text) {
     Edit([&] { editor.Assign(text); });
 }
 
-void TextField::SetTextWithoutNotify(std::string_view text) {
-    editor.Assign(text);
-    Show();
-}
-
 void TextField::SetCaretPosition(std::size_t index) {
     editor.SetCaret(index);
     Show();

@@ -14,7 +14,6 @@ public:
     std::string GetText() const;
     /// Keeps the characters that the filter accepts. Raises `valueChanged` if this changes the text.
     void SetText(std::string_view text);
-    void SetTextWithoutNotify(std::string_view text);
     /// A test that each character must pass, besides the template's filter.
     void SetCharacterTest(std::function<bool(char32_t)> accepts) { editor.accepts = std::move(accepts); }
 
@@ -23,8 +22,6 @@ public:
     void Focus();
     /// Ends the editing, as Return, Escape and a touch elsewhere do.
     void Unfocus();
-    /// In characters.
-    std::size_t CaretPosition() const { return editor.Caret(); }
     void SetCaretPosition(std::size_t index);
     void MoveCaretToEnd() { SetCaretPosition(editor.Characters().size()); }
 
