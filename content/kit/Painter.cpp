@@ -65,7 +65,8 @@ Painter& Painter::Fill(const Paint& paint) {
 }
 
 Painter& Painter::Rectangle(Rect area, const Paint& paint, float cornerRadius) {
-    return Draw(area, [&](Vec2 point) { return DistanceToRect(point, area, cornerRadius); }, paint);
+    return Draw(
+        area, [&](Vec2 point) { return DistanceToRect(point, area, cornerRadius); }, paint);
 }
 
 Painter& Painter::Frame(Rect area, float width, const Paint& paint, float cornerRadius) {
@@ -94,7 +95,8 @@ Painter& Painter::Ellipse(Vec2 center, Vec2 radii, const Paint& paint, float deg
 }
 
 Painter& Painter::Line(const std::vector<Vec2>& points, float width, const Paint& paint) {
-    return Draw(Around(points, width / 2), [&](Vec2 point) { return DistanceToLine(point, points) - width / 2; }, paint);
+    return Draw(
+        Around(points, width / 2), [&](Vec2 point) { return DistanceToLine(point, points) - width / 2; }, paint);
 }
 
 Painter& Painter::Polygon(const std::vector<Vec2>& outline, const Paint& paint) {

@@ -57,7 +57,8 @@ void SitePlanner::Gate(Place place, float length, bool labelled) {
     constexpr float ToStreet = 5;
     Road({place(Vec2(0, -ToStreet)), place(Vec2(0, length))});
     AddAnnex({.name = "경비실", .footprint = {place(Place{{10.5f, 4}}), {4, 4}}, .labelled = false});
-    grounds.annexes.push_back({.name = "문주", .footprint = {place(Place{{0, 1.6f}}), {14.5f, 2.4f}}, .isGateway = true, .labelled = false});
+    grounds.annexes.push_back(
+        {.name = "문주", .footprint = {place(Place{{0, 1.6f}}), {14.5f, 2.4f}}, .isGateway = true, .labelled = false});
     Mark("출입구", {place.position});
     grounds.facilities.back().labelled = labelled;
 }

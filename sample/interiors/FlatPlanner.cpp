@@ -16,11 +16,11 @@ constexpr float Pier = 34;
 
 float WidthOf(OpeningKind kind) {
     switch (kind) {
-        case EntranceDoor: return f::EntranceDoor.size.x;
-        case OpenDoor: return f::OpenDoor.size.x;
-        case ClosedDoor: return f::Door.size.x;
-        case WideWindow: return SlidingDoorWidth;
-        default: return PassageWidth;
+    case EntranceDoor: return f::EntranceDoor.size.x;
+    case OpenDoor: return f::OpenDoor.size.x;
+    case ClosedDoor: return f::Door.size.x;
+    case WideWindow: return SlidingDoorWidth;
+    default: return PassageWidth;
     }
 }
 
@@ -83,7 +83,8 @@ Rect FlatPlanner::FloorWithin(Lines lines) const {
 }
 
 bool FlatPlanner::IsOuter(const Rect& floor, Side side) const {
-    const Vec2 beyond = PointOn(floor, side, floor.Center()[AxisAlong(side)]) + Towards(side) * (Clearance + OuterWall + 1);
+    const Vec2 beyond =
+        PointOn(floor, side, floor.Center()[AxisAlong(side)]) + Towards(side) * (Clearance + OuterWall + 1);
     return !Rect{{}, layout.size}.Contains(beyond);
 }
 
@@ -99,8 +100,9 @@ void FlatPlanner::AddWindow(const Room& room, Side side) {
     const float widest = room.floor.Width() - 2 * Pier;
     const bool isFrontBalcony = room.use == RoomUse::Balcony && side == Side::South && widest > SlidingDoorWidth - Pier;
 
-    Opening& window = isFrontBalcony ? Open(WideWindow, room.floor, side, room.floor.Center().x, widest)
-                                     : Open(Window, room.floor, side, room.floor.Center().x, std::min(widest, f::Window.size.x));
+    Opening& window = isFrontBalcony
+                          ? Open(WideWindow, room.floor, side, room.floor.Center().x, widest)
+                          : Open(Window, room.floor, side, room.floor.Center().x, std::min(widest, f::Window.size.x));
     window.bottom = isFrontBalcony ? LowSill : WindowSill;
     if (isFrontBalcony || room.use == RoomUse::MasterBedroom)
         window.view = "안방";

@@ -25,11 +25,13 @@ Rect Approach(const Opening& opening) {
     const bool isWindow = opening.kind == OpeningKind::Window || opening.kind == OpeningKind::WideWindow;
     const float behind = isWindow ? WindowApproach : DoorApproach;
     const float ahead = opening.kind == OpeningKind::OpenDoor ? DoorSwing : behind;
-    return Facing(opening.middle + Towards(opening.facing) * (ahead - behind) / 2.f, {opening.width, opening.depth + ahead + behind}, opening.facing);
+    return Facing(opening.middle + Towards(opening.facing) * (ahead - behind) / 2.f,
+                  {opening.width, opening.depth + ahead + behind}, opening.facing);
 }
 
 Piece BackTo(const content::Furnishing& furnishing, const Rect& floor, Side wall, float along, float stretch = 1) {
-    return {&furnishing, PointOn(floor, wall, along) - Towards(wall) * furnishing.size.z / 2.f, Opposite(wall), stretch};
+    return {&furnishing, PointOn(floor, wall, along) - Towards(wall) * furnishing.size.z / 2.f, Opposite(wall),
+            stretch};
 }
 
 Vec2 Corner(const Rect& floor, Side one, Side other) {
@@ -41,40 +43,39 @@ Vec2 Corner(const Rect& floor, Side one, Side other) {
 void Furnisher::Furnish(const Room& room, Side door) {
     const Rect& floor = room.floor;
     const Side far = Opposite(door), left = Turned(door, 1), right = Turned(door, 3);
-    const auto stand = [&](const Furnishing& furnishing, Vec2 near) { Stand(furnishing, floor, {far, right, left, door}, near); };
+    const auto stand = [&](const Furnishing& furnishing, Vec2 near) {
+        Stand(furnishing, floor, {far, right, left, door}, near);
+    };
 
     switch (room.use) {
-        case RoomUse::MasterBedroom:
-        case RoomUse::Bedroom:
-            return FurnishBedroom(room, door);
-        case RoomUse::Study:
-            Stand(f::Desk, floor, {right, left, far}, Corner(floor, far, right) - Towards(far) * 100.f);
-            for (int i = 0; i < 2; ++i)
-                Stand(f::Bookshelf, floor, {left, right}, floor.Center());
-            return stand(f::Plant, Corner(floor, far, left));
-        case RoomUse::Dressing:
-            stand(f::Wardrobe, Corner(floor, far, right));
-            Stand(f::Wardrobe, floor, {right, left}, floor.Center());
-            return;
-        case RoomUse::Bathroom:
-            if (floor.Width() * floor.Height() > 32'000)
-                stand(f::Bathtub, Corner(floor, far, right));
-            Stand(f::WashBasin, floor, {right, left, far}, Corner(floor, door, right));
-            Stand(f::Toilet, floor, {right, left, far}, floor.Center());
-            return;
-        case RoomUse::Entrance:
-            Stand(f::ShoeCabinet, floor, {North, South}, floor.Center());
-            return;
-        case RoomUse::Balcony:
-            Stand(floor.min.y < layout.size.y / 2 ? f::Plant : f::Washer, floor, {West, East}, floor.Center());
-            return;
-        case RoomUse::StairsUp:
-        case RoomUse::StairsDown: {
-            const Furnishing& stairs = room.use == RoomUse::StairsUp ? f::Stairs : f::StairHead;
-            const Vec2 middle{floor.min.x + stairs.size.x / 2, floor.Center().y};
-            layout.pieces.push_back({&stairs, middle, door});
-            return stand(f::Plant, Corner(floor, far, right));
-        }
+    case RoomUse::MasterBedroom:
+    case RoomUse::Bedroom: return FurnishBedroom(room, door);
+    case RoomUse::Study:
+        Stand(f::Desk, floor, {right, left, far}, Corner(floor, far, right) - Towards(far) * 100.f);
+        for (int i = 0; i < 2; ++i)
+            Stand(f::Bookshelf, floor, {left, right}, floor.Center());
+        return stand(f::Plant, Corner(floor, far, left));
+    case RoomUse::Dressing:
+        stand(f::Wardrobe, Corner(floor, far, right));
+        Stand(f::Wardrobe, floor, {right, left}, floor.Center());
+        return;
+    case RoomUse::Bathroom:
+        if (floor.Width() * floor.Height() > 32'000)
+            stand(f::Bathtub, Corner(floor, far, right));
+        Stand(f::WashBasin, floor, {right, left, far}, Corner(floor, door, right));
+        Stand(f::Toilet, floor, {right, left, far}, floor.Center());
+        return;
+    case RoomUse::Entrance: Stand(f::ShoeCabinet, floor, {North, South}, floor.Center()); return;
+    case RoomUse::Balcony:
+        Stand(floor.min.y < layout.size.y / 2 ? f::Plant : f::Washer, floor, {West, East}, floor.Center());
+        return;
+    case RoomUse::StairsUp:
+    case RoomUse::StairsDown: {
+        const Furnishing& stairs = room.use == RoomUse::StairsUp ? f::Stairs : f::StairHead;
+        const Vec2 middle{floor.min.x + stairs.size.x / 2, floor.Center().y};
+        layout.pieces.push_back({&stairs, middle, door});
+        return stand(f::Plant, Corner(floor, far, right));
+    }
     }
 }
 
@@ -83,8 +84,9 @@ void Furnisher::FurnishBedroom(const Room& room, Side door) {
     const Side outside = floor.min.y < layout.size.y / 2 ? South : North;
     const bool isMaster = room.use == RoomUse::MasterBedroom;
 
-    const std::optional<Piece> bed = isMaster ? Stand(f::DoubleBed, floor, {East, West}, floor.Center())
-                                              : Stand(f::SingleBed, floor, {outside, West, East}, Corner(floor, outside, West));
+    const std::optional<Piece> bed =
+        isMaster ? Stand(f::DoubleBed, floor, {East, West}, floor.Center())
+                 : Stand(f::SingleBed, floor, {outside, West, East}, Corner(floor, outside, West));
     if (bed) {
         const Side head = Opposite(bed->facing);
         const float apart = (bed->furnishing->size.x + f::Nightstand.size.x) / 2 + 2;
@@ -110,16 +112,17 @@ void Furnisher::FurnishLounge(const Rect& floor) {
     const float curtainIn = f::Curtain.size.x / 2 + 2;
 
     layout.pieces.insert(layout.pieces.end(), {
-        BackTo(f::Sofa, floor, West, middle),
-        BackTo(f::Picture, floor, West, middle),
-        BackTo(f::FloorLamp, Grown(floor, -6), West, lampAt),
-        {&f::Rug, table, East},
-        {&f::CoffeeTable, table, East},
-        BackTo(f::TvStand, floor, East, middle),
-        BackTo(f::Plant, Grown(floor, -4), East, middle - (f::TvStand.size.x + f::Plant.size.x) / 2 - 8),
-        BackTo(f::Curtain, Grown(floor, -3), South, floor.min.x + curtainIn),
-        BackTo(f::Curtain, Grown(floor, -3), South, floor.max.x - curtainIn),
-    });
+                                                  BackTo(f::Sofa, floor, West, middle),
+                                                  BackTo(f::Picture, floor, West, middle),
+                                                  BackTo(f::FloorLamp, Grown(floor, -6), West, lampAt),
+                                                  {&f::Rug, table, East},
+                                                  {&f::CoffeeTable, table, East},
+                                                  BackTo(f::TvStand, floor, East, middle),
+                                                  BackTo(f::Plant, Grown(floor, -4), East,
+                                                         middle - (f::TvStand.size.x + f::Plant.size.x) / 2 - 8),
+                                                  BackTo(f::Curtain, Grown(floor, -3), South, floor.min.x + curtainIn),
+                                                  BackTo(f::Curtain, Grown(floor, -3), South, floor.max.x - curtainIn),
+                                              });
 }
 
 float Furnisher::FurnishKitchen(const Rect& floor, Side counter) {
@@ -148,14 +151,19 @@ float Furnisher::FurnishKitchen(const Rect& floor, Side counter) {
         return sink;
     }
 
-    const Piece island{&f::Island, {floor.max.x - f::Island.size.x / 2, floor.max.y - f::Fridge.size.z - Aisle - f::Island.size.z / 2}, North};
-    const Piece table{&f::Table, {floor.max.x - f::Table.size.x / 2 - 4, floor.min.y + f::Table.size.z / 2 + 10}, North};
+    const Piece island{
+        &f::Island,
+        {floor.max.x - f::Island.size.x / 2, floor.max.y - f::Fridge.size.z - Aisle - f::Island.size.z / 2},
+        North};
+    const Piece table{
+        &f::Table, {floor.max.x - f::Table.size.x / 2 - 4, floor.min.y + f::Table.size.z / 2 + 10}, North};
     TryAdd(table);
     TryAdd(island);
     return sink;
 }
 
-std::optional<Piece> Furnisher::Stand(const Furnishing& furnishing, const Rect& floor, std::initializer_list<Side> walls, Vec2 near) {
+std::optional<Piece> Furnisher::Stand(const Furnishing& furnishing, const Rect& floor,
+                                      std::initializer_list<Side> walls, Vec2 near) {
     for (const Side wall : walls) {
         const int axis = AxisAlong(wall);
         const float first = floor.min[axis] + furnishing.size.x / 2, last = floor.max[axis] - furnishing.size.x / 2;
@@ -164,7 +172,8 @@ std::optional<Piece> Furnisher::Stand(const Furnishing& furnishing, const Rect& 
 
         for (float away = 0; away < last - first + SearchStep; away += SearchStep) {
             for (const float side : {1.f, -1.f}) {
-                const Piece piece = BackTo(furnishing, floor, wall, Clamp(Clamp(near[axis], first, last) + side * away, first, last));
+                const Piece piece =
+                    BackTo(furnishing, floor, wall, Clamp(Clamp(near[axis], first, last) + side * away, first, last));
                 if (TryAdd(piece))
                     return piece;
             }

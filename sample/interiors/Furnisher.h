@@ -22,7 +22,8 @@ private:
 
     void FurnishBedroom(const Room& room, Side door);
     /// With its back to the first of the walls that has room, as near to `near` as it can be.
-    std::optional<Piece> Stand(const Furnishing& furnishing, const Rect& floor, std::initializer_list<Side> walls, Vec2 near);
+    std::optional<Piece> Stand(const Furnishing& furnishing, const Rect& floor, std::initializer_list<Side> walls,
+                               Vec2 near);
     bool TryAdd(const Piece& piece);
     bool IsFree(const Piece& piece) const;
 

@@ -91,14 +91,16 @@ enum class Storey { Only, Lower, Upper };
 
 /// Nearly square: the kitchen lies along the side, behind the living room, and the small bedrooms look to the back.
 Layout Square(Vec2 size, Storey storey) {
-    const float master = Share(size.x, 0.46f), suite = size.x - BathWidth, hall = Share(size.y, 0.42f), back = hall + 140;
+    const float master = Share(size.x, 0.46f), suite = size.x - BathWidth, hall = Share(size.y, 0.42f),
+                back = hall + 140;
     const float kitchen = Share(size.x, 0.31f), bath = std::round((kitchen + suite) / 2), last = bath + BathWidth;
     const float utility = size.y - 140, closet = back + 240;
 
     FlatPlanner flat(size);
     flat.Add(MasterBedroom, {master, 0, suite, hall}, North, master + DoorInset);
     flat.Add(Balcony, {suite, 0, size.x, 150}, West, 95, OpeningKind::ClosedDoor);
-    flat.Add(storey == Storey::Upper ? Dressing : Bathroom, {suite, 150, size.x, hall}, West, hall - DoorInset, OpeningKind::ClosedDoor);
+    flat.Add(storey == Storey::Upper ? Dressing : Bathroom, {suite, 150, size.x, hall}, West, hall - DoorInset,
+             OpeningKind::ClosedDoor);
     flat.Add(Balcony, {0, utility, kitchen, size.y}, South, kitchen - DoorInset, OpeningKind::ClosedDoor);
     flat.Add(Bathroom, {bath, back, last, closet}, South, bath + DoorInset);
     flat.Add(Bedroom, {last, back, size.x, size.y}, South, last + DoorInset);
@@ -107,7 +109,8 @@ Layout Square(Vec2 size, Storey storey) {
     if (storey == Storey::Only)
         flat.Add(Study, {kitchen, back, bath, size.y}, South, bath - DoorInset);
     else
-        flat.Add(storey == Storey::Lower ? StairsUp : StairsDown, {kitchen, back, bath, size.y}, South, bath - 75, OpeningKind::Passage);
+        flat.Add(storey == Storey::Lower ? StairsUp : StairsDown, {kitchen, back, bath, size.y}, South, bath - 75,
+                 OpeningKind::Passage);
 
     flat.AddLounge({0, 0, master, hall});
     if (storey == Storey::Upper) {

@@ -143,8 +143,10 @@ void AddFaces(Quads& quads, const Grid& grid, Side side, int row, float height) 
 /// What is left of `area` around `hole`.
 std::vector<Rect> Without(const Rect& area, const Rect& hole) {
     const Vec2 low = glm::clamp(hole.min, area.min, area.max), high = glm::clamp(hole.max, area.min, area.max);
-    std::vector<Rect> rest{{area.min, {area.max.x, low.y}}, {{area.min.x, low.y}, {low.x, high.y}},
-                           {{high.x, low.y}, {area.max.x, high.y}}, {{area.min.x, high.y}, area.max}};
+    std::vector<Rect> rest{{area.min, {area.max.x, low.y}},
+                           {{area.min.x, low.y}, {low.x, high.y}},
+                           {{high.x, low.y}, {area.max.x, high.y}},
+                           {{area.min.x, high.y}, area.max}};
     std::erase_if(rest, [](const Rect& part) { return part.Width() == 0 || part.Height() == 0; });
     return rest;
 }
@@ -186,7 +188,8 @@ Mesh OpenCeilingMesh(const Layout& layout) {
 
     quads.AddLevel(recess, WallHeight + Depth, axis::Down);
     for (const Side side : {Side::North, Side::East, Side::South, Side::West}) {
-        const Vec2 from = PointOn(recess, side, recess.min[AxisAlong(side)]), to = PointOn(recess, side, recess.max[AxisAlong(side)]);
+        const Vec2 from = PointOn(recess, side, recess.min[AxisAlong(side)]),
+                   to = PointOn(recess, side, recess.max[AxisAlong(side)]);
         quads.Add(FromXZ(from, WallHeight), FromXZ(to - from), axis::Up * Depth, -FromXZ(Towards(side)));
     }
     return quads.ToMesh();

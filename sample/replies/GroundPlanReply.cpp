@@ -41,7 +41,8 @@ public:
 
         AddFloor(surfaces, "Floor_Livingroom", OpenAreas(layout), OpenCeilingMesh(layout));
         for (const Room& room : layout.rooms)
-            AddFloor(surfaces, FloorName(room.use), {room.floor}, LevelMesh(std::array{room.floor}, WallHeight, Seen::FromBelow));
+            AddFloor(surfaces, FloorName(room.use), {room.floor},
+                     LevelMesh(std::array{room.floor}, WallHeight, Seen::FromBelow));
 
         // Where the builder's plan had a balcony before the living room, since taken into it.
         const Vec3 left(0, 0, 150), right(layout.size.x, 0, 150);

@@ -60,7 +60,8 @@ Solid Gateway(const Footprint& footprint) {
     constexpr float PillarWidth = 1.6f, Clearance = 5.2f, Height = 6.6f;
     Solid solid;
     for (float side : {-0.5f, 0.5f})
-        solid.Walls(footprint.Part({side * (footprint.size.x - PillarWidth), 0}, {PillarWidth, footprint.size.y}), 0, Clearance);
+        solid.Walls(footprint.Part({side * (footprint.size.x - PillarWidth), 0}, {PillarWidth, footprint.size.y}), 0,
+                    Clearance);
     return solid.Box(footprint.Grown(0.3f), Clearance, Height).Bottom(footprint.Grown(0.3f), Clearance);
 }
 

@@ -15,7 +15,8 @@ bool IsClearOfWalls(const std::vector<Rect>& walls, const Rect& area) {
 }
 
 TEST(SampleLayouts, AreFullyFurnishedWithNothingInAWallAndNoOpeningAgainstOne) {
-    for (const RoomType& type : {Rental52A, Flat59A, Flat80A, Flat84B, Flat101A, Flat112A, Flat114B, Flat134A, Duplex198D}) {
+    for (const RoomType& type :
+         {Rental52A, Flat59A, Flat80A, Flat84B, Flat101A, Flat112A, Flat114B, Flat134A, Duplex198D}) {
         SCOPED_TRACE(type.name);
         std::map<const content::Furnishing*, int> count;
         const std::vector<Layout> levels = LayoutsOf(type);

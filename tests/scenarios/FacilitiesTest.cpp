@@ -55,7 +55,8 @@ TEST_F(Grounds, ANarrowPlaygroundIsPaintedButHasNoEquipment) {
     Open("1004");
 
     std::vector<bool> equipped;
-    for (const Ref<DanjiFacility>& facility : Ground().Object().GetComponentsInChildren<DanjiFacility>(Inactive::Include)) {
+    for (const Ref<DanjiFacility>& facility :
+         Ground().Object().GetComponentsInChildren<DanjiFacility>(Inactive::Include)) {
         EXPECT_TRUE(facility->Initialized()) << facility->Name();
         if (facility->Name() != "놀이터")
             continue;

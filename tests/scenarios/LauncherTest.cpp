@@ -45,8 +45,9 @@ TEST_F(StandaloneLauncher, StartsWhatIsEnteredAndRemembersEqualStartsOnce) {
     WaitText("(v.2)지원");
     TapText("시작");
     WaitFor(DongView);
-    EXPECT_EQ(StoredHistory(),
-              R"([{"Name":"보기마을 가람뜰 101동 월세","Id":"1001","DongName":"101동","HoName":"","ItemType":"Rental"}])");
+    EXPECT_EQ(
+        StoredHistory(),
+        R"([{"Name":"보기마을 가람뜰 101동 월세","Id":"1001","DongName":"101동","HoName":"","ItemType":"Rental"}])");
 }
 
 TEST_F(StandaloneLauncher, StartsNothingThatHasNotBeenFoundToHave3DData) {

@@ -1,6 +1,6 @@
+#include "danji/launcher/pictures/ListingPictures.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/launcher/StackBrowserSnapshot.h"
-#include "danji/launcher/pictures/ListingPictures.h"
 #include "danji/screens/ItemLocationTag.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"

@@ -21,17 +21,21 @@ Shape Bar(Vec3 from, Vec3 to, float radius = 0.07f) {
 
 Shape Tower(Color roof) {
     constexpr float Half = 1, Deck = 1.7f, Eaves = 3.7f;
-    const Shape frame = Post(Half, Half, Eaves).MirroredInX().MirroredInZ() + Box({2.1f, 0.14f, 2.1f}).Moved({0, Deck, 0});
+    const Shape frame =
+        Post(Half, Half, Eaves).MirroredInX().MirroredInZ() + Box({2.1f, 0.14f, 2.1f}).Moved({0, Deck, 0});
     return frame.Tinted(Wood) + Cone(1.9f, 0, 1.4f, 4).Flat().Rotated(0, 45, 0).Moved({0, Eaves, 0}).Tinted(roof) +
            Box({1.9f, 0.75f, 0.06f}).Moved({0, Deck + 0.2f, Half}).Tinted(Yellow);
 }
 
 /// From a tower's deck down towards -z.
 Shape Slide(Color color) {
-    return Surface({3, 5}, [](Vec2 uv) {
-               const float rim = std::abs(uv.x - 0.5f) > 0.4f ? 0.25f : 0;
-               return Vec3((uv.x - 0.5f) * 1.2f, SmoothStep(0.1f, 1.8f, uv.y) + rim, Lerp(-5.f, -1.f, uv.y));
-           }).TwoSided().Tinted(color);
+    return Surface({3, 5},
+                   [](Vec2 uv) {
+                       const float rim = std::abs(uv.x - 0.5f) > 0.4f ? 0.25f : 0;
+                       return Vec3((uv.x - 0.5f) * 1.2f, SmoothStep(0.1f, 1.8f, uv.y) + rim, Lerp(-5.f, -1.f, uv.y));
+                   })
+        .TwoSided()
+        .Tinted(color);
 }
 
 Shape Castle() {
@@ -60,13 +64,14 @@ Shape Seesaw() {
 
 Shape Roundabout() {
     const Shape rail = Tube({{-1, 0.3f, 0}, {-1, 1, 0}, {1, 1, 0}, {1, 0.3f, 0}}, 0.06f, 4);
-    return Cylinder(1.3f, Sink + 0.3f, 12).Moved({0, -Sink, 0}).Tinted(Red) + (rail + rail.Rotated(0, 90, 0)).Tinted(Steel);
+    return Cylinder(1.3f, Sink + 0.3f, 12).Moved({0, -Sink, 0}).Tinted(Red) +
+           (rail + rail.Rotated(0, 90, 0)).Tinted(Steel);
 }
 
 /// Fills 14 metres each way.
 Shape PlayGround() {
-    return Castle().Moved({-1, 0, 4}) + Swings().Moved({-4, 0, -4.5f}) + Seesaw().Rotated(0, 70, 0).Moved({5.8f, 0, -0.5f}) +
-           Roundabout().Moved({2.4f, 0, -4.6f});
+    return Castle().Moved({-1, 0, 4}) + Swings().Moved({-4, 0, -4.5f}) +
+           Seesaw().Rotated(0, 70, 0).Moved({5.8f, 0, -0.5f}) + Roundabout().Moved({2.4f, 0, -4.6f});
 }
 
 /// A row of sorted bins under a roof that leaves their lids in sight.

@@ -34,11 +34,19 @@ Shape CarShape(const Car& car) {
     const float half = car.length / 2, waist = car.height * 0.62f, top = car.height - 0.05f;
     const float roofFront = 0.16f * half, roofBack = car.roofBack * half;
 
-    const Shape body = Profile({{-half, Sill}, {-half, waist - 0.1f}, {-half + 0.15f, waist}, {0.5f * half, waist},
-                                {half - 0.1f, waist - 0.16f}, {half, waist - 0.35f}, {half, Sill}}, Width);
-    const Shape glass = Profile({{car.cabinBack * half, waist}, {roofBack, top}, {roofFront, top}, {0.52f * half, waist}}, Width - 0.22f);
+    const Shape body = Profile({{-half, Sill},
+                                {-half, waist - 0.1f},
+                                {-half + 0.15f, waist},
+                                {0.5f * half, waist},
+                                {half - 0.1f, waist - 0.16f},
+                                {half, waist - 0.35f},
+                                {half, Sill}},
+                               Width);
+    const Shape glass = Profile(
+        {{car.cabinBack * half, waist}, {roofBack, top}, {roofFront, top}, {0.52f * half, waist}}, Width - 0.22f);
     const Shape roof = BoxBetween({-0.82f, top - 0.02f, roofBack}, {0.82f, car.height, roofFront});
-    const Shape wheels = Cylinder(Wheel, Width + 0.04f, 8).Rotated(0, 0, 90).Moved({Width / 2 + 0.02f, Wheel, 0.62f * half});
+    const Shape wheels =
+        Cylinder(Wheel, Width + 0.04f, 8).Rotated(0, 0, 90).Moved({Width / 2 + 0.02f, Wheel, 0.62f * half});
     const Shape lamps = Panel({0.42f, 0.13f}).Moved({0.62f, waist - 0.3f, -half - 0.01f}).MirroredInX();
 
     return ((body + roof).Tinted(car.paint) + glass.Tinted(Color::Hex(0x2F3D4C)) +
@@ -67,15 +75,19 @@ Model GarageEntrance() {
     constexpr int Ribs = 4;
 
     const auto vault = [=](float from, float to, float grown) {
-        return Surface({8, 1}, [=](Vec2 uv) {
-            return Vec3(-std::cos(uv.x * Pi) * (HalfWidth + grown), WallTop + std::sin(uv.x * Pi) * (Rise + grown), Lerp(from, to, uv.y));
-        }).TwoSided();
+        return Surface({8, 1},
+                       [=](Vec2 uv) {
+                           return Vec3(-std::cos(uv.x * Pi) * (HalfWidth + grown),
+                                       WallTop + std::sin(uv.x * Pi) * (Rise + grown), Lerp(from, to, uv.y));
+                       })
+            .TwoSided();
     };
     const Shape ramp = Strip({2 * HalfWidth, 2 * HalfLength}, 0.12f).Tinted([](Vec3 point, Vec3) {
         return point.z > 0 ? colors::Black : Color::Hex(0x686C72);
     });
-    const Shape walls = BoxBetween({HalfWidth - 0.2f, Footing, -HalfLength}, {HalfWidth + 0.2f, WallTop, HalfLength}).MirroredInX() +
-                        BoxBetween({-HalfWidth, Footing, HalfLength - 0.3f}, {HalfWidth, WallTop, HalfLength});
+    const Shape walls =
+        BoxBetween({HalfWidth - 0.2f, Footing, -HalfLength}, {HalfWidth + 0.2f, WallTop, HalfLength}).MirroredInX() +
+        BoxBetween({-HalfWidth, Footing, HalfLength - 0.3f}, {HalfWidth, WallTop, HalfLength});
     const float mouth = -HalfLength / 3, pitch = (HalfLength - mouth - 0.3f) / (Ribs - 1);
     const Shape sign = BoxBetween({-1.7f, 2.7f, mouth - 0.15f}, {1.7f, 3.4f, mouth});
 
@@ -97,7 +109,8 @@ void GenerateParking(BundleWriter& bundle) {
         slot["children"].push_back(line);
         bundle.AddJson(path + ".json", slot);
     }
-    bundle.AddJson("facilities/GarageEntrance.json", CenteredTemplate(bundle, "facilities/GarageEntrance", GarageEntrance()));
+    bundle.AddJson("facilities/GarageEntrance.json",
+                   CenteredTemplate(bundle, "facilities/GarageEntrance", GarageEntrance()));
 }
 
 const Generator parking("parking", GenerateParking);

@@ -45,7 +45,8 @@ Image Wallpaper() {
     constexpr Color Trim = Color::Hex(0xFBFAF6), TrimShadow = Color::Hex(0xCFC6B6);
     constexpr float Skirting = 0.034f, Cornice = 0.985f, Line = 0.003f;
 
-    return Painter({256, 512}, Mottled({.seed = 31, .cells = {96, 96}, .octaves = 2}, Color::Hex(0xECE5D8), Color::Hex(0xF1EBE0)))
+    return Painter({256, 512},
+                   Mottled({.seed = 31, .cells = {96, 96}, .octaves = 2}, Color::Hex(0xECE5D8), Color::Hex(0xF1EBE0)))
         .Rectangle({{-1, -1}, {2, Skirting + Line}}, TrimShadow)
         .Rectangle({{-1, -1}, {2, Skirting}}, Trim)
         .Rectangle({{-1, Cornice - Line}, {2, 2}}, TrimShadow)
@@ -57,7 +58,8 @@ void GenerateTextures(BundleWriter& bundle) {
     const auto hex = [](std::uint32_t rgb) { return Color::Hex(rgb); };
     const std::pair<std::string, Image> textures[] = {
         {"planks.jpg", Planks(hex(0xB0906E), hex(0xD5BB9B))},
-        {"grain.jpg", Painter({256, 256}, Mottled({.seed = 41, .cells = {3, 40}}, hex(0xA2744A), hex(0xBF9566))).ToImage()},
+        {"grain.jpg",
+         Painter({256, 256}, Mottled({.seed = 41, .cells = {3, 40}}, hex(0xA2744A), hex(0xBF9566))).ToImage()},
         {"wallpaper.png", Wallpaper()},
         {"bathroom_floor.jpg", Tiles({10, 10}, hex(0x8E979B), hex(0xA9B1B4), hex(0xD0D3D3))},
         {"bathroom_wall.jpg", Tiles({4, 8}, hex(0xD9E2E4), hex(0xF0F3F3), hex(0xB5BDC0))},

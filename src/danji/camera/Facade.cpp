@@ -11,7 +11,8 @@ RaycastHit RaycastHull(const Ray& ray) {
 RaycastHit FindFacade(const Bounds& building, Vec3 offset, float height) {
     // The hull's walls are upright, so its middle stands for every height. A long building reaches beyond the orbit.
     const Vec3 outward = Normalized(WithY(offset, 0));
-    RaycastHit hit = RaycastHull({building.Center() + outward * std::max(Length(offset), LargerSide(building)), -outward});
+    RaycastHit hit =
+        RaycastHull({building.Center() + outward * std::max(Length(offset), LargerSide(building)), -outward});
     hit.point.y = height;
     return hit;
 }

@@ -65,7 +65,8 @@ void DanjiGround::Begin() {
 
 void DanjiGround::LastDo() {
     if (facilities)
-        facilities->Follow(*services->mainCamera, services->camera->GetState(), BoundsOf(services->manager.Selection().SelectedDong()), services->buildings->TitleAreas());
+        facilities->Follow(*services->mainCamera, services->camera->GetState(),
+                           BoundsOf(services->manager.Selection().SelectedDong()), services->buildings->TitleAreas());
 }
 
 void DanjiGround::End() {
@@ -103,8 +104,10 @@ void DanjiGround::ApplyGISMaterials() {
 
 void DanjiGround::GenerateFacilityBuildings() {
     auto span = StopWatch::Start("GenerateFacilitiBuildings");
-    facilities = std::make_unique<GroundFacilities>(Object(), services->manager.Complex().FacilityBuildingDataSet, ContextOfFacilities());
-    services->diagnostics.AddDiagnosticData("DanjiGround:DanjiEnvironments:GenerateFacilitiBuildings", fmt::format("{:.0f} ms", span.End()));
+    facilities = std::make_unique<GroundFacilities>(Object(), services->manager.Complex().FacilityBuildingDataSet,
+                                                    ContextOfFacilities());
+    services->diagnostics.AddDiagnosticData("DanjiGround:DanjiEnvironments:GenerateFacilitiBuildings",
+                                            fmt::format("{:.0f} ms", span.End()));
 }
 
 void DanjiGround::CalculateLandFill() {

@@ -26,7 +26,8 @@ struct Batch {
 
 void Collect(std::vector<Batch>& batches, const Ref<SceneObject>& parent, const MeshRenderer& renderer) {
     const Mat4 toParent = parent->WorldToLocal() * renderer.Object().LocalToWorld();
-    const std::size_t slots = renderer.mesh ? std::min(renderer.materials.size(), renderer.mesh->SubMeshes().size()) : 0;
+    const std::size_t slots =
+        renderer.mesh ? std::min(renderer.materials.size(), renderer.mesh->SubMeshes().size()) : 0;
 
     for (std::size_t slot = 0; slot < slots; ++slot) {
         const BatchKey key{parent, renderer.materials[slot], renderer.shadowMode};

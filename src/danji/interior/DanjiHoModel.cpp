@@ -65,9 +65,8 @@ void DanjiHoModel::SetHoModels(const std::vector<Ref<SceneObject>>& models) {
 
             const auto* meta = model->TryGet<DanjiHoModelingMeta>();
             const auto windowPoints = meta ? meta->WindowPoints : std::vector<WindowPoint>();
-            Build(floor, LevelSource::Model, windowPoints, [&](LevelParts& parts) {
-                BuildFromModel(parts, services.manager, *model, Meta(), floor);
-            });
+            Build(floor, LevelSource::Model, windowPoints,
+                  [&](LevelParts& parts) { BuildFromModel(parts, services.manager, *model, Meta(), floor); });
         }
     }
 
@@ -92,7 +91,8 @@ bool DanjiHoModel::AttachCached() {
     return !isNew;
 }
 
-void DanjiHoModel::Build(int floor, LevelSource source, std::vector<WindowPoint> windowPoints, const std::function<void(LevelParts&)>& build) {
+void DanjiHoModel::Build(int floor, LevelSource source, std::vector<WindowPoint> windowPoints,
+                         const std::function<void(LevelParts&)>& build) {
     auto& level = DanjiHoModelInterior::Create(services, Meta().룸타입id, floor, source, std::move(windowPoints));
     if (Guarded([&] { build(level.Parts()); }) && level.Parts().Wall()) {
         Adopt(level);
@@ -168,7 +168,8 @@ float DanjiHoModel::GetAngle(int level) const {
 
 Vec3 DanjiHoModel::HoModelVertexToWorld(Vec3 vertex, int level) const {
     const Vec3 centering = Level(level) ? Level(level)->Parts().Pivot().LocalPosition() : Vec3(0);
-    return MultiplyPoint(LevelMatrix(ho.WorldBounds(), Meta(), level, Placement(level), GetAngle(level)), vertex + centering);
+    return MultiplyPoint(LevelMatrix(ho.WorldBounds(), Meta(), level, Placement(level), GetAngle(level)),
+                         vertex + centering);
 }
 
 Bounds DanjiHoModel::GetHoModelingBounds(int level) const {

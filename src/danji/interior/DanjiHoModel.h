@@ -79,7 +79,8 @@ private:
     bool HasSlot(int level) const { return level >= 0 && level < std::ssize(slots); }
     const Renderer* WallOf(int level) const;
     bool AttachCached();
-    void Build(int floor, LevelSource source, std::vector<WindowPoint> windowPoints, const std::function<void(LevelParts&)>& build);
+    void Build(int floor, LevelSource source, std::vector<WindowPoint> windowPoints,
+               const std::function<void(LevelParts&)>& build);
     void BuildEmpty(int floor);
     void Adopt(DanjiHoModelInterior& level);
     void Attach(DanjiHoModelInterior& level);

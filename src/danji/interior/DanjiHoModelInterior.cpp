@@ -26,13 +26,15 @@ void ChangeProfile(bool isWindowView) {
 
 }  // namespace
 
-DanjiHoModelInterior& DanjiHoModelInterior::Create(const DanjiServices& services, int roomTypeId, int floor, LevelSource source, std::vector<WindowPoint> windowPoints) {
+DanjiHoModelInterior& DanjiHoModelInterior::Create(const DanjiServices& services, int roomTypeId, int floor,
+                                                   LevelSource source, std::vector<WindowPoint> windowPoints) {
     SceneObject& object = SceneObject::Create(fmt::format("{}_Level{}", roomTypeId, floor));
     object.SetActive(source != LevelSource::Empty);
     return object.AddComponent<DanjiHoModelInterior>(services, floor, source, std::move(windowPoints));
 }
 
-void DanjiHoModelInterior::Construct(const DanjiServices& services, int level, LevelSource from, std::vector<WindowPoint> points) {
+void DanjiHoModelInterior::Construct(const DanjiServices& services, int level, LevelSource from,
+                                     std::vector<WindowPoint> points) {
     floor = level;
     source = from;
     windowPoints = std::move(points);
@@ -74,13 +76,15 @@ void DanjiHoModelInterior::Active(bool value) {
 
 void DanjiHoModelInterior::OnEnable() {
     Dispatcher::Get<MessageChangeCameraBeginState>().Add(this, &DanjiHoModelInterior::OnChangeCameraBeginState);
-    Dispatcher::Get<MessagePrepareWindowViewToDongView>().Add(this, &DanjiHoModelInterior::OnPrepareWindowViewToDongView);
+    Dispatcher::Get<MessagePrepareWindowViewToDongView>().Add(this,
+                                                              &DanjiHoModelInterior::OnPrepareWindowViewToDongView);
 }
 
 void DanjiHoModelInterior::OnDisable() {
     selected = false;
     Dispatcher::Get<MessageChangeCameraBeginState>().Remove(this, &DanjiHoModelInterior::OnChangeCameraBeginState);
-    Dispatcher::Get<MessagePrepareWindowViewToDongView>().Remove(this, &DanjiHoModelInterior::OnPrepareWindowViewToDongView);
+    Dispatcher::Get<MessagePrepareWindowViewToDongView>().Remove(this,
+                                                                 &DanjiHoModelInterior::OnPrepareWindowViewToDongView);
     Show(false);
 }
 

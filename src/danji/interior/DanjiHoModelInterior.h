@@ -18,7 +18,8 @@ enum class LevelSource { Empty, Model, GroundPlan };
 class DanjiHoModelInterior final : public Component {
 public:
     /// A level without parts, at the world's origin, ready for a builder.
-    static DanjiHoModelInterior& Create(const DanjiServices& services, int roomTypeId, int floor, LevelSource source, std::vector<WindowPoint> windowPoints = {});
+    static DanjiHoModelInterior& Create(const DanjiServices& services, int roomTypeId, int floor, LevelSource source,
+                                        std::vector<WindowPoint> windowPoints = {});
     void Construct(const DanjiServices& services, int floor, LevelSource source, std::vector<WindowPoint> windowPoints);
 
     int Floor() const { return floor; }

@@ -65,7 +65,8 @@ void FakeWalls::Clear() {
 
 void FakeWalls::AddInLine(const char* name, float bottom, float heightInWalls, float shortening) {
     const MeshPtr& mesh = parts.Wall()->mesh;
-    SceneObject& wall = parts.AddMesh(ObjectGroup::FakeWall, name, mesh, FakeWallMaterial(services), ShadowMode::On).Object();
+    SceneObject& wall =
+        parts.AddMesh(ObjectGroup::FakeWall, name, mesh, FakeWallMaterial(services), ShadowMode::On).Object();
     wall.SetLayer(DanjiLayer::HoModel);
     wall.SetPosition(WithY(wall.Position(), bottom));
     wall.SetLocalPosition(wall.LocalPosition() + axis::Down * heightInWalls * mesh->LocalBounds().min.y);

@@ -13,7 +13,8 @@ class LevelParts;
 /// above the level, one below it, and one on each other line.
 class FakeWalls {
 public:
-    FakeWalls(const DanjiServices& services, LevelParts& parts, int floor) : services(services), parts(parts), floor(floor) {}
+    FakeWalls(const DanjiServices& services, LevelParts& parts, int floor)
+        : services(services), parts(parts), floor(floor) {}
 
     /// Replaces any earlier ones. `unit` is where the level stands.
     void ShowAround(DanjiHoRenderer& unit);

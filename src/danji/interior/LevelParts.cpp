@@ -18,7 +18,8 @@ void LevelParts::SetGroupActive(ObjectGroup group, bool active) const {
         object->SetActive(active);
 }
 
-MeshRenderer& LevelParts::AddMesh(ObjectGroup group, std::string name, MeshPtr mesh, MaterialPtr material, ShadowMode shadows) {
+MeshRenderer& LevelParts::AddMesh(ObjectGroup group, std::string name, MeshPtr mesh, MaterialPtr material,
+                                  ShadowMode shadows) {
     SceneObject& object = SceneObject::Create(std::move(name), Group(group));
     auto& renderer = object.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
     InitRenderer(renderer, shadows);

@@ -8,10 +8,25 @@
 namespace plinth::danji {
 
 /// The kinds of part of a level; each is an object of that name under its pivot.
-enum class ObjectGroup { Wall, Floor, Roof, Decal, Furniture, Window, Door, DoorFloor, Light, ETC, Collider, FakeWall, BaseDoor };
+enum class ObjectGroup {
+    Wall,
+    Floor,
+    Roof,
+    Decal,
+    Furniture,
+    Window,
+    Door,
+    DoorFloor,
+    Light,
+    ETC,
+    Collider,
+    FakeWall,
+    BaseDoor
+};
 
 constexpr auto EnumNames(ObjectGroup) {
-    return std::array{"Wall", "Floor", "Roof", "Decal", "Furniture", "Window", "Door", "DoorFloor", "Light", "ETC", "Collider", "FakeWall", "BaseDoor"};
+    return std::array{"Wall",      "Floor", "Roof", "Decal",    "Furniture", "Window",  "Door",
+                      "DoorFloor", "Light", "ETC",  "Collider", "FakeWall",  "BaseDoor"};
 }
 
 /// The objects of one level of an interior, sorted into groups under a pivot.

@@ -51,7 +51,8 @@ Vec3 LevelOrigin(const Bounds& unitBox, const DanjiHoMeta& meta, int level, cons
     return MiddleAbove(unitBox.Center().y - UnitHeight(meta) / 2, unitBox, meta, level) + PlacedOffset(placement);
 }
 
-Mat4 LevelMatrix(const Bounds& unitBox, const DanjiHoMeta& meta, int level, const DanjiHoTransformData& placement, float angle) {
+Mat4 LevelMatrix(const Bounds& unitBox, const DanjiHoMeta& meta, int level, const DanjiHoTransformData& placement,
+                 float angle) {
     const float wallHeight = std::min(BaseWallHeight, LevelHeight(meta) - 2 * FloorMargin);
     return TRS(MiddleAbove(unitBox.min.y, unitBox, meta, level) + PlacedOffset(placement), Euler(0, angle, 0),
                PlacedScale(placement, wallHeight * placement.Scale * BaseScale / BaseWallHeight));

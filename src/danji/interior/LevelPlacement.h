@@ -24,6 +24,7 @@ Vec3 PlacedOffset(const DanjiHoTransformData& placement);
 /// Where the middle of a level's model is drawn.
 Vec3 LevelOrigin(const Bounds& unitBox, const DanjiHoMeta& meta, int level, const DanjiHoTransformData& placement);
 /// Takes a level's window points, measured from the middle of its model, into the world.
-Mat4 LevelMatrix(const Bounds& unitBox, const DanjiHoMeta& meta, int level, const DanjiHoTransformData& placement, float angle);
+Mat4 LevelMatrix(const Bounds& unitBox, const DanjiHoMeta& meta, int level, const DanjiHoTransformData& placement,
+                 float angle);
 
 }  // namespace plinth::danji

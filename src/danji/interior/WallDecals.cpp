@@ -40,7 +40,8 @@ std::optional<CombineInstance> ProjectAlong(const Mesh& wall, Vec3 a, Vec3 b, fl
 
 }  // namespace
 
-Ref<SceneObject> GenerateWallDecal(LevelParts& parts, const InteriorAssets& assets, std::string_view floorName, const Mesh& floor) {
+Ref<SceneObject> GenerateWallDecal(LevelParts& parts, const InteriorAssets& assets, std::string_view floorName,
+                                   const Mesh& floor) {
     using namespace StaticAssetStrings;
     const MaterialPtr material = assets.GetDecalMaterial(floorName);
     if (!material || !parts.Wall())
@@ -59,7 +60,8 @@ Ref<SceneObject> GenerateWallDecal(LevelParts& parts, const InteriorAssets& asse
 
     if (pieces.empty())
         return {};
-    return parts.AddMesh(ObjectGroup::Decal, "DecalWall", MeshExtensions::Combine(pieces), material, ShadowMode::Off).Object();
+    return parts.AddMesh(ObjectGroup::Decal, "DecalWall", MeshExtensions::Combine(pieces), material, ShadowMode::Off)
+        .Object();
 }
 
 }  // namespace plinth::danji

@@ -159,7 +159,8 @@ void DanjiCullingSystem::CullShadows() {
         CastFor(trees.Current(), rayOf, [](const Tree& tree, const RaycastHit& hit) {
             if (!tree.lodGroup || !hit)
                 return;
-            for (const Ref<Renderer>& level : tree.lodGroup->Object().GetComponentsInChildren<Renderer>(Inactive::Include))
+            for (const Ref<Renderer>& level :
+                 tree.lodGroup->Object().GetComponentsInChildren<Renderer>(Inactive::Include))
                 StopShadow(*level);
         });
     }

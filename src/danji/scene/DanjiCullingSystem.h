@@ -26,8 +26,9 @@ struct CullingRule {
     float forceVisibleDistance = 0;
 };
 
-/// Hides the renderers, and coarsens the trees, whose tops are behind a building; a batch of each in every frame. In its
-/// first passes it also stops the shadows of those that stand in a building's shadow. Destroyed entries are skipped.
+/// Hides the renderers, and coarsens the trees, whose tops are behind a building; a batch of each in every frame. In
+/// its first passes it also stops the shadows of those that stand in a building's shadow. Destroyed entries are
+/// skipped.
 class DanjiCullingSystem : public Tracked {
 public:
     /// How the scene is being looked at.
@@ -70,7 +71,9 @@ private:
     /// A list that is walked a batch at a time, over and over.
     template <class Entry>
     struct Batches {
-        std::span<const Entry> Current() const { return std::span(all).subspan(next, std::min(size, all.size() - next)); }
+        std::span<const Entry> Current() const {
+            return std::span(all).subspan(next, std::min(size, all.size() - next));
+        }
 
         /// True when this completes a pass.
         bool Advance() {

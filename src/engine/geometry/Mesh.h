@@ -42,7 +42,8 @@ public:
     Mesh(std::vector<Vec3> positions, Indices triangles, std::vector<Vec2> uvs = {});
     /// Every three points are a triangle. One sub-mesh, with normals calculated.
     static Mesh FromTriangleList(std::vector<Vec3> points);
-    /// For `AssetSource::Load`: "file.glb#mesh", "file.glb" for its first mesh, or the unit primitives "#quad" and "#box".
+    /// For `AssetSource::Load`: "file.glb#mesh", "file.glb" for its first mesh, or the unit primitives "#quad" and
+    /// "#box".
     static std::shared_ptr<Mesh> Load(AssetSource& source, const std::string& path);
 
     const std::vector<Vec3>& Positions() const { return positions; }

@@ -47,8 +47,8 @@ void PlacedMesh::Search(const Sweep& path, const glm::dmat3& reach, Visit visit)
         return;
     }
 
-    mesh->Search(*toLocal * (path.origin - position), *toLocal * path.direction, path.length,
-                 ReachOf(*toLocal * reach), visitor);
+    mesh->Search(*toLocal * (path.origin - position), *toLocal * path.direction, path.length, ReachOf(*toLocal * reach),
+                 visitor);
 }
 
 std::optional<PlacedMesh::Hit> PlacedMesh::Cast(const Sweep& sweep) const {

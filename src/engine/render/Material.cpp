@@ -103,7 +103,7 @@ void Material::SetKeyword(std::string_view keyword, bool enabled) {
     else
         std::erase(keywords, keyword);
     masked = HasKeyword("_USEMASK");
- hasHoles = masked || HasKeyword("_ALPHATEST_ON") || HasKeyword("_DITHER");
+    hasHoles = masked || HasKeyword("_ALPHATEST_ON") || HasKeyword("_DITHER");
     UpdateVariantId();
 }
 

@@ -79,7 +79,7 @@ private:
     std::vector<std::string> keywords;
     std::size_t variantId = 0;
     bool hasHoles = false;
- bool masked = false;
+    bool masked = false;
     std::vector<std::pair<PropertyId, Vec4>> vectors;
     std::vector<std::pair<PropertyId, TexturePtr>> textures;
 };

@@ -75,8 +75,9 @@ void RenderTexture::AttachStorage() {
     case TargetFormat::Color: object = AttachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8, Size()); break;
     case TargetFormat::SingleChannel: object = AttachTexture(GL_COLOR_ATTACHMENT0, GL_R8, Size()); break;
     case TargetFormat::Depth:
- // Depth can be copied only between equal formats.
- object = AttachTexture(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, Size()); break;
+        // Depth can be copied only between equal formats.
+        object = AttachTexture(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, Size());
+        break;
     case TargetFormat::Shadow:
         object = AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, Size());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);

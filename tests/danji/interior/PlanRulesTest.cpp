@@ -18,7 +18,9 @@ TEST(LevelPlacement, PutsALevelsMiddleInTheMiddleOfItsStoreyWithOffsetsAlongTheW
 
     const Vec3 origin = LevelOrigin(box, meta, 1, placement);
     EXPECT_LT(Distance(origin, Vec3(16.5f, 24.35f, 35)), 1e-4);
-    EXPECT_LT(Distance(MultiplyPoint(LevelMatrix(box, meta, 1, placement, 90), {100, 120, 200}), origin + Vec3(2, 1.2f, 1)), 1e-4);
+    EXPECT_LT(
+        Distance(MultiplyPoint(LevelMatrix(box, meta, 1, placement, 90), {100, 120, 200}), origin + Vec3(2, 1.2f, 1)),
+        1e-4);
 
     meta.층갯수 = 0;
     EXPECT_NEAR(LevelOrigin(box, meta, 0, placement).y, 22.9, 1e-4);
@@ -37,7 +39,8 @@ TEST(LevelPlacement, TurnsTheLivingRoomToTheFacingUnlessThePlacementHasAnAngle) 
 }
 
 TEST(LevelOfModel, IsTheNumberAfterThePrefixOrElseZero) {
-    const std::pair<std::string_view, int> cases[] = {{"12_Level1", 1}, {"12-floor7", 7}, {"12_Level1b", 0}, {"12_Level", 0}, {"12", 0}};
+    const std::pair<std::string_view, int> cases[] = {
+        {"12_Level1", 1}, {"12-floor7", 7}, {"12_Level1b", 0}, {"12_Level", 0}, {"12", 0}};
     for (auto [name, level] : cases)
         EXPECT_EQ(LevelOfModel(name, 12), level) << name;
 }

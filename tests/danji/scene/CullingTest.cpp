@@ -73,8 +73,8 @@ TEST_F(Culling, GoesOnBatchByBatchPastDestroyedEntries) {
 }
 
 TEST_F(Culling, ChoosesTheDetailOfTreesAndFindsThoseOutsideAWindow) {
-    const LodGroup* trees[] = {&Plant({0, 0, 29}), &Plant({0, 0, 500}), &Plant({0, 0, 501}), &Plant(behindWall),
-                               &Plant({0, 0, 31}), &Plant({10, 0, 5})};
+    const LodGroup* trees[] = {&Plant({0, 0, 29}), &Plant({0, 0, 500}), &Plant({0, 0, 501}),
+                               &Plant(behindWall), &Plant({0, 0, 31}),  &Plant({10, 0, 5})};
     const auto levels = [&](DanjiCameraState state) {
         Tick(state);
         return std::array{trees[0]->forcedLevel, trees[1]->forcedLevel, trees[2]->forcedLevel, trees[3]->forcedLevel};

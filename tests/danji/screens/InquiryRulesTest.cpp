@@ -30,11 +30,18 @@ TEST(SnapBack, GoesWhereTheSheetWasPulled) {
 }
 
 TEST(InquiryMessages, HaveTheFormsThatHostAndServiceExpect) {
-    InquirySubject subject{.danjiId = "1002", .serviceType = "Params", .dong = "101동", .ho = "301호", .partner = PartnersAgent{.user_id = 7, .consulting_status = "off"}};
-    const std::string place = R"("screenName":"전경뷰","serviceType":"Params","dong":"101동","ho":"301호","business":"hs_and")";
+    InquirySubject subject{.danjiId = "1002",
+                           .serviceType = "Params",
+                           .dong = "101동",
+                           .ho = "301호",
+                           .partner = PartnersAgent{.user_id = 7, .consulting_status = "off"}};
+    const std::string place =
+        R"("screenName":"전경뷰","serviceType":"Params","dong":"101동","ho":"301호","business":"hs_and")";
     ASSERT_EQ(PreferredTarget(subject), InquiryTarget::Partner);
-    EXPECT_EQ(DirectConsultingMessage(subject, InquiryTarget::Partner),
-              R"({"eventName":"requestVideoCall","params":{"agentId":7,"danjiId":1002,"messagingJob":"제휴단지문의","requestId":"1002",)" + place + "}}");
+    EXPECT_EQ(
+        DirectConsultingMessage(subject, InquiryTarget::Partner),
+        R"({"eventName":"requestVideoCall","params":{"agentId":7,"danjiId":1002,"messagingJob":"제휴단지문의","requestId":"1002",)" +
+            place + "}}");
     const InqurieItemData body = InquiryBody(subject, InquiryTarget::Partner, {}, "01012345678", false);
     EXPECT_THAT((std::array{body.messaging_job, body.key, body.receivers.at(0), body.inqDomain}),
                 testing::ElementsAre("제휴단지문의", "1002", "7", "노르베일부동산"));
@@ -43,7 +50,8 @@ TEST(InquiryMessages, HaveTheFormsThatHostAndServiceExpect) {
     subject.listingAgent = ItemAgent{.agentId = 9, .agentConsultingStatus = "on"};
     ASSERT_EQ(PreferredTarget(subject), InquiryTarget::Listing);
     EXPECT_EQ(HandOffData(subject, InquiryTarget::Listing).dump(),
-              R"({"agentId":9,"danjiId":"1002","itemId":55,"messagingJob":"제휴매물문의","requestId":"55",)" + place + R"(,"consultingStatus":"on"})");
+              R"({"agentId":9,"danjiId":"1002","itemId":55,"messagingJob":"제휴매물문의","requestId":"55",)" + place +
+                  R"(,"consultingStatus":"on"})");
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ TEST_F(PointerTest, AWorldCanvasIsReadAndTouchedThroughItsCamera) {
 }
 
 TEST_F(PointerTest, ATextFieldEditsAtItsCaretAndKeepsItInView) {
-    Show(R"({"name": "F", "include": "widgets/TextField.json", "RectTransform": {"width": 300}, "TextField": {"text": "가다"}})");
+    Show(
+        R"({"name": "F", "include": "widgets/TextField.json", "RectTransform": {"width": 300}, "TextField": {"text": "가다"}})");
     TextField& field = Get<TextField>("F");
     std::vector<std::string> heard;
     field.valueChanged.Add([&](const std::string& text) { heard.push_back(text); });

@@ -92,7 +92,8 @@ TEST_F(TextTest, BreaksBetweenWordsAndWithinThemOnlyWhenItMust) {
 TEST_F(TextTest, EndsInAnEllipsisWhereItIsCut) {
     const float width = WidthOf("가나다…") + 1;
     EXPECT_THAT(Lines(Shape("가나다라마바").Truncated({width, 100}, false), Infinity), ElementsAre("가나다…"));
-    EXPECT_THAT(Lines(Shape("가나다 라마바사 아자").Truncated({width, 30}, true), width), ElementsAre("가나다", "라마바…"));
+    EXPECT_THAT(Lines(Shape("가나다 라마바사 아자").Truncated({width, 30}, true), width),
+                ElementsAre("가나다", "라마바…"));
     EXPECT_THAT(Lines(Shape("가나다").Truncated({width, 1}, true), width), ElementsAre("가나다"));
     EXPECT_THAT(Lines(Shape("가\n").Truncated({-5, 1}, true), Infinity), ElementsAre("…"));
 }

@@ -18,7 +18,8 @@ protected:
         return ui.Open<MessageBox>(MessageBox::MessageBoxUIParamBuilder()
                                        .SetTitle("제목")
                                        .AddButton("취소", {}, true)
-                                       .AddButton(action, [this, action] { heard.push_back(action); }, false)
+                                       .AddButton(
+                                           action, [this, action] { heard.push_back(action); }, false)
                                        .SetCloseTouchOut(closeTouchOut)
                                        .Build());
     }

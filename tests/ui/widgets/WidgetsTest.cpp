@@ -28,7 +28,8 @@ TEST_F(UiWidgets, AFadeOutStartsOpaqueAndEndsInItsSixtySeventhFrame) {
 TEST_F(UiWidgets, AFadeInHidesItsChildrenDuringTheDelayAndThenRestoresThem) {
     for (const char* pace : {R"("speed": 8)", R"("linear": true)", R"("syncTime": true, "fadeTime": 0.5)"}) {
         Show(fmt::format(R"({{"name": "a", "CanvasFadeIn": {{"delay": 0.5, "destroyOnComplete": true, {}}},
-            "children": [{{"name": "on"}}, {{"name": "off", "active": false}}]}})", pace));
+            "children": [{{"name": "on"}}, {{"name": "off", "active": false}}]}})",
+                         pace));
         int completions = 0;
         Get<CanvasFadeIn>("a").OnCompleteFadeInEvent.Add([&] { ++completions; });
         EXPECT_FALSE(screen->Require("on").ActiveSelf());

@@ -89,7 +89,8 @@ void TagCollisionController::LineUpTags(Items tags, const Rect& area) {
     const Vec2 cell = tags.front()->size;
     const int count = int(tags.size()), columns = std::clamp(int(area.Width() / cell.x), 1, count);
     const float height = cell.y * CeilToInt(float(count) / columns);
-    const bool reached = std::ranges::any_of(tags, [&](const auto* tag) { return tag->anchor.y < area.min.y + height; });
+    const bool reached =
+        std::ranges::any_of(tags, [&](const auto* tag) { return tag->anchor.y < area.min.y + height; });
     const float bottom = reached ? area.max.y - height : area.min.y;
 
     std::ranges::stable_sort(tags, {}, [](const TagCollisionItem* tag) { return tag->anchor.x; });

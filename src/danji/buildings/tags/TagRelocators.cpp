@@ -39,7 +39,8 @@ void ArrangeInColumns(const std::vector<UnitTag*>& tags) {
     // Cards that have no room towards the edges of the screen would pile up over the middle of the facade.
     const auto turnedInwards = [](const UnitTag* tag) { return tag->IsRight() != (tag->home.x > tag->anchor.x); };
     const auto overlap = [](const TagCollisionItem* a, const TagCollisionItem* b) { return a->Intersects(*b); };
-    if (std::ranges::count_if(tags, turnedInwards) > 1 || std::ranges::find_first_of(left, right, overlap) != left.end())
+    if (std::ranges::count_if(tags, turnedInwards) > 1 ||
+        std::ranges::find_first_of(left, right, overlap) != left.end())
         LineUpTags({tags.begin(), tags.end()}, FreeArea(tags.front()->scale));
 
     DrawInOrder(left);

@@ -76,8 +76,9 @@ void DanjiHoTourGuides::Place() {
 }
 
 bool DanjiHoTourGuides::IsOffered(float degrees) const {
-    return std::ranges::any_of(
-        arrows, [&](const Arrow& arrow) { return Approximately(arrow.degrees, degrees) && arrow.object->ActiveSelf(); });
+    return std::ranges::any_of(arrows, [&](const Arrow& arrow) {
+        return Approximately(arrow.degrees, degrees) && arrow.object->ActiveSelf();
+    });
 }
 
 }  // namespace plinth::danji

@@ -46,7 +46,9 @@ void FacilityBuildings::SinkUnderDecals() {
 void FacilityBuildings::HideInFrontOf(const Bounds& dong, const SceneObject& camera) {
     const Vec2 focus = XZ(dong.Center());
     const float range = Distance(XZ(camera.Position()), focus) + CullingDistance;
-    const auto depthOf = [&](const Bounds& bounds) { return Dot(bounds.Center() - camera.Position(), camera.Forward()); };
+    const auto depthOf = [&](const Bounds& bounds) {
+        return Dot(bounds.Center() - camera.Position(), camera.Forward());
+    };
 
     for (const Ref<MeshRenderer>& part : areaBuildings) {
         const Bounds bounds = part->WorldBounds();

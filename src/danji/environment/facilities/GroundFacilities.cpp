@@ -109,7 +109,8 @@ void GroundFacilities::OnChangeFacilityByCameraState(DanjiCameraState state, con
     }
 }
 
-void GroundFacilities::Follow(const Camera& camera, DanjiCameraState state, const std::optional<Bounds>& selectedDong, std::vector<Rect> titleAreas) {
+void GroundFacilities::Follow(const Camera& camera, DanjiCameraState state, const std::optional<Bounds>& selectedDong,
+                              std::vector<Rect> titleAreas) {
     tags.Tick(camera, state, std::move(titleAreas));
     if (facilityState == DanjiCameraState::DongView && selectedDong)
         buildings.HideInFrontOf(*selectedDong, camera.Object());

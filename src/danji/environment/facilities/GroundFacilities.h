@@ -24,7 +24,8 @@ public:
     /// As a change of view begins.
     void OnChangeFacilityByCameraState(DanjiCameraState state, const std::optional<Bounds>& selectedHo);
     /// Each frame, after the camera has moved.
-    void Follow(const Camera& camera, DanjiCameraState state, const std::optional<Bounds>& selectedDong, std::vector<Rect> titleAreas = {});
+    void Follow(const Camera& camera, DanjiCameraState state, const std::optional<Bounds>& selectedDong,
+                std::vector<Rect> titleAreas = {});
 
 private:
     DanjiFacilityTagSystem tags;

@@ -30,7 +30,8 @@ const char* OpeningLabel(UnitPriceType kind) {
 }
 
 bool HasListingsToOffer(const DanjiManager& manager) {
-    if (manager.ServiceType() == "청약마감" || manager.ServiceType() == "청약중" || !manager.Details().InquirableDanji())
+    if (manager.ServiceType() == "청약마감" || manager.ServiceType() == "청약중" ||
+        !manager.Details().InquirableDanji())
         return false;
 
     ListingQuery query;
@@ -72,8 +73,9 @@ void HudButtons::Initialize() {
 
     UiState& state = UiHelper::State();
     state.OnChangeHoInformationText.Add(this, [this](const std::string& text) { SetText("sys_menu_txt", text); });
-    state.OnTradeTypeFilterChanged.Add(
-        this, [this](const std::string& text, std::span<const std::string>, bool) { SetText("sys_trantype_txt", text); });
+    state.OnTradeTypeFilterChanged.Add(this, [this](const std::string& text, std::span<const std::string>, bool) {
+        SetText("sys_trantype_txt", text);
+    });
 }
 
 void HudButtons::Begin(const UIParam& param) {

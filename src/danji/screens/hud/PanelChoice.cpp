@@ -11,18 +11,10 @@ namespace {
 /// Returns the label of the kind.
 std::string ShowOnPanels(const UnitPrices& prices, UnitPriceType kind) {
     switch (kind) {
-    case UnitPriceType::DanjiHoPrice:
-        prices.ShowHoPriceOnPanel();
-        return "시세";
-    case UnitPriceType::DanjiHoPublicPrice:
-        prices.ShowHoPublicPriceOnPanel();
-        return "공시가격";
-    case UnitPriceType::DanjiHoPresalePrice:
-        prices.ShowHoPresalePriceOnPanel();
-        return "분양가";
-    default:
-        UiHelper::State().ShowHoInformation();
-        return "호정보";
+    case UnitPriceType::DanjiHoPrice: prices.ShowHoPriceOnPanel(); return "시세";
+    case UnitPriceType::DanjiHoPublicPrice: prices.ShowHoPublicPriceOnPanel(); return "공시가격";
+    case UnitPriceType::DanjiHoPresalePrice: prices.ShowHoPresalePriceOnPanel(); return "분양가";
+    default: UiHelper::State().ShowHoInformation(); return "호정보";
     }
 }
 

@@ -34,7 +34,7 @@ struct DrawItem {
     int queue = 0;
     int order = 0;
     /// Squared.
- float distance = 0;
+    float distance = 0;
     std::uint32_t sequence = 0;
 
     /// Whether both can be instances of one draw.

@@ -5,9 +5,9 @@
 #include "danji/scene/DanjiCullingSystem.h"
 #include "danji/scene/Messages.h"
 #include "engine/canvas/graphics/Text.h"
-#include "engine/scene/Scenes.h"
 #include "engine/geometry/Primitives.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "framework/lifecycle/PlinthQualitySetting.h"
 #include "tests/support/EngineTest.h"
 #include "ui/UiComponents.h"
@@ -104,7 +104,8 @@ TEST_F(Facilities, BadTemplateListsFailOnlyTheirOwnFacility) {
     assets.TreeOptimizeTemplates.odds = {0, 0, 1};
     assets.ParkingTemplates.assign(4, assets.BasementParkingTemplate);
     Service<PlinthQualitySetting>().Car = false;
-    const DanjiFacilityData carPark{.name = "지상주차장", .coordinatesType = "POLYGON",
+    const DanjiFacilityData carPark{.name = "지상주차장",
+                                    .coordinatesType = "POLYGON",
                                     .Coordinates = {{0, 0, 0}, {20, 0, 0}, {20, 0, 6}, {0, 0, 6}, {0, 0, 0}}};
     Build({Points("나무", {{}}), carPark, Points("지하주차장입구", {{}})});
 
@@ -120,7 +121,8 @@ TEST_F(Facilities, TreesAndGarageEntrancesFollowTheView) {
         facilities->OnChangeFacilityByCameraState(state, Bounds{Vec3(-1), Vec3(1)});
         std::string marks;
         for (const auto& tree : ground.GetComponentsInChildren<DanjiFacilityTreeEntity>()) {
-            const bool solid = tree->lodGroup->IsActiveAndEnabled(), dithered = tree->ditherRenderer->IsActiveAndEnabled();
+            const bool solid = tree->lodGroup->IsActiveAndEnabled(),
+                       dithered = tree->ditherRenderer->IsActiveAndEnabled();
             marks += solid == dithered ? '-' : solid ? 'T' : 't';
         }
         for (const char* name : {"지하주차장입구_1", "지하주차장입구_2"})
@@ -139,10 +141,11 @@ TEST_F(Facilities, ABuildingHasItsFootOnTheLandAndALevelTop) {
     DanjiFacilityData roofed = Annex("roofed", {5, 0, 0}, {10, 10, 10});
     roofed.RoofTopCoordinates = Annex("", {5, 0, 0}, {4, 2, 4}).Coordinates;
     const DanjiFacilityData onlyFloor{.name = "onlyFloor", .Coordinates = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}};
-    Build({}, {onlyFloor, roofed, Annex("sunk", {5, 0, 20}, {10, 10, 10}, {{.floor = 0}}),
-               Annex("low", {-25, 0, 0}, {10, 10, 10}), Annex("출입구", {}, Vec3(1)),
-               Annex("shop", {45, 0, 0}, Vec3(4), {{.zOrder = 1}}), Annex("deck", {45, 0, 0}, Vec3(10), {{.allowRooftopDecal = true}}),
-               Annex("within", {45, 0, 0}, Vec3(4))});
+    Build({},
+          {onlyFloor, roofed, Annex("sunk", {5, 0, 20}, {10, 10, 10}, {{.floor = 0}}),
+           Annex("low", {-25, 0, 0}, {10, 10, 10}), Annex("출입구", {}, Vec3(1)),
+           Annex("shop", {45, 0, 0}, Vec3(4), {{.zOrder = 1}}),
+           Annex("deck", {45, 0, 0}, Vec3(10), {{.allowRooftopDecal = true}}), Annex("within", {45, 0, 0}, Vec3(4))});
 
     const std::pair<const char*, Vec2> heights[] = {
         {"roofed", {0, 11}}, {"sunk", {0, 1}}, {"low", {-3, 8}}, {"shop", {15, 19}}, {"within", {4.3f, 8.7f}}};
@@ -168,8 +171,8 @@ TEST_F(Facilities, BuildingsInFrontOfTheSelectedOneHideUntilItIsLeft) {
 
 TEST_F(Facilities, ATagShowsAfterTheIntroUnlessItsPlaceIsOutOfSight) {
     AddBlock(DanjiLayer::DanjiDong, {0, 0, 50}, {400, 100, 2});
-    Build({}, {Annex("open", {}, Vec3(4)), Annex("hidden", {0, 0, 70}, Vec3(4)), Annex("behindUs", {0, 0, -200}, Vec3(4)),
-               Annex("unlabelled", {}, Vec3(4), {{.noLabel = true}})});
+    Build({}, {Annex("open", {}, Vec3(4)), Annex("hidden", {0, 0, 70}, Vec3(4)),
+               Annex("behindUs", {0, 0, -200}, Vec3(4)), Annex("unlabelled", {}, Vec3(4), {{.noLabel = true}})});
     const auto shown = [&](DanjiCameraState state) {
         Dispatcher::Get<MessageChangeCameraState>().Dispatch(None, state);
         facilities->Follow(camera, state, {});

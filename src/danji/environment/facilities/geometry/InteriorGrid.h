@@ -8,7 +8,8 @@
 
 namespace plinth::danji {
 
-/// The grid whose lines pass through the points of a counter-clockwise outline, and which of its cells lie wholly inside.
+/// The grid whose lines pass through the points of a counter-clockwise outline, and which of its cells lie wholly
+/// inside.
 class InteriorGrid {
 public:
     /// The outline must not be empty.
