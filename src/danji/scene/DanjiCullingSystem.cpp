@@ -108,7 +108,8 @@ void DanjiCullingSystem::CullRenderers(const Sight& sight) {
     // Most entries are the see-through models of trees, which are inactive outside the building view.
     const auto isLive = [](const Culled& entry) { return entry.renderer && entry.renderer->Object().IsLive(); };
     const auto rayOf = [&](const Culled& entry) {
-        return isLive(entry) ? FromEye(sight.position, entry.top) : RaycastCommand();
+        const bool ignored = sight.state == DanjiCameraState::DongView && entry.rule.dongViewIgnore;
+        return !ignored && isLive(entry) ? FromEye(sight.position, entry.top) : RaycastCommand();
     };
 
     CastFor(renderers.Current(), rayOf, [&](const Culled& entry, const RaycastHit& hit) {

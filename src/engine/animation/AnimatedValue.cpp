@@ -4,6 +4,16 @@
 #include "engine/canvas/graphics/Graphic.h"
 
 namespace plinth::inline engine {
+namespace {
+
+/// Hundreds of labels may fade at once, and their rectangles know the group without a search through the components.
+CanvasGroup& GroupOf(SceneObject& object) {
+    const auto* rect = object.TryGet<RectTransform>();
+    CanvasGroup* group = rect ? rect->roles.group.Get() : nullptr;
+    return group ? *group : object.GetOrAddComponent<CanvasGroup>();
+}
+
+}  // namespace
 
 Vec4 GetAnimatedValue(SceneObject& object, AnimatedProperty property) {
     using enum AnimatedProperty;
@@ -16,7 +26,7 @@ Vec4 GetAnimatedValue(SceneObject& object, AnimatedProperty property) {
     case ScaleX: return Vec4(object.LocalScale().x);
     case ScaleY: return Vec4(object.LocalScale().y);
     case Rotation: return Vec4(DeltaAngle(0, object.LocalEulerAngles().z));
-    case Alpha: return Vec4(object.GetOrAddComponent<CanvasGroup>().alpha);
+    case Alpha: return Vec4(GroupOf(object).alpha);
     case Fill: return Vec4(object.Require<Graphic>().FillAmount());
     case Active: return Vec4(object.ActiveSelf());
     case Color: break;
@@ -44,7 +54,7 @@ void SetAnimatedValue(SceneObject& object, AnimatedProperty property, Vec4 value
     case ScaleX: return object.SetLocalScale({value.x, scale.y, scale.z});
     case ScaleY: return object.SetLocalScale({scale.x, value.x, scale.z});
     case Rotation: return object.SetLocalEulerAngles({0, 0, value.x});
-    case Alpha: object.Require<CanvasGroup>().alpha = Clamp01(value.x); return;
+    case Alpha: GroupOf(object).alpha = Clamp01(value.x); return;
     case Color: return object.Require<Graphic>().SetColor({value.r, value.g, value.b, value.a});
     case Fill: return object.Require<Graphic>().SetFillAmount(value.x);
     case Active: return object.SetActive(value.x != 0);

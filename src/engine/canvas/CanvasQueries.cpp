@@ -77,7 +77,7 @@ std::vector<CanvasHit> RaycastCanvases(Vec2 screenPoint) {
     // Overlays are at distance 0. Among canvases in the world, the order counts before the distance.
     using Rank = std::tuple<bool, int, float>;
     std::multimap<Rank, CanvasHit> ranked;
-    const CanvasSurvey survey;
+    const CanvasSurvey survey(CanvasSurvey::Scope::Touchable);
     for (const CanvasSurvey::Sheet& sheet : survey.Sheets()) {
         std::optional<float> distance = sheet.overlay ? std::optional(0.f) : std::nullopt;
         for (const CanvasSurvey::Item& item : sheet.items) {

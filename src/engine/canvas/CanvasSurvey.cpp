@@ -7,10 +7,21 @@
 #include "engine/canvas/Mask.h"
 
 namespace plinth::inline engine {
+namespace {
 
-CanvasSurvey::CanvasSurvey() {
+/// Whether an outermost canvas, or any canvas within it, takes touches.
+bool HoldsTouchable(Canvas& root) {
+    return root.touchable.value_or(root.space == CanvasSpace::Overlay) ||
+           std::ranges::any_of(Service<CanvasSystem>().Canvases(), [&](Canvas* canvas) {
+               return canvas->touchable == true && canvas->Object().IsWithin(root.Object());
+           });
+}
+
+}  // namespace
+
+CanvasSurvey::CanvasSurvey(Scope scope) {
     for (Canvas* canvas : Service<CanvasSystem>().Canvases())
-        if (&canvas->Root() == canvas)
+        if (&canvas->Root() == canvas && (scope == Scope::All || HoldsTouchable(*canvas)))
             Visit(canvas->Transform(), {}, nullptr);
     std::ranges::stable_sort(sheets, {}, [](const Sheet& sheet) { return std::pair(sheet.overlay, sheet.order); });
 }

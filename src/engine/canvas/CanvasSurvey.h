@@ -29,7 +29,10 @@ public:
         std::vector<Item> items;
     };
 
-    CanvasSurvey();
+    /// `Touchable` leaves out the outermost canvases in which nothing can be touched.
+    enum class Scope { All, Touchable };
+
+    explicit CanvasSurvey(Scope scope = Scope::All);
 
     /// World canvases first, then overlays; each kind by its order.
     const std::deque<Sheet>& Sheets() const { return sheets; }

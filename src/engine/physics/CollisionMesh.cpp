@@ -28,6 +28,13 @@ struct LeafCallback : btNodeOverlapCallback {
     CollisionMesh::Visitor& visitor;
 };
 
+/// Drawing has emptied the caches since the last frame's rays; this way the misses overlap.
+void Prefetch(std::span<const std::byte> bytes) {
+    constexpr std::size_t CacheLine = 64;
+    for (std::size_t at = 0; at < bytes.size(); at += CacheLine)
+        __builtin_prefetch(&bytes[at]);
+}
+
 }  // namespace
 
 std::shared_ptr<const CollisionMesh> CollisionMesh::Of(const Mesh& mesh) {
@@ -61,6 +68,8 @@ void CollisionMesh::Search(DVec3 origin, DVec3 direction, double length, DVec3 r
         return;
 
     if (TriangleCount() <= MostTrianglesWithoutTree) {
+        Prefetch(std::as_bytes(std::span(indices)));
+        Prefetch(std::as_bytes(std::span(positions)));
         for (std::size_t i = 0; i < TriangleCount(); ++i)
             visitor.Visit(i);
         return;

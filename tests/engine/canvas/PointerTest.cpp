@@ -39,6 +39,12 @@ TEST_F(PointerTest, RayCastsListWhatCatchesTouchesTopmostFirst) {
     EXPECT_THAT(HitsAt(middle + 45.f), ElementsAre("Raised", "Faded", "Plain", "Lowered"));
 }
 
+TEST_F(PointerTest, ATouchableCanvasIsHitWithinOneThatIsNot) {
+    Show(R"({"name": "Plain", "Panel": {}}, {"name": "Inner", "Canvas": {"touchable": true}, "Panel": {}})");
+    Get<Canvas>(".").touchable = false;
+    EXPECT_THAT(HitsAt(middle), ElementsAre("Inner"));
+}
+
 TEST_F(PointerTest, AClickNeedsDownAndUpOnOneRespondingButton) {
     Show(R"({"name": "B", "RectTransform": {"size": 200}, "CanvasGroup": {}, "Button": {},
              "children": [{"name": "Face", "Panel": {}}]})");
