@@ -1,5 +1,7 @@
 #include "engine/assets/Archive.h"
 
+#include "engine/async/Workers.h"
+
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
@@ -19,6 +21,7 @@ constexpr zip_uint16_t EntryTime = 0, EntryDate = 1 << 5 | 1;
 constexpr zip_uint32_t CompressionLevel = 6;
 constexpr std::size_t HashBytes = 16;
 constexpr std::size_t ReadBytes = 64 << 10;
+constexpr std::size_t MostLanes = 6;
 
 void CheckPath(std::string_view path) {
     const std::string enclosed = fmt::format("/{}/", path);
@@ -67,6 +70,18 @@ std::string ReadEntry(zip_t* zip, const zip_stat_t& entry) {
     return bytes;
 }
 
+std::vector<std::string> ReadEntries(std::string_view bytes, const std::vector<zip_stat_t>& entries) {
+    std::vector<std::string> contents(entries.size());
+    const std::size_t lanes = std::min(entries.size(), MostLanes);
+    ParallelFor(lanes, [&](std::size_t lane) {
+        // Threads cannot share an open archive.
+        const Zip zip = Open(SourceOf(bytes), ZIP_RDONLY);
+        for (std::size_t i = lane; i < entries.size(); i += lanes)
+            contents[i] = ReadEntry(zip.get(), entries[i]);
+    });
+    return contents;
+}
+
 void AddEntry(zip_t* zip, const std::string& path, std::string_view bytes) {
     const ZipSource source = SourceOf(bytes);
     const zip_int64_t index = zip_file_add(zip, path.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
@@ -99,7 +114,7 @@ ArchiveFiles ReadArchive(std::string_view bytes) {
     const Zip zip = Open(SourceOf(bytes), ZIP_RDONLY);
     const auto count = std::size_t(zip_get_num_entries(zip.get(), 0));
     std::size_t total = 0;
-    ArchiveFiles files;
+    std::vector<zip_stat_t> entries;
     for (std::size_t index = 0; index < count; ++index) {
         zip_stat_t entry;
         if (zip_stat_index(zip.get(), index, 0, &entry) != 0)
@@ -110,8 +125,13 @@ ArchiveFiles ReadArchive(std::string_view bytes) {
         CheckPath(entry.name);
         total += std::min<zip_uint64_t>(entry.size, MaxArchiveBytes + 1);
         CheckLimits(count, total);
-        files.emplace(entry.name, ReadEntry(zip.get(), entry));
+        entries.push_back(entry);
     }
+
+    std::vector<std::string> contents = ReadEntries(bytes, entries);
+    ArchiveFiles files;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        files.emplace(entries[i].name, std::move(contents[i]));
     return files;
 }
 

@@ -25,4 +25,9 @@ SceneObject& AssetBundle::LoadScene(std::string_view name) {
     throw AssetError(fmt::format("The bundle has no scene \"{}\"", name));
 }
 
+void AssetBundle::ReleaseFiles() {
+    files.clear();
+    decoded.reset();
+}
+
 }  // namespace plinth::inline engine

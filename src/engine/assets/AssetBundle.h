@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/BundleManifest.h"
+#include "engine/assets/DecodedFiles.h"
 
 namespace plinth::inline engine {
 
@@ -12,7 +13,8 @@ using TemplateObjects = std::vector<Ref<SceneObject>>;
 class AssetBundle : public AssetSource {
 public:
     /// Throws `ArchiveError`.
-    explicit AssetBundle(std::string_view zip) : files(ReadArchive(zip)), manifest(BundleManifest::Read(files)) {}
+    explicit AssetBundle(std::string_view zip)
+        : files(ReadArchive(zip)), manifest(BundleManifest::Read(files)), decoded(files) {}
 
     std::optional<std::string> TryRead(const std::string& path) const override;
 
@@ -21,11 +23,14 @@ public:
     /// The template of a scene, for `SceneDefinition::content`. Throws `AssetError` when there is no such scene.
     SceneObject& LoadScene(std::string_view name);
     /// Frees the files. What has been loaded from them stays.
-    void ReleaseFiles() { files.clear(); }
+    void ReleaseFiles();
 
 private:
+    friend class DecodedFiles;
+
     ArchiveFiles files;
     BundleManifest manifest;
+    std::optional<DecodedFiles> decoded;
 };
 
 }  // namespace plinth::inline engine

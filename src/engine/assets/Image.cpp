@@ -1,10 +1,19 @@
 #include "engine/assets/Image.h"
 
 #include <fmt/format.h>
+#include <memory>
+#include <sys/mman.h>
 
 namespace plinth::inline engine {
 
 namespace {
+
+/// Faulting a large picture in by small pages takes longer than decoding it. Only a hint, so failure is ignored.
+void PreferHugePages(void* memory, std::size_t size) {
+    constexpr std::size_t HugePage = 2 << 20;
+    if (std::align(HugePage, HugePage, memory, size))
+        madvise(memory, size - size % HugePage, MADV_HUGEPAGE);
+}
 
 std::uint8_t ToByte(float channel) {
     return channel > 0 ? std::uint8_t(std::lrint(Clamp01(channel) * 255)) : 0;
@@ -35,6 +44,8 @@ Image::Image(int width, int height, PixelFormat format) : width(width), height(h
     if (width < 0 || height < 0 || width > MaxSide || height > MaxSide || std::int64_t(width) * height > MaxPixels)
         throw ImageError(fmt::format("a picture of {} x {} pixels is not supported", width, height));
 
+    bytes.reserve(RowSize() * height);
+    PreferHugePages(bytes.data(), bytes.capacity());
     bytes.resize(RowSize() * height);
 }
 

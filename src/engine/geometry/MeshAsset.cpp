@@ -1,4 +1,5 @@
 #include "engine/assets/AssetSource.h"
+#include "engine/assets/DecodedFiles.h"
 #include "engine/geometry/Gltf.h"
 #include "engine/geometry/Primitives.h"
 
@@ -11,6 +12,9 @@ namespace {
 /// A file is parsed once, however many of its meshes are named.
 struct ModelFile {
     static std::shared_ptr<ModelFile> Load(AssetSource& source, const std::string& path) {
+        if (auto model = DecodedFiles::Take<DecodedFiles::Model>(source, path))
+            return std::make_shared<ModelFile>(std::move(*model));
+
         try {
             return std::make_shared<ModelFile>(ReadGlb(source.Read(path)));
         } catch (const GltfError& error) {

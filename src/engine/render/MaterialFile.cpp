@@ -1,3 +1,4 @@
+#include "engine/assets/DecodedFiles.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Json.h"
 #include "engine/render/Material.h"
@@ -20,14 +21,31 @@ void ReadProperty(Material& material, PropertyId id, const FieldValue& from) {
     }
 }
 
-TexturePtr ReadPicture(AssetSource& source, const std::string& path, PixelFormat format, Sampling sampling) {
-    try {
-        const auto texture = Texture::Decode(source.Read(path), format, sampling);
-        texture->name = std::filesystem::path(path).stem();
-        return texture;
-    } catch (const ImageError& error) {
-        throw AssetError(fmt::format("{}: {}", path, error.what()));
-    }
+/// A picture file and how to read it.
+struct PictureFile {
+    std::string path;
+    PixelFormat format = PixelFormat::RGBA8;
+    Sampling sampling;
+};
+
+PictureFile FindPicture(AssetSource& source, const std::string& path) {
+    if (!path.ends_with(".json"))
+        return {.path = path};
+
+    std::string image;
+    bool singleChannel = false, repeat = true, smooth = true, mipmaps = true;
+    Fields fields;
+    fields("image", image);
+    fields("singleChannel", singleChannel);
+    fields("repeat", repeat);
+    fields("smooth", smooth);
+    fields("mipmaps", mipmaps);
+    fields.ReadFrom({source.ReadJson(path), source, path});
+
+    return {image,
+            singleChannel ? PixelFormat::R8 : PixelFormat::RGBA8,
+            {repeat ? ImageWrap::Repeat : ImageWrap::Clamp, smooth ? TextureFilter::Linear : TextureFilter::Nearest,
+             mipmaps}};
 }
 
 }  // namespace
@@ -68,22 +86,23 @@ MaterialPtr Material::Load(AssetSource& source, const std::string& path) {
 }
 
 TexturePtr Texture::Load(AssetSource& source, const std::string& path) {
-    if (!path.ends_with(".json"))
-        return ReadPicture(source, path, PixelFormat::RGBA8, {});
+    const PictureFile picture = FindPicture(source, path);
+    std::string file = source.Read(picture.path);
+    std::optional<Image> pixels = DecodedFiles::Take<Image>(source, picture.path);
 
-    std::string image;
-    bool singleChannel = false, repeat = true, smooth = true, mipmaps = true;
-    Fields fields;
-    fields("image", image);
-    fields("singleChannel", singleChannel);
-    fields("repeat", repeat);
-    fields("smooth", smooth);
-    fields("mipmaps", mipmaps);
-    fields.ReadFrom({source.ReadJson(path), source, path});
-
-    return ReadPicture(source, image, singleChannel ? PixelFormat::R8 : PixelFormat::RGBA8,
-                       {repeat ? ImageWrap::Repeat : ImageWrap::Clamp,
-                        smooth ? TextureFilter::Linear : TextureFilter::Nearest, mipmaps});
+    TexturePtr texture;
+    if (pixels && pixels->Format() == picture.format) {
+        texture = std::make_shared<Texture>(std::move(*pixels), picture.sampling);
+        texture->decodeAgain = [file = std::move(file)] { return Image::Decode(file); };
+    } else {
+        try {
+            texture = Decode(std::move(file), picture.format, picture.sampling);
+        } catch (const ImageError& error) {
+            throw AssetError(fmt::format("{}: {}", picture.path, error.what()));
+        }
+    }
+    texture->name = std::filesystem::path(picture.path).stem();
+    return texture;
 }
 
 }  // namespace plinth::inline engine
