@@ -86,6 +86,11 @@ void CollisionMesh::Search(DVec3 origin, DVec3 direction, double length, DVec3 r
                                              ToBullet(reach));
 }
 
+void CollisionMesh::Prepare() const {
+    if (TriangleCount() > MostTrianglesWithoutTree)
+        Tree();
+}
+
 const btOptimizedBvh& CollisionMesh::Tree() const {
     std::call_once(built, [&] {
         btIndexedMesh source;

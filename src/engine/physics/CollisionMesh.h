@@ -33,6 +33,8 @@ public:
 
     /// Searches along the path of a box with half extents `reach`, from `origin` to `origin + direction * length`.
     void Search(DVec3 origin, DVec3 direction, double length, DVec3 reach, Visitor& visitor) const;
+    /// Builds the search tree now, if searches will need one.
+    void Prepare() const;
 
 private:
     const btOptimizedBvh& Tree() const;

@@ -33,6 +33,15 @@ void CollisionWorld::Refresh() {
         tree.Balance();
 }
 
+std::vector<std::shared_ptr<const CollisionMesh>> CollisionWorld::MeshesOn(LayerMask layers) const {
+    std::vector<std::shared_ptr<const CollisionMesh>> meshes;
+    for (const auto& [collider, body] : bodies) {
+        if (body.leaf && layers.Contains(body.layer))
+            meshes.push_back(body.shape->SharedMesh());
+    }
+    return meshes;
+}
+
 void CollisionWorld::Place(Body& body) {
     const SceneObject& object = body.collider->Object();
     const Collider::LocalShape local = body.collider->Shape();

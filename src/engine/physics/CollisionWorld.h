@@ -30,6 +30,8 @@ public:
     void Remove(const Collider& collider);
     /// Brings the trees up to date. Until the next change, any number of threads may search.
     void Refresh();
+    /// As of the last `Refresh`.
+    std::vector<std::shared_ptr<const CollisionMesh>> MeshesOn(LayerMask layers) const;
 
     /// See `BoundsTree::Search`.
     template <class Visit>

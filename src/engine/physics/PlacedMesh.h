@@ -18,6 +18,7 @@ public:
 
     PlacedMesh(std::shared_ptr<const CollisionMesh> mesh, const Mat4& localToWorld);
 
+    const std::shared_ptr<const CollisionMesh>& SharedMesh() const { return mesh; }
     Bounds WorldBounds() const;
     /// The nearest hit. A sphere that starts out overlapping a face that it moves towards hits nothing.
     std::optional<Hit> Cast(const Sweep& sweep) const;

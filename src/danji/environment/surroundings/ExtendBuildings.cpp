@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/async/Combinators.h"
 #include "engine/async/Waits.h"
+#include "engine/physics/Preparation.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Log.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int Distances[] = {1, 2, 3};
 constexpr float CellSize = 500;
+constexpr LayerMask Ground = LayerMask::Of(DanjiLayer::ExtendLand);
 // Under a millisecond's work, however large the reply.
 constexpr std::size_t BuildingsPerFrame = 128;
 
@@ -63,12 +65,14 @@ Task<ExtendBuildings::Ring> ExtendBuildings::Request(int distance) {
 }
 
 Task<> ExtendBuildings::Build(std::vector<Ring> rings) {
+    co_await Physics::PrepareAsync(Ground);
+
     MergeGroups groups(CellSize);
     for (Ring& ring : rings) {
         std::erase_if(ring, [this](const DanjiAroundBuildingsData& building) { return IsOwn(building); });
         for (std::size_t first = 0; first < ring.size(); first += BuildingsPerFrame) {
             const auto slice = std::span(ring).subspan(first, std::min(BuildingsPerFrame, ring.size() - first));
-            for (Polygon& building : AdjustFloorCoordinates(slice, LayerMask::Of(DanjiLayer::ExtendLand)))
+            for (Polygon& building : AdjustFloorCoordinates(slice, Ground))
                 groups.Add(std::move(building));
             co_await NextFrame();
         }
