@@ -25,6 +25,7 @@ Model& Model::Add(const Model& other, const Mat4& placement) {
 
 MeshPtr Model::ToMesh() const {
     std::vector<CombineInstance> parts;
+    parts.reserve(shapesByMaterial.size());
     for (const std::vector<Shape>& shapes : shapesByMaterial)
         parts.push_back({std::make_shared<Mesh>(Shape::Join(shapes).AsMesh())});
     return MeshExtensions::CombineAsSubMeshes(parts);

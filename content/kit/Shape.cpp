@@ -111,6 +111,7 @@ Shape Shape::Deformed(const std::function<Vec3(Vec3)>& place, float creaseDegree
 
 Shape Shape::Repeated(int count, Vec3 step) const {
     std::vector<Shape> copies;
+    copies.reserve(count);
     for (int i = 0; i < count; ++i)
         copies.push_back(Moved(step * float(i)));
     return Join(copies);

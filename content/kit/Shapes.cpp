@@ -121,6 +121,7 @@ Shape Tube(const std::vector<Vec3>& path, float radius, int sides, std::optional
 
 Shape Floor(const std::vector<Vec2>& outline) {
     std::vector<Vec3> positions;
+    positions.reserve(outline.size());
     for (Vec2 point : outline)
         positions.push_back(FromXZ(point));
     return Shape(Mesh(std::move(positions), TriangulatePolygon(outline))).WithTiledUvs();

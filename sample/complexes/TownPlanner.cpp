@@ -25,6 +25,7 @@ std::vector<Strip> Strips(float siteHalf, int reach) {
     const int beside = std::max(1, int(2 * edge / BlockPitch));
 
     std::vector<Strip> strips;
+    strips.reserve(beside);
     for (int i = 0; i < beside; ++i)
         strips.push_back({Lerp(-edge, edge, float(i) / beside), Lerp(-edge, edge, float(i + 1) / beside), 0});
     for (int step = 1; step <= reach; ++step) {

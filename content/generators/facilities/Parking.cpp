@@ -24,6 +24,7 @@ constexpr Car Cars[] = {{"WhiteSaloon", Color::Hex(0xF4F5F6), 4.7f, 1.45f, -0.7f
 /// A side view of (z, y) points, given a width.
 Shape Profile(const std::vector<Vec2>& side, float width) {
     std::vector<Vec2> lying;
+    lying.reserve(side.size());
     for (Vec2 point : side)
         lying.emplace_back(point.y, point.x);
     return Extrusion(lying, width).Moved({0, -width / 2, 0}).Rotated(0, 0, 90);

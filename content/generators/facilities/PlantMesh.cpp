@@ -197,6 +197,7 @@ Shape Tier(float bottom, float top, float radius, int branches, float yaw) {
     }
 
     std::vector<Vec2> uvs;
+    uvs.reserve(points.size());
     for (Vec3 point : points)
         uvs.push_back(XZ(point) * 2.f / LeafTileMetres + bottom);
     return Shape(Mesh(std::move(points), std::move(triangles), std::move(uvs))).WithNormals([](Vec3 point) {

@@ -105,6 +105,7 @@ void GeneratePlants(BundleWriter& bundle) {
     for (const Species& species : AllSpecies) {
         const std::string path = fmt::format("plants/{}", species.name);
         std::vector<std::string> meshes;
+        meshes.reserve(PlantDetailLevels);
         for (int level = 0; level < PlantDetailLevels; ++level)
             meshes.push_back(bundle.AddMesh(path + std::to_string(level), PlantMesh(species.form, level)));
 

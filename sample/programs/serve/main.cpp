@@ -26,6 +26,7 @@ int NextSignal(const sigset_t& signals) {
 
 pid_t Spawn(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size());
     for (std::string& argument : command)
         arguments.push_back(argument.data());
     arguments.push_back(nullptr);

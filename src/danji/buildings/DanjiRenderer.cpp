@@ -78,6 +78,7 @@ void DanjiRenderer::SortTitles() {
     titlesSortedFrom = eye;
 
     std::vector<std::pair<float, SceneObject*>> titles;
+    titles.reserve(dongs.size());
     for (const auto& dong : dongs)
         titles.emplace_back(Distance(eye, dong->Labels().TitleAnchor()), &dong->Labels().Title().Object());
     std::ranges::stable_sort(titles, std::greater(), [](const auto& title) { return title.first; });

@@ -61,7 +61,7 @@ Texture::Texture(Image image, Sampling sampling) : image(std::move(image)), samp
 
 std::shared_ptr<Texture> Texture::Decode(std::string file, PixelFormat format, Sampling sampling) {
     auto decode = [file = std::move(file), format] { return Image::Decode(file, format); };
-    const auto texture = std::make_shared<Texture>(decode(), sampling);
+    auto texture = std::make_shared<Texture>(decode(), sampling);
     texture->decodeAgain = std::move(decode);
     return texture;
 }

@@ -58,6 +58,7 @@ std::vector<std::string> Environment(const std::filesystem::path& profile) {
 
 std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size());
     for (std::string& text : texts)
         pointers.push_back(text.data());
     pointers.push_back(nullptr);

@@ -65,6 +65,7 @@ std::vector<FurnitureOutline> FindOutlines(std::span<const Points> pieces, float
     }
 
     std::vector<FurnitureOutline> outlines;
+    outlines.reserve(gatherings.size());
     for (const Gathering& gathering : gatherings)
         outlines.push_back(OutlineOf(gathering.points));
     return outlines;

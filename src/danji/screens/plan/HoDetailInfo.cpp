@@ -63,6 +63,7 @@ void HoDetailInfo::ChangeFloor(int level) {
 
 std::vector<HoWindowTagIndicator::Floor> HoDetailInfo::HoWindowTagButtons() const {
     std::vector<HoWindowTagIndicator::Floor> floors;
+    floors.reserve(tags.size());
     for (const auto& [level, levelTags] : tags)
         floors.emplace_back(levelTags.begin(), levelTags.end());
     return floors;
