@@ -15,6 +15,7 @@
 #include "framework/diagnostics/SentryOptionsConfiguration.h"
 #include "framework/lifecycle/LoadingSceneController.h"
 #include "framework/lifecycle/SceneNames.h"
+#include "modelhouse/ModelhouseComponents.h"
 #include "ui/UiComponents.h"
 
 namespace plinth::app {
@@ -24,6 +25,7 @@ void RegisterAllComponents() {
     RegisterDataComponents();
     RegisterUiComponents();
     danji::RegisterDanjiComponents();
+    modelhouse::RegisterModelhouseComponents();
     RegisterComponents<Launcher>();
 }
 
