@@ -3,11 +3,14 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "modelhouse/core/ModelhouseLoading.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
+#include "modelhouse/walkthrough/ModelhouseNpc.h"
+#include "modelhouse/walkthrough/ModelhousePlayerController.h"
 
 namespace plinth::modelhouse {
 
 void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseLoading, StandaloneUIModelhouseHandler>();
+    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController>();
 }
 
 }  // namespace plinth::modelhouse

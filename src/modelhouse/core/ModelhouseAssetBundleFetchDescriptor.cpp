@@ -35,6 +35,10 @@ private:
 
 }  // namespace
 
+std::string ModelhouseBundleName(const ProjectConfig& config, std::string_view modelhouseId) {
+    return config.Version + "/modelhouse/" + std::string(modelhouseId);
+}
+
 AssetBundleFetchDescriptor ModelhouseAssetBundleFetchDescriptor(const PlinthDataProvider& dataProvider,
                                                                 ProjectConfig config, std::function<void()> missing) {
     return [&dataProvider, config = std::move(config), missing = std::move(missing)] {
@@ -46,8 +50,7 @@ AssetBundleFetchDescriptor ModelhouseAssetBundleFetchDescriptor(const PlinthData
             safe = false;
         }
         FetchItems items;
-        items.push_back(
-            std::make_unique<ModelhouseSceneFetchItem>(config.Version + "/modelhouse/" + id, safe, missing));
+        items.push_back(std::make_unique<ModelhouseSceneFetchItem>(ModelhouseBundleName(config, id), safe, missing));
         return items;
     };
 }

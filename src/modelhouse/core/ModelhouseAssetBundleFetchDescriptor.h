@@ -9,6 +9,9 @@ class PlinthDataProvider;
 
 namespace plinth::modelhouse {
 
+/// "<version>/modelhouse/<id>"; the id is not checked.
+std::string ModelhouseBundleName(const ProjectConfig& config, std::string_view modelhouseId);
+
 /// The bundle that holds the model house's scene, "<version>/modelhouse/<id>", kept whole.
 ///
 /// An id that is not one plain path segment never reaches an address or the cache. Then, and when the bundle cannot be

@@ -1,8 +1,11 @@
 #include "modelhouse/core/ModelhouseLoading.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/system/Random.h"
 #include "engine/system/Time.h"
 #include "framework/util/Text.h"
@@ -14,10 +17,10 @@ namespace plinth::modelhouse {
 
 namespace {
 
-constexpr const char* Panel = "enterance/safe_area/panel";
 constexpr const char* Depth = "progress/Handle Slide Area/Handle/Info/AnchorImage/Depth";
 /// The gauge reads the progress as metres of depth.
 constexpr float FullDepthMetres = 30;
+constexpr const char* IntroVideoObject = "[ModelhouseIntro]";
 /// Of the remaining distance, per second.
 constexpr float EasePerSecond = 0.5f;
 
@@ -25,10 +28,11 @@ constexpr float EasePerSecond = 0.5f;
 
 void ModelhouseLoading::Describe(Fields& fields) {
     fields("loadingTexts", loadingTexts);
+    fields("VideoRenderTexture", VideoRenderTexture);
 }
 
 void ModelhouseLoading::OnCreate() {
-    SceneObject& panel = Object().Require(Panel);
+    SceneObject& panel = Object().Require("enterance").Require("safe_area/panel");
     ProgressBar = panel.Require<Slider>("progress");
     LoadingText = panel.Require<Text>("explain/loading");
     ProgressDepthText = panel.Require<Text>(Depth);
@@ -67,6 +71,10 @@ void ModelhouseLoading::ShowTip(const std::string& tip) {
 
 void ModelhouseLoading::OnStartIntroVideo() {
     Splash->SetActive(false);
+    const Ref<SceneObject> intro = Service<Scenes>().Find(IntroVideoObject);
+    const Ref<VideoPlayer> player = intro ? intro->GetComponent<VideoPlayer>() : nullptr;
+    if (player && VideoRenderTexture)
+        VideoRenderTexture->SetTexture(player->Output());
 }
 
 }  // namespace plinth::modelhouse

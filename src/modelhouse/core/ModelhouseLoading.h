@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace plinth::inline engine {
-class ImageView;
+class RawImage;
 class Slider;
 class Text;
 }  // namespace plinth::inline engine
@@ -13,7 +13,7 @@ class Text;
 namespace plinth::modelhouse {
 
 /// The cover while the model house starts: a bar that eases towards the loading progress as a depth gauge, with a
-/// new tip every moment, over a splash that goes once the intro video starts.
+/// new tip every moment, over a splash that gives way to the intro video once that starts.
 class ModelhouseLoading final : public LoadingIntroPlayer {
 public:
     /// How long a tip stays.
@@ -21,6 +21,8 @@ public:
 
     /// Shown under the bar; "\n" in one is a line break.
     std::vector<std::string> loadingTexts;
+    /// Shows the intro video once it has started.
+    Ref<RawImage> VideoRenderTexture;
 
     /// The cover goes with the loading scene, at once.
     Task<> FadeOut() override { co_return; }

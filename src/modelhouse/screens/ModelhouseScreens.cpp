@@ -1,0 +1,14 @@
+#include "modelhouse/screens/ModelhouseScreens.h"
+
+#include "modelhouse/screens/ModelhouseCloseUI.h"
+#include "modelhouse/screens/ModelhouseMainUI.h"
+#include "ui/core/UIManager.h"
+
+namespace plinth::modelhouse {
+
+void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlinthFramework& running) {
+    ui.Register<ModelhouseMainUI>([&](ModelhouseMainUI& screen) { screen.Construct(manager); });
+    ui.Register<ModelhouseCloseUI>([&](ModelhouseCloseUI& screen) { screen.Construct(running, manager); });
+}
+
+}  // namespace plinth::modelhouse

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace plinth::inline framework {
+class IPlinthFramework;
+}
+
+namespace plinth::inline ui {
+class UIManager;
+}
+
+namespace plinth::modelhouse {
+
+class ModelhouseManager;
+
+/// Makes the model house's screens known to the scene's screens.
+void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlinthFramework& running);
+
+}  // namespace plinth::modelhouse
