@@ -32,7 +32,7 @@ public:
     explicit ModelhouseContext(SceneObject& scene) : scene(scene) {
         const std::vector<IDataFetcher*> fetchers = {&bundles, &strings};
         RegisterCommonScreens(screens, input, plinthFramework);
-        RegisterModelhouseScreens(screens, manager, plinthFramework);
+        RegisterModelhouseScreens(screens, manager, plinthFramework, input);
         InScene<LoadingPanelForTest>().Construct(fetchers, dev);
         plinthFramework.Construct(
             provider.Options(), frameworkScreens,
