@@ -78,11 +78,11 @@ TEST_F(Effects, APlanarReflectionMirrorsWhatStandsAboveItsPlaneAndDrawsNothingEl
     floor->SetKeyword("_PLANARREFLECTION", true);
     floor->SetFloat(PropertyId("_ReflectionStrength"), 1);
     Box({0, -0.5f, 0}, {20, 1, 20}, floor);
-    Box({0, 1, 0.5f}, {2, 2, 1}, Unlit(Red));
+    Box({1.5f, 1, 0.5f}, {1, 2, 1}, Unlit(Red));
     Box({0, -3, 0.5f}, {2, 2, 1}, Unlit(Blue));
     Box({0, 1, -20}, {2, 2, 1}, Unlit(Blue));
     PlanarReflection& mirror = SceneObject::Create("Mirror").AddComponent<PlanarReflection>();
-    const Vec3 mirrorImage{0, -0.4f, 0};
+    const Vec3 mirrorImage{1.5f, -0.4f, 0}, otherSide{-1.5f, -0.4f, 0};
     const auto drawCalls = [&] { return Draw(), System().Stats().drawCalls; };
 
     mirror.SetEnabled(false);
@@ -93,7 +93,7 @@ TEST_F(Effects, APlanarReflectionMirrorsWhatStandsAboveItsPlaneAndDrawsNothingEl
     EXPECT_EQ(drawCalls(), plain + 1);
     EXPECT_GT(At(mirrorImage).r, 0.5f);
     EXPECT_LT(At(mirrorImage).b, 0.1f);
-    EXPECT_THAT(At(mirrorImage + axis::Right * 2.f), Shows(colors::Black));
+    EXPECT_THAT(At(otherSide), Shows(colors::Black));
 
     LookFrom({0, -0.5f, -5});
     EXPECT_EQ(drawCalls(), plain);
