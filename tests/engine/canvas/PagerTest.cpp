@@ -5,6 +5,7 @@ namespace plinth {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::UnorderedElementsAreArray;
 using Items = std::vector<std::pair<int, float>>;
 
@@ -139,6 +140,13 @@ TEST_F(PagerTest, AFewCellsServeAnyNumberOfItems) {
     pager.SetItemCount(0);
     RunFrames();
     EXPECT_THAT(Shown(), ElementsAre());
+}
+
+TEST_F(PagerTest, NoIntervalAndNoNegativeCountAreTaken) {
+    Pager& pager = Open(3, 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cellInterval must be above 0")));
+    EXPECT_THROW(pager.SetItemCount(-1), std::invalid_argument);
+    EXPECT_EQ(pager.ItemCount(), 3);
 }
 
 }  // namespace

@@ -57,10 +57,12 @@ void Pager::OnCreate() {
     PlaceCells(true);
 }
 
+// A move that is cut short ends where it was going, without a word: nobody is looking.
 void Pager::OnDisable() {
     grip.reset();
     if (glide)
-        Arrive();
+        scroll = lastScroll = glide->to;
+    glide.reset();
 }
 
 void Pager::SetItemCount(int count) {
