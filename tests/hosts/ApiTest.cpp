@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/input/Input.h"
 #include "engine/render/gl/HeadlessContext.h"
 #include "engine/system/Files.h"
@@ -70,6 +71,17 @@ TEST_F(Api, PositionsAndInsetsCountFromTheTopLeft) {
 
     EXPECT_EQ(Screen::Metrics().safeArea, (Rect{{0, 10}, {300, 560}}));
     EXPECT_EQ(Service<Input>().MousePosition(), Vec2(20, 500));
+}
+
+TEST_F(Api, TheDeviceDescribesItsSystemOrTheMachineDoes) {
+    config.device.operating_system = "Android OS 11 / API-30 (RP1A)";
+    ASSERT_EQ(plinth_create(&config, &module), PLINTH_OK);
+    EXPECT_EQ(Engine::Current().Options().device.operatingSystem, "Android OS 11 / API-30 (RP1A)");
+    plinth_destroy(std::exchange(module, nullptr));
+
+    config.device.operating_system = nullptr;
+    ASSERT_EQ(plinth_create(&config, &module), PLINTH_OK);
+    EXPECT_THAT(Engine::Current().Options().device.operatingSystem, HasSubstr("Linux"));
 }
 
 }  // namespace

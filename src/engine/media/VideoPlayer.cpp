@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 #include "engine/async/Mailbox.h"
+#include "engine/media/AudioSource.h"
 #include "engine/media/VideoStream.h"
 #include "engine/system/Time.h"
 
@@ -84,7 +85,7 @@ void VideoPlayer::OnEnd() {
 }
 
 void RegisterMediaComponents() {
-    RegisterComponents<VideoPlayer>();
+    RegisterComponents<VideoPlayer, AudioSource>();
 }
 
 }  // namespace plinth::inline engine

@@ -12,7 +12,7 @@ constexpr std::pair<std::uint32_t, const char*> OptionMacros[] = {
     {ShaderOption::Lamps16, "LAMPS 16"},        {ShaderOption::Lamps32, "LAMPS 32"},
     {ShaderOption::DepthOnly, "DEPTH_ONLY"},    {ShaderOption::NoDepthTest, "NO_DEPTH_TEST"},
     {ShaderOption::Opaque, "OPAQUE"},           {ShaderOption::VertexColors, "VERTEX_COLORS"},
-    {ShaderOption::HasBaseMap, "HAS_BASE_MAP"},
+    {ShaderOption::HasBaseMap, "HAS_BASE_MAP"}, {ShaderOption::PlanarReflection, "PLANAR_REFLECTION"},
 };
 
 /// The options that follow from the mesh and the material themselves.
