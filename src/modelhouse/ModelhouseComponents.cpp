@@ -1,6 +1,7 @@
 #include "modelhouse/ModelhouseComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseLoading.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
@@ -9,7 +10,7 @@
 namespace plinth::modelhouse {
 
 void RegisterModelhouseComponents() {
-    RegisterComponents<ModelhouseLoading, StandaloneUIModelhouseHandler>();
+    RegisterComponents<ModelhouseAudioController, ModelhouseLoading, StandaloneUIModelhouseHandler>();
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController>();
 }
 

@@ -19,6 +19,7 @@
 #include "framework/messaging/FrameworkMessages.h"
 #include "framework/util/FrameTaskRunner.h"
 #include "framework/util/Text.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
@@ -84,6 +85,7 @@ void ModelhouseManager::Initialize() {
     if (modelhouseIntro->url.empty())
         modelhouseIntro->url = Settings::Current().Text("hosts.media") + IntroVideoPath;
     modelhouseIntro->prepared.Add(this, [] { UiHelper::State().StartIntroVideo(); });
+    audioController = Require("AudioController").Require<ModelhouseAudioController>();
 
     diagnosticManager.SetUserMetadata("mode", ToString(LaunchOptionsProvider.Options().mode));
     diagnosticManager.SetUserMetadata("ModelhouseId", ModelhouseId());

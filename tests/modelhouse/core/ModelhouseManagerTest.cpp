@@ -45,6 +45,7 @@ protected:
         RegisterModelhouseScreens(ui, manager, *this, input);
         SceneObject::Create("[ModelhouseIntro]").AddComponent<VideoPlayer>();
         SceneObject::Create("[BackgroundVimeo]").AddComponent<VideoPlayer>();
+        Instantiate(BuiltInAssets().Template("modelhouse/AudioController.json")).SetName("AudioController");
         Dispatcher::Get<MessageLoadingComplete>().Add([this] { ++loadingCompleted; });
         manager.Initialize();
         manager.Begin();
