@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/navigation/NavMeshData.h"
+#include "engine/paths/Spline.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/sky/Sky.h"
@@ -20,6 +21,7 @@ void RegisterEngineComponents() {
     RegisterWebComponents();
     RegisterMediaComponents();
     RegisterNavigationComponents();
+    RegisterPathComponents();
 }
 
 }  // namespace plinth::inline engine
