@@ -7,12 +7,14 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Volume.h"
 
 namespace plinth::inline engine {
 
 void RegisterRenderComponents() {
-    RegisterContentComponents<Camera, DecalProjector, Light, LineRenderer, LodGroup, MeshRenderer, Volume>();
+    RegisterContentComponents<Camera, DecalProjector, Light, LineRenderer, LodGroup, MeshRenderer, SkinnedMeshRenderer,
+                              Volume>();
     Service<RenderSystem>();
 }
 

@@ -21,6 +21,7 @@ struct ShaderOption {
         VertexColors = 1 << 8,
         HasBaseMap = 1 << 9,
         OneCascade = 1 << 10,
+        Skinned = 1 << 11,
     };
 };
 
