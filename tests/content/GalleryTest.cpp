@@ -91,11 +91,16 @@ TEST_F(GalleryScene, StandsOnFloorsWithinWallsThatRaysHit) {
         EXPECT_TRUE(wall->GetComponent<Collider>()) << wall->Name();
     }
 
-    // Where visitors stand, a ray down meets a floor and nothing else first.
+    // Where visitors stand and walk, a ray down meets a floor and nothing else first.
     RunFrames();
-    for (const char* point : {"PointRoot/StartCharacterPoint", "LoginCharacterPoint", "ZoneSpotRoot/SampleHouse",
-                              "ZoneSpotRoot/Terrace", "ZoneSpotRoot/Lounge"}) {
-        const Vec3 at = scene.Require(point).Position();
+    std::vector<Ref<SceneObject>> standing = scene.Require("WayPoints").Children();
+    for (const char* group : {"ZoneSpotRoot", "NPCSpawnPoints"})
+        std::ranges::copy(scene.Require(group).Children(), std::back_inserter(standing));
+    standing.push_back(scene.Require("PointRoot/StartCharacterPoint"));
+    standing.push_back(scene.Require("LoginCharacterPoint"));
+    for (const Ref<SceneObject>& place : standing) {
+        const std::string point = place->Path();
+        const Vec3 at = place->Position();
         const RaycastHit hit = Physics::Raycast({at + Vec3(0, 1, 0), {0, -1, 0}}, 2);
         ASSERT_TRUE(hit) << point;
         EXPECT_EQ(hit.Object().Layer(), layers::ModelhouseFloor) << point;

@@ -66,6 +66,14 @@ TEST_F(SampleServiceTest, ServesTheModelHouseAndItsVersion) {
     EXPECT_THAT(Body(bundle + ".hash"), testing::MatchesRegex("[0-9a-f]{32}"));
     const ArchiveFiles files = ReadArchive(Body(bundle));
     EXPECT_EQ(Json::parse(files.at("manifest.json"))["scenes"], Json::array({"scenes/101.json"}));
+
+    for (const char* name : {"event_exit.png", "event_inquire.png"}) {
+        const httplib::Result image =
+            httplib::Client(service.Address()).Get(fmt::format("/modelhouse/event_images/{}", name));
+        EXPECT_EQ(image->get_header_value("Content-Type"), "image/png");
+        EXPECT_GE(Image::Decode(image->body).Size().x, 512) << name;
+    }
+    EXPECT_EQ(Status("/modelhouse/event_images/event_missing.png"), 403);
 }
 
 TEST_F(SampleServiceTest, AListingLeadsToItsUnitAgentAndPictures) {

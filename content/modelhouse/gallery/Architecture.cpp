@@ -124,7 +124,7 @@ Json Walls(BundleWriter& bundle) {
     Shape partitions = Wall({Lobby.max.x, south}, {Lobby.max.x, Lobby.max.y}, top, WallThickness, {{4, 7}});
     partitions +=
         Wall({Exhibition.min.x, Exhibition.max.y}, {east, Exhibition.max.y}, top, WallThickness, {{0.6f, 5.6f}}, 3.2f);
-    partitions += Wall({Consulting.min.x, Consulting.max.y}, {Vestibule.min.x, Consulting.max.y}, top);
+    partitions += Wall({Consulting.min.x, Consulting.max.y}, {Consulting.max.x, Consulting.max.y}, top);
 
     // The sample flat, lower than the gallery so that its rooms read as a home within it.
     Shape rooms = Wall({Flat.max.x, Flat.min.y}, {Flat.max.x, Flat.max.y}, flat, WallThickness, {{1.6f, 2.6f}});

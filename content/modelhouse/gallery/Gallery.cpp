@@ -15,6 +15,7 @@ tools::PackedBundle PackGallery(const std::filesystem::path& content) {
     }
     AddTextures(bundle);
     AddArchitecture(bundle);
+    AddFurnishings(bundle);
     return tools::Pack(bundle.Files());
 }
 

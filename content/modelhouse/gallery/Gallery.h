@@ -22,5 +22,7 @@ tools::PackedBundle PackGallery(const std::filesystem::path& content);
 // Each adds one group of generated files to the bundle.
 void AddTextures(BundleWriter& bundle);
 void AddArchitecture(BundleWriter& bundle);
+/// After the textures, some of which it draws on.
+void AddFurnishings(BundleWriter& bundle);
 
 }  // namespace plinth::content::modelhouse

@@ -102,7 +102,7 @@ Image Grain() {
 
 void AddTextures(BundleWriter& bundle) {
     const std::pair<std::string, Image> textures[] = {
-        {"gallery/textures/stone.jpg", Stone(Hex(0xE3DCD0), Hex(0xF1ECE4), Hex(0xD2C9BB), 11)},
+        {"gallery/textures/stone.jpg", Stone(Hex(0xD5CBBB), Hex(0xE6DED1), Hex(0xC0B5A4), 11)},
         {"gallery/textures/dark_stone.jpg", Stone(Hex(0x8E8A84), Hex(0xA7A39C), Hex(0x77736D), 21)},
         {"gallery/textures/oak.jpg", Boards(12, 2, Hex(0xC3A27C), Hex(0xDCC3A1), 0.86f, 31)},
         {"gallery/textures/deck.jpg", Boards(16, 1, Hex(0x8F6A4A), Hex(0xAE8660), 0.6f, 41)},

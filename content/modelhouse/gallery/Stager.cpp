@@ -1,0 +1,33 @@
+#include "content/modelhouse/gallery/Stager.h"
+
+#include "content/modelhouse/gallery/Layers.h"
+#include "engine/geometry/Mesh.h"
+
+namespace plinth::content::modelhouse {
+
+void Stager::Define(const std::string& name, const Model& model, bool centimetres, bool blocks) {
+    Json node = bundle.AddModel("gallery/furnishings/" + name, model);
+    if (centimetres)
+        node["scale"] = 0.01;
+    if (blocks) {
+        const Bounds bounds = model.ToMesh()->LocalBounds();
+        const Vec3 center = bounds.Center(), size = bounds.Size();
+        node["layer"] = layers::ModelhouseWall;
+        node["BoxCollider"] = {{"center", {center.x, center.y, center.z}}, {"size", {size.x, size.y, size.z}}};
+    }
+    pieces.emplace(name, std::move(node));
+}
+
+Json Stager::Place(const std::string& name, Vec3 position, float yaw) const {
+    Json node = pieces.at(name);
+    node["position"] = {position.x, position.y, position.z};
+    if (yaw != 0)
+        node["rotation"] = {0, yaw, 0};
+    return node;
+}
+
+Json Group(const std::string& name, Json children) {
+    return {{"name", name}, {"children", std::move(children)}};
+}
+
+}  // namespace plinth::content::modelhouse
