@@ -119,6 +119,7 @@ TEST_F(GalleryScene, IsBrightAndWarmWhereverVisitorsLook) {
         {"hall", {5, 2.4f, -5}, {-2, 0.8f, 4}},        {"living", {-10, 1.6f, -1}, {-17, 0.8f, 3}},
         {"bedroom", {-15, 1.8f, -3}, {-18, 0.6f, -8}}, {"terrace", {-9, 1.7f, 7}, {-16, 0.8f, 12}},
         {"lounge", {9, 1.7f, 4}, {16, 1, 12}},         {"exhibition", {9, 1.8f, -1}, {16, 1.2f, -12}},
+        {"signs", {1, 1.7f, -13}, {-5, 1.6f, -5}},
     };
     drawing = true;
     Screen::Resize({540, 960});
@@ -141,6 +142,17 @@ TEST_F(GalleryScene, IsBrightAndWarmWhereverVisitorsLook) {
         EXPECT_GE(mean.x, mean.z) << view.name;
         if (folder)
             WriteFileAtomically(std::filesystem::path(folder) / fmt::format("{}.png", view.name), picture.EncodePng());
+    }
+
+    if (folder) {
+        // From above, without the ceiling, as a plan of the whole.
+        scene.Require("Architecture/Ceiling").SetActive(false);
+        Screen::Resize({1080, 2340});
+        camera.Object().SetPosition({0, 34, -26});
+        camera.Object().LookAt({0, 0, 0});
+        RunFrames(2);
+        WriteFileAtomically(std::filesystem::path(folder) / "overview.png",
+                            Service<RenderSystem>().Capture().EncodePng());
     }
 }
 

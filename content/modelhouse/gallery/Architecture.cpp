@@ -144,6 +144,8 @@ Json Walls(BundleWriter& bundle) {
     Model glass = Glazing({-2, south}, {2, south}, top);
     glass.Add(Glazing({Hall.min.x, north}, {Hall.max.x, north}, top));
     glass.Add(Glazing({Living.min.x, Living.max.y}, {Kitchen.max.x, Kitchen.max.y}, flat));
+    // Above the flat, the gallery looks out onto the terrace.
+    glass.Add(Glazing({Living.min.x, Living.max.y}, {Kitchen.max.x, Kitchen.max.y}, top - flat), TRS({0, flat, 0}));
     glass.Add(Glazing({Terrace.max.x, Terrace.min.y}, {Terrace.max.x, Terrace.max.y}, top, {{4, 6}}));
     walls.push_back(Piece(bundle, "Glazing", glass, layers::ModelhouseWall, true));
 

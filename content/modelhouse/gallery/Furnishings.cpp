@@ -18,25 +18,6 @@ using namespace plan;
 constexpr Color Sage = Color::Hex(0xA7B59C), Terracotta = Color::Hex(0xC98B6B), Oatmeal = Color::Hex(0xE3D8C6);
 constexpr float WallGap = 0.12f;
 
-/// A flat picture on a wall, `size` metres, drawn with its own material: signs, screens and boards.
-Json Picture(BundleWriter& bundle, const std::string& name, const Image& image, Vec2 size, bool glows) {
-    const std::string texture = bundle.AddImage("gallery/textures/" + name + ".png", image);
-    const std::string material = bundle.AddJson(
-        "gallery/materials/" + name + ".json",
-        glows ? Json{{"shader", "unlit"}, {"properties", {{"_BaseMap", texture}}}}
-              : Json{{"base", "gallery/materials/Surface.json"}, {"properties", {{"_BaseMap", texture}}}});
-    Json node = bundle.AddModel("gallery/furnishings/" + name,
-                                Model(material, Panel(size).Moved({0, -size.y / 2, 0}).Rotated(0, 180, 0)));
-    node["MeshRenderer"]["shadowMode"] = "Off";
-    return node;
-}
-
-Json At(Json node, Vec3 position, float yaw = 0) {
-    node["position"] = {position.x, position.y, position.z};
-    node["rotation"] = {0, yaw, 0};
-    return node;
-}
-
 void DefineFurniture(Stager& stager) {
     using furnishings::DoubleBed;
     const std::tuple<const char*, Model, bool> centimetres[] = {
@@ -95,7 +76,7 @@ Json FurnishLobby(Stager& stager, const Lettering& lettering) {
                              int(at.y * float(battens.Size().y)) % battens.Size().y);
     });
     const Color brass = Color::Hex(0xE6CF9C);
-    lettering.DrawCentred(wall, WallPixels, "CORVANTA", {512, 390}, 150, brass, Lettering::Weight::Bold);
+    lettering.DrawCentred(wall, WallPixels, "CORVANTA", {512, 390}, 150, brass, Lettering::Face::Bold);
     lettering.DrawCentred(wall, WallPixels, "HARBOUR VIEW", {512, 262}, 62, brass);
     lettering.DrawCentred(wall, WallPixels, "코르반타 하버뷰 분양 갤러리", {512, 178}, 44, brass.WithAlpha(0.9f));
 
@@ -116,8 +97,7 @@ Json FurnishLobby(Stager& stager, const Lettering& lettering) {
 
     constexpr IVec2 LogoPixels{1024, 512};
     Painter logo({LogoPixels.x, LogoPixels.y}, Color::Hex(0xF4EFE6));
-    lettering.DrawCentred(logo, LogoPixels, "분양 상담", {512, 300}, 120, Color::Hex(0x5E5044),
-                          Lettering::Weight::Bold);
+    lettering.DrawCentred(logo, LogoPixels, "분양 상담", {512, 300}, 120, Color::Hex(0x5E5044), Lettering::Face::Bold);
     lettering.DrawCentred(logo, LogoPixels, "SALES GALLERY", {512, 150}, 60, Color::Hex(0x9A8468));
     lobby.push_back(At(Picture(stager.bundle, "ReceptionSign", logo.ToImage(), {2.4f, 1.2f}, false),
                        {Lobby.max.x - 0.12f, 2.9f, -13}, -90));
@@ -224,7 +204,7 @@ Json FurnishExhibition(Stager& stager, const Lettering& lettering) {
                         0.008f, Color::Hex(0x4A4036));
         }
         board.Frame(plan, 0.014f, Color::Hex(0x4A4036));
-        lettering.DrawCentred(board, Pixels, type, {256, 580}, 64, Color::Hex(0x2F6FDE), Lettering::Weight::Bold);
+        lettering.DrawCentred(board, Pixels, type, {256, 580}, 64, Color::Hex(0x2F6FDE), Lettering::Face::Bold);
         lettering.DrawCentred(board, Pixels, line, {256, 100}, 30, Color::Hex(0x4B5563));
         boards.push_back(At(Picture(stager.bundle, fmt::format("Plan{}", type), board.ToImage(), {1.6f, 2}, false),
                             {Site.max.x - 0.17f, 2, z}, -90));

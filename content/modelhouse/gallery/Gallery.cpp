@@ -3,6 +3,13 @@
 #include "engine/system/Files.h"
 
 namespace plinth::content::modelhouse {
+namespace {
+
+// What each writes, the scene's template includes. The walking characters join here as another group, and
+// scenes/101.json lists their templates as the children of "CharacterObjectsRoot".
+constexpr void (*Groups[])(BundleWriter&) = {AddTextures, AddArchitecture, AddFurnishings, AddComplexModel, AddDecor};
+
+}  // namespace
 
 tools::PackedBundle PackGallery(const std::filesystem::path& content) {
     BundleWriter bundle;
@@ -13,9 +20,8 @@ tools::PackedBundle PackGallery(const std::filesystem::path& content) {
             throw std::runtime_error(fmt::format("cannot read the catalogue's {}", material));
         bundle.AddFile(material, *bytes);
     }
-    AddTextures(bundle);
-    AddArchitecture(bundle);
-    AddFurnishings(bundle);
+    for (const auto add : Groups)
+        add(bundle);
     return tools::Pack(bundle.Files());
 }
 

@@ -24,5 +24,9 @@ void AddTextures(BundleWriter& bundle);
 void AddArchitecture(BundleWriter& bundle);
 /// After the textures, some of which it draws on.
 void AddFurnishings(BundleWriter& bundle);
+/// The complex under glass, in the middle of the hall.
+void AddComplexModel(BundleWriter& bundle);
+/// Signs and extra greenery, which the tour shows and the character choice does not.
+void AddDecor(BundleWriter& bundle);
 
 }  // namespace plinth::content::modelhouse

@@ -35,18 +35,21 @@ bool Encloses(std::span<const OutlineSegment> outline, Vec2 point) {
 
 }  // namespace
 
-Lettering::Lettering() : regular(FontFile("NanumBarunGothic.ttf")), bold(FontFile("NanumBarunGothicBold.ttf")) {}
+Lettering::Lettering()
+    : regular(FontFile("NanumBarunGothic.ttf")),
+      bold(FontFile("NanumBarunGothicBold.ttf")),
+      icons(FontFile("MaterialIcons-Regular.ttf")) {}
 
-float Lettering::Width(std::string_view text, float pixelsPerEm, Weight weight) const {
+float Lettering::Width(std::string_view text, float pixelsPerEm, Face face) const {
     float width = 0;
-    for (const FontGlyph& glyph : Of(weight).Shape(DecodeUtf8(text)))
+    for (const FontGlyph& glyph : Of(face).Shape(DecodeUtf8(text)))
         width += glyph.advance;
     return width * pixelsPerEm;
 }
 
 void Lettering::Draw(Painter& painter, IVec2 size, std::string_view text, Vec2 pen, float pixelsPerEm,
-                     const Paint& paint, Weight weight) const {
-    const Font& font = Of(weight);
+                     const Paint& paint, Face face) const {
+    const Font& font = Of(face);
     const Vec2 pixels(size);
     const float pixelsPerUnit = std::max(pixels.x, pixels.y);
     for (const FontGlyph& glyph : font.Shape(DecodeUtf8(text))) {
@@ -75,9 +78,9 @@ void Lettering::Draw(Painter& painter, IVec2 size, std::string_view text, Vec2 p
 }
 
 void Lettering::DrawCentred(Painter& painter, IVec2 size, std::string_view text, Vec2 middle, float pixelsPerEm,
-                            const Paint& paint, Weight weight) const {
-    const Vec2 pen{middle.x - Width(text, pixelsPerEm, weight) / 2, middle.y - CapitalHeight * pixelsPerEm / 2};
-    Draw(painter, size, text, pen, pixelsPerEm, paint, weight);
+                            const Paint& paint, Face face) const {
+    const Vec2 pen{middle.x - Width(text, pixelsPerEm, face) / 2, middle.y - CapitalHeight * pixelsPerEm / 2};
+    Draw(painter, size, text, pen, pixelsPerEm, paint, face);
 }
 
 }  // namespace plinth::content::modelhouse

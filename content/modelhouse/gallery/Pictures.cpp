@@ -60,7 +60,7 @@ Painter Harbour(int side, bool dusk) {
 }
 
 std::vector<std::pair<std::string, Image>> EventImages(const Lettering& lettering) {
-    using Weight = Lettering::Weight;
+    using Face = Lettering::Face;
     constexpr IVec2 Size{BannerSide, BannerSide};
     const auto px = [](float pixels) { return pixels / float(BannerSide); };
 
@@ -71,13 +71,13 @@ std::vector<std::pair<std::string, Image>> EventImages(const Lettering& letterin
         painter.Rectangle({card.min - px(6) + Vec2(0, -px(8)), card.max + px(6)}, Hex(0x000000).WithAlpha(0.08f),
                           px(44));
         painter.Rectangle(card, Hex(0xFFFFFF), px(36));
-        const float tagWidth = lettering.Width(tag, 30, Weight::Bold) + 48;
+        const float tagWidth = lettering.Width(tag, 30, Face::Bold) + 48;
         painter.Rectangle({{px(112), px(300)}, {px(112 + tagWidth), px(352)}}, Accent, px(26));
-        lettering.DrawCentred(painter, Size, tag, {112 + tagWidth / 2, 326}, 30, Hex(0xFFFFFF), Weight::Bold);
-        lettering.Draw(painter, Size, title, {112, 196}, 66, Ink, Weight::Bold);
+        lettering.DrawCentred(painter, Size, tag, {112 + tagWidth / 2, 326}, 30, Hex(0xFFFFFF), Face::Bold);
+        lettering.Draw(painter, Size, title, {112, 196}, 66, Ink, Face::Bold);
         lettering.Draw(painter, Size, line, {114, 120}, 34, Muted);
         lettering.DrawCentred(painter, Size, "CORVANTA HARBOUR VIEW", {512, 940}, 30, Hex(0xFFFFFF).WithAlpha(0.92f),
-                              Weight::Bold);
+                              Face::Bold);
         return painter.ToImage();
     };
     return {

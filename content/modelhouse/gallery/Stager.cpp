@@ -1,5 +1,6 @@
 #include "content/modelhouse/gallery/Stager.h"
 
+#include "content/kit/Shapes.h"
 #include "content/modelhouse/gallery/Layers.h"
 #include "engine/geometry/Mesh.h"
 
@@ -28,6 +29,24 @@ Json Stager::Place(const std::string& name, Vec3 position, float yaw) const {
 
 Json Group(const std::string& name, Json children) {
     return {{"name", name}, {"children", std::move(children)}};
+}
+
+Json At(Json node, Vec3 position, float yaw) {
+    node["position"] = {position.x, position.y, position.z};
+    node["rotation"] = {0, yaw, 0};
+    return node;
+}
+
+Json Picture(BundleWriter& bundle, const std::string& name, const Image& image, Vec2 size, bool glows) {
+    const std::string texture = bundle.AddImage("gallery/textures/" + name + ".png", image);
+    const std::string material = bundle.AddJson(
+        "gallery/materials/" + name + ".json",
+        glows ? Json{{"shader", "unlit"}, {"properties", {{"_BaseMap", texture}}}}
+              : Json{{"base", "gallery/materials/Surface.json"}, {"properties", {{"_BaseMap", texture}}}});
+    Json node = bundle.AddModel("gallery/furnishings/" + name,
+                                Model(material, Panel(size).Moved({0, -size.y / 2, 0}).Rotated(0, 180, 0)));
+    node["MeshRenderer"]["shadowMode"] = "Off";
+    return node;
 }
 
 }  // namespace plinth::content::modelhouse

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/BundleWriter.h"
+#include "engine/assets/Image.h"
 #include "engine/assets/Json.h"
 
 namespace plinth::content::modelhouse {
@@ -26,5 +27,12 @@ private:
 
 /// A named object holding `children`.
 Json Group(const std::string& name, Json children);
+
+/// `node` placed at `position`, turned by `yaw` degrees.
+Json At(Json node, Vec3 position, float yaw = 0);
+
+/// A flat picture `size` metres, centred on its origin and seen from +z, with a material of its own: a sign, a
+/// screen or a board. One that `glows` is unlit.
+Json Picture(BundleWriter& bundle, const std::string& name, const Image& image, Vec2 size, bool glows);
 
 }  // namespace plinth::content::modelhouse
