@@ -219,20 +219,27 @@ TEST_F(PlinthFrameworkTest, AnAnalyticsFailureShowsExceptOnProd) {
     }
 }
 
-TEST_F(FrameworkTest, ABundleSceneIsAnnouncedAfterTheMinimumTime) {
+TEST_F(FrameworkTest, ABundleSceneIsInstalledAndAnnouncedAfterTheMinimumTime) {
     int announced = 0;
     Dispatcher::Get<MessageAssetBundleLoadSceneCompleted>().Add([&] { ++announced; });
     AssetBundle bundle(WriteArchive({{"manifest.json", BundleManifest{.scenes = {"house.json"}}.ToJson()},
                                      {"house.json", R"({"children": [{"name": "Door"}]})"}}));
-    PlinthSceneManager loader({.minLoadingTime = 2});
+    std::vector<std::string> installed, failed;
+    PlinthSceneManager loader({.minLoadingTime = 2}, [&](Scene& scene) {
+        installed.push_back(scene.Container().Child(0).Name());
+        return nullptr;
+    });
+    loader.failed.Add([&](const std::string& scene, const std::string&) { failed.push_back(scene); });
     loader.LoadSceneFromAssetBundle(bundle, "house");
     loader.LoadSceneFromAssetBundle(bundle, "unknown");
 
     RunSeconds(1.9);
     EXPECT_TRUE(Service<Scenes>().Find("Door"));
+    EXPECT_THAT(installed, ElementsAre("Door"));
     EXPECT_EQ(announced, 0);
     RunSeconds(0.2);
     EXPECT_EQ(announced, 1);
+    EXPECT_THAT(failed, ElementsAre("unknown"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unknown")));
 }
 
