@@ -1,8 +1,12 @@
 #include "danji/buildings/DanjiDongRenderer.h"
+#include "danji/buildings/DanjiRoomTypeHelper.h"
 #include "danji/buildings/tags/ItemInfoTag.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/buildings/units/DanjiItemHoRenderer.h"
+#include "danji/buildings/units/UnitAssets.h"
 #include "danji/camera/IDanjiCameraController.h"
+#include "danji/scene/DanjiManager.h"
+#include "danji/scene/DanjiStaticAssets.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -106,6 +110,18 @@ TEST_F(Units, OddUnitsAndListingsStillGetTheirLabels) {
     EXPECT_TRUE(cardOf("403호").Require("item_img_empty").ActiveSelf()) << "its thumbnail is broken";
     EXPECT_TRUE(cardOf("502호").Require("sys_withdraw").ActiveSelf());
     EXPECT_THAT(cardOf("502호").Require<Text>("sys_item_price_txt").GetText(), StartsWith("<s>"));
+}
+
+TEST_F(Units, AUnitWhoseRoomTypeHasNoColourKeepsTheCatalogueColour) {
+    OpenFirstBuilding("1001");
+    DanjiHoRenderer& unit = OfUnit<DanjiHoRenderer>("302호");
+    const auto shown = [&] { return unit.Object().Require<MeshRenderer>().SharedMaterial()->GetColor(); };
+    const Color catalogue = unit.Services().manager.StaticAssets().units->NormalHoMaterial->GetColor();
+    ASSERT_NE(shown(), catalogue);
+
+    DanjiRoomTypeHelper::Colors().erase(unit.Data().meta.룸타입id);
+    unit.UpdateHoColor();
+    EXPECT_EQ(shown(), catalogue);
 }
 
 TEST_F(Units, ListedOnesPulseWhileTheFilterLetsThemThrough) {
