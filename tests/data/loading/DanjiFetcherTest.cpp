@@ -186,7 +186,8 @@ TEST_F(ComplexLoading, BadRepliesFailTheFetchSoThatItCanBeRetried) {
 }
 
 TEST_F(ComplexLoading, OddButDecodableValuesDoNotFailTheFetch) {
-    service.Inject("/dong/1002101/ho", Fault::Edit([](Json& reply) { reply["data"]["building"]["hos"][0]["meta"]["층갯수"] = 250; }));
+    service.Inject("/dong/1002101/ho",
+                   Fault::Edit([](Json& reply) { reply["data"]["building"]["hos"][0]["meta"]["층갯수"] = 250; }));
     const auto withNaN = [](Json& reply) {
         const float values[] = {1, 2, 3, NAN, 5, 6, 7, 8, 9, 10, 11, 12};
         for (Json& facility : reply["data"])
