@@ -1,6 +1,7 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/cameras/CameraBrain.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/physics/Collider.h"
@@ -13,6 +14,7 @@ namespace plinth::inline engine {
 void RegisterEngineComponents() {
     RegisterPhysicsComponents();
     RegisterRenderComponents();
+    RegisterCameraComponents();
     RegisterSkyComponents();
     RegisterCanvasComponents();
     RegisterAnimationComponents();
