@@ -14,6 +14,7 @@
 #include "framework/lifecycle/SceneNames.h"
 #include "framework/messaging/FrameworkMessages.h"
 #include "framework/messaging/HostMessageManager.h"
+#include "framework/net/WebRequestException.h"
 #include "tests/framework/FrameworkTest.h"
 
 namespace plinth {
@@ -147,9 +148,18 @@ TEST_F(PlinthFrameworkTest, AFailedFetchWaitsForTheUser) {
     EXPECT_TRUE(framework->IsInitialized());
 }
 
-TEST_F(PlinthFrameworkTest, AnExceptionInStartUpOffersRetryAndExit) {
+TEST_F(PlinthFrameworkTest, AFaultInStartUpOffersOnlyTheWayOut) {
     b.planted["Process"] = Throw;
     StartUp();
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_TRUE(screens.errorExit);
+    EXPECT_FALSE(screens.retry);
+}
+
+TEST_F(PlinthFrameworkTest, AFailedTransferInStartUpOffersRetryAndExit) {
+    b.planted["Process"] = [] { throw WebRequestException(0, "Couldn't connect to server"); };
+    StartUp();
+    EXPECT_FALSE(screens.errorExit);
     EXPECT_THAT(TakeErrors(), SizeIs(1));
     ASSERT_TRUE(screens.retry);
     EXPECT_FALSE(screens.retry->goAnyway);
