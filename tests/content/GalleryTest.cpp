@@ -8,6 +8,7 @@
 #include "engine/render/Volume.h"
 #include "engine/render/gl/HeadlessContext.h"
 #include "engine/system/Screen.h"
+#include "modelhouse/ModelhouseComponents.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -40,6 +41,8 @@ protected:
         return names;
     }
 
+    /// The mode's own components, which the scene names.
+    const bool registered = (::plinth::modelhouse::RegisterModelhouseComponents(), true);
     AssetBundle bundle;
     SceneObject& scene;
 };

@@ -21,6 +21,7 @@
 #include "framework/util/Text.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
+#include "modelhouse/screens/ModelhouseSelectCharacter.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 #include "ui/core/IUICollection.h"
@@ -177,6 +178,7 @@ void ModelhouseManager::ModelhouseSceneSetup() {
     if ((corvantaMetaObejct = Find("CorvantaMeta")))
         corvantaMetaObejct->SetActive(false);
 
+    uiCollection.Open<ModelhouseSelectCharacter>();
     SetState(ModelhouseState::CharacterSelect);
     RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR_MAIN,
                 {{"ad_name", "코르반타본동주상복합"}, {"ad_code", std::to_string(CampaignId())}});
