@@ -14,3 +14,11 @@ pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(video REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(window REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# Recast bakes navigation meshes and Detour walks them. Debian ships them without pkg-config or CMake files.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+add_library(recast INTERFACE IMPORTED)
+target_include_directories(recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(recast INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})

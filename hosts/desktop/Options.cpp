@@ -69,6 +69,7 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv) {
     app.add_option("--memory-mb", plan.memoryMb, "The device's memory, which decides the quality tier")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->option_text("N");
+    app.add_option("--os", plan.operatingSystem, "The device's description of its system")->option_text("TEXT");
     app.add_option("--config", plan.settingsFile, "The settings; $PLINTH_SETTINGS by default")
         ->envname("PLINTH_SETTINGS")
         ->check(CLI::ExistingFile)

@@ -42,7 +42,7 @@ HostApp::HostApp(const LaunchPlan& plan, Display& display, Listener listener, Cr
         .settings_file = plan.settingsFile.empty() ? nullptr : plan.settingsFile.c_str(),
         .state_dir = plan.stateDir.c_str(),
         .surface = Surface(),
-        .device = {.memory_mb = plan.memoryMb},
+        .device = {.memory_mb = plan.memoryMb, .operating_system = plan.operatingSystem.c_str()},
         .callbacks = Callbacks(),
     };
     plinth_module* created = nullptr;

@@ -64,6 +64,7 @@ typedef struct plinth_surface {
 typedef struct plinth_device {
     int memory_mb; /**< Decides the quality tier. */
     const char* model;
+    const char* operating_system; /**< As the platform describes itself, such as "Android OS 13 / API-33 (...)". */
 } plinth_device;
 
 typedef struct plinth_config {

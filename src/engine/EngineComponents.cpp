@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/navigation/NavMeshData.h"
+#include "engine/paths/Spline.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/sky/Sky.h"
@@ -18,6 +20,8 @@ void RegisterEngineComponents() {
     RegisterAnimationComponents();
     RegisterWebComponents();
     RegisterMediaComponents();
+    RegisterNavigationComponents();
+    RegisterPathComponents();
 }
 
 }  // namespace plinth::inline engine

@@ -1,5 +1,6 @@
 #include "app/api/Module.h"
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/input/Input.h"
 #include "engine/media/AudioSource.h"
 #include "engine/render/gl/HeadlessContext.h"
@@ -73,6 +74,17 @@ TEST_F(Api, PositionsAndInsetsCountFromTheTopLeft) {
 
     EXPECT_EQ(Screen::Metrics().safeArea, (Rect{{0, 10}, {300, 560}}));
     EXPECT_EQ(Service<Input>().MousePosition(), Vec2(20, 500));
+}
+
+TEST_F(Api, TheDeviceDescribesItsSystemOrTheMachineDoes) {
+    config.device.operating_system = "Android OS 11 / API-30 (RP1A)";
+    ASSERT_EQ(plinth_create(&config, &module), PLINTH_OK);
+    EXPECT_EQ(Engine::Current().Options().device.operatingSystem, "Android OS 11 / API-30 (RP1A)");
+    plinth_destroy(std::exchange(module, nullptr));
+
+    config.device.operating_system = nullptr;
+    ASSERT_EQ(plinth_create(&config, &module), PLINTH_OK);
+    EXPECT_THAT(Engine::Current().Options().device.operatingSystem, HasSubstr("Linux"));
 }
 
 }  // namespace
