@@ -33,15 +33,15 @@ private:
 
 /// A picture's worth of `sound`, eased in at the start of the video and out at its end.
 std::vector<float> SoundOf(std::span<const float> sound, int frame) {
-    constexpr int Channels = AudioFormat::Channels, PerPicture = AudioFormat::Rate / FramesPerSecond;
-    std::vector<float> part(std::size_t(PerPicture * Channels));
-    for (int i = 0; i < PerPicture; ++i) {
-        const int at = frame * PerPicture + i;
+    constexpr std::size_t Channels = AudioFormat::Channels, PerPicture = AudioFormat::Rate / FramesPerSecond;
+    std::vector<float> part(PerPicture * Channels);
+    for (std::size_t i = 0; i < PerPicture; ++i) {
+        const std::size_t at = std::size_t(frame) * PerPicture + i;
         const double seconds = double(at) / AudioFormat::Rate, length = double(Frames) / FramesPerSecond;
         const auto ease = float(std::min({1.0, seconds / SoundEaseSeconds, (length - seconds) / SoundEaseSeconds}));
-        for (int channel = 0; channel < Channels; ++channel)
-            if (std::size_t(at * Channels + channel) < sound.size())
-                part[std::size_t(i * Channels + channel)] = sound[std::size_t(at * Channels + channel)] * ease;
+        for (std::size_t channel = 0; channel < Channels; ++channel)
+            if (at * Channels + channel < sound.size())
+                part[i * Channels + channel] = sound[at * Channels + channel] * ease;
     }
     return part;
 }
