@@ -28,11 +28,12 @@ Reply DescribeVideo(const Call& call) {
     if (id < 1 || id > VideoCount)
         return Error(404, "There is no such video.");
 
+    // The second video has sound.
+    const char* file = id == 2 ? "showcase.mp4" : "loadingCloud.mp4";
     Json files = Json::array();
     for (const int height : {720, 360, 1080})
-        files.push_back(
-            {{"height", height},
-             {"link", fmt::format("{}/custom/loadingCloud.mp4?video={}&height={}", call.host, id, height)}});
+        files.push_back({{"height", height},
+                         {"link", fmt::format("{}/custom/{}?video={}&height={}", call.host, file, id, height)}});
     return {200,
             Json{{"uri", fmt::format("/videos/{}", id)}, {"name", "구름"}, {"play", {{"progressive", files}}}}.dump()};
 }

@@ -47,6 +47,7 @@ TEST_F(SampleServiceTest, AnswersEachRouteOrSaysWhyNot) {
         {"/apt/partner-agents/501", 200},
         {"/apt/danjis/1002/partners-info?seedMaker=1", 200},
         {"/custom/loadingCloud.mp4", 200},
+        {"/custom/showcase.mp4", 200},
         {"/assetbundle/android/danji/gis/1002.hash", 200},
         {"/assetbundle/android/danji/gis/1003.hash", 403},
         {"/assetbundle/../../../CMakeCache.txt", 403},
