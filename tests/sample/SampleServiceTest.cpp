@@ -76,6 +76,23 @@ TEST_F(SampleServiceTest, ServesTheModelHouseAndItsVersion) {
     EXPECT_EQ(Status("/modelhouse/event_images/event_missing.png"), 403);
 }
 
+TEST_F(SampleServiceTest, DescribesEachVideoWithLinksThatPlay) {
+    httplib::Client client(service.Address());
+    const httplib::Headers authorised{
+        {"Authorization", "Bearer " + service.Settings()["video"]["accessToken"].get<std::string>()}};
+    const std::pair<int, std::string> videos[] = {{1, "loadingCloud.mp4"}, {3, "modelhouseIntro.mp4"}};
+    for (const auto& [id, file] : videos) {
+        const Json video = Json::parse(client.Get(fmt::format("/videos/{}", id), authorised)->body);
+        const std::string link = video["play"]["progressive"][0]["link"];
+        EXPECT_THAT(link, testing::HasSubstr("/custom/" + file)) << id;
+        const httplib::Result played = client.Get(link.substr(service.Address().size()));
+        EXPECT_EQ(played->get_header_value("Content-Type"), "video/mp4") << id;
+        EXPECT_GT(played->body.size(), 10'000) << id;
+    }
+    EXPECT_EQ(client.Get("/videos/4", authorised)->status, 404);
+    EXPECT_EQ(client.Get("/videos/3")->status, 401);
+}
+
 TEST_F(SampleServiceTest, AListingLeadsToItsUnitAgentAndPictures) {
     const Json request{{"itemIds", Data("/apt/items/ids?areaDanjiId=1002")}};
     const auto reply = httplib::Client(service.Address()).Post("/apt/items", request.dump(), "application/json");

@@ -1,5 +1,6 @@
 #include "sample/complexes/Complexes.h"
 #include "sample/programs/bake/CloudVideo.h"
+#include "sample/programs/bake/GalleryVideo.h"
 #include "sample/programs/bake/RoomTypeBundle.h"
 #include "sample/programs/bake/Terrain.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) try {
                 PackRoomType(type).Save(bundles / fmt::format("roomtype/{}/{}", id, type.id));
     }
     WriteCloudVideo(folder / "custom/loadingCloud.mp4");
+    WriteGalleryVideo(folder / "custom/modelhouseIntro.mp4");
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "plinth-sample-bake: {}\n", error.what());
