@@ -76,6 +76,21 @@ TEST_F(SampleServiceTest, ServesTheModelHouseAndItsVersion) {
     EXPECT_EQ(Status("/modelhouse/event_images/event_missing.png"), 403);
 }
 
+TEST_F(SampleServiceTest, TakesRequestsForTheModelHousesSaleOnly) {
+    httplib::Client client(service.Address());
+    const auto post = [&](int campaign) {
+        const Json request{{"campaign_id", campaign}, {"area_danji_id", 0}, {"user_phone", "01012345678"}};
+        return client.Post("/v2/campaign/pre_consulting", request.dump(), "application/json");
+    };
+    const httplib::Result accepted = post(5001);
+    EXPECT_EQ(accepted->status, 200);
+    EXPECT_GT(Json::parse(accepted->body)["campaignOfferId"], 0);
+
+    const httplib::Result refused = post(0);
+    EXPECT_EQ(refused->status, 400);
+    EXPECT_EQ(Json::parse(refused->body)["code"], 400);
+}
+
 TEST_F(SampleServiceTest, DescribesEachVideoWithLinksThatPlay) {
     httplib::Client client(service.Address());
     const httplib::Headers authorised{
