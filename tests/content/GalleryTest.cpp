@@ -115,10 +115,14 @@ TEST_F(GalleryScene, IsBrightAndWarmWhereverVisitorsLook) {
         Vec3 eye, target;
     };
     const View views[] = {
-        {"lobby", {0, 1.7f, -13.8f}, {0, 1.2f, 0}},    {"welcome", {-3.5f, 1.6f, -9}, {-5.2f, 1.2f, -14}},
-        {"hall", {5, 2.4f, -5}, {-2, 0.8f, 4}},        {"living", {-10, 1.6f, -1}, {-17, 0.8f, 3}},
-        {"bedroom", {-15, 1.8f, -3}, {-18, 0.6f, -8}}, {"terrace", {-9, 1.7f, 7}, {-16, 0.8f, 12}},
-        {"lounge", {9, 1.7f, 4}, {16, 1, 12}},         {"exhibition", {9, 1.8f, -1}, {16, 1.2f, -12}},
+        {"lobby", {0, 1.7f, -13.8f}, {0, 1.2f, 0}},
+        {"welcome", {-3.5f, 1.6f, -9}, {-5.2f, 1.2f, -14}},
+        {"hall", {5, 2.4f, -5}, {-2, 0.8f, 4}},
+        {"living", {-10, 1.6f, -1}, {-17, 0.8f, 3}},
+        {"bedroom", {-14.8f, 1.7f, -3.6f}, {-19.5f, 0.7f, -7.2f}},
+        {"terrace", {-9, 1.7f, 7}, {-16, 0.8f, 12}},
+        {"lounge", {9, 1.7f, 4}, {16, 1, 12}},
+        {"exhibition", {9, 1.8f, -1}, {16, 1.2f, -12}},
         {"signs", {1, 1.7f, -13}, {-5, 1.6f, -5}},
     };
     drawing = true;
