@@ -5,6 +5,7 @@
 #include "engine/geometry/Primitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PipelineSettings.h"
+#include "engine/render/PlanarReflection.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Volume.h"
 #include "engine/render/gl/GraphicsDevice.h"
@@ -136,6 +137,47 @@ void BareBoxes(benchmark::State& state, float sunStep) {
     }
 }
 
+/// A furnished hall on a reflective floor, looked across at eye height. Mirrored, it should take at most 1.6 times as
+/// long as plain: the mirror image costs at most 0.6 of the picture.
+void Hall(benchmark::State& state, bool mirrored) {
+    constexpr int FurnitureCount = 300, MaterialCount = 20;
+    Stage stage;
+    stage.system.pipeline->antiAliasing = AntiAliasing::Fxaa;
+
+    const auto box = std::make_shared<Mesh>(BoxMesh(Vec3(1)));
+    const auto floor = std::make_shared<Material>();
+    floor->SetColor(Color(0.86f, 0.83f, 0.78f));
+    floor->SetKeyword("_PLANARREFLECTION", true);
+    SceneObject& ground = SceneObject::Create("Floor");
+    ground.AddComponent<MeshRenderer>(box, floor);
+    ground.SetLocalScale({40, 0.1f, 30});
+    ground.SetPosition({0, -0.05f, 0});
+
+    std::vector<MaterialPtr> materials;
+    for (int i = 0; i < MaterialCount; ++i)
+        materials.emplace_back(std::make_shared<Material>())
+            ->SetColor(Color::FromHsv(float(i) / MaterialCount, 0.3f, 0.9f));
+    for (int i = 0; i < FurnitureCount; ++i) {
+        SceneObject& object = SceneObject::Create("Furniture");
+        object.AddComponent<MeshRenderer>(box, materials[i * 7 % MaterialCount]);
+        const float height = 0.4f + float(i % 5) * 0.4f;
+        object.SetLocalScale({0.8f, height, 0.8f});
+        object.SetPosition({float(i % 20) * 2 - 19, height / 2, float(i / 20) * 2 - 14});
+    }
+
+    SceneObject& camera = SceneObject::Create("Camera").AddComponent<Camera>().Object();
+    Light& sun = SceneObject::Create("Sun").AddComponent<Light>();
+    sun.type = LightType::Directional;
+    sun.Object().SetRotation(SunAt(0));
+    SceneObject::Create("Mirror").AddComponent<PlanarReflection>().SetEnabled(mirrored);
+
+    float yaw = 0;
+    stage.Measure(state, [&] {
+        camera.SetPosition(Euler(0, yaw += 1, 0) * Vec3(0, 0, -18) + Vec3(0, 1.6f, 0));
+        camera.LookAt({0, 0.8f, 0});
+    });
+}
+
 #define FRAME_BENCHMARK(...)                                                                                           \
     BENCHMARK_CAPTURE(__VA_ARGS__)                                                                                     \
         ->Unit(benchmark::kMillisecond)                                                                                \
@@ -152,6 +194,8 @@ FRAME_BENCHMARK(Boxes, StillSun, 0);
 FRAME_BENCHMARK(BareBoxes, StillSun, 0);
 FRAME_BENCHMARK(Boxes, MovingSun, 1);
 FRAME_BENCHMARK(BareBoxes, MovingSun, 1);
+FRAME_BENCHMARK(Hall, Plain, false);
+FRAME_BENCHMARK(Hall, Mirrored, true);
 
 }  // namespace
 }  // namespace plinth

@@ -11,6 +11,8 @@ struct LaunchPlan {
     std::filesystem::path settingsFile;
     std::filesystem::path stateDir;
     int memoryMb = 0;  ///< 0 for this machine's.
+    /// What the device says of its system; reflections on floors need API level 30.
+    std::string operatingSystem = "Android OS 13 / API-33 (TQ3A.230805.001/10316531)";
     /// Launch options in plain text.
     std::map<std::string, std::string> options = {
         {"mode", "Danji"},

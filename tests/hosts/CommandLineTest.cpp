@@ -13,13 +13,15 @@ Options Parse(std::vector<const char*> arguments) {
 }
 
 TEST(CommandLine, LaterOptionsReplaceEarlierOnesAndValuesStayWhole) {
-    const Options options = Parse({"--set", "danji_id=1001", "--size", "1080x2340", "--set", "danji_id=1002", "--set",
-                                   R"(pinpoint={"a":"b=c,d"})", "--extra", "snapshot_mode=true"});
+    const Options options =
+        Parse({"--set", "danji_id=1001", "--size", "1080x2340", "--set", "danji_id=1002", "--set",
+               R"(pinpoint={"a":"b=c,d"})", "--extra", "snapshot_mode=true", "--os", "Android OS 10 / API-29"});
     EXPECT_EQ(options.size, IVec2(1080, 2340));
     EXPECT_EQ(options.plan.options.at("danji_id"), "1002");
     EXPECT_EQ(options.plan.options.at("pinpoint"), R"({"a":"b=c,d"})");
     EXPECT_EQ(options.plan.options.at("mode"), "Danji");
     EXPECT_EQ(options.plan.extras.at("snapshot_mode"), "true");
+    EXPECT_EQ(options.plan.operatingSystem, "Android OS 10 / API-29");
 }
 
 TEST(CommandLine, ABadArgumentIsNamed) {

@@ -45,7 +45,8 @@ DeviceFacts FactsOf(const plinth_device& device) {
         .memoryMB = device.memory_mb ? device.memory_mb : installedMb,
         .name = system.nodename,
         .model = device.model ? device.model : system.machine,
-        .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
+        .operatingSystem =
+            device.operating_system ? device.operating_system : fmt::format("{} {}", system.sysname, system.release),
         .graphicsDevice = GraphicsDeviceName(),
     };
 }

@@ -29,8 +29,20 @@ private:
     static inline thread_local int length = 0;
 };
 
-struct BuiltInSource : DirectorySource {
-    BuiltInSource() : DirectorySource(Engine::Current().Options().dataDirectory / "assets") {}
+/// The files written by hand, and then those that the build generates, such as sounds.
+class BuiltInSource : public AssetSource {
+public:
+    BuiltInSource()
+        : written(Engine::Current().Options().dataDirectory / "assets"),
+          generated(Engine::Current().Options().dataDirectory / "generated") {}
+
+    std::optional<std::string> TryRead(const std::string& path) const override {
+        std::optional<std::string> bytes = written.TryRead(path);
+        return bytes ? bytes : generated.TryRead(path);
+    }
+
+private:
+    DirectorySource written, generated;
 };
 
 }  // namespace

@@ -63,7 +63,7 @@ private:
     std::filesystem::path root;
 };
 
-/// The assets that ship with the library.
+/// The assets that ship with the library: "assets" of the data folder, then what the build generated in "generated".
 AssetSource& BuiltInAssets();
 
 }  // namespace plinth::inline engine

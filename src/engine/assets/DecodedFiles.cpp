@@ -42,7 +42,7 @@ DecodedFiles::Content DecodedFiles::Decode(std::string_view path, std::string_vi
     try {
         if (path.ends_with(".png") || path.ends_with(".jpg"))
             return Image::Decode(file);
-        return path.ends_with(".glb") ? Content(ReadGlb(file)) : Content();
+        return path.ends_with(".glb") ? Content(std::make_shared<GltfModel>(ReadGltfModel(file))) : Content();
     } catch (const std::exception&) {
         // Whoever uses the file meets the fault again, and reports it.
         return {};

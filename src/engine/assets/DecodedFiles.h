@@ -10,12 +10,12 @@
 namespace plinth::inline engine {
 
 class AssetSource;
-class Mesh;
+struct GltfModel;
 
 /// The pictures (as `RGBA8`) and models of an archive, decoded side by side before anything asks for them.
 class DecodedFiles {
 public:
-    using Model = std::vector<std::shared_ptr<Mesh>>;
+    using Model = std::shared_ptr<GltfModel>;
 
     explicit DecodedFiles(const ArchiveFiles& files);
 

@@ -17,6 +17,7 @@
 #include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Dropdown.h"
+#include "engine/canvas/widgets/Pager.h"
 #include "engine/canvas/widgets/ScrollView.h"
 #include "engine/canvas/widgets/Scrollbar.h"
 #include "engine/canvas/widgets/Slider.h"
@@ -30,6 +31,7 @@ void RegisterCanvasComponents() {
     RegisterComponents<Panel, Text, Icon, ImageView, RawImage, Line>();
     RegisterComponents<RowLayout, ColumnLayout, LayoutElement, ContentSizeFitter>();
     RegisterComponents<Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, Dropdown, TextField>();
+    RegisterComponents<Pager, PagerCell>();
 }
 
 }  // namespace plinth::inline engine

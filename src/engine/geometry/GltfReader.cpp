@@ -1,6 +1,8 @@
 #include "engine/geometry/Gltf.h"
 
+#include <algorithm>
 #include <cstring>
+#include <glm/gtx/matrix_decompose.hpp>
 #include <nlohmann/json.hpp>
 #include <tiny_gltf.h>
 
@@ -97,7 +99,47 @@ struct Vertices {
     std::vector<Vec3> positions, normals;
     std::vector<Vec2> uvs;
     std::vector<Color> colors;
+    std::vector<Vec4> joints, weights;
 };
+
+// glTF is right-handed and we are left-handed: a mirror in x, on both sides of every transform.
+Vec3 Mirrored(glm::dvec4 v) {
+    return {-v.x, v.y, v.z};
+}
+
+Vec4 MirroredRotation(glm::dvec4 v) {
+    return {v.x, -v.y, -v.z, v.w};
+}
+
+Mat4 Mirrored(Mat4 m) {
+    const Mat4 mirror = glm::scale(Mat4(1), Vec3(-1, 1, 1));
+    return mirror * m * mirror;
+}
+
+BonePose PoseOf(const tinygltf::Node& node) {
+    BonePose pose;
+    if (node.matrix.size() == 16) {
+        Mat4 matrix;
+        for (int i = 0; i < 16; ++i)
+            matrix[i / 4][i % 4] = float(node.matrix[i]);
+        Vec3 skew;
+        Vec4 perspective;
+        Require(glm::decompose(Mirrored(matrix), pose.scale, pose.rotation, pose.position, skew, perspective),
+                "a node's matrix is not a placement");
+        return pose;
+    }
+    if (node.translation.size() == 3)
+        pose.position = Mirrored({node.translation[0], node.translation[1], node.translation[2], 1});
+    if (node.rotation.size() == 4) {
+        const Vec4 q = MirroredRotation({node.rotation[0], node.rotation[1], node.rotation[2], node.rotation[3]});
+        pose.rotation = glm::normalize(Quat(q.w, q.x, q.y, q.z));
+    }
+    if (node.scale.size() == 3)
+        pose.scale = Vec3(node.scale[0], node.scale[1], node.scale[2]);
+    Require(IsFinite(pose.position) && IsFinite(pose.scale) && std::isfinite(pose.rotation.w),
+            "a node's placement is not finite");
+    return pose;
+}
 
 /// Turns the meshes of a parsed file into ours.
 class MeshReader {
@@ -133,10 +175,175 @@ public:
         return mesh;
     }
 
+    /// Binds a mesh to the joints of the skin that its node names.
+    void Bind(Mesh& mesh, const tinygltf::Mesh& source, std::shared_ptr<const Skin> skin) {
+        Vertices vertices;
+        const Attributes* previous = nullptr;
+        for (const tinygltf::Primitive& primitive : source.primitives) {
+            if (!previous || *previous != primitive.attributes) {
+                const std::size_t first = vertices.joints.size();
+                const std::size_t end = first + Element(model.accessors, primitive.attributes.at("POSITION")).count;
+                const auto same = [](Value v) { return Vec4(v); };
+                AppendChannel(primitive.attributes, "JOINTS_0", vertices.joints, first, end, Vec4(0), same);
+                AppendChannel(primitive.attributes, "WEIGHTS_0", vertices.weights, first, end, Vec4(0), same);
+                vertices.joints.resize(end);
+                vertices.weights.resize(end);
+            }
+            previous = &primitive.attributes;
+        }
+
+        std::vector<JointWeights> bound(vertices.joints.size());
+        for (std::size_t i = 0; i < bound.size(); ++i) {
+            const Vec4 weights = glm::max(vertices.weights[i], Vec4(0));
+            const float total = weights.x + weights.y + weights.z + weights.w;
+            for (int j = 0; j < 4; ++j) {
+                Require(vertices.joints[i][j] < float(skin->bones.size()),
+                        "a vertex names a joint that its skin lacks");
+                bound[i].joints[j] = std::uint16_t(vertices.joints[i][j]);
+            }
+            // A vertex that no joint moves follows the first of its list.
+            bound[i].weights = total > 0 ? weights / total : Vec4(1, 0, 0, 0);
+        }
+        mesh.SetSkin(std::move(skin), std::move(bound));
+    }
+
+    std::shared_ptr<Skeleton> ReadSkeleton() {
+        if (model.skins.empty() && model.animations.empty())
+            return nullptr;
+
+        std::vector<int> parents(model.nodes.size(), -1);
+        for (std::size_t i = 0; i < model.nodes.size(); ++i) {
+            for (int child : model.nodes[i].children) {
+                Element(model.nodes, child);
+                Require(parents[child] < 0 && child != int(i), "a node has two parents");
+                parents[child] = int(i);
+            }
+        }
+
+        std::vector<bool> needed(model.nodes.size());
+        const auto need = [&](int node) {
+            Element(model.nodes, node);
+            // A cycle would walk forever; no tree is deeper than it has nodes.
+            for (std::size_t steps = 0; node >= 0 && !needed[node]; node = parents[node], ++steps) {
+                Require(steps < model.nodes.size(), "the nodes form a cycle");
+                needed[node] = true;
+            }
+        };
+        for (const tinygltf::Skin& skin : model.skins)
+            std::ranges::for_each(skin.joints, need);
+        for (const tinygltf::Animation& animation : model.animations)
+            for (const tinygltf::AnimationChannel& channel : animation.channels)
+                need(channel.target_node);
+
+        // Parents first: by depth, then in the file's order.
+        std::vector<std::pair<std::size_t, int>> order;
+        for (int node = 0; node < int(model.nodes.size()); ++node) {
+            std::size_t depth = 0;
+            for (int up = parents[node]; up >= 0; up = parents[up])
+                ++depth;
+            if (needed[node])
+                order.emplace_back(depth, node);
+        }
+        std::ranges::stable_sort(order, {}, &std::pair<std::size_t, int>::first);
+        Require(order.size() <= std::numeric_limits<std::uint16_t>::max(), "there are too many bones");
+
+        auto skeleton = std::make_shared<Skeleton>();
+        boneOfNode.assign(model.nodes.size(), -1);
+        for (const auto& [depth, node] : order) {
+            boneOfNode[node] = int(skeleton->bones.size());
+            const tinygltf::Node& source = model.nodes[node];
+            skeleton->bones.push_back({.name = source.name.empty() ? fmt::format("node{}", node) : source.name,
+                                       .parent = parents[node] < 0 ? -1 : boneOfNode[parents[node]],
+                                       .rest = PoseOf(source)});
+        }
+        for (const tinygltf::Animation& animation : model.animations)
+            skeleton->clips.push_back(ReadClip(animation, skeleton->clips.size()));
+        return skeleton;
+    }
+
+    std::shared_ptr<const Skin> ReadSkin(int index, const Skeleton& skeleton) {
+        const tinygltf::Skin& source = Element(model.skins, index);
+        Require(!source.joints.empty() && source.joints.size() <= MaxJoints, "a skin has too many joints, or none");
+
+        auto skin = std::make_shared<Skin>();
+        for (int joint : source.joints) {
+            skin->bones.push_back(std::uint16_t(boneOfNode.at(joint)));
+            skin->names.push_back(skeleton.bones[skin->bones.back()].name);
+        }
+        if (source.inverseBindMatrices >= 0) {
+            ForEachMatrix(source.inverseBindMatrices,
+                          [&](const Mat4& m) { skin->inverseBinds.push_back(Mirrored(m)); });
+            Require(skin->inverseBinds.size() == skin->bones.size(), "a skin has as many matrices as joints");
+        } else {
+            skin->inverseBinds.assign(skin->bones.size(), Mat4(1));
+        }
+        return skin;
+    }
+
 private:
     using Attributes = std::map<std::string, int>;
     /// An element of an accessor; the components that it lacks are those of (0, 0, 0, 1).
     using Value = glm::dvec4;
+
+    template <class Visit>
+    void ForEachMatrix(int accessorIndex, Visit visit) {
+        const tinygltf::Accessor& accessor = Element(model.accessors, accessorIndex);
+        Require(accessor.type == TINYGLTF_TYPE_MAT4 && accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT,
+                "matrices are not 4 by 4 floats");
+        const tinygltf::BufferView& view = Element(model.bufferViews, accessor.bufferView);
+        const std::vector<unsigned char>& data = Element(model.buffers, view.buffer).data;
+        const std::size_t stride = std::max<std::size_t>(view.byteStride, sizeof(Mat4));
+        Require(accessor.count > 0 && accessor.count <= MaxJoints, "a skin has too many matrices");
+        const std::size_t extent = (accessor.count - 1) * stride + sizeof(Mat4);
+        Require(view.byteOffset <= data.size() && view.byteLength <= data.size() - view.byteOffset &&
+                    accessor.byteOffset <= view.byteLength && extent <= view.byteLength - accessor.byteOffset,
+                "an accessor reaches outside its buffer");
+
+        for (std::size_t i = 0; i < accessor.count; ++i) {
+            const Mat4 matrix = Load<Mat4>(&data[view.byteOffset + accessor.byteOffset + i * stride]);
+            for (int c = 0; c < 4; ++c)
+                Require(IsFinite(Vec3(matrix[c])) && std::isfinite(matrix[c].w), "a number is not finite");
+            visit(matrix);
+        }
+    }
+
+    SkeletalClip ReadClip(const tinygltf::Animation& animation, std::size_t index) {
+        SkeletalClip clip{.name = animation.name.empty() ? fmt::format("clip{}", index) : animation.name};
+        for (const tinygltf::AnimationChannel& source : animation.channels) {
+            using Property = BoneChannel::Property;
+            using Interpolation = BoneChannel::Interpolation;
+            // Morph targets have no bones to move.
+            if (source.target_path == "weights")
+                continue;
+            Require(source.target_path == "translation" || source.target_path == "rotation" ||
+                        source.target_path == "scale",
+                    "an animation moves something other than a node");
+
+            const tinygltf::AnimationSampler& sampler = Element(animation.samplers, source.sampler);
+            BoneChannel channel{.bone = std::uint16_t(boneOfNode.at(source.target_node))};
+            channel.property = source.target_path == "translation" ? Property::Position
+                               : source.target_path == "rotation"  ? Property::Rotation
+                                                                   : Property::Scale;
+            channel.interpolation = sampler.interpolation == "STEP"          ? Interpolation::Step
+                                    : sampler.interpolation == "CUBICSPLINE" ? Interpolation::CubicSpline
+                                                                             : Interpolation::Linear;
+
+            ForEachValue(sampler.input, [&](Value time) { channel.times.push_back(float(time.x)); });
+            Require(std::ranges::is_sorted(channel.times) && channel.times.front() >= 0,
+                    "an animation's times are not in order");
+            ForEachValue(sampler.output, [&](Value v) {
+                channel.values.push_back(channel.property == Property::Position   ? Vec4(Mirrored(v), 0)
+                                         : channel.property == Property::Rotation ? MirroredRotation(v)
+                                                                                  : Vec4(v));
+            });
+            const std::size_t perKey = channel.interpolation == Interpolation::CubicSpline ? 3 : 1;
+            Require(channel.values.size() == channel.times.size() * perKey,
+                    "an animation has more or fewer values than times");
+            clip.length = std::max(clip.length, channel.times.back());
+            clip.channels.push_back(std::move(channel));
+        }
+        return clip;
+    }
 
     template <class Visit>
     void ForEachValue(int accessorIndex, Visit visit) {
@@ -218,19 +425,45 @@ private:
 
     const tinygltf::Model& model;
     std::size_t valuesLeft = MaxValues;
+    std::vector<int> boneOfNode;
 };
 
 }  // namespace
 
-std::vector<MeshPtr> ReadGlb(std::string_view file) {
+GltfModel ReadGltfModel(std::string_view file) {
     const tinygltf::Model model = Parse(file);
     MeshReader reader(model);
 
-    std::vector<MeshPtr> meshes;
-    meshes.reserve(model.meshes.size());
+    GltfModel read;
+    read.meshes.reserve(model.meshes.size());
     for (const tinygltf::Mesh& mesh : model.meshes)
-        meshes.push_back(reader.Read(mesh));
-    return meshes;
+        read.meshes.push_back(reader.Read(mesh));
+
+    read.skeleton = reader.ReadSkeleton();
+    std::vector<std::shared_ptr<const Skin>> skins(model.skins.size());
+    std::vector<bool> bound(model.meshes.size());
+    for (const tinygltf::Node& node : model.nodes) {
+        if (node.skin < 0 || node.mesh < 0)
+            continue;
+        Element(read.meshes, node.mesh);
+        Element(model.skins, node.skin);
+        if (bound[node.mesh])
+            continue;
+        std::shared_ptr<const Skin>& skin = skins[node.skin];
+        if (!skin)
+            skin = reader.ReadSkin(node.skin, *read.skeleton);
+        try {
+            reader.Bind(*read.meshes[node.mesh], model.meshes[node.mesh], skin);
+        } catch (const std::invalid_argument& error) {
+            throw GltfError(std::string("glTF: ") + error.what());
+        }
+        bound[node.mesh] = true;
+    }
+    return read;
+}
+
+std::vector<MeshPtr> ReadGlb(std::string_view file) {
+    return ReadGltfModel(file).meshes;
 }
 
 }  // namespace plinth::inline engine

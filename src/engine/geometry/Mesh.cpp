@@ -1,5 +1,7 @@
 #include "engine/geometry/Mesh.h"
 
+#include "engine/geometry/Skeleton.h"
+
 #include <algorithm>
 #include <atomic>
 #include <fmt/format.h>
@@ -51,6 +53,8 @@ void Mesh::SetPositions(std::vector<Vec3> values) {
         normals.clear();
         uvs.clear();
         colors.clear();
+        weights.clear();
+        skin.reset();
     }
     positions = std::move(values);
 
@@ -80,6 +84,18 @@ void Mesh::SetUvs(std::vector<Vec2> values) {
 
 void Mesh::SetColors(std::vector<Color> values) {
     SetChannel(colors, std::move(values));
+}
+
+void Mesh::SetSkin(std::shared_ptr<const Skin> newSkin, std::vector<JointWeights> values) {
+    const std::size_t joints = newSkin ? newSkin->bones.size() : 0;
+    for (const JointWeights& vertex : values)
+        for (std::uint16_t joint : vertex.joints)
+            if (joint >= joints)
+                throw std::invalid_argument(
+                    fmt::format("joint {} is beyond the {} joints of the skin of mesh \"{}\"", joint, joints, name));
+
+    SetChannel(weights, std::move(values));
+    skin = weights.empty() ? nullptr : std::move(newSkin);
 }
 
 void Mesh::SetTriangles(Indices triangles) {

@@ -13,6 +13,7 @@
 namespace plinth::inline engine {
 
 class AssetSource;
+struct Skin;
 
 using Indices = std::vector<std::uint32_t>;
 
@@ -23,6 +24,13 @@ struct SubMesh {
     std::size_t firstVertex = 0;
     std::size_t vertexCount = 0;
     Bounds bounds;
+};
+
+/// The four joints of a skin that bend a vertex most, and their weights, which add up to 1.
+struct JointWeights {
+    std::array<std::uint16_t, 4> joints{};
+    Vec4 weights{1, 0, 0, 0};
+    bool operator==(const JointWeights&) const = default;
 };
 
 /// Something derived from a mesh and kept with it, such as GPU buffers or a collision tree.
@@ -50,6 +58,9 @@ public:
     const std::vector<Vec3>& Normals() const { return normals; }
     const std::vector<Vec2>& Uvs() const { return uvs; }
     const std::vector<Color>& Colors() const { return colors; }
+    /// Empty unless the mesh bends with a skeleton.
+    const std::vector<JointWeights>& Weights() const { return weights; }
+    const std::shared_ptr<const Skin>& GetSkin() const { return skin; }
     std::size_t VertexCount() const { return positions.size(); }
 
     /// The indices of all sub-meshes, one after another.
@@ -68,6 +79,8 @@ public:
     void SetNormals(std::vector<Vec3> values);
     void SetUvs(std::vector<Vec2> values);
     void SetColors(std::vector<Color> values);
+    /// Every joint must be one of the skin's; with no values the mesh is rigid again.
+    void SetSkin(std::shared_ptr<const Skin> newSkin, std::vector<JointWeights> values);
     /// Replaces all sub-meshes by one.
     void SetTriangles(Indices triangles);
     void AddSubMesh(std::span<const std::uint32_t> triangles);
@@ -114,6 +127,8 @@ private:
     std::vector<Vec3> normals;
     std::vector<Vec2> uvs;
     std::vector<Color> colors;
+    std::vector<JointWeights> weights;
+    std::shared_ptr<const Skin> skin;
     Indices indices;
     std::vector<SubMesh> subMeshes;
     Bounds bounds;

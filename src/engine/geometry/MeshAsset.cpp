@@ -13,18 +13,18 @@ namespace {
 struct ModelFile {
     static std::shared_ptr<ModelFile> Load(AssetSource& source, const std::string& path) {
         if (auto model = DecodedFiles::Take<DecodedFiles::Model>(source, path))
-            return std::make_shared<ModelFile>(std::move(*model));
+            return std::make_shared<ModelFile>(std::move(**model));
 
         try {
-            return std::make_shared<ModelFile>(ReadGlb(source.Read(path)));
+            return std::make_shared<ModelFile>(ReadGltfModel(source.Read(path)));
         } catch (const GltfError& error) {
             throw AssetError(fmt::format("{}: {}", path, error.what()));
         }
     }
 
-    explicit ModelFile(std::vector<MeshPtr> meshes) : meshes(std::move(meshes)) {}
+    explicit ModelFile(GltfModel model) : model(std::move(model)) {}
 
-    std::vector<MeshPtr> meshes;
+    GltfModel model;
 };
 
 }  // namespace
@@ -36,10 +36,16 @@ MeshPtr Mesh::Load(AssetSource& source, const std::string& path) {
         return std::make_shared<Mesh>(BoxMesh());
 
     const std::size_t mark = path.find('#');
-    for (const MeshPtr& mesh : source.Load<ModelFile>(path.substr(0, mark))->meshes)
+    for (const MeshPtr& mesh : source.Load<ModelFile>(path.substr(0, mark))->model.meshes)
         if (mark == path.npos || mesh->name == path.substr(mark + 1))
             return mesh;
     throw AssetError(fmt::format("{}: there is no such mesh", path));
+}
+
+std::shared_ptr<Skeleton> Skeleton::Load(AssetSource& source, const std::string& path) {
+    if (std::shared_ptr<Skeleton> skeleton = source.Load<ModelFile>(path)->model.skeleton)
+        return skeleton;
+    throw AssetError(fmt::format("{}: there is no skeleton", path));
 }
 
 }  // namespace plinth::inline engine

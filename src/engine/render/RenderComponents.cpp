@@ -6,13 +6,16 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/LodGroup.h"
+#include "engine/render/PlanarReflection.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Volume.h"
 
 namespace plinth::inline engine {
 
 void RegisterRenderComponents() {
-    RegisterContentComponents<Camera, DecalProjector, Light, LineRenderer, LodGroup, MeshRenderer, Volume>();
+    RegisterContentComponents<Camera, DecalProjector, Light, LineRenderer, LodGroup, MeshRenderer, PlanarReflection,
+                              SkinnedMeshRenderer, Volume>();
     Service<RenderSystem>();
 }
 

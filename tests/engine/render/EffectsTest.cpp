@@ -1,3 +1,4 @@
+#include "engine/render/PlanarReflection.h"
 #include "engine/render/Volume.h"
 #include "engine/util/EnumNames.h"
 #include "tests/engine/render/PictureTest.h"
@@ -69,6 +70,33 @@ TEST_F(Effects, ReflectiveFloorsMirrorWhatStandsOnThem) {
     Draw();
     EXPECT_GT(At(mirrorImage).r, 0.2f);
     EXPECT_EQ(At(mirrorImage + axis::Right * 2.f).r, 0);
+}
+
+TEST_F(Effects, APlanarReflectionMirrorsWhatStandsAboveItsPlaneAndDrawsNothingElse) {
+    LookFrom({0, 2, -5});
+    const MaterialPtr floor = Lit(colors::Black);
+    floor->SetKeyword("_PLANARREFLECTION", true);
+    floor->SetFloat(PropertyId("_ReflectionStrength"), 1);
+    Box({0, -0.5f, 0}, {20, 1, 20}, floor);
+    Box({1.5f, 1, 0.5f}, {1, 2, 1}, Unlit(Red));
+    Box({0, -3, 0.5f}, {2, 2, 1}, Unlit(Blue));
+    Box({0, 1, -20}, {2, 2, 1}, Unlit(Blue));
+    PlanarReflection& mirror = SceneObject::Create("Mirror").AddComponent<PlanarReflection>();
+    const Vec3 mirrorImage{1.5f, -0.4f, 0}, otherSide{-1.5f, -0.4f, 0};
+    const auto drawCalls = [&] { return Draw(), System().Stats().drawCalls; };
+
+    mirror.SetEnabled(false);
+    const int plain = drawCalls();
+    EXPECT_THAT(At(mirrorImage), Shows(colors::Black));
+
+    mirror.SetEnabled(true);
+    EXPECT_EQ(drawCalls(), plain + 1);
+    EXPECT_GT(At(mirrorImage).r, 0.5f);
+    EXPECT_LT(At(mirrorImage).b, 0.1f);
+    EXPECT_THAT(At(otherSide), Shows(colors::Black));
+
+    LookFrom({0, -0.5f, -5});
+    EXPECT_EQ(drawCalls(), plain);
 }
 
 TEST_F(Effects, LightShaftsSpillOverWhatStandsBesideTheSun) {

@@ -21,6 +21,8 @@ struct ShaderOption {
         VertexColors = 1 << 8,
         HasBaseMap = 1 << 9,
         OneCascade = 1 << 10,
+        PlanarReflection = 1 << 11,
+        Skinned = 1 << 12,
     };
 };
 

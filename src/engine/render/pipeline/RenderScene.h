@@ -9,6 +9,7 @@ class Camera;
 class Drawable;
 class Light;
 class LodGroup;
+class PlanarReflection;
 class Renderer;
 class ScreenOverlay;
 class Volume;
@@ -20,6 +21,7 @@ struct RenderScene {
     Roster<Light> lights;
     Roster<LodGroup> lodGroups;
     Roster<Volume> volumes;
+    Roster<PlanarReflection> reflections;
     Roster<Drawable> drawables;
     Roster<ScreenOverlay> overlays;
 

@@ -1,8 +1,10 @@
 #include "engine/render/pipeline/StackRenderer.h"
 
 #include "engine/render/Light.h"
+#include "engine/render/PlanarReflection.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Volume.h"
+#include "engine/render/pipeline/Mirror.h"
 #include "engine/render/pipeline/RenderScene.h"
 #include "engine/system/Log.h"
 
@@ -13,8 +15,11 @@ namespace {
 
 using Stage = RenderFeature::Stage;
 
-const PropertyId Picture{"picture"}, ShadowMapId{"shadowMap"};
+const PropertyId Picture{"picture"}, ShadowMapId{"shadowMap"}, MirrorMap{"mirrorMap"};
 const PropertyId Zenith{"zenith"}, Glow{"glow"}, SunDirection{"sunDirection"}, Stars{"stars"};
+
+// Marks the materials that show a planar reflection.
+constexpr std::string_view MirrorKeyword = "_PLANARREFLECTION";
 
 // The near plane moves up to this share of the way to the nearest thing in view.
 constexpr float NearPlaneShare = 0.9f;
@@ -140,7 +145,9 @@ void StackRenderer::DrawCamera(const Camera& camera, const View& fitted, RenderT
     CameraPass pass{tools, picture, fitted, system.environment, showsSky, survey.visible, list};
     const DrawView drawView{camera, fitted.ViewProjection(), fitted.pixels};
 
-    SetUpLight(camera, fitted);
+    if (!camera.overlay)
+        DrawMirror(camera, fitted);
+    SetUpLight(camera, fitted, list);
     RunFeatures(camera, Stage::BeforeScene, pass);
     list.Sort();
 
@@ -159,12 +166,15 @@ void StackRenderer::DrawCamera(const Camera& camera, const View& fitted, RenderT
     tools.painter.WithdrawTextures();
 }
 
-void StackRenderer::SetUpLight(const Camera& camera, const View& fitted) {
+void StackRenderer::SetUpLight(const Camera& camera, const View& fitted, DrawList& list,
+                               const std::optional<Mat4>& viewProjection) {
     View view = fitted;
     view.lens = camera.lens;
 
     FrameUniforms frame;
     frame.SetView(view, fitted);
+    if (viewProjection)
+        frame.viewProjection = frame.unfittedViewProjection = *viewProjection;
     frame.SetEnvironment(system.environment);
     if (sun) {
         frame.toSun = {-sun->Object().Forward(), 0};
@@ -179,14 +189,67 @@ void StackRenderer::SetUpLight(const Camera& camera, const View& fitted) {
         frame.shadows = *shadows;
         tools.painter.Publish(ShadowMapId, *shadowTexture);
         const std::uint32_t cascades = system.pipeline->shadows.split > 0 ? 0 : ShaderOption::OneCascade;
-        for (DrawItem& item : survey.list.Items()) {
+        for (DrawItem& item : list.Items()) {
             if (item.entry && item.entry->renderer->receiveShadows)
                 item.options |= ShaderOption::Shadows | cascades;
         }
     }
 
     tools.gpu.SetBlock(UniformBlock::Frame, std::as_bytes(std::span(&frame, 1)));
-    lamps.Apply(view, survey.list.Items(), tools.gpu);
+    lamps.Apply(view, list.Items(), tools.gpu);
+}
+
+// The mirror image is drawn only while a reflection is switched on and something in view shows it, from below the
+// plane, at a fraction of the picture's size, with only what stands above the plane and within the mirrored frustum.
+void StackRenderer::DrawMirror(const Camera& camera, const View& fitted) {
+    const auto reflections = Service<RenderScene>().reflections.All();
+    if (reflections.empty())
+        return;
+
+    const PlanarReflection& reflection = *reflections.front();
+    bool shown = false;
+    for (DrawItem& item : survey.list.Items()) {
+        if (item.material && item.material->HasKeyword(MirrorKeyword)) {
+            item.options |= ShaderOption::PlanarReflection;
+            shown = true;
+        }
+    }
+    const Plane plane = reflection.MirrorPlane();
+    View view = MirroredView(fitted, plane);
+    view.lens.nearClip = camera.lens.nearClip;
+    const Plane clip{plane.normal, plane.offset - reflection.clipOffset};
+    const std::optional<Mat4> viewProjection = shown ? ObliqueViewProjection(view, clip) : std::nullopt;
+    if (!viewProjection) {
+        for (DrawItem& item : survey.list.Items())
+            item.options &= ~std::uint32_t(ShaderOption::PlanarReflection);
+        return;
+    }
+
+    const Frustum frustum = Frustum::From(*viewProjection);
+    const LayerMask layers = camera.cullingMask & reflection.layers;
+    mirrored.Clear();
+    for (const SceneEntry& entry : survey.entries) {
+        const Renderer& renderer = *entry.renderer;
+        if (layers.Contains(entry.layer) && renderer.shadowMode != ShadowMode::ShadowsOnly &&
+            !renderer.IsHiddenByDetail() && frustum.Intersects(entry.bounds) &&
+            std::ranges::none_of(renderer.materials, [](const MaterialPtr& material) {
+                return material && material->HasKeyword(MirrorKeyword);
+            }))
+            mirrored.Add(entry, SqrLength(entry.bounds.Center() - view.position));
+    }
+    mirrored.Sort();
+
+    view.pixels = glm::max(IVec2(glm::round(Vec2(fitted.pixels) * Clamp01(reflection.resolutionScale))), 1);
+    RenderTexture& image = tools.targets.Get(MirrorMap, view.pixels, TargetFormat::ColorAndDepth);
+    SetUpLight(camera, view, mirrored, viewProjection);
+    tools.gpu.SetTarget(image);
+    const bool showsSky = camera.clear == ClearMode::Sky;
+    tools.gpu.Clear(showsSky ? system.environment.horizon : camera.background, true);
+    tools.painter.Draw(mirrored.Queues(INT_MIN, render_queue::LastOpaque));
+    if (showsSky)
+        DrawSky(view);
+    tools.painter.Draw(mirrored.Queues(render_queue::LastOpaque + 1, INT_MAX));
+    tools.painter.Publish(MirrorMap, image);
 }
 
 void StackRenderer::Clear(const Camera& camera, RenderTexture& picture, RenderTexture& output) {

@@ -24,7 +24,9 @@ private:
     View Survey(const Camera& camera, const View& previous);
     void CastShadows(Camera& base, const View& view);
     void DrawCamera(const Camera& camera, const View& fitted, RenderTexture& picture, RenderTexture& output);
-    void SetUpLight(const Camera& camera, const View& fitted);
+    void SetUpLight(const Camera& camera, const View& fitted, DrawList& list,
+                    const std::optional<Mat4>& viewProjection = {});
+    void DrawMirror(const Camera& camera, const View& fitted);
     void Clear(const Camera& camera, RenderTexture& picture, RenderTexture& output);
     void BlockWhatOverlaysHide(const Camera& base, const View& fitted);
     void DrawSky(const View& view);
@@ -35,6 +37,7 @@ private:
     PassTools& tools;
     SceneSurvey survey;
     DrawList blockers;
+    DrawList mirrored;
     Lamps lamps;
     PostProcessor post;
     Material sky{"passes/sky"};
