@@ -1,6 +1,7 @@
 #include "content/modelhouse/gallery/Gallery.h"
 #include "content/modelhouse/gallery/Layers.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -104,6 +105,21 @@ TEST_F(GalleryScene, StandsOnFloorsWithinWallsThatRaysHit) {
         const RaycastHit hit = Physics::Raycast({at + Vec3(0, 1, 0), {0, -1, 0}}, 2);
         ASSERT_TRUE(hit) << point;
         EXPECT_EQ(hit.Object().Layer(), layers::ModelhouseFloor) << point;
+    }
+}
+
+// A visitor walks from the door through every stop of the tour, into the flat and out to the terrace.
+TEST_F(GalleryScene, LetsVisitorsWalkTheWholeTour) {
+    const auto mesh = NavMesh::Load(bundle, "gallery/navigation/Gallery.bin");
+    std::vector<Ref<SceneObject>> stops = scene.Require("WayPoints").Children();
+    std::ranges::copy(scene.Require("ZoneSpotRoot").Children(), std::back_inserter(stops));
+    const std::optional<NavPoint> start = mesh->Nearest(scene.Require("PointRoot/StartCharacterPoint").Position());
+    ASSERT_TRUE(start);
+
+    std::vector<Vec3> corners;
+    for (const Ref<SceneObject>& stop : stops) {
+        EXPECT_EQ(mesh->FindPath(*start, stop->Position(), corners), PathStatus::Complete) << stop->Path();
+        EXPECT_LT(Distance(corners.back(), stop->Position()), 0.3f) << stop->Path();
     }
 }
 

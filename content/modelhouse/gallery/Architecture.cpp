@@ -130,7 +130,7 @@ Json Walls(BundleWriter& bundle) {
     partitions += Wall({Consulting.min.x, Consulting.max.y}, {Consulting.max.x, Consulting.max.y}, top);
 
     // The sample flat, lower than the gallery so that its rooms read as a home within it.
-    Shape rooms = Wall({Flat.max.x, Flat.min.y}, {Flat.max.x, Flat.max.y}, flat, WallThickness, {{1.6f, 2.6f}});
+    Shape rooms = Wall({Flat.max.x, Flat.min.y}, {Flat.max.x, Flat.max.y}, flat, WallThickness, {{1.6f, 3.2f}});
     rooms +=
         Wall({Flat.min.x, Living.min.y}, {Flat.max.x, Living.min.y}, flat, WallThickness, {{5, 5.9f}, {7.5f, 9.5f}});
     rooms += Wall({Bedroom.max.x, Bedroom.min.y}, {Bedroom.max.x, Bedroom.max.y}, flat);

@@ -45,7 +45,7 @@ void DefineFurniture(Stager& stager) {
         {"Toilet", furniture::Toilet(), true},
         {"WashBasin", furniture::WashBasin(), true},
         {"Bathtub", furniture::Bathtub(), true},
-        {"DoorFrame", furniture::DoorFrame({100, 220, 22}), false},
+        {"WideDoorFrame", furniture::DoorFrame({160, 220, 22}), false},
         {"NarrowDoorFrame", furniture::DoorFrame({80, 220, 22}), false},
         {"SageArmchair", pieces::Armchair(Sage), true},
         {"TerracottaArmchair", pieces::Armchair(Terracotta), true},
@@ -167,7 +167,7 @@ Json FurnishSampleFlat(Stager& stager) {
     Json entry = Json::array({
         stager.Place("ShoeCabinet", {east - 0.3f, 0, -10.3f}, -90),
         stager.Place("Bookshelf", {Entry.min.x + 0.25f, 0, -4.6f}, 90),
-        stager.Place("DoorFrame", {east, 0, -8.9f}, 90),
+        stager.Place("WideDoorFrame", {east, 0, -8.6f}, 90),
         stager.Place("NarrowDoorFrame", {-14.55f, 0, Living.min.y}),
         stager.Place("NarrowDoorFrame", {-12.1f, 0, Bathroom.max.y}),
     });
