@@ -178,7 +178,7 @@ Json Roof(BundleWriter& bundle) {
     return roof;
 }
 
-constexpr Color Facade = Color::Hex(0xF1EFEA), Windows = Color::Hex(0xA8B9C6);
+constexpr Color Facade = Color::Hex(0xF1EFEA), Windows = Color::Hex(0x7F97AB);
 
 /// Gardens round the gallery, a forecourt before its door and, far off across the lawn, the towers for sale.
 Json Surroundings(BundleWriter& bundle) {

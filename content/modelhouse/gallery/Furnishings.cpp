@@ -88,9 +88,9 @@ Json FurnishLobby(Stager& stager, const Lettering& lettering) {
         stager.Place("OliveTree", {2.8f, 0, -14.2f}),
         stager.Place("FigTree", {-7.4f, 0, -12.2f}),
         stager.Place("Plant", {7.5f, 0, -14.5f}),
-        stager.Place("OatmealArmchair", {-1.2f, 0, -8}, 160),
-        stager.Place("SageArmchair", {1.2f, 0, -8}, 200),
-        stager.Place("SideTable", {0, 0, -8.3f}),
+        stager.Place("OatmealArmchair", {-4.7f, 0, -7.8f}, 100),
+        stager.Place("SageArmchair", {-2.5f, 0, -7.8f}, -100),
+        stager.Place("SideTable", {-3.6f, 0, -8.1f}),
         stager.Place("Pendant", {5.4f, StoreyHeight, -12.2f}),
         stager.Place("Pendant", {5.4f, StoreyHeight, -13.8f}),
     });
