@@ -14,6 +14,7 @@
 #include "modelhouse/core/ModelhouseAssetBundleFetchDescriptor.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseScreens.h"
+#include "modelhouse/walkthrough/VimeoController.h"
 #include "ui/UiComponents.h"
 #include "ui/core/UIManager.h"
 #include "ui/dev/DevManager.h"
@@ -51,6 +52,13 @@ private:
         return *scene.GetComponentInChildren<T>(Inactive::Include);
     }
 
+    std::unique_ptr<SceneContext> ConstructBundleScene(Scene& loaded) {
+        for (const Ref<VimeoController>& video :
+             loaded.Container().GetComponentsInChildren<VimeoController>(Inactive::Include))
+            video->Construct(screens);
+        return nullptr;
+    }
+
     void ReportMissingModelhouse() {
         frameworkScreens.OpenMessageBox({.title = "모델하우스를 열 수 없어요",
                                          .text = "찾을 수 없는 모델하우스입니다.\n주소를 확인해 주세요.",
@@ -72,7 +80,7 @@ private:
     StringTableManager strings{[this] { return network.StringTableAPI.GetStringTable(); }};
     AssetBundleManager bundles{
         provider, {ModelhouseAssetBundleFetchDescriptor(provider, project, [this] { ReportMissingModelhouse(); })}};
-    PlinthSceneManager sceneManager{{}};
+    PlinthSceneManager sceneManager{{}, [this](Scene& loaded) { return ConstructBundleScene(loaded); }};
     ModelhouseManager manager{screens, provider, sceneManager, diagnostics, frameworkScreens, [this] {
                                   return bundles.TryGetAssetBundle(
                                       ModelhouseBundleName(project, provider.Options().modelhouseId));

@@ -7,13 +7,14 @@
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
+#include "modelhouse/walkthrough/VimeoController.h"
 
 namespace plinth::modelhouse {
 
 void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseAudioController, ModelhouseLoading, StandaloneUIModelhouseHandler>();
     RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
-    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController>();
+    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, VimeoController>();
 }
 
 }  // namespace plinth::modelhouse

@@ -4,6 +4,7 @@
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
 #include "modelhouse/screens/ModelhouseToastMessage.h"
+#include "modelhouse/screens/VimeoFullScreenUI.h"
 #include "ui/core/UIManager.h"
 
 namespace plinth::modelhouse {
@@ -15,6 +16,7 @@ void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlint
     ui.Register<ModelhouseSelectCharacter>(
         [&](ModelhouseSelectCharacter& screen) { screen.Construct(running, manager); });
     ui.Register<ModelhouseToastMessage>([&](ModelhouseToastMessage& screen) { screen.Construct(input); });
+    ui.Register<VimeoFullScreenUI>([&](VimeoFullScreenUI& screen) { screen.Construct(manager); });
 }
 
 }  // namespace plinth::modelhouse
