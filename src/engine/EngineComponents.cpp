@@ -1,6 +1,7 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/cameras/CameraBrain.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/navigation/NavMeshData.h"
@@ -15,6 +16,7 @@ namespace plinth::inline engine {
 void RegisterEngineComponents() {
     RegisterPhysicsComponents();
     RegisterRenderComponents();
+    RegisterCameraComponents();
     RegisterSkyComponents();
     RegisterCanvasComponents();
     RegisterAnimationComponents();

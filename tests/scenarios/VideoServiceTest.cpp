@@ -1,8 +1,8 @@
-#include "danji/launcher/video/PlinthVimeoPlayer.h"
 #include "engine/media/VideoPlayer.h"
 #include "tests/scenarios/Viewer.h"
+#include "ui/video/PlinthVimeoPlayer.h"
 
-namespace plinth::danji {
+namespace plinth::inline ui {
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST_F(VideoService, PlaysTheChosenSizeAndThenAnotherVideo) {
 
 TEST_F(VideoService, TellsOfWhatCannotBeLoaded) {
     player->PlayVideo("no digits");
-    EXPECT_EQ(Load("3"), "failed");
+    EXPECT_EQ(Load("4"), "failed");
     EXPECT_EQ(Load("99999999999"), "failed");
     EXPECT_THAT(service.Requests("?fields="), SizeIs(1));
 
@@ -63,4 +63,4 @@ TEST_F(VideoService, TellsOfWhatCannotBeLoaded) {
     EXPECT_ANY_THROW(VimeoVideo::Parse(R"({"error": "private"})"));
 }
 
-}  // namespace plinth::danji
+}  // namespace plinth::inline ui

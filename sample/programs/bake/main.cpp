@@ -2,6 +2,7 @@
 #include "engine/system/Files.h"
 #include "sample/complexes/Complexes.h"
 #include "sample/programs/bake/CloudVideo.h"
+#include "sample/programs/bake/GalleryVideo.h"
 #include "sample/programs/bake/RoomTypeBundle.h"
 #include "sample/programs/bake/Terrain.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) try {
     if (!bytes)
         throw std::runtime_error("cannot read " + music.string());
     WriteCloudVideo(folder / "custom/showcase.mp4", plinth::AudioClip::Decode(*bytes, music.string()).Samples());
+    WriteGalleryVideo(folder / "custom/modelhouseIntro.mp4");
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "plinth-sample-bake: {}\n", error.what());
