@@ -7,6 +7,8 @@ namespace plinth::sample {
 namespace {
 
 constexpr int ReceiptId = 7001;
+/// The one sale that the sample runs, that of model house 101.
+constexpr int CampaignId = 5001;
 
 Reply Receipt(const Call& call, const char* requiredKey, const char* idKey) {
     Require(Json::parse(call.request.body).contains(requiredKey), 400);
@@ -20,6 +22,8 @@ Reply AcceptInquiry(const Call& call) {
 }
 
 Reply AcceptConsultation(const Call& call) {
+    const Json body = Json::parse(call.request.body);
+    Require(body.contains("campaign_id") && body["campaign_id"] == CampaignId, 400);
     return Receipt(call, "campaign_id", "campaignOfferId");
 }
 
