@@ -34,7 +34,7 @@ namespace plinth::modelhouse {
 
 namespace {
 
-constexpr const char* IntroVideoPath = "/custom/loadingCloud.mp4";
+constexpr const char* IntroVideoPath = "/custom/modelhouseIntro.mp4";
 constexpr float IntroSettleSeconds = 1;
 constexpr float TourFadeSeconds = 1.5f;
 constexpr const char* PlayerPreference = "modelhouse_player";
@@ -222,7 +222,8 @@ void ModelhouseManager::StartTour() {
         globalVolume->SetEnabled(true);
     if (corvantaMetaObejct)
         corvantaMetaObejct->SetActive(true);
-    if (backgroundVimeo)
+    // The scene names the video that plays behind the tour, if any.
+    if (backgroundVimeo && !backgroundVimeo->url.empty())
         backgroundVimeo->Play();
 
     SetState(ModelhouseState::MetaMain);
