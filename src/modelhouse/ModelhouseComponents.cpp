@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseLoading.h"
+#include "modelhouse/core/ModelhouseSceneControlEvent.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
@@ -13,7 +14,7 @@ namespace plinth::modelhouse {
 void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseAudioController, ModelhouseLoading, StandaloneUIModelhouseHandler>();
     RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
-    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController>();
+    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent>();
 }
 
 }  // namespace plinth::modelhouse
