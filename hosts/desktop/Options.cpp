@@ -11,7 +11,8 @@ namespace {
 constexpr int SmallestSide = 64, LargestSide = 8192;
 
 constexpr std::string_view Footer = R"(
-What the host hears is printed as one JSON object a line; logs go to standard error.
+What the host hears is printed as one JSON object a line; logs go to standard error. The window plays the
+sound; headless, it is dropped unless --record-audio keeps it.
 Lines on standard input are posted as host frames, such as {"target": "unity", "data": "back"}.
 
 In the window the left button is a finger, the wheel pinches, the right button pans with two
@@ -78,6 +79,8 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv) {
     AddPairs(app, "--set", plan.options, "A launch option in plain text, such as danji_id=1001");
     AddPairs(app, "--extra", plan.extras, "An intent extra");
     app.add_option("--script", options.script, "Carry out the commands in this file, then exit")->option_text("FILE");
+    app.add_option("--record-audio", options.recordAudio, "Write the sound to this WAV file when the run ends")
+        ->option_text("FILE");
 
     try {
         app.parse(argc, argv);

@@ -12,6 +12,8 @@ struct Options {
     bool headless = false;
     IVec2 size{540, 960};
     std::filesystem::path script;
+    /// Where to write the module's sound as a WAV file when the run ends; none for no file.
+    std::filesystem::path recordAudio;
     LaunchPlan plan;
 
     /// None after printing the help. Throws std::invalid_argument with one line that says what is wrong.

@@ -1,3 +1,6 @@
+#include "engine/media/WavFile.h"
+#include "engine/system/Files.h"
+#include "hosts/desktop/AudioOutput.h"
 #include "hosts/desktop/Options.h"
 #include "hosts/desktop/StandardInput.h"
 #include "hosts/desktop/Window.h"
@@ -21,6 +24,26 @@ void Print(const Json& event) {
     std::fflush(stdout);
 }
 
+/// Keeps the sound of a run, to write it out at the end.
+class AudioRecorder {
+public:
+    explicit AudioRecorder(std::filesystem::path file) : file(std::move(file)) {}
+    AudioRecorder(const AudioRecorder&) = delete;
+    ~AudioRecorder() {
+        if (!file.empty())
+            WriteFileAtomically(file, EncodeWav(samples));
+    }
+
+    void Hear(std::span<const float> heard) {
+        if (!file.empty())
+            samples.insert(samples.end(), heard.begin(), heard.end());
+    }
+
+private:
+    std::filesystem::path file;
+    std::vector<float> samples;
+};
+
 std::unique_ptr<Display> OpenDisplay(const Options& options) {
     if (options.headless)
         return std::make_unique<OffscreenDisplay>(options.size);
@@ -34,8 +57,10 @@ int RunScript(const Options& options) {
     const Script script(std::string(std::istreambuf_iterator<char>(file), {}));
 
     const std::unique_ptr<Display> display = OpenDisplay(options);
+    AudioRecorder recorder(options.recordAudio);
     Driver driver(*display, options.plan, Print);
     driver.drawsEveryFrame = !options.headless || script.MeasuresFrames();
+    driver.hearing = [&](std::span<const float> samples) { recorder.Hear(samples); };
     script.Run(driver, Print);
     return driver.App().ExitCode().value_or(0);
 }
@@ -52,11 +77,22 @@ void CatchInterrupts() {
 int RunInRealTime(const Options& options) {
     CatchInterrupts();
     const std::unique_ptr<Display> display = OpenDisplay(options);
+    AudioRecorder recorder(options.recordAudio);
     HostApp app(options.plan, *display, Print);
     StandardInput standardInput;
     std::optional<WindowInput> windowInput;
-    if (!options.headless)
+    std::optional<AudioOutput> speaker;
+    if (!options.headless) {
         windowInput.emplace(app, *display);
+        int rate = 0, channels = 0;
+        Check(plinth_audio_format(app.Module(), &rate, &channels));
+        speaker.emplace(rate, channels);
+    }
+    app.hearing = [&](std::span<const float> samples) {
+        recorder.Hear(samples);
+        if (speaker)
+            speaker->Play(samples);
+    };
 
     while (!app.ExitCode() && !interrupted && (!windowInput || windowInput->Pump())) {
         const auto began = std::chrono::steady_clock::now();

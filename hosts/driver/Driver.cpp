@@ -41,6 +41,10 @@ void Driver::Launch() {
             listener(event);
     };
     app.emplace(plan, display, hear, app::CreateRepeatable);
+    app->hearing = [this](std::span<const float> samples) {
+        if (hearing)
+            hearing(samples);
+    };
 
     Service<RenderSystem>().drawingBegins.Add([this] { drawingBegan = Moment::Now(); });
     Service<RenderSystem>().drawingEnded.Add([this] { drawingEnded = Moment::Now(); });

@@ -31,6 +31,8 @@ public:
     double patienceSeconds = 30;
     /// The real time that a frame gives to transfers, workers and the browser. Less makes them seem slower.
     double outsideWorkSeconds = FrameSeconds;
+    /// Hears the sound of every launch; see `HostApp::hearing`.
+    std::function<void(std::span<const float> samples)> hearing;
 
     void Frames(int count);
     void Seconds(double seconds);

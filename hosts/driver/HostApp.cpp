@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view FramePrefix = "@UnityMessage@";
 constexpr std::string_view Switches[] = {"preferES3", "embededApp", "useWebview"};
+constexpr int AudioFramesATake = 4096;
 
 int ParseSwitch(const std::string& key, const std::string& value) {
     if (value == "true" || value == "false")
@@ -52,12 +53,25 @@ HostApp::HostApp(const LaunchPlan& plan, Display& display, Listener listener, Cr
         SetOption(key, value);
     for (const auto& [key, value] : plan.extras)
         Check(plinth_set_extra(Module(), key.c_str(), value.c_str()));
+
+    int rate = 0;
+    Check(plinth_audio_format(Module(), &rate, &audioChannels));
+    audio.resize(std::size_t(AudioFramesATake * audioChannels));
 }
 
 void HostApp::RunFrame() {
     const plinth_surface surface = Surface();
     Check(plinth_resize(Module(), &surface));
     Check(plinth_run_frame(Module()));
+    TakeAudio();
+}
+
+void HostApp::TakeAudio() {
+    for (int taken = AudioFramesATake; taken == AudioFramesATake;) {
+        Check(plinth_take_audio(Module(), audio.data(), AudioFramesATake, &taken));
+        if (hearing && taken > 0)
+            hearing(std::span(audio).first(std::size_t(taken * audioChannels)));
+    }
 }
 
 void HostApp::Post(std::string_view frame) {

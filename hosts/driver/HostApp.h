@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <plinth/plinth.h>
+#include <span>
+#include <vector>
 
 namespace plinth::host {
 
@@ -31,8 +33,11 @@ public:
     /// Set once the module has quit.
     std::optional<int> ExitCode() const { return exitCode; }
 
-    /// Follows the display's size and draws on it.
+    /// Follows the display's size and draws on it, then takes the sound that the frame mixed.
     void RunFrame();
+    /// Hears that sound, interleaved in the API's format. Without it the sound is dropped, as a host without sound
+    /// would.
+    std::function<void(std::span<const float> samples)> hearing;
     void SetKeyboardHeight(int pixels) { keyboardHeight = pixels; }
     /// Posts a JSON object as a host frame; the frame's prefix is added unless it is there.
     void Post(std::string_view frame);
@@ -45,8 +50,12 @@ private:
     void OnBroadcast(std::string_view action, const char* extras);
     void OnOrientation(plinth_orientation orientation);
 
+    void TakeAudio();
+
     Display& display;
     Listener listener;
+    std::vector<float> audio;
+    int audioChannels = 0;
     std::optional<int> exitCode;
     int keyboardHeight = 0;
     bool turned = false;

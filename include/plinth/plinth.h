@@ -105,6 +105,17 @@ PLINTH_API plinth_status plinth_post_message(plinth_module* module, const char* 
 /** Posts a text that is not framed or routed. */
 PLINTH_API plinth_status plinth_post_raw_message(plinth_module* module, const char* text);
 
+/* ---- Sound ---- */
+
+/** The mixed sound's format: interleaved 32-bit floats, `channels` to a frame, `rate` frames a second. It never
+ * changes. */
+PLINTH_API plinth_status plinth_audio_format(plinth_module* module, int* rate, int* channels);
+/** Moves up to `frames` frames of mixed sound, the oldest first, into `samples`, which has room for `frames` × channels
+ * floats, and says in `taken` how many it moved. Each frame mixes as much sound as the time it stands for; call this
+ * after plinth_run_frame until `taken` is 0, and play what comes. The module keeps a second of sound for the host and
+ * drops what is older, so a host without sound need never call it. */
+PLINTH_API plinth_status plinth_take_audio(plinth_module* module, float* samples, int frames, int* taken);
+
 /* ---- Input ---- */
 
 typedef enum plinth_touch_phase {

@@ -147,6 +147,7 @@ const Route Routes[] = {
     {"GET", "/images/agents/#.png", [](auto& call) { return Png(DrawPortrait(call.ids[0])); }},
     {"GET", "/assetbundle/*", [](auto& call) { return ServeGenerated(call.request.path); }},
     {"GET", "/custom/*", [](auto& call) { return ServeGenerated(call.request.path); }},
+    {"GET", "/modelhouse/*", [](auto& call) { return ServeGenerated(call.request.path); }},
     {"GET", "/videos/#", DescribeVideo},
     {"GET", "/agree/v2/*", ConsentPage},
     {"GET", "/*", [](auto& call) { return ServePage(call.request.path); }},

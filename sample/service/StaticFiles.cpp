@@ -17,6 +17,8 @@ std::string ContentType(const fs::path& file) {
         {".csv", "text/csv; charset=utf-8"},
         {".hash", "text/plain"},
         {".mp4", "video/mp4"},
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
     };
     const auto found = types.find(file.extension());
     return found == types.end() ? "application/octet-stream" : found->second;

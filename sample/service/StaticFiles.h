@@ -6,8 +6,8 @@
 
 namespace plinth::sample {
 
-/// What the build generated: a bundle, its version file or the video. Like a CDN that may not be listed, answers 403
-/// for one that is not there.
+/// What the build generated: a bundle, its version file, the video or a picture of the model house. Like a CDN that may
+/// not be listed, answers 403 for one that is not there.
 Reply ServeGenerated(std::string_view path);
 
 /// A file of sample/pages. A folder gives its index.html, also when the path goes on with a number such as an id.

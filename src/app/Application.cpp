@@ -3,6 +3,7 @@
 #include "app/DanjiInstaller.h"
 #include "app/LaunchNotice.h"
 #include "app/Launcher.h"
+#include "app/ModelhouseInstaller.h"
 #include "app/ProjectContext.h"
 #include "danji/DanjiComponents.h"
 #include "data/DataComponents.h"
@@ -46,6 +47,7 @@ void DefineScenes() {
     DefineScene(LauncherSceneName, "scenes/Launcher.json");
     DefineScene(LoadingSceneName, "scenes/Loading.json", InstallLoadingScene);
     DefineScene("Danji", "scenes/Danji.json", InstallDanjiScene);
+    DefineScene("Modelhouse", "scenes/Modelhouse.json", InstallModelhouseScene);
     DefineScene(ExitSceneName, "scenes/Exit.json");
 }
 

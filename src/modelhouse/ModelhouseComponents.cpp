@@ -1,9 +1,16 @@
 #include "modelhouse/ModelhouseComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "modelhouse/core/ModelhouseLoading.h"
+#include "modelhouse/core/StandaloneUIModelhouseHandler.h"
+#include "modelhouse/walkthrough/ModelhouseNpc.h"
+#include "modelhouse/walkthrough/ModelhousePlayerController.h"
 
 namespace plinth::modelhouse {
 
-void RegisterModelhouseComponents() {}
+void RegisterModelhouseComponents() {
+    RegisterComponents<ModelhouseLoading, StandaloneUIModelhouseHandler>();
+    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController>();
+}
 
 }  // namespace plinth::modelhouse

@@ -17,6 +17,7 @@
 #include "ui/popups/TutorialToastMessage.h"
 #include "ui/sheets/TermsAndPoliciesPopup.h"
 #include "ui/sheets/TermsWebView.h"
+#include "ui/video/PlinthVimeoPlayer.h"
 #include "ui/widgets/CanvasFadeIn.h"
 #include "ui/widgets/CanvasFadeMove.h"
 #include "ui/widgets/CanvasFadeOut.h"
@@ -46,6 +47,7 @@ void RegisterUiComponents() {
                        TrackTransform, UIZoomAndPanner>();
     RegisterComponents<DanjiEditorCameraController, HierarchyExpander, StairClimb, VimeoControllerCanvasGroup>();
     RegisterComponents<FpsCounter, LoadingPanelForTest, StatsOverlay, WebViewLoadingTimer>();
+    RegisterComponents<PlinthVimeoPlayer>();
 }
 
 void RegisterCommonScreens(UIManager& ui, IInputManager& input, IPlinthFramework& running) {

@@ -1,7 +1,10 @@
+#include "app/api/Module.h"
 #include "engine/Engine.h"
 #include "engine/EngineOptions.h"
 #include "engine/input/Input.h"
+#include "engine/media/AudioSource.h"
 #include "engine/render/gl/HeadlessContext.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/system/Files.h"
 #include "engine/system/Screen.h"
 
@@ -82,6 +85,43 @@ TEST_F(Api, TheDeviceDescribesItsSystemOrTheMachineDoes) {
     config.device.operating_system = nullptr;
     ASSERT_EQ(plinth_create(&config, &module), PLINTH_OK);
     EXPECT_THAT(Engine::Current().Options().device.operatingSystem, HasSubstr("Linux"));
+}
+
+}  // namespace
+}  // namespace plinth
+
+namespace plinth {
+namespace {
+
+TEST_F(Api, TheHostTakesTheMixedSoundInTheFormatItIsTold) {
+    ASSERT_EQ(app::CreateRepeatable(&config, &module), PLINTH_OK);
+    int rate = 0, channels = 0, taken = -1;
+    ASSERT_EQ(plinth_audio_format(module, &rate, &channels), PLINTH_OK);
+    EXPECT_EQ(rate, 48000);
+    EXPECT_EQ(channels, 2);
+    EXPECT_EQ(plinth_take_audio(module, nullptr, 0, &taken), PLINTH_OK);
+    EXPECT_EQ(taken, 0) << "nothing has been mixed yet";
+
+    ASSERT_EQ(plinth_run_frame(module), PLINTH_OK);
+    AudioSource& source = SceneObject::Create("Speaker").AddComponent<AudioSource>();
+    source.clip = std::make_shared<AudioClip>(std::vector<float>(std::size_t(rate) * 2, 0.25f));
+    source.Play();
+    ASSERT_EQ(plinth_run_frame(module), PLINTH_OK);
+
+    std::vector<float> samples(std::size_t(rate) * 2);
+    ASSERT_EQ(plinth_take_audio(module, samples.data(), rate, &taken), PLINTH_OK);
+    // The first frame was silent, and the source sounded through the second.
+    EXPECT_EQ(taken, 2 * rate / 30);
+    EXPECT_EQ(samples[0], 0);
+    EXPECT_EQ(samples[std::size_t(rate / 30) * 2], 0.25f);
+    EXPECT_EQ(samples[std::size_t(taken) * 2 - 1], 0.25f);
+    EXPECT_EQ(plinth_take_audio(module, samples.data(), rate, &taken), PLINTH_OK);
+    EXPECT_EQ(taken, 0);
+
+    EXPECT_EQ(plinth_take_audio(module, samples.data(), -1, &taken), PLINTH_INVALID_ARGUMENT);
+    EXPECT_EQ(plinth_take_audio(module, nullptr, 10, &taken), PLINTH_INVALID_ARGUMENT);
+    EXPECT_EQ(plinth_take_audio(module, samples.data(), 10, nullptr), PLINTH_INVALID_ARGUMENT);
+    EXPECT_EQ(plinth_audio_format(module, nullptr, &channels), PLINTH_INVALID_ARGUMENT);
 }
 
 }  // namespace

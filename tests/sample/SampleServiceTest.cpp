@@ -60,6 +60,22 @@ TEST_F(SampleServiceTest, AnswersEachRouteOrSaysWhyNot) {
     EXPECT_EQ(Data("/apt/plinth/danji/77/exist")["exist"], false);
 }
 
+TEST_F(SampleServiceTest, ServesTheModelHouseAndItsVersion) {
+    const std::string bundle =
+        "/assetbundle/android/" + service.Settings()["project"]["version"].get<std::string>() + "/modelhouse/101";
+    EXPECT_THAT(Body(bundle + ".hash"), testing::MatchesRegex("[0-9a-f]{32}"));
+    const ArchiveFiles files = ReadArchive(Body(bundle));
+    EXPECT_EQ(Json::parse(files.at("manifest.json"))["scenes"], Json::array({"scenes/101.json"}));
+
+    for (const char* name : {"event_exit.png", "event_inquire.png"}) {
+        const httplib::Result image =
+            httplib::Client(service.Address()).Get(fmt::format("/modelhouse/event_images/{}", name));
+        EXPECT_EQ(image->get_header_value("Content-Type"), "image/png");
+        EXPECT_GE(Image::Decode(image->body).Size().x, 512) << name;
+    }
+    EXPECT_EQ(Status("/modelhouse/event_images/event_missing.png"), 403);
+}
+
 TEST_F(SampleServiceTest, AListingLeadsToItsUnitAgentAndPictures) {
     const Json request{{"itemIds", Data("/apt/items/ids?areaDanjiId=1002")}};
     const auto reply = httplib::Client(service.Address()).Post("/apt/items", request.dump(), "application/json");

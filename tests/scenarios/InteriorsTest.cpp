@@ -178,6 +178,9 @@ TEST_F(Interiors, APlanIsSortedIntoGroupsAndMergedByMaterial) {
     EXPECT_THAT(ShownIn(parts, DoorFloor), IsSupersetOf({"GateSill", "LivingRoomSill"}));
     EXPECT_THAT(ShownIn(parts, Door), UnorderedElementsAre("현관문 [현관문]", "Wooden"));
     EXPECT_THAT(ShownIn(parts, Furniture), AllOf(Contains("Sofa [Sofa]"), Not(Contains(HasSubstr("Red")))));
+    ASSERT_THAT(ShownIn(parts, Floor), IsSupersetOf({"floor_room", "floor_livingroom", "floor_bathroom"}));
+    for (const Ref<SceneObject>& floor : parts.FindGroup(Floor)->Children())
+        EXPECT_TRUE(floor->Require<MeshRenderer>().reflective) << floor->Name();
 
     // The archway to the dressing room came as a window too.
     const auto& plan = services->manager.Loaded().HoModelData.at(Unit("101", "301호").Data().meta.룸타입id).at(0);

@@ -18,7 +18,7 @@ using enum DanjiCameraState;
 
 class Pictures : public Viewer {
 protected:
-    void LaunchSnapshot(const std::string& dong, const std::string& ho) {
+    void LaunchSnapshot(const std::string& dong, const std::string& ho, std::optional<std::string> slackUrl = {}) {
         Launch({.danjiId = "",
                 .mode = "None",
                 .extras = {{"snapshot_mode", "true"},
@@ -26,7 +26,7 @@ protected:
                            {"danji_id", "1001"},
                            {"dong_id", dong},
                            {"ho_id", ho},
-                           {"slack_url", service.Address() + "/webhook"}}});
+                           {"slack_url", slackUrl.value_or(service.Address() + "/webhook")}}});
     }
 
     long ReadyBroadcasts() {
@@ -86,12 +86,23 @@ TEST_F(Pictures, SnapshotModePostsAnErrorAndQuitsOnceThatIsDelivered) {
     EXPECT_THAT(service.Requests("/webhook"), IsEmpty());
 
     Log::Error("a & \"b\"");
+    Log::Error("what follows from it");
     EXPECT_EQ(WaitExit(), 1);
+    ASSERT_THAT(service.Requests("/webhook"), SizeIs(1));
     EXPECT_EQ(Json::parse(service.Requests("/webhook").at(0).Field("payload")).at("text"),
               "Snapshot Automator error\nStage: PROD, DanjiId: 1001, Dong: 101, Ho: 9999\n"
               "LogType: Error, LogText: a & \"b\"\nStackTrace:\n");
     EXPECT_EQ(ReadyBroadcasts(), 0);
-    EXPECT_THAT(TakeErrors(), SizeIs(2));
+    EXPECT_THAT(TakeErrors(), SizeIs(3));
+}
+
+TEST_F(Pictures, SnapshotModeQuitsOnAnErrorWithNowhereToReportIt) {
+    LaunchSnapshot("101", "9999", "");
+    WaitFor(DanjiView);
+    Log::Error("nowhere to go");
+    EXPECT_EQ(WaitExit(), 1);
+    EXPECT_THAT(service.Requests("/webhook"), IsEmpty());
+    TakeErrors();
 }
 
 TEST_F(Pictures, FramingAUnitFromAnotherBuildingLeavesTheSceneAsItWas) {

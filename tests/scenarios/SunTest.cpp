@@ -47,9 +47,17 @@ TEST_F(Sun, TheHoursAppearBeforeThePathAndLeavingResetsTheClock) {
     TapObject("sun_btn");
     EXPECT_FALSE(ShowsPath());
     EXPECT_EQ(Clock().progress, TimeProgress::Stopped);
+    EXPECT_EQ(Clock().Hour(), 14) << "the time stays as set";
+
+    TapObject("sun_btn");
+    Seconds(0.5);
+    TapObject("PlayButton");
     Back();
-    WaitFor(DanjiCameraState::DongView);
     EXPECT_EQ(Clock().minuteOfDay, 12.5 * 60);
+    EXPECT_EQ(Clock().progress, TimeProgress::Stopped);
+    WaitFor(DanjiCameraState::DongView);
+    EXPECT_FALSE(ShowsPath());
+    EXPECT_THAT(VisibleTexts(), Not(Contains("PM")));
 }
 
 TEST_F(Sun, TheSeasonChangesHowFarTheSunReachesIntoTheRoom) {

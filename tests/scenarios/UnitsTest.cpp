@@ -1,7 +1,12 @@
 #include "danji/buildings/DanjiDongRenderer.h"
+#include "danji/buildings/DanjiRoomTypeHelper.h"
 #include "danji/buildings/tags/ItemInfoTag.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/buildings/units/DanjiItemHoRenderer.h"
+#include "danji/buildings/units/UnitAssets.h"
+#include "danji/camera/IDanjiCameraController.h"
+#include "danji/scene/DanjiManager.h"
+#include "danji/scene/DanjiStaticAssets.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -107,6 +112,18 @@ TEST_F(Units, OddUnitsAndListingsStillGetTheirLabels) {
     EXPECT_THAT(cardOf("502호").Require<Text>("sys_item_price_txt").GetText(), StartsWith("<s>"));
 }
 
+TEST_F(Units, AUnitWhoseRoomTypeHasNoColourKeepsTheCatalogueColour) {
+    OpenFirstBuilding("1001");
+    DanjiHoRenderer& unit = OfUnit<DanjiHoRenderer>("302호");
+    const auto shown = [&] { return unit.Object().Require<MeshRenderer>().SharedMaterial()->GetColor(); };
+    const Color catalogue = unit.Services().manager.StaticAssets().units->NormalHoMaterial->GetColor();
+    ASSERT_NE(shown(), catalogue);
+
+    DanjiRoomTypeHelper::Colors().erase(unit.Data().meta.룸타입id);
+    unit.UpdateHoColor();
+    EXPECT_EQ(shown(), catalogue);
+}
+
 TEST_F(Units, ListedOnesPulseWhileTheFilterLetsThemThrough) {
     Launch({.danjiId = "1002"});
     WaitFor(DanjiCameraState::DanjiView);
@@ -123,6 +140,30 @@ TEST_F(Units, ListedOnesPulseWhileTheFilterLetsThemThrough) {
     FilterTradeTypes({"charter"});
     EXPECT_FALSE(forSale.IsLive());
     EXPECT_TRUE(OfUnit<DanjiItemHoRenderer>("402호").Object().IsLive());
+}
+
+TEST_F(Units, ListedOnesAreDrawnOnlyNearTheHeightInView) {
+    Launch({.danjiId = "1001"});
+    WaitFor(DanjiCameraState::DanjiView);
+    Seconds(1);
+    const auto marks = All<DanjiItemHoRenderer>();
+    ASSERT_THAT(marks, Not(IsEmpty()));
+    const Bounds view = marks.front()->Services().camera->GetViewBounds();
+    const auto drawn = [](const DanjiItemHoRenderer& mark) { return mark.Object().Require<MeshRenderer>().Enabled(); };
+    for (const auto& mark : marks)
+        EXPECT_EQ(drawn(*mark), std::abs(mark->Center().y - view.Center().y) < view.Extents().y)
+            << mark->Object().Path();
+
+    SceneObject& lifted = marks.front()->Object();
+    const Vec3 before = lifted.LocalPosition();
+    for (const float height : {view.max.y + view.Size().y, view.min.y - view.Size().y}) {
+        lifted.SetPosition(WithY(lifted.Position(), height));
+        Frames(1);
+        EXPECT_FALSE(drawn(*marks.front())) << height;
+    }
+    lifted.SetLocalPosition(before);
+    Frames(1);
+    EXPECT_TRUE(drawn(*marks.front()));
 }
 
 TEST_F(Units, SaleTypeTagsNameTheTradeTypesOnRequest) {

@@ -1,8 +1,8 @@
-#include "danji/launcher/video/PlinthVimeoPlayer.h"
 #include "engine/media/VideoPlayer.h"
 #include "tests/scenarios/Viewer.h"
+#include "ui/video/PlinthVimeoPlayer.h"
 
-namespace plinth::danji {
+namespace plinth::inline ui {
 
 namespace {
 
@@ -63,4 +63,4 @@ TEST_F(VideoService, TellsOfWhatCannotBeLoaded) {
     EXPECT_ANY_THROW(VimeoVideo::Parse(R"({"error": "private"})"));
 }
 
-}  // namespace plinth::danji
+}  // namespace plinth::inline ui

@@ -1,6 +1,7 @@
 #include "tools/packer/Packer.h"
 
 #include "engine/system/Files.h"
+#include "tools/packer/NavigationBake.h"
 
 namespace plinth::tools {
 namespace fs = std::filesystem;
@@ -37,10 +38,12 @@ ArchiveFiles ReadFolder(const fs::path& folder) {
 }
 
 PackedBundle Pack(const ArchiveFiles& files) {
-    BundleManifest::Read(files);
+    const BundleManifest manifest = BundleManifest::Read(files);
+    ArchiveFiles complete = files;
+    BakeNavigation(complete, manifest);
 
     PackedBundle bundle;
-    bundle.bytes = WriteArchive(files);
+    bundle.bytes = WriteArchive(complete);
     bundle.hash = ContentHash(bundle.bytes);
     return bundle;
 }

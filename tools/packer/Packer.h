@@ -18,7 +18,8 @@ struct PackedBundle {
 /// Every file in and below `folder`, except hidden ones.
 ArchiveFiles ReadFolder(const std::filesystem::path& folder);
 
-/// Packs files that include a manifest. Raises `ArchiveError` for what a reader would refuse to open.
+/// Packs files that include a manifest, with the navigation meshes that its templates ask for baked (see
+/// `BakeNavigation`). Raises `ArchiveError` for what a reader would refuse to open.
 PackedBundle Pack(const ArchiveFiles& files);
 /// Packs generated files under `manifest`.
 PackedBundle Pack(ArchiveFiles files, const BundleManifest& manifest);

@@ -1,5 +1,6 @@
 #include "app/api/Module.h"
 #include "engine/input/Input.h"
+#include "engine/media/AudioMixer.h"
 #include "engine/system/HostInbox.h"
 #include "engine/system/Preferences.h"
 
@@ -148,6 +149,23 @@ plinth_status plinth_post_message(plinth_module* module, const char* frame) {
 
 plinth_status plinth_post_raw_message(plinth_module* module, const char* text) {
     return With(module, [&] { Service<HostInbox>().PostRaw(Text(text)); });
+}
+
+plinth_status plinth_audio_format(plinth_module* module, int* rate, int* channels) {
+    return With(module, [&] {
+        Require(rate && channels, "The place for the rate or the channels is null");
+        *rate = AudioFormat::Rate;
+        *channels = AudioFormat::Channels;
+    });
+}
+
+plinth_status plinth_take_audio(plinth_module* module, float* samples, int frames, int* taken) {
+    return With(module, [&] {
+        Require(taken && (samples || frames == 0), "The place for the samples or the count is null");
+        Require(frames >= 0, "The number of frames is negative");
+        // A host that takes sound gets silence while nothing plays, so that its stream keeps time.
+        *taken = int(Service<AudioMixer>().Take({samples, std::size_t(frames) * AudioFormat::Channels}));
+    });
 }
 
 plinth_status plinth_touch(plinth_module* module, int finger, plinth_touch_phase phase, float x, float y) {

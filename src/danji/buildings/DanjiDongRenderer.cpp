@@ -13,6 +13,7 @@
 #include "danji/scene/DanjiStaticAssets.h"
 #include "danji/scene/Messages.h"
 #include "danji/scene/UnitPrices.h"
+#include "data/loading/DanjiFetcherResult.h"
 #include "engine/physics/Collider.h"
 #include "framework/lifecycle/PlinthQualitySetting.h"
 #include "framework/util/DanjiLayer.h"
@@ -55,7 +56,14 @@ void DanjiDongRenderer::Construct(const DanjiServices& sceneServices, const Danj
     FitToLand();
 
     const BuildingAssets& assets = *services->manager.StaticAssets().buildings;
-    parts = std::make_unique<Parts>(*services, *this, BuildFacade(dong, units), isDongBottomColor, assets);
+    const auto windows = [&plans = services->manager.Loaded().HoModelData](int roomTypeId) {
+        std::vector<WindowPoint> points;
+        if (const auto found = plans.find(roomTypeId); found != plans.end())
+            for (const DanjiHoModelData& level : found->second)
+                points.insert(points.end(), level.WindowPoints.begin(), level.WindowPoints.end());
+        return points;
+    };
+    parts = std::make_unique<Parts>(*services, *this, BuildFacade(dong, units, windows), isDongBottomColor, assets);
     if (dong.roofTops && Service<PlinthQualitySetting>().DongRoofTop)
         parts->fixtures.AddRoofTops(*dong.roofTops, assets);
     parts->collider = Object().AddComponent<MeshCollider>(parts->fixtures.SolidShape());

@@ -53,6 +53,9 @@ void DongUnits::LoadHos() {
 void DongUnits::Do(DanjiCameraState state) {
     for (const auto& ho : hos)
         ho->Do(state);
+    for (const auto& mark : itemHos)
+        if (mark->Object().IsLive())
+            mark->Do(state);
 }
 
 void DongUnits::End() {

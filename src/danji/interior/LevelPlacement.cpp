@@ -26,7 +26,9 @@ Vec3 MiddleAbove(float bottom, const Bounds& unitBox, const DanjiHoMeta& meta, i
 }  // namespace
 
 int LevelCount(const DanjiHoMeta& meta) {
-    return std::max(meta.층갯수, 1);
+    // Each level gets a slot and a toggle; a count from outside must not exhaust memory.
+    constexpr int MostLevels = 200;
+    return std::clamp(meta.층갯수, 1, MostLevels);
 }
 
 float InitialAngle(std::span<const WindowPoint> windowPoints, float facing) {

@@ -2,13 +2,12 @@
 
 #include "danji/launcher/StandaloneUI.h"
 #include "danji/launcher/StandaloneUIDanjiHandler.h"
-#include "danji/launcher/video/PlinthVimeoPlayer.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace plinth::danji {
 
 void RegisterLauncherComponents() {
-    RegisterComponents<PlinthVimeoPlayer, StandaloneUI, StandaloneUIDanjiHandler>();
+    RegisterComponents<StandaloneUI, StandaloneUIDanjiHandler>();
 }
 
 }  // namespace plinth::danji

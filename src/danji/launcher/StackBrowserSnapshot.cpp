@@ -12,6 +12,7 @@
 #include "framework/net/WebRequestBody.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace plinth::danji {
 
@@ -37,11 +38,15 @@ void StackBrowserSnapshot::Start() {
     Dispatcher::Get<MessageChangeCameraState>().Add(this, &StackBrowserSnapshot::OnChangeCameraState);
     Dispatcher::Get<MessageReadySnapshot>().Add(this, &StackBrowserSnapshot::OnReadySnapshot);
 
-    if (IsHttpUrl(order.SlackUrl))
-        Log::Written().Add(this, &StackBrowserSnapshot::LogCaught);
-    else if (!order.SlackUrl.empty())
+    Log::Written().Add(this, &StackBrowserSnapshot::LogCaught);
+    if (!order.SlackUrl.empty() && !IsHttpUrl(order.SlackUrl))
         Log::Warning("Errors will not be reported: 'slack_url' is not an http or https address");
     StartRoutine(OpenComplex());
+}
+
+void StackBrowserSnapshot::Update() {
+    if (std::exchange(WaitQuit, false))
+        Host().Quit(FailureExitCode);
 }
 
 Task<> StackBrowserSnapshot::OpenComplex() {
@@ -66,8 +71,11 @@ void StackBrowserSnapshot::OnReadySnapshot() {
 
 void StackBrowserSnapshot::LogCaught(LogLevel level, std::string_view text) {
     const auto isNamed = [&](std::string_view source) { return text.find(source) != text.npos; };
-    if (level < LogLevel::Error || std::ranges::any_of(HarmlessSources, isNamed))
+    if (level < LogLevel::Error || std::ranges::any_of(HarmlessSources, isNamed) || reporting)
         return;
+
+    // The first error ends the run; those that follow it are mostly its consequences.
+    reporting = true;
 
     // The log keeps no stack traces; the heading stays for those who parse the reports.
     StartRoutine(SendSlackMessageAndQuit(fmt::format("LogType: {}, LogText: {}\nStackTrace:\n",
@@ -75,6 +83,13 @@ void StackBrowserSnapshot::LogCaught(LogLevel level, std::string_view text) {
 }
 
 Task<> StackBrowserSnapshot::SendSlackMessageAndQuit(std::string message) {
+    if (WaitQuit)
+        co_return;
+    if (!IsHttpUrl(order.SlackUrl)) {
+        WaitQuit = true;
+        co_return;
+    }
+
     const std::string text = fmt::format("Snapshot Automator error\nStage: {}, DanjiId: {}, Dong: {}, Ho: {}\n{}",
                                          order.Stage, order.DanjiId, order.Dong, order.Ho, message);
     const HttpResponse response = co_await SendHttp(WebhookPost(order.SlackUrl, text));
@@ -82,8 +97,8 @@ Task<> StackBrowserSnapshot::SendSlackMessageAndQuit(std::string message) {
     // Not an error, which would be reported in turn; and without the reason, which may quote the address.
     if (response.status == 0)
         Log::Warning("An error report could not be delivered");
-    else
-        Host().Quit(FailureExitCode);
+    // Left running, the automation would only wait for its own time-out.
+    WaitQuit = true;
 }
 
 }  // namespace plinth::danji

@@ -14,7 +14,7 @@ struct SnapshotOrder {
 };
 
 /// Serves an automation that takes pictures of listings: opens the complex, has the unit framed and broadcasts that it
-/// is ready. An error on the way is posted to a webhook, and ends the app.
+/// is ready. An error on the way ends the app, once it has been posted to the webhook if there is one.
 class StackBrowserSnapshot : public Component {
 public:
     static constexpr const char* ReadyAction = "com.hestara.plinth.ReadyForSnapshot";
@@ -23,6 +23,7 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
 
     Task<> OpenComplex();
     void OnChangeCameraState(DanjiCameraState previous, DanjiCameraState state);
@@ -32,6 +33,9 @@ private:
     Task<> SendSlackMessageAndQuit(std::string message);
 
     SnapshotOrder order;
+    bool reporting = false;
+    /// The run has ended in an error; the app quits on the next frame.
+    bool WaitQuit = false;
 };
 
 }  // namespace plinth::danji

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "danji/launcher/IStandaloneUIHandler.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/core/IStandaloneUIHandler.h"
 
 namespace plinth::inline engine {
 class Dropdown;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "danji/launcher/DanjiHistory.h"
-#include "danji/launcher/IStandaloneUIHandler.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/core/IStandaloneUIHandler.h"
 
 namespace plinth::inline engine {
 class Dropdown;

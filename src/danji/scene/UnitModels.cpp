@@ -3,6 +3,7 @@
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/interior/DanjiHoModel.h"
+#include "danji/interior/LevelPlacement.h"
 #include "danji/interior/v1/InteriorV1Assets.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
@@ -48,7 +49,7 @@ std::vector<Ref<SceneObject>> UnitModels::GetHoModels(const DanjiHoMeta& meta) {
         return models;
 
     for (const std::string& name :
-         services.bundles.GetRoomTypeAssetKeys(services.manager.DanjiId(), meta.룸타입id, meta.층갯수)) {
+         services.bundles.GetRoomTypeAssetKeys(services.manager.DanjiId(), meta.룸타입id, LevelCount(meta))) {
         std::vector<Ref<SceneObject>>& waiting = idle[name];
         std::erase(waiting, nullptr);
         if (!waiting.empty()) {
@@ -63,7 +64,7 @@ std::vector<Ref<SceneObject>> UnitModels::GetHoModels(const DanjiHoMeta& meta) {
 
 Ref<SceneObject> UnitModels::InstantiateModel(const DanjiHoMeta& meta, const std::string& name) const {
     const DanjiManager& manager = services.manager;
-    for (const auto& source : services.bundles.GetRoomTypeAssets(manager.DanjiId(), meta.룸타입id, meta.층갯수,
+    for (const auto& source : services.bundles.GetRoomTypeAssets(manager.DanjiId(), meta.룸타입id, LevelCount(meta),
                                                                  manager.StaticAssets().interiorV1->HoModelMaterials)) {
         if (source->Name() != name)
             continue;

@@ -2,6 +2,7 @@
 
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/interior/DanjiHoModel.h"
+#include "danji/interior/LevelPlacement.h"
 #include "data/records/DanjiHoData.h"
 #include "engine/geometry/Mesh.h"
 #include "engine/physics/Physics.h"
@@ -49,7 +50,7 @@ WindowPointsByLevel FindWindowPoints(DanjiHoRenderer& ho, Vec3 center) {
         return windows;
 
     if (const std::optional<WindowPoint> front = ProbeFront(ho, center))
-        for (int level = 0; level < std::max(ho.Data().meta.층갯수, 1); ++level)
+        for (int level = 0; level < LevelCount(ho.Data().meta); ++level)
             windows[level] = {*front};
     return windows;
 }

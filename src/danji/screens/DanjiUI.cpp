@@ -13,6 +13,7 @@
 #include "danji/screens/hud/HoInformationPopup.h"
 #include "danji/screens/hud/HudButtons.h"
 #include "danji/screens/hud/SaleTypePopup.h"
+#include "danji/screens/sun/SunTracePoints.h"
 #include "ui/core/UiMessages.h"
 #include "ui/popups/LoadingPanel.h"
 #include "ui/popups/ToastMessage.h"
@@ -36,6 +37,7 @@ void DanjiUI::Begin(const UIParam& param) {
     Dispatcher::Get<MessageDanjiHoSelected>().AddOnce(this, &DanjiUI::SelectHo);
     Dispatcher::Get<MessageHoDetailWebViewClosed>().AddOnce(this, &DanjiUI::UnfocusThis);
     Dispatcher::Get<MessageDanjiLoadFinished>().AddOnce(this, &DanjiUI::BeginIntro);
+    Dispatcher::Get<MessageDanjiWindowPointUnfocused>().AddOnce(this, &DanjiUI::UnfocusWindowPoint);
 }
 
 void DanjiUI::Close() {
@@ -46,6 +48,11 @@ void DanjiUI::Close() {
     Dispatcher::Get<MessageDanjiHoSelected>().RemoveAll(this);
     Dispatcher::Get<MessageHoDetailWebViewClosed>().RemoveAll(this);
     Dispatcher::Get<MessageDanjiLoadFinished>().RemoveAll(this);
+    Dispatcher::Get<MessageDanjiWindowPointUnfocused>().RemoveAll(this);
+}
+
+void DanjiUI::UnfocusWindowPoint() {
+    windowView->OnUnfocused();
 }
 
 void DanjiUI::BeginIntro() {
@@ -63,6 +70,8 @@ void DanjiUI::OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraSta
 
 void DanjiUI::OnChangeCameraState(DanjiCameraState previous, DanjiCameraState current) {
     const DanjiCameraState last = std::exchange(lastCameraState, current);
+    if (current != WindowView || (previous != DongView && previous != HoDetail))
+        UICollection().Close<SunTracePoints>();
     if (current == IntroView || current == IntroDongHoView) {
         UICollection().Open<DanjiHeader>(DanjiHeader::DanjiHeaderParam{
             .BackAction = [this] { UnfocusThis(); }, .ExitAction = [this] { services->manager.ExitApp(); }});

@@ -23,6 +23,7 @@ public:
 
 private:
     void BeginIntro();
+    void UnfocusWindowPoint();
     void OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState next);
     void OnChangeCameraState(DanjiCameraState previous, DanjiCameraState current);
     void SelectHo(const Ref<DanjiHoRenderer>& ho);

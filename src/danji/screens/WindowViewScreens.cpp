@@ -74,25 +74,36 @@ void WindowViewScreens::OnEntered(DanjiCameraState previous) {
 
 void WindowViewScreens::ShowControls() {
     menu.Show();
+    screen.SetActive(SunButton, true);
     frame->SetTrigger("appear");
     sunButton.Place();
-    screen.SetActive(SunButton, true);
+    screen.Find<Toggle>(SunButton)->SetOn(false);
 }
 
+// The sun's controls stay as they were on the way to the building, and close themselves on arrival there.
 void WindowViewScreens::BeginLeaving(DanjiCameraState next) {
     inquiry.Cancel();
     services.ui.Close<InquireUI>();
-    if (next == WindowView)
+    if (next == WindowView) {
+        services.ui.Close<SunTracePoints>();
         return;
+    }
 
-    screen.Find<Toggle>(SunButton)->SetOn(false);
     screen.SetActive(SunButton, false);
     menu.Hide();
-    animator->SetTrigger("hide");
+    if (next != DongView)
+        services.ui.Close<SunTracePoints>();
+    if (next == HoDetail)
+        animator->SetTrigger("hide");
     if (next == DongView) {
         services.ui.Close<HoPriceUI>();
         frame->SetTrigger("disappear");
     }
+}
+
+void WindowViewScreens::OnUnfocused() {
+    animator->SetTrigger("hide");
+    screen.SetActive("no_map", false);
 }
 
 void WindowViewScreens::GoBack() {

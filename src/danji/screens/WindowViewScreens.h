@@ -22,6 +22,8 @@ public:
     void BeginEntering(DanjiCameraState previous);
     void OnEntered(DanjiCameraState previous);
     void BeginLeaving(DanjiCameraState next);
+    /// The window view has been let go.
+    void OnUnfocused();
     /// Closes what lies on top, or else returns to the building.
     void GoBack();
     void Release();

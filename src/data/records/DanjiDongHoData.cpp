@@ -5,14 +5,10 @@
 #include "framework/util/Text.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 #include <utility>
 
 namespace plinth::inline data {
 namespace {
-
-// More than any building has floors.
-constexpr int MostLevels = 200;
 
 /// A unit with the two halves of its number: "1503호" is on floor "015" of line "003".
 struct FacadeSlot {
@@ -39,9 +35,6 @@ FacadeSlot SlotOf(const DanjiHoData& unit) {
 
 void DanjiBuildingData::Prepare() {
     for (DanjiHoData& unit : hos) {
-        if (unit.meta.층갯수 > MostLevels)
-            throw MalformedData(fmt::format("a unit has {} levels", unit.meta.층갯수));
-
         const std::vector<float> decoded = Base64Helper::DecodeFloatArray(std::exchange(unit.coordinatesBase64, {}));
         const std::vector<float> plain = std::exchange(unit.coordinates, {});
         unit.Coordinates = PointsFromCoords(decoded.empty() ? plain : decoded);

@@ -29,6 +29,8 @@ Vec4 GetAnimatedValue(SceneObject& object, AnimatedProperty property) {
     case Alpha: return Vec4(GroupOf(object).alpha);
     case Fill: return Vec4(object.Require<Graphic>().FillAmount());
     case Active: return Vec4(object.ActiveSelf());
+    case Position: return Vec4(object.LocalPosition(), 0);
+    case EulerAngles: return Vec4(object.LocalEulerAngles(), 0);
     case Color: break;
     }
     const auto color = object.Require<Graphic>().GetColor();
@@ -58,6 +60,8 @@ void SetAnimatedValue(SceneObject& object, AnimatedProperty property, Vec4 value
     case Color: return object.Require<Graphic>().SetColor({value.r, value.g, value.b, value.a});
     case Fill: return object.Require<Graphic>().SetFillAmount(value.x);
     case Active: return object.SetActive(value.x != 0);
+    case Position: return object.SetLocalPosition(Vec3(value));
+    case EulerAngles: return object.SetLocalEulerAngles(Vec3(value));
     }
 }
 

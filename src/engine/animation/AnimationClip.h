@@ -9,10 +9,31 @@
 namespace plinth::inline engine {
 
 /// What a track drives.
-enum class AnimatedProperty { X, Y, Width, Height, Scale, ScaleX, ScaleY, Rotation, Alpha, Color, Fill, Active };
+enum class AnimatedProperty {
+    X,
+    Y,
+    Width,
+    Height,
+    Scale,
+    ScaleX,
+    ScaleY,
+    Rotation,
+    Alpha,
+    Color,
+    Fill,
+    Active,
+    Position,
+    EulerAngles
+};
 constexpr auto EnumNames(AnimatedProperty) {
-    return std::array{"x",      "y",        "width", "height", "scale", "scaleX",
-                      "scaleY", "rotation", "alpha", "color",  "fill",  "active"};
+    return std::array{"x",        "y",     "width", "height", "scale",  "scaleX",   "scaleY",
+                      "rotation", "alpha", "color", "fill",   "active", "position", "eulerAngles"};
+}
+
+/// Whether a property takes more than one number.
+constexpr bool IsVector(AnimatedProperty property) {
+    using enum AnimatedProperty;
+    return property == Color || property == Position || property == EulerAngles;
 }
 
 /// How a value moves from one key to the next.
@@ -21,7 +42,8 @@ constexpr auto EnumNames(Ease) {
     return std::array{"out", "in", "inOut", "back", "linear"};
 }
 
-/// One property of one object over time. A number or flag is the value's x; a colour takes all four.
+/// One property of one object over time. A number or flag is the value's x; a colour takes all four, and a position or
+/// a set of angles three.
 struct AnimationTrack {
     struct Key {
         float time = 0;

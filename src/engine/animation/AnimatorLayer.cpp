@@ -34,10 +34,64 @@ std::vector<std::pair<float, FieldValue>> ReadTimeline(const FieldValue& from) {
 }
 
 Vec4 ReadValue(const FieldValue& from, AnimatedProperty property) {
+    if (property == AnimatedProperty::Position || property == AnimatedProperty::EulerAngles)
+        return Vec4(from.As<Vec3>(), 0);
     if (property != AnimatedProperty::Color)
         return Vec4(property == AnimatedProperty::Active ? float(from.As<bool>()) : from.As<float>());
     const auto color = from.As<Color>();
     return {color.r, color.g, color.b, color.a};
+}
+
+/// Reads "Speed > 0.1" or "Speed < 0.1".
+AnimatorCondition ReadCondition(const FieldValue& from) {
+    const std::string text = from.Text();
+    const std::size_t sign = text.find_first_of("<>");
+    if (sign == text.npos)
+        from.Fail("expected \"parameter > number\" or \"parameter < number\"");
+
+    const auto trimmed = [](std::string_view part) {
+        const std::size_t first = part.find_first_not_of(' '), last = part.find_last_not_of(' ');
+        return first == part.npos ? std::string_view() : part.substr(first, last - first + 1);
+    };
+    const std::string_view parameter = trimmed(std::string_view(text).substr(0, sign));
+    const std::string_view number = trimmed(std::string_view(text).substr(sign + 1));
+    float bound = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), bound);
+    if (parameter.empty() || error != std::errc() || end != number.data() + number.size())
+        from.Fail("expected \"parameter > number\" or \"parameter < number\"");
+    return {std::string(parameter), text[sign] == '>', bound};
+}
+
+std::vector<AnimationClip::TimedEvent> ReadEvents(const FieldValue& from) {
+    std::vector<AnimationClip::TimedEvent> events;
+    for (const auto& [time, text] : ReadTimeline(from))
+        events.push_back({time, text.Text()});
+    return events;
+}
+
+/// Reads [{"clip": "Walk", "at": 0.75, "events": {...}}, ...].
+std::vector<AnimatorMotion> ReadMotions(const FieldValue& from) {
+    std::vector<AnimatorMotion> motions;
+    for (const FieldValue& element : from.Elements()) {
+        AnimatorMotion& motion = motions.emplace_back();
+        for (const auto& [key, value] : element.Members()) {
+            if (key == "clip")
+                motion.clip = value.Text();
+            else if (key == "at")
+                motion.at = value.As<float>();
+            else if (key == "events")
+                motion.events = ReadEvents(value);
+            else
+                value.Fail("there is no such field");
+        }
+        if (motion.clip.empty())
+            element.Fail("a motion needs a clip");
+        if (motions.size() > 1 && motion.at <= motions[motions.size() - 2].at)
+            element.Fail("the motions must be in order of \"at\"");
+    }
+    if (motions.empty())
+        from.Fail("a blend needs a motion");
+    return motions;
 }
 
 AnimationTrack ReadTrack(const std::string& key, const FieldValue& from) {
@@ -48,11 +102,11 @@ AnimationTrack ReadTrack(const std::string& key, const FieldValue& from) {
 
     AnimationTrack track{.target = key.substr(0, dot), .property = *property, .relative = !from.IsObject()};
     const std::vector<FieldValue> list = from.IsList() ? from.Elements() : std::vector<FieldValue>();
-    const bool isOneColor = property == AnimatedProperty::Color && !list.empty() && list.back().IsNumber();
+    const bool isOneValue = IsVector(*property) && !list.empty() && list.back().IsNumber();
     if (from.IsObject()) {
         for (const auto& [time, value] : ReadTimeline(from))
             track.keys.push_back({time, ReadValue(value, *property)});
-    } else if (list.size() > 1 && !isOneColor) {
+    } else if (list.size() > 1 && !isOneValue) {
         for (const FieldValue& value : list)
             track.keys.push_back({float(track.keys.size()) / float(list.size() - 1), ReadValue(value, *property)});
     } else {
@@ -112,8 +166,18 @@ AnimatorState ReadState(const std::string& name, const FieldValue& from, const A
         } else if (key == "next") {
             state.next = value.Text();
         } else if (key == "events") {
-            for (const auto& [time, text] : ReadTimeline(value))
-                clip.events.push_back({time, text.Text()});
+            clip.events = ReadEvents(value);
+        } else if (key == "clip") {
+            state.motions = {{.clip = value.Text()}};
+        } else if (key == "motions") {
+            state.motions = ReadMotions(value);
+        } else if (key == "blend") {
+            state.blend = value.Text();
+        } else if (key == "fade") {
+            if ((state.fade = value.As<float>()) < 0)
+                value.Fail("a fade cannot be negative");
+        } else if (key == "when") {
+            state.when = ReadCondition(value);
         } else if (key.find('.') != key.npos) {
             Put(clip, ReadTrack(key, value));
         } else {
@@ -121,8 +185,11 @@ AnimatorState ReadState(const std::string& name, const FieldValue& from, const A
         }
     }
 
+    if (state.motions.size() > 1 && state.blend.empty())
+        from.Fail("motions blend by a \"blend\" parameter");
+    state.lengthOfClip = !length && !state.motions.empty();
     clip.length = length.value_or(NaturalLength(clip));
-    if (clip.loop && clip.length == 0)
+    if (clip.loop && clip.length == 0 && !state.lengthOfClip)
         from.Fail("a loop needs a length");
     return state;
 }

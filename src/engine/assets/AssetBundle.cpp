@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace plinth::inline engine {
@@ -23,6 +24,10 @@ SceneObject& AssetBundle::LoadScene(std::string_view name) {
         if (std::filesystem::path(path).stem() == name)
             return Template(path);
     throw AssetError(fmt::format("The bundle has no scene \"{}\"", name));
+}
+
+bool AssetBundle::IsScene(std::string_view path) const {
+    return std::ranges::find(manifest.scenes, path) != manifest.scenes.end();
 }
 
 void AssetBundle::ReleaseFiles() {

@@ -22,6 +22,7 @@ public:
     TemplateObjects LoadObjects();
     /// The template of a scene, for `SceneDefinition::content`. Throws `AssetError` when there is no such scene.
     SceneObject& LoadScene(std::string_view name);
+    bool IsScene(std::string_view path) const;
     /// Frees the files. What has been loaded from them stays.
     void ReleaseFiles();
 

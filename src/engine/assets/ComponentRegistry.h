@@ -14,6 +14,8 @@ struct ComponentRegistry {
     std::unordered_map<std::string, SceneObject::ComponentMaker> makers;
     /// Those that a bundle may name too.
     std::unordered_set<std::string> content;
+    /// Those that a bundle's scene may name besides, since the installer that loads the scene constructs them.
+    std::unordered_set<std::string> installed;
 };
 
 /// Lets templates use these components, each under the name of its class.
@@ -28,6 +30,14 @@ template <std::derived_from<Component>... Types>
 void RegisterContentComponents() {
     RegisterComponents<Types...>();
     (Service<ComponentRegistry>().content.emplace(ShortTypeName(typeid(Types))), ...);
+}
+
+/// The same, and the scenes of downloaded bundles may use them too: the installer of the scene that loads them calls
+/// their `Construct` before their first hook.
+template <std::derived_from<Component>... Types>
+void RegisterBundleSceneComponents() {
+    RegisterComponents<Types...>();
+    (Service<ComponentRegistry>().installed.emplace(ShortTypeName(typeid(Types))), ...);
 }
 
 }  // namespace plinth::inline engine

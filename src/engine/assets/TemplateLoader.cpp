@@ -39,8 +39,11 @@ void TemplateLoader::Build(Json& node, SceneObject& object, const std::string& f
     if (node.contains("name"))
         object.SetName(FieldValue(node["name"], source, file + ": name").Text());
     const std::string where = fmt::format("{}: {}", file, object.Path());
-    const auto& [makers, content] = Service<ComponentRegistry>();
-    const bool downloaded = dynamic_cast<const AssetBundle*>(&source) != nullptr;
+    const auto& [makers, content, installed] = Service<ComponentRegistry>();
+    const auto* bundle = dynamic_cast<const AssetBundle*>(&source);
+    const auto allowed = [&](const std::string& key) {
+        return content.contains(key) || (installed.contains(key) && bundle->IsScene(file));
+    };
 
     for (const auto& [key, value] : FieldValue(node, source, where).Members()) {
         if (key == "active")
@@ -53,7 +56,7 @@ void TemplateLoader::Build(Json& node, SceneObject& object, const std::string& f
             object.SetLocalEulerAngles(value.As<Vec3>());
         else if (key == "scale")
             object.SetLocalScale(value.As<Vec3>());
-        else if (downloaded && makers.contains(key) && !content.contains(key))
+        else if (bundle && makers.contains(key) && !allowed(key))
             value.Fail("a bundle cannot use this component");
         else if (const auto maker = makers.find(key); maker != makers.end())
             pending.push_back({&object.Attach(maker->second), &node[key], fmt::format("{}.{}", where, key)});

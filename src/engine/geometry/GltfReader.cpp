@@ -261,13 +261,15 @@ public:
         return skeleton;
     }
 
-    std::shared_ptr<const Skin> ReadSkin(int index) {
+    std::shared_ptr<const Skin> ReadSkin(int index, const Skeleton& skeleton) {
         const tinygltf::Skin& source = Element(model.skins, index);
         Require(!source.joints.empty() && source.joints.size() <= MaxJoints, "a skin has too many joints, or none");
 
         auto skin = std::make_shared<Skin>();
-        for (int joint : source.joints)
+        for (int joint : source.joints) {
             skin->bones.push_back(std::uint16_t(boneOfNode.at(joint)));
+            skin->names.push_back(skeleton.bones[skin->bones.back()].name);
+        }
         if (source.inverseBindMatrices >= 0) {
             ForEachMatrix(source.inverseBindMatrices,
                           [&](const Mat4& m) { skin->inverseBinds.push_back(Mirrored(m)); });
@@ -449,7 +451,7 @@ GltfModel ReadGltfModel(std::string_view file) {
             continue;
         std::shared_ptr<const Skin>& skin = skins[node.skin];
         if (!skin)
-            skin = reader.ReadSkin(node.skin);
+            skin = reader.ReadSkin(node.skin, *read.skeleton);
         try {
             reader.Bind(*read.meshes[node.mesh], model.meshes[node.mesh], skin);
         } catch (const std::invalid_argument& error) {

@@ -74,8 +74,10 @@ struct Skeleton {
 
 /// Binds a mesh's vertices to the bones of a skeleton.
 struct Skin {
-    /// The bone of each joint.
+    /// The bone of each joint in the skeleton of the same file.
     std::vector<std::uint16_t> bones;
+    /// The names of those bones, by which another skeleton with the same names can pose the mesh; may be empty.
+    std::vector<std::string> names;
     /// From the mesh's space to each joint's, as it stood when the mesh was bound.
     std::vector<Mat4> inverseBinds;
 };

@@ -19,8 +19,18 @@ void VideoPlayer::Describe(Fields& fields) {
 }
 
 void VideoPlayer::Prepare() {
+    if (stream)
+        return;
+    error.clear();
+    stream = std::make_unique<VideoStream>(url);
+}
+
+VideoState VideoPlayer::State() const {
     if (!stream)
-        stream = std::make_unique<VideoStream>(url);
+        return error.empty() ? VideoState::Idle : VideoState::Failed;
+    if (!IsPrepared())
+        return VideoState::Preparing;
+    return playing && shownUntil != Unshown ? VideoState::Playing : VideoState::Prepared;
 }
 
 void VideoPlayer::Play() {
@@ -30,6 +40,7 @@ void VideoPlayer::Play() {
 
 void VideoPlayer::Stop() {
     stream.reset();
+    error.clear();
     duration.reset();
     playing = false;
     position = 0;
@@ -54,6 +65,11 @@ void VideoPlayer::Update() {
         }
     }
     expected = stream && shownUntil == Unshown ? Engine::Current().Mail().Expect() : nullptr;
+
+    const bool isPlaying = IsPlaying();
+    if (isPlaying && !std::exchange(announcedStart, true))
+        started.Raise();
+    announcedStart = isPlaying;
 }
 
 bool VideoPlayer::TakeNext() {
@@ -67,9 +83,11 @@ bool VideoPlayer::TakeNext() {
     } else if (const auto* opened = std::get_if<VideoStream::Opened>(&*item)) {
         duration = opened->duration;
         prepared.Raise();
-    } else if (const auto* failure = std::get_if<VideoStream::Failure>(&*item)) {
+    } else if (auto* failure = std::get_if<VideoStream::Failure>(&*item)) {
+        std::string message = std::move(failure->message);
         Stop();
-        failed.Raise(failure->message);
+        error = message.empty() ? "The video failed" : message;
+        failed.Raise(error);
     } else {
         OnEnd();
     }

@@ -8,6 +8,20 @@ namespace plinth::inline engine {
 
 class VideoStream;
 
+/// Where a player is. A video that cannot be opened or decoded ends in `Failed`, never in waiting for ever.
+enum class VideoState {
+    /// Nothing is open.
+    Idle,
+    /// Opening the video.
+    Preparing,
+    /// Open and ready, but its clock stands: not yet asked to play, paused, waiting for its first picture, or ended.
+    Prepared,
+    /// Its first picture is on show and its clock runs.
+    Playing,
+    /// It could not be played; `Error` says why. `Prepare` or `Play` tries again.
+    Failed,
+};
+
 /// Plays the pictures of a video at an http or https address into a texture, by unscaled frame time. It is silent.
 /// When decoding falls behind, the video waits. Events are raised from its update.
 class VideoPlayer : public Component {
@@ -31,13 +45,18 @@ public:
     void Stop();
     void Seek(double seconds);
 
+    VideoState State() const;
     bool IsPrepared() const { return duration.has_value(); }
-    bool IsPlaying() const { return playing && IsPrepared(); }
+    bool IsPlaying() const { return State() == VideoState::Playing; }
+    /// Why it failed; empty unless it has.
+    const std::string& Error() const { return error; }
     /// In seconds.
     double Position() const { return position; }
     double Duration() const { return duration.value_or(0); }
 
     Event<> prepared;
+    /// Playing has begun: the first picture is on show and the clock runs. Raised again after a pause or a stop.
+    Event<> started;
     /// The end was reached, whether or not the video loops.
     Event<> ended;
     /// The player has stopped, for this reason.
@@ -57,7 +76,9 @@ private:
     TexturePtr output;
     std::unique_ptr<VideoStream> stream;
     std::optional<double> duration;
+    std::string error;
     bool playing = false;
+    bool announcedStart = false;
     double position = 0;
     /// When the picture on show gives way to the next.
     double shownUntil = Unshown;

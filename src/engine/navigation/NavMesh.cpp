@@ -16,6 +16,8 @@ namespace {
 constexpr int SearchNodes = 2048, MaxPathPolygons = 256;
 // A step of one frame crosses only a few polygons.
 constexpr int MaxVisited = 16;
+// Metres across that a tile may have.
+constexpr float SmallestExtent = 0.01f, LargestExtent = 100'000;
 
 const float* In(const Vec3& point) {
     return &point.x;
@@ -79,6 +81,13 @@ void CheckTile(const std::string& data) {
         Damaged(fmt::format("it holds {} bytes where its counts need {}", data.size(), size));
     if (!AllFinite(header.bmin, 3) || !AllFinite(header.bmax, 3) || !std::isfinite(header.bvQuantFactor))
         Damaged("its bounds are not numbers");
+    // Detour divides by the width of the tile and quantizes positions within it to 16 bits.
+    for (int axis = 0; axis < 3; ++axis) {
+        const float extent = header.bmax[axis] - header.bmin[axis];
+        if (!(extent >= 0 && extent <= LargestExtent && extent * header.bvQuantFactor <= 65535) ||
+            (axis != 1 && extent < SmallestExtent))
+            Damaged("its bounds are out of range");
+    }
 
     const char* at = data.data() + Section<dtMeshHeader>(1);
     const auto take = [&](std::size_t bytes) { return std::exchange(at, at + bytes); };

@@ -1,8 +1,14 @@
 #include "engine/physics/CollisionWorld.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/system/Log.h"
 
 namespace plinth::inline engine {
+
+CollisionWorld::CollisionWorld() {
+    Engine::Current().On(FramePhase::Animation).Add(this, &CollisionWorld::ReportTriggers);
+}
 
 void CollisionWorld::Update(Collider& collider) {
     const auto [entry, isNew] = bodies.try_emplace(&collider);
@@ -51,14 +57,102 @@ void CollisionWorld::Place(Body& body) {
 
     body.shape.emplace(local.mesh, matrix);
     body.filled = local.filled;
+    body.trigger = body.collider->IsTrigger();
+    body.solid = body.collider->WorldSolid(local, matrix);
+    body.bounds = body.shape->WorldBounds();
+    if (body.solid.kind != Solid::Kind::Surface) {
+        // A round volume keeps its roundness under uneven scale, where its mesh does not.
+        const OrientedBox box = body.solid.Enclosure(nullptr);
+        const DVec3 reach = ReachOf(box.HalfAxes());
+        body.bounds.Encapsulate(Bounds{Vec3(box.center - reach), Vec3(box.center + reach)});
+    }
     body.layer = object.Layer();
-    if (const Bounds bounds = body.shape->WorldBounds(); IsFinite(bounds.min) && IsFinite(bounds.max))
-        body.leaf = trees[body.layer.value].Insert(bounds, body);
+    if (IsFinite(body.bounds.min) && IsFinite(body.bounds.max)) {
+        body.leaf = trees[body.layer.value].Insert(body.bounds, body);
+        if (body.trigger)
+            triggers.push_back(&body);
+    }
 }
 
 void CollisionWorld::Unplace(Body& body) {
-    if (body.leaf)
-        trees[body.layer.value].Remove(std::exchange(body.leaf, nullptr));
+    if (!body.leaf)
+        return;
+    trees[body.layer.value].Remove(std::exchange(body.leaf, nullptr));
+    if (body.trigger)
+        std::erase(triggers, &body);
+}
+
+void CollisionWorld::ReportTriggers() {
+    Refresh();
+    if (triggers.empty() && overlaps.empty())
+        return;
+
+    FindOverlaps();
+    news.clear();
+    for (auto before = overlaps.begin(), now = found.begin(); before != overlaps.end() || now != found.end();) {
+        if (now == found.end() || (before != overlaps.end() && before->Key() < now->Key())) {
+            if (IsSameBody(before->a, before->first) && IsSameBody(before->b, before->second))
+                news.emplace_back(*before, false);
+            ++before;
+        } else if (before == overlaps.end() || now->Key() < before->Key()) {
+            news.emplace_back(*now, true);
+            ++now;
+        } else {
+            ++before, ++now;
+        }
+    }
+    std::swap(overlaps, found);
+
+    const auto tell = [](const Ref<Collider>& self, const Ref<Collider>& other, bool entered) {
+        if (!self || !other)
+            return;
+        for (const Ref<Component>& component : self->Object().GetComponents<Component>()) {
+            if (component && other && component->IsActiveAndEnabled())
+                Guarded([&] { entered ? component->OnTriggerEnter(*other) : component->OnTriggerExit(*other); });
+        }
+    };
+    // Exits first, so that a collider that moves from one volume into the next leaves before it arrives.
+    for (bool entered : {false, true}) {
+        for (const auto& [pair, isEntry] : news) {
+            if (isEntry == entered) {
+                tell(pair.a, pair.b, entered);
+                tell(pair.b, pair.a, entered);
+            }
+        }
+    }
+}
+
+void CollisionWorld::FindOverlaps() {
+    found.clear();
+    for (const Body* trigger : triggers) {
+        const Rigidbody* triggerBody = BodyOf(*trigger->collider);
+        const SceneObject& triggerObject = trigger->collider->Object();
+        const auto visit = [&](const Body& other) {
+            // A pair of triggers is found from both; it counts from the older.
+            if (&other == trigger || (other.trigger && other.order < trigger->order))
+                return;
+            // Without a body on either side, every zone would report the floor; the parts of one body are one thing.
+            const Rigidbody* otherBody = BodyOf(*other.collider);
+            if ((!triggerBody && !otherBody) || triggerBody == otherBody || &other.collider->Object() == &triggerObject)
+                return;
+            if (!Overlap(trigger->solid, &*trigger->shape, other.solid, &*other.shape))
+                return;
+
+            if (trigger->order < other.order)
+                found.push_back({trigger->order, other.order, trigger->collider, other.collider});
+            else
+                found.push_back({other.order, trigger->order, other.collider, trigger->collider});
+        };
+        Search({.origin = DVec3(trigger->bounds.Center())}, DVec3(trigger->bounds.Extents()), LayerMask::All(), visit);
+    }
+    std::ranges::sort(found, {}, &TriggerPair::Key);
+}
+
+bool CollisionWorld::IsSameBody(const Ref<Collider>& collider, std::uint64_t order) const {
+    if (!collider)
+        return false;
+    const auto entry = bodies.find(collider.Get());
+    return entry != bodies.end() && entry->second.order == order && entry->second.leaf;
 }
 
 }  // namespace plinth::inline engine

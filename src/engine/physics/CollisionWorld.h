@@ -12,8 +12,13 @@
 namespace plinth::inline engine {
 
 /// The live colliders, in one tree per layer. Changes are only noted until the next query needs them.
-class CollisionWorld {
+///
+/// Once a frame, after updates, it finds through the same trees what overlaps each trigger and tells both objects
+/// what has begun or stopped overlapping.
+class CollisionWorld : public Tracked {
 public:
+    CollisionWorld();
+
     /// A collider as the queries see it.
     struct Body {
         Ref<Collider> collider;
@@ -21,6 +26,9 @@ public:
         std::uint64_t order = 0;
         std::optional<PlacedMesh> shape;
         bool filled = false;
+        bool trigger = false;
+        Solid solid;
+        Bounds bounds;
         LayerIndex layer;
         BoundsTree<Body>::Leaf leaf = nullptr;
     };
@@ -40,14 +48,31 @@ public:
             trees[std::countr_zero(bits)].Search(path, reach, visit);
     }
 
+    /// Tells the objects of colliders that have begun or stopped overlapping a trigger since the last call.
+    void ReportTriggers();
+
 private:
+    /// A trigger and a collider that overlap, by the order of their bodies, the lower first.
+    struct TriggerPair {
+        std::uint64_t first = 0, second = 0;
+        Ref<Collider> a, b;
+
+        auto Key() const { return std::pair(first, second); }
+    };
+
     void Place(Body& body);
     void Unplace(Body& body);
+    void FindOverlaps();
+    /// Whether a collider is still in the world as the same body; one that was disabled meanwhile is not.
+    bool IsSameBody(const Ref<Collider>& collider, std::uint64_t order) const;
 
     std::array<BoundsTree<Body>, LayerIndex::Count> trees;
     std::unordered_map<const Collider*, Body> bodies;
     std::set<Body*> changed;
     std::uint64_t nextOrder = 0;
+    std::vector<Body*> triggers;
+    std::vector<TriggerPair> overlaps, found;
+    std::vector<std::pair<TriggerPair, bool>> news;
 };
 
 }  // namespace plinth::inline engine

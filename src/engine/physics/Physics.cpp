@@ -37,13 +37,20 @@ RaycastHit ToRaycastHit(const BodyHit& hit) {
     return {hit.point, hit.normal, float(hit.distance), hit.triangle, hit.body->collider};
 }
 
-RaycastHit Nearest(const CollisionWorld& world, const std::optional<Sweep>& sweep, LayerMask layers) {
+bool Skips(const Body& body, QueryTriggers triggers) {
+    return body.trigger && triggers == QueryTriggers::Ignore;
+}
+
+RaycastHit Nearest(const CollisionWorld& world, const std::optional<Sweep>& sweep, LayerMask layers,
+                   QueryTriggers triggers) {
     if (!sweep)
         return {};
 
     std::optional<BodyHit> nearest;
     Segment path{sweep->origin, sweep->direction, 0, sweep->length};
     world.Search(path, DVec3(sweep->radius), layers, [&](const Body& body) {
+        if (Skips(body, triggers))
+            return;
         const auto hit = body.shape->Cast(*sweep);
         if (hit && (!nearest || BodyHit{*hit, &body} < *nearest)) {
             nearest = BodyHit{*hit, &body};
@@ -55,21 +62,23 @@ RaycastHit Nearest(const CollisionWorld& world, const std::optional<Sweep>& swee
 
 }  // namespace
 
-RaycastHit Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
-    return Nearest(CurrentWorld(), ToSweep(ray, maxDistance), layers);
+RaycastHit Raycast(const Ray& ray, float maxDistance, LayerMask layers, QueryTriggers triggers) {
+    return Nearest(CurrentWorld(), ToSweep(ray, maxDistance), layers, triggers);
 }
 
-RaycastHit Linecast(Vec3 start, Vec3 end, LayerMask layers) {
-    return Raycast({start, end - start}, Distance(start, end), layers);
+RaycastHit Linecast(Vec3 start, Vec3 end, LayerMask layers, QueryTriggers triggers) {
+    return Raycast({start, end - start}, Distance(start, end), layers, triggers);
 }
 
-std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask layers) {
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask layers, QueryTriggers triggers) {
     const std::optional<Sweep> sweep = ToSweep(ray, maxDistance);
     if (!sweep)
         return {};
 
     std::vector<BodyHit> found;
     CurrentWorld().Search({sweep->origin, sweep->direction, 0, sweep->length}, DVec3(0), layers, [&](const Body& body) {
+        if (Skips(body, triggers))
+            return;
         if (const auto hit = body.shape->Cast(*sweep))
             found.push_back({*hit, &body});
     });
@@ -84,24 +93,26 @@ std::vector<RaycastHit> RaycastBatch(std::span<const RaycastCommand> commands) {
     const CollisionWorld& world = CurrentWorld();
     std::vector<RaycastHit> hits(commands.size());
     const auto cast = [&](std::size_t i) {
-        hits[i] = Nearest(world, ToSweep(commands[i].ray, commands[i].maxDistance), commands[i].layers);
+        const RaycastCommand& command = commands[i];
+        hits[i] = Nearest(world, ToSweep(command.ray, command.maxDistance), command.layers, command.triggers);
     };
     ParallelFor(commands.size(), cast, RaysPerJob);
     return hits;
 }
 
-RaycastHit SphereCast(const Ray& path, float radius, float maxDistance, LayerMask layers) {
-    return Nearest(CurrentWorld(), ToSweep(path, maxDistance, radius), layers);
+RaycastHit SphereCast(const Ray& path, float radius, float maxDistance, LayerMask layers, QueryTriggers triggers) {
+    return Nearest(CurrentWorld(), ToSweep(path, maxDistance, radius), layers, triggers);
 }
 
-std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers) {
+std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers,
+                                      QueryTriggers triggers) {
     if (!IsFinite(center) || !IsFinite(halfExtents))
         return {};
 
     const OrientedBox box{center, glm::abs(halfExtents), glm::mat3_cast(rotation)};
     std::map<std::uint64_t, Ref<Collider>> found;
     CurrentWorld().Search({.origin = center}, ReachOf(box.HalfAxes()), layers, [&](const Body& body) {
-        if (body.shape->Overlaps(box, body.filled))
+        if (!Skips(body, triggers) && body.shape->Overlaps(box, body.filled))
             found.emplace(body.order, body.collider);
     });
 

@@ -22,11 +22,16 @@ struct RaycastHit {
     SceneObject& Object() const { return collider->Object(); }
 };
 
+/// Whether a query meets triggers. By default it passes through them, so that a zone does not stop the ground ray of
+/// whoever walks into it; a tap that opens what a volume stands for asks for them.
+enum class QueryTriggers { Ignore, Hit };
+
 /// One ray of a batch. A default one misses.
 struct RaycastCommand {
     Ray ray;
     float maxDistance = Infinity;
     LayerMask layers;
+    QueryTriggers triggers = QueryTriggers::Ignore;
 };
 
 /// Queries against the enabled colliders of active objects, as they are at the moment of the call. Main thread only.
@@ -36,19 +41,24 @@ struct RaycastCommand {
 namespace Physics {
 
 /// The nearest hit. The surface that the ray starts on does not count.
-RaycastHit Raycast(const Ray& ray, float maxDistance = Infinity, LayerMask layers = LayerMask::All());
-RaycastHit Linecast(Vec3 start, Vec3 end, LayerMask layers = LayerMask::All());
+RaycastHit Raycast(const Ray& ray, float maxDistance = Infinity, LayerMask layers = LayerMask::All(),
+                   QueryTriggers triggers = QueryTriggers::Ignore);
+RaycastHit Linecast(Vec3 start, Vec3 end, LayerMask layers = LayerMask::All(),
+                    QueryTriggers triggers = QueryTriggers::Ignore);
 /// One hit for each collider on the way, the nearest first.
-std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity, LayerMask layers = LayerMask::All());
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity, LayerMask layers = LayerMask::All(),
+                                   QueryTriggers triggers = QueryTriggers::Ignore);
 /// The nearest hit of each command, computed on several threads.
 std::vector<RaycastHit> RaycastBatch(std::span<const RaycastCommand> commands);
 
 /// The first thing that a moving sphere touches. A collider that it starts in does not stop it going deeper.
-RaycastHit SphereCast(const Ray& path, float radius, float maxDistance = Infinity, LayerMask layers = LayerMask::All());
+RaycastHit SphereCast(const Ray& path, float radius, float maxDistance = Infinity, LayerMask layers = LayerMask::All(),
+                      QueryTriggers triggers = QueryTriggers::Ignore);
 
 /// The colliders that touch a box, in the order in which they were enabled. A mesh collider is only its surface.
 std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation = {},
-                                      LayerMask layers = LayerMask::All());
+                                      LayerMask layers = LayerMask::All(),
+                                      QueryTriggers triggers = QueryTriggers::Ignore);
 
 }  // namespace Physics
 

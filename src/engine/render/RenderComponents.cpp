@@ -8,13 +8,14 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/PlanarReflection.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Volume.h"
 
 namespace plinth::inline engine {
 
 void RegisterRenderComponents() {
     RegisterContentComponents<Camera, DecalProjector, Light, LineRenderer, LodGroup, MeshRenderer, PlanarReflection,
-                              Volume>();
+                              SkinnedMeshRenderer, Volume>();
     Service<RenderSystem>();
 }
 

@@ -39,14 +39,16 @@ const Renderer::Pose& Renderer::CurrentPose() const {
 
     const Mesh* mesh = CurrentMesh();
     const std::uint64_t version = mesh ? mesh->Version() : 0;
-    if (!moved && mesh == pose.mesh && version == meshVersion)
+    const bool bent = bends && Bend();
+    if (!moved && !bent && mesh == pose.mesh && version == meshVersion)
         return pose;
 
     const Mat4 matrix = MeshToWorld();
     const Mat4 rows = glm::transpose(matrix);
     pose.mesh = mesh;
     pose.rows = {rows[0], rows[1], rows[2]};
-    pose.bounds = (mesh ? mesh->LocalBounds() : Bounds{}).Transformed(matrix);
+    pose.joints = bends ? Joints() : std::span<const Vec4>();
+    pose.bounds = (!mesh ? Bounds{} : pose.joints.empty() ? mesh->LocalBounds() : BentBounds()).Transformed(matrix);
     pose.mirrored = glm::determinant(glm::mat3(matrix)) < 0;
     pose.finite = IsFinite(pose.bounds.min) && IsFinite(pose.bounds.max);
     pose.revision = ++lastRevision;

@@ -22,6 +22,9 @@ public:
         Bounds bounds;
         bool mirrored = false;
         bool finite = true;
+        /// For a skinned mesh, three rows of a matrix for each joint, from the mesh's space to that in which `rows`
+        /// place it.
+        std::span<const Vec4> joints;
         /// Differs between renderers, and after every change of mesh or placement.
         std::uint64_t revision = 0;
     };
@@ -53,10 +56,17 @@ protected:
     /// What to draw; may be null.
     virtual const Mesh* CurrentMesh() const = 0;
     virtual Mat4 MeshToWorld() const { return Object().LocalToWorld(); }
+    /// For a renderer that sets `bends`: whether the mesh has changed shape since it was last asked, and then its new
+    /// local bounds and joints.
+    virtual bool Bend() const { return false; }
+    virtual Bounds BentBounds() const { return {}; }
+    virtual std::span<const Vec4> Joints() const { return {}; }
 
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override { moved = true; }
+
+    bool bends = false;
 
 private:
     friend class LodGroup;

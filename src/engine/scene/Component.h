@@ -5,6 +5,7 @@
 
 namespace plinth::inline engine {
 
+class Collider;
 class Fields;
 class SceneObject;
 
@@ -45,6 +46,11 @@ protected:
     virtual void OnDisable() {}
     /// Only if `OnCreate` has run.
     virtual void OnDestroy() {}
+    /// A collider of this object and `other` began or stopped overlapping, where one of them is a trigger and one
+    /// belongs to a `Rigidbody`. Checked once a frame, after updates. Disabling either collider ends the overlap
+    /// without an exit.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
 
     // The rest are also called while the component is disabled, and in templates. They must not change the hierarchy.
 
@@ -60,6 +66,7 @@ protected:
 
 private:
     friend class Cloner;
+    friend class CollisionWorld;
     friend class SceneObject;
     friend class TemplateLoader;
     friend class World;

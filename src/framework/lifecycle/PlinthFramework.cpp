@@ -20,6 +20,7 @@
 #include "framework/messaging/FrameworkMessages.h"
 #include "framework/messaging/HostMessageManager.h"
 #include "framework/messaging/NativeAPI.h"
+#include "framework/net/WebRequestException.h"
 
 namespace plinth::inline framework {
 
@@ -95,11 +96,16 @@ Task<> PlinthFramework::StartUp() {
         co_await Initialize();
     } catch (const OperationCancelled& cancelled) {
         logger.WriteDebug(cancelled.what());
-    } catch (...) {
+    } catch (const WebRequestException&) {
         Log::Exception(std::current_exception());
         // Start-up is over, so there is nothing to go on with.
         if (!released)
             OpenRetryPopup({});
+    } catch (...) {
+        // Trying again would fail again, and blaming the network would mislead.
+        Log::Exception(std::current_exception());
+        if (!released)
+            ui->OpenErrorExit();
     }
 }
 

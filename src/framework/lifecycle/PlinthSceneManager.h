@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/async/TaskScope.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/Scenes.h"
 #include "framework/lifecycle/IPlinthSessionEndListener.h"
 
 #include <string>
@@ -19,18 +21,26 @@ public:
         float minLoadingTime = 5;
     };
 
-    explicit PlinthSceneManager(Settings settings) : settings(settings) {}
+    /// `install` makes the services of each scene that this loads and constructs its components, before their hooks.
+    explicit PlinthSceneManager(Settings settings, decltype(SceneDefinition::install) install = {})
+        : settings(settings), install(std::move(install)) {}
 
-    /// Returns at once; `MessageAssetBundleLoadSceneCompleted` follows. When the bundle has no such scene, that is
-    /// logged and no message comes.
+    /// Returns at once; `MessageAssetBundleLoadSceneCompleted` follows. When the bundle has no such scene, or the scene
+    /// cannot be installed, that is logged, `failed` is raised, and no message comes.
     void LoadSceneFromAssetBundle(AssetBundle& bundle, std::string sceneName);
+
+    /// The scene's name and the reason.
+    Event<std::string, std::string> failed;
 
     void OnSessionEnd() override { loads.StopAll(); }
 
 private:
     Task<> Load(AssetBundle* bundle, std::string sceneName) const;
 
+    Task<> LoadOrReport(AssetBundle* bundle, std::string sceneName);
+
     Settings settings;
+    decltype(SceneDefinition::install) install;
     TaskScope loads;
 };
 

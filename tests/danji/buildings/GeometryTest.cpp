@@ -62,9 +62,24 @@ TEST(Facade, TurnsLivingRoomsByTheirPlacements) {
     building.units.building.hos[3].meta.향 = 90;
 
     const auto near = [](Vec3 wanted) { return Truly([=](Vec3 found) { return Approximately(found, wanted); }); };
-    EXPECT_THAT(LivingRoomDirections(building.units, 1),
+    EXPECT_THAT(LivingRoomDirections(building.units, 1, {}),
                 ElementsAre(near(axis::Forward), near(axis::Back), near(axis::Right)));
-    EXPECT_THAT(LivingRoomDirections(building.units, 2), IsEmpty());
+    EXPECT_THAT(LivingRoomDirections(building.units, 2, {}), IsEmpty());
+}
+
+TEST(Facade, LooksOutOfThePlansLivingRoomWindowsMirroredAsPlaced) {
+    TestBuilding building;
+    building.Add({{}, {10, 9, 8}}).Add({{}, {10, 9, 8}}).Add({{}, {10, 9, 8}});
+    building.units.transforms[1].FlipX = true;
+    building.units.transforms[2].Angle = -1;
+    building.units.building.hos[2].meta.향 = 180;
+    // A corner plan: its living room looks out to its right; a bedroom window looks forward.
+    const WindowPoint windows[] = {{.Window = {0, 0, 5}, .Eye = {}},
+                                   {.Window = {5, 0, 0}, .Eye = {}, .IsLivingRoom = true}};
+
+    const auto near = [](Vec3 wanted) { return Truly([=](Vec3 found) { return Approximately(found, wanted); }); };
+    EXPECT_THAT(LivingRoomDirections(building.units, 1, windows),
+                ElementsAre(near(axis::Right), near(axis::Left), near(axis::Back)));
 }
 
 TEST(Facade, StandsOnTheRoundedCornersOfItsLowestUnits) {

@@ -4,6 +4,7 @@
 #include "data/bundles/MessageFailDownloadAssetBundle.h"
 #include "data/loading/DanjiAssetBundleHelper.h"
 #include "data/loading/DanjiHoModelingMeta.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "tests/support/EngineTest.h"
@@ -114,6 +115,22 @@ TEST_F(Bundles, AWholeBundleOffersItsScene) {
     EXPECT_EQ(manager.TryGetAssetBundle("house")->LoadScene("77").ChildCount(), 1);
     EXPECT_THROW(manager.TryGetAssetBundle("house")->LoadScene("78"), AssetError);
     EXPECT_THAT(manager.TryGetAssets("house"), IsEmpty());
+}
+
+/// Stands for a component that a mode's installer constructs.
+struct Installed : Component {};
+
+TEST_F(Bundles, OnlyAScenesObjectsMayNameComponentsThatTheInstallerConstructs) {
+    RegisterBundleSceneComponents<Installed>();
+    const std::string object = R"({"children":[{"Installed":{}}]})";
+    Publish(Cdn + "house", tools::Pack({{"scenes/77.json", object}, {"a.json", object}},
+                                       {.objects = {"a.json"}, .scenes = {"scenes/77.json"}}));
+    Await(AssetBundleFetchItem("house").Fetch(manager, {}));
+
+    AssetBundle& bundle = *manager.TryGetAssetBundle("house");
+    EXPECT_TRUE(bundle.LoadScene("77").GetComponentInChildren<Installed>());
+    EXPECT_THAT([&] { bundle.LoadObjects(); },
+                Throws<AssetError>(Property(&AssetError::what, HasSubstr("cannot use this component"))));
 }
 
 TEST_F(Bundles, RoomTypeModelsGetTheMaterialsTheyName) {

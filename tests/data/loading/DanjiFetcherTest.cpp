@@ -4,6 +4,7 @@
 #include "engine/assets/Json.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Base64.h"
 #include "framework/net/WebRequestException.h"
 #include "sample/service/SampleService.h"
 #include "tests/data/ComplexSession.h"
@@ -182,6 +183,24 @@ TEST_F(ComplexLoading, BadRepliesFailTheFetchSoThatItCanBeRetried) {
     EXPECT_THROW(Await(session->Load()), WebRequestException);
     service.Inject("/1002/dong", Fault::Status(503).Times(1));
     EXPECT_TRUE(Await(session->Load()));
+}
+
+TEST_F(ComplexLoading, OddButDecodableValuesDoNotFailTheFetch) {
+    service.Inject("/dong/1002101/ho",
+                   Fault::Edit([](Json& reply) { reply["data"]["building"]["hos"][0]["meta"]["층갯수"] = 250; }));
+    const auto withNaN = [](Json& reply) {
+        const float values[] = {1, 2, 3, NAN, 5, 6, 7, 8, 9, 10, 11, 12};
+        for (Json& facility : reply["data"])
+            for (const char* field : {"coordinatesBase64", "boundaryCoordinatesBase64"})
+                if (facility.contains(field))
+                    facility[field] = EncodeBase64({reinterpret_cast<const char*>(values), sizeof(values)});
+    };
+    service.Inject("2dfeature_json", Fault::Edit(withNaN));
+    service.Inject("3dfeature_json", Fault::Edit(withNaN));
+
+    ASSERT_TRUE(Launch("1002"));
+    EXPECT_FALSE(session->Complex().FacilityBuildingDataSet.empty());
+    TakeErrors();
 }
 
 TEST_F(ComplexLoading, SurroundingsThatDoNotDecodeAreLeftOutWhole) {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/geometry/Gltf.h"
 #include "tests/support/EngineTest.h"
 
 namespace plinth {
@@ -121,6 +122,95 @@ TEST_F(Animation, MistakesAreNamed) {
     Make(R"("states": {"a": {"length": 0, "ghost.scale": 2, "box.scale": 3}})");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ghost")));
     EXPECT_EQ(Scale(), 3);
+}
+
+TEST_F(Animation, TracksMoveAndTurnObjectsInSpaceAndHoldAtAPlayedTimeWhileStill) {
+    Animator& animator = Make(R"("speed": 0, "states": {"idle": {}, "scroll": {"length": 2, "ease": "linear",
+        "box.position": [[0, 0, 0], [2, 0, 4]], "frame.eulerAngles": {"0": [0, 0, 0], "2": [0, 90, 0]}}})");
+    const std::tuple<float, Vec3, float> cases[] = {{0.25f, {0.5f, 0, 1}, 22.5f}, {1, {2, 0, 4}, 90}, {0, {}, 0}};
+    for (auto [at, position, yaw] : cases) {
+        animator.Play("scroll", 0, at);
+        RunFrames(5);
+        EXPECT_EQ(box->LocalPosition(), position) << at;
+        EXPECT_NEAR(box->Parent()->LocalEulerAngles().y, yaw, 1e-3) << at;
+    }
+}
+
+/// An animator over a skeleton of one bone, whose clips carry it forward by 1 m a step: walking a step a second, and
+/// running two.
+class SkeletalAnimation : public Animation {
+protected:
+    SkeletalAnimation() {
+        Skeleton skeleton{.bones = {{.name = "hip"}}};
+        const auto stride = [](std::string name, float length, float metres) {
+            return SkeletalClip{
+                std::move(name), length, {{.times = {0, length}, .values = {Vec4(0), {0, 0, metres, 0}}}}};
+        };
+        skeleton.clips = {stride("Idle", 2, 0), stride("Walk", 1, 1), stride("Run", 0.5f, 1), stride("Talk", 0.5f, 0)};
+        Service<MemorySource>().files["leg.glb"] = WriteGlb({}, &skeleton);
+    }
+
+    Animator& MakeWalker() {
+        Animator& animator = Make(R"("skeleton": "leg.glb", "parameters": {"Speed": 0}, "states": {
+            "Idle": {"clip": "Idle", "loop": true, "when": "Speed < 0.1", "from": "Move"},
+            "Move": {"blend": "Speed", "loop": true, "when": "Speed > 0.1", "from": ["Idle", "Talk"], "motions": [
+                {"clip": "Idle"}, {"clip": "Walk", "at": 0.5, "events": {"0.25": "walk", "0.75": "walk"}},
+                {"clip": "Run", "at": 1, "events": {"0.2": "run"}}]},
+            "Talk": {"clip": "Talk", "from": "Idle", "next": "Idle"}})");
+        animator.StateMachine.OnEnd.Add(
+            [this](const auto& state) { heard.push_back("end " + std::string(state.name)); });
+        return animator;
+    }
+
+    static float Hip(const Animator& animator) { return animator.BoneMatrices()[0][3].z; }
+};
+
+TEST_F(SkeletalAnimation, AParameterBeyondABoundOrATriggerChangesState) {
+    Animator& animator = MakeWalker();
+    const std::pair<float, const char*> speeds[] = {
+        {0.05f, "Idle"}, {0.1f, "Idle"}, {0.2f, "Move"}, {0.1f, "Move"}, {0.09f, "Idle"}};
+    for (auto [speed, state] : speeds) {
+        animator.SetFloat("Speed", speed);
+        RunFrames();
+        EXPECT_TRUE(animator.IsIn(state)) << speed;
+    }
+
+    heard.clear();
+    animator.SetTrigger("Talk");
+    RunSeconds(1);
+    EXPECT_THAT(heard, ElementsAre("-Idle", "+Talk", "end Talk", "-Talk", "+Idle"));
+}
+
+TEST_F(SkeletalAnimation, MovingClipsKeepInStepWithTheSpeedAndRaiseTheirEventsOncePerStep) {
+    const std::tuple<float, double, std::vector<std::string>> cases[] = {
+        {0.5f, 2, std::vector<std::string>(4, "walk")},
+        {0.4f, 5, std::vector<std::string>(8, "walk")},
+        {1, 2, std::vector<std::string>(4, "run")},
+        {0.75f, 2.4, std::vector<std::string>(4, "run")},
+    };
+    for (const auto& [speed, seconds, events] : cases) {
+        Animator& animator = MakeWalker();
+        animator.SetFloat("Speed", speed);
+        RunSeconds(seconds);
+        std::erase_if(heard, [](const std::string& text) { return text.starts_with('+') || text.starts_with('-'); });
+        EXPECT_EQ(heard, events) << speed;
+        heard.clear();
+        DestroyImmediate(animator.Object());
+    }
+}
+
+TEST_F(SkeletalAnimation, APlayedTimeHoldsTheBonesWhileTheSpeedIsNought) {
+    Animator& animator = MakeWalker();
+    animator.speed = 0;
+    animator.SetFloat("Speed", 1);
+    animator.Play("Move", -1, 0.5f);
+    RunFrames(10);
+    EXPECT_TRUE(animator.IsIn("Move"));
+    EXPECT_FLOAT_EQ(Hip(animator), 0.5f);
+
+    animator.speed = 1;
+    RunSeconds(0.1);
+    EXPECT_NEAR(Hip(animator), 0.7f, 1e-4);
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST(Gltf, RefusesDamagedAndHostileFiles) {
 struct Leg {
     Leg() {
         skeleton->bones = {{"hip", -1, {}}, {"knee", 0, {.position = {0, 0, 1}}}};
-        const auto skin = std::make_shared<Skin>(Skin{{0, 1}, {Mat4(1), glm::translate(Mat4(1), Vec3(0, 0, -1))}});
+        const auto skin =
+            std::make_shared<Skin>(Skin{{0, 1}, {"hip", "knee"}, {Mat4(1), glm::translate(Mat4(1), Vec3(0, 0, -1))}});
 
         mesh->name = "leg";
         mesh->SetSkin(skin,
@@ -128,6 +129,7 @@ TEST(Gltf, ReadsBackSkinsAndClips) {
     EXPECT_EQ(mesh.Weights(), leg.mesh->Weights());
     ASSERT_TRUE(mesh.GetSkin());
     EXPECT_EQ(mesh.GetSkin()->bones, leg.mesh->GetSkin()->bones);
+    EXPECT_EQ(mesh.GetSkin()->names, leg.mesh->GetSkin()->names);
 
     const Skeleton& skeleton = *read.skeleton;
     ASSERT_EQ(skeleton.bones.size(), 2u);

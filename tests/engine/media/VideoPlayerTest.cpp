@@ -26,6 +26,7 @@ struct Video : EngineTest {
                   Reply{.body = GreySteps(), .contentType = "video/x-raw", .headers = {{"Accept-Ranges", "bytes"}}});
         player.url = server.Url("/steps");
         player.ended.Add([this] { ends++; });
+        player.started.Add([this] { starts.push_back(player.Position()); });
         player.failed.Add([this](const std::string& reason) { failures.push_back(reason); });
     }
 
@@ -34,6 +35,8 @@ struct Video : EngineTest {
     LoopbackServer server;
     VideoPlayer& player = SceneObject::Create("Video").AddComponent<VideoPlayer>();
     int ends = 0;
+    /// Where the video was each time it started.
+    std::vector<double> starts;
     std::vector<std::string> failures;
 };
 
@@ -51,6 +54,34 @@ TEST_F(Video, ShowsEveryPictureInTurnAndStopsOnTheLast) {
     EXPECT_EQ(std::ssize(seen), Pictures);
     EXPECT_EQ(Shown(), Pictures - 1);
     EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(Video, IsPreparedBeforeItPlaysAndSaysWhenItStarts) {
+    EXPECT_EQ(player.State(), VideoState::Idle);
+    player.Prepare();
+    EXPECT_EQ(player.State(), VideoState::Preparing);
+    RunUntil([&] { return player.State() != VideoState::Preparing; });
+    RunSeconds(0.5);
+    EXPECT_EQ(player.State(), VideoState::Prepared);
+    EXPECT_THAT(starts, testing::IsEmpty());
+
+    player.Play();
+    RunUntil([&] { return !starts.empty(); });
+    EXPECT_EQ(player.State(), VideoState::Playing);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_LT(starts[0], 0.05) << "from the start";
+
+    RunSeconds(0.3);
+    player.Pause();
+    RunFrames();
+    EXPECT_EQ(player.State(), VideoState::Prepared);
+    player.Play();
+    RunUntil([&] { return ends == 1; });
+    RunFrames();
+    EXPECT_EQ(player.State(), VideoState::Prepared) << "it stands at its end";
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_GT(starts[1], 0.25);
+    EXPECT_TRUE(player.Error().empty());
 }
 
 TEST_F(Video, LoopsPausesAndSeeks) {
@@ -82,8 +113,13 @@ TEST_F(Video, WhatCannotBePlayedFailsOnce) {
         RunUntil([&] { return !failures.empty(); });
         RunFrames(3);
         EXPECT_EQ(std::exchange(failures, {}).size(), 1u) << url;
-        EXPECT_FALSE(player.IsPlaying());
+        EXPECT_EQ(player.State(), VideoState::Failed) << url;
+        EXPECT_FALSE(player.Error().empty());
     }
+    EXPECT_THAT(starts, testing::IsEmpty());
+
+    player.Prepare();
+    EXPECT_EQ(player.State(), VideoState::Preparing) << "it tries again";
 }
 
 TEST_F(Video, CanBeDestroyedWhileTheServerStalls) {

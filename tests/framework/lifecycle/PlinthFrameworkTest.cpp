@@ -14,6 +14,7 @@
 #include "framework/lifecycle/SceneNames.h"
 #include "framework/messaging/FrameworkMessages.h"
 #include "framework/messaging/HostMessageManager.h"
+#include "framework/net/WebRequestException.h"
 #include "tests/framework/FrameworkTest.h"
 
 namespace plinth {
@@ -147,9 +148,18 @@ TEST_F(PlinthFrameworkTest, AFailedFetchWaitsForTheUser) {
     EXPECT_TRUE(framework->IsInitialized());
 }
 
-TEST_F(PlinthFrameworkTest, AnExceptionInStartUpOffersRetryAndExit) {
+TEST_F(PlinthFrameworkTest, AFaultInStartUpOffersOnlyTheWayOut) {
     b.planted["Process"] = Throw;
     StartUp();
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_TRUE(screens.errorExit);
+    EXPECT_FALSE(screens.retry);
+}
+
+TEST_F(PlinthFrameworkTest, AFailedTransferInStartUpOffersRetryAndExit) {
+    b.planted["Process"] = [] { throw WebRequestException(0, "Couldn't connect to server"); };
+    StartUp();
+    EXPECT_FALSE(screens.errorExit);
     EXPECT_THAT(TakeErrors(), SizeIs(1));
     ASSERT_TRUE(screens.retry);
     EXPECT_FALSE(screens.retry->goAnyway);
@@ -219,20 +229,27 @@ TEST_F(PlinthFrameworkTest, AnAnalyticsFailureShowsExceptOnProd) {
     }
 }
 
-TEST_F(FrameworkTest, ABundleSceneIsAnnouncedAfterTheMinimumTime) {
+TEST_F(FrameworkTest, ABundleSceneIsInstalledAndAnnouncedAfterTheMinimumTime) {
     int announced = 0;
     Dispatcher::Get<MessageAssetBundleLoadSceneCompleted>().Add([&] { ++announced; });
     AssetBundle bundle(WriteArchive({{"manifest.json", BundleManifest{.scenes = {"house.json"}}.ToJson()},
                                      {"house.json", R"({"children": [{"name": "Door"}]})"}}));
-    PlinthSceneManager loader({.minLoadingTime = 2});
+    std::vector<std::string> installed, failed;
+    PlinthSceneManager loader({.minLoadingTime = 2}, [&](Scene& scene) {
+        installed.push_back(scene.Container().Child(0).Name());
+        return nullptr;
+    });
+    loader.failed.Add([&](const std::string& scene, const std::string&) { failed.push_back(scene); });
     loader.LoadSceneFromAssetBundle(bundle, "house");
     loader.LoadSceneFromAssetBundle(bundle, "unknown");
 
     RunSeconds(1.9);
     EXPECT_TRUE(Service<Scenes>().Find("Door"));
+    EXPECT_THAT(installed, ElementsAre("Door"));
     EXPECT_EQ(announced, 0);
     RunSeconds(0.2);
     EXPECT_EQ(announced, 1);
+    EXPECT_THAT(failed, ElementsAre("unknown"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unknown")));
 }
 

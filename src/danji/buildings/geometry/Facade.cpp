@@ -2,6 +2,7 @@
 
 #include "danji/buildings/geometry/TriangleList.h"
 #include "danji/environment/UVHelper.h"
+#include "engine/math/Rotation.h"
 #include "framework/util/VectorExt.h"
 
 #include <algorithm>
@@ -26,12 +27,13 @@ std::vector<Vec2> FacadeUvs(const Facade& facade) {
 
 }  // namespace
 
-Facade BuildFacade(const DanjiDongData& dong, const DanjiDongHoData& units) {
+Facade BuildFacade(const DanjiDongData& dong, const DanjiDongHoData& units, const RoomTypeWindows& windows) {
     Facade facade{.floorHeight = FloorHeightOf(units.building)};
     std::vector<Vec3> points;
     for (const DanjiRoomTypeData& type : dong.roomTypes) {
         const int id = type.meta.룸타입id;
-        const std::vector<Vec3> directions = LivingRoomDirections(units, id);
+        const std::vector<Vec3> directions =
+            LivingRoomDirections(units, id, windows ? windows(id) : std::vector<WindowPoint>());
         for (const Polygon& polygon : type.Coordinates) {
             const auto triangles = WholeTriangles(polygon);
             const bool isRoof = id != 0 && &polygon == &type.Coordinates.front();
@@ -97,22 +99,41 @@ std::vector<Vec3> BoundPointsOf(const DanjiBuildingData& building, float groundH
     return points;
 }
 
-std::vector<Vec3> LivingRoomDirections(const DanjiDongHoData& units, int roomTypeId) {
+std::vector<Vec3> LivingRoomDirections(const DanjiDongHoData& units, int roomTypeId,
+                                       std::span<const WindowPoint> windows) {
     std::vector<const DanjiHoData*> ofType;
     for (const DanjiHoData& ho : units.building.hos) {
         if (ho.meta.룸타입id == roomTypeId)
             ofType.push_back(&ho);
     }
 
-    // No interior has been loaded yet, so a plan's own forward stands in for its living room's window.
-    std::vector<Vec3> directions;
+    std::vector<Vec3> outward;
+    for (const WindowPoint& window : windows)
+        if (window.IsLivingRoom)
+            outward.push_back(window.OutDir());
+    if (outward.empty())
+        outward.push_back(axis::Forward);
+
+    struct Turn {
+        float angle;
+        Vec3 scale;
+        bool operator==(const Turn&) const = default;
+    };
+    std::vector<Turn> turns;
     const HoIndex index(units.building);
     for (const DanjiHoTransformData* placement : DanjiHoTransformData::Match(units.transforms, ofType)) {
         const DanjiHoData* ho = Approximately(placement->Angle, AngleFromFacing) ? index.FindHo(*placement) : nullptr;
-        const Vec3 direction = AngleToDirection(ho ? ho->meta.향 : placement->Angle) * (placement->FlipZ ? -1.f : 1.f);
-        if (std::ranges::find(directions, direction) == directions.end())
-            directions.push_back(direction);
+        // The last living room decides, as a plan is turned once however many it has.
+        const float angle = ho ? ho->meta.향 - SignedAngle(axis::Forward, outward.back(), axis::Up) : placement->Angle;
+        const Turn turn{angle, {placement->FlipX ? -1.f : 1.f, 1, placement->FlipZ ? -1.f : 1.f}};
+        if (std::ranges::find(turns, turn) == turns.end())
+            turns.push_back(turn);
     }
+
+    std::vector<Vec3> directions;
+    for (const Turn& turn : turns)
+        for (const Vec3& direction : outward)
+            directions.push_back(Euler(0, turn.angle, 0) * (direction * turn.scale));
     return directions;
 }
 

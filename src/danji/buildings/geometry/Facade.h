@@ -2,7 +2,10 @@
 
 #include "data/records/DanjiDongData.h"
 #include "data/records/DanjiDongHoData.h"
+#include "data/records/WindowPoint.h"
 #include "engine/geometry/Mesh.h"
+
+#include <functional>
 
 namespace plinth::danji {
 
@@ -30,7 +33,10 @@ struct Facade {
     float floorHeight = 0;
 };
 
-Facade BuildFacade(const DanjiDongData& dong, const DanjiDongHoData& units);
+/// The window points of a room type's interior, in the plan's own coordinates; empty when none is known.
+using RoomTypeWindows = std::function<std::vector<WindowPoint>(int roomTypeId)>;
+
+Facade BuildFacade(const DanjiDongData& dong, const DanjiDongHoData& units, const RoomTypeWindows& windows = {});
 
 /// The facade pushed a little outwards, with a texture's height to each floor. Vertices keep their order; the first
 /// sub-mesh has the walls and the second the roofs.
@@ -42,7 +48,9 @@ float FloorHeightOf(const DanjiBuildingData& building);
 float BottomHeightOf(const DanjiBuildingData& building);
 /// The corners on which the building stands, at its ground height.
 std::vector<Vec3> BoundPointsOf(const DanjiBuildingData& building, float groundHeight);
-/// The distinct ways in which the plan of a room type is turned in the building.
-std::vector<Vec3> LivingRoomDirections(const DanjiDongHoData& units, int roomTypeId);
+/// Where the living rooms of a room type look out in the building: each living-room window of its plan, turned and
+/// mirrored as each distinct placement turns it. A plan without one looks out along its own forward.
+std::vector<Vec3> LivingRoomDirections(const DanjiDongHoData& units, int roomTypeId,
+                                       std::span<const WindowPoint> windows);
 
 }  // namespace plinth::danji

@@ -197,8 +197,14 @@ void DanjiHoRenderer::Uncheck() {
 void DanjiHoRenderer::UpdateHoColor() {
     const int roomType = Data().meta.룸타입id;
     const bool enabled = FindEnabledRoomType(roomType) && !Data().IsLeaseCondition();
-    const Color color = enabled ? DanjiRoomTypeHelper::ColorOf(roomType) : colors::White;
-    normalMaterial->SetColor(color.WithAlpha(HoPolygonAlpha));
+    const auto& colours = DanjiRoomTypeHelper::Colors();
+    const auto found = colours.find(roomType);
+    if (!enabled)
+        normalMaterial->SetColor(colors::White.WithAlpha(HoPolygonAlpha));
+    else if (found != colours.end())
+        normalMaterial->SetColor(found->second.WithAlpha(HoPolygonAlpha));
+    else
+        normalMaterial->SetColor(AssetsOf(*services).NormalHoMaterial->GetColor());
     meshRenderer->SetMaterial(normalMaterial);
 }
 

@@ -42,6 +42,15 @@ void DanjiItemHoRenderer::End() {
     EndPanel();
 }
 
+void DanjiItemHoRenderer::Do(DanjiCameraState state) {
+    if (!meshRenderer || state != DanjiCameraState::DanjiView)
+        return;
+    const Bounds view = services->camera->GetViewBounds();
+    const float height = Center().y, reach = view.Extents().y;
+    meshRenderer->SetEnabled((height > view.Center().y - reach && height < view.Center().y + reach) ||
+                             services->camera->IsStateChanging());
+}
+
 void DanjiItemHoRenderer::SetEnable(bool value) {
     enable = value;
     UpdateVisibility();

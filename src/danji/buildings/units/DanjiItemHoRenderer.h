@@ -1,6 +1,7 @@
 #pragma once
 
 #include "danji/buildings/units/IHoRenderer.h"
+#include "danji/camera/DanjiCameraState.h"
 
 namespace plinth::inline data {
 struct RoomTypeData;
@@ -16,6 +17,8 @@ public:
                                        Listings itemDatas);
 
     void End();
+    /// In the complex view, shows the mark only near the height that the camera looks at.
+    void Do(DanjiCameraState state);
 
     /// False hides it whatever the filters say.
     void SetEnable(bool value);

@@ -3,6 +3,7 @@
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
 #include "danji/interior/DanjiHoModel.h"
+#include "danji/interior/LevelPlacement.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "danji/scene/ListingDetails.h"
@@ -124,7 +125,7 @@ void HoDetailUI::CreateFloorToggles() {
 
     const int shown = LevelWithWindows(Opening().WindowPoints, previousHoId == meta.ho_id ? previousFloorIndex : 0);
     ho.ShowModelByFloorIndex(shown, true);
-    for (int level = meta.층갯수 - 1; level >= 0; --level) {
+    for (int level = LevelCount(meta) - 1; level >= 0; --level) {
         auto& entry = UICollection().Attach<DuplexEntry>(duplex);
         entry.SetData(level, level == shown);
         entry.OnToggled().Add(this, [this, level](bool on) {

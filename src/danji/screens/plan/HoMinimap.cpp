@@ -5,6 +5,7 @@
 #include "danji/interior/DanjiHoModel.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
+#include "danji/scene/Messages.h"
 #include "danji/screens/plan/DuplexEntry.h"
 #include "danji/screens/plan/PlanGeometry.h"
 #include "engine/assets/AssetSource.h"
@@ -69,6 +70,20 @@ void HoMinimap::LateUpdate() {
     const Vec2 share = projector->WorldToViewport(camera.Position());
     marker->SetAnchoredPosition((share - 0.5f) * picture->Transform().Size());
     marker->Object().SetLocalEulerAngles({0, 0, HeadingOnPlan(camera.Forward())});
+}
+
+void HoMinimap::OnEnable() {
+    Dispatcher::Get<MessageDanjiHoModelInteriorActiveWithRoof>().AddOnce(this, &HoMinimap::OnInteriorShown);
+}
+
+void HoMinimap::OnDisable() {
+    Dispatcher::Get<MessageDanjiHoModelInteriorActiveWithRoof>().RemoveAll(this);
+}
+
+// Without its roof the interior is seen from above, so the plan follows it; a picture still to be taken goes first.
+void HoMinimap::OnInteriorShown(bool active, bool roofActive) {
+    if (projector)
+        projector->Object().SetActive((active && !roofActive) || !captured);
 }
 
 void HoMinimap::Init() {

@@ -26,7 +26,10 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
+    void OnInteriorShown(bool active, bool roofActive);
     void OnDestroy() override { Release(); }
 
     void Init();
@@ -38,7 +41,7 @@ private:
     Ref<RawImage> picture;
     Ref<Text> floor;
     Ref<Camera> projector;
-    bool captured = false;
+    bool captured = true;
     TaskScope capture;
 };
 

@@ -30,10 +30,16 @@ void DanjiTimeController::Initialize() {
         seasonButtons[season] = Object().Require(SeasonButtons[season]);
         AddButtonClickEvent(SeasonButtons[season], [this] { OnClickDateButton(); });
     }
+}
 
-    // Also while it is closed: a clock that was left at night must not darken the other views, which cannot set it.
-    Dispatcher::Get<MessageChangeCameraBeginState>().Add(this, &DanjiTimeController::OnChangeCameraBeginState);
-    Dispatcher::Get<MessageChangeCameraState>().Add(this, &DanjiTimeController::OnChangeCameraState);
+void DanjiTimeController::OnEnable() {
+    Dispatcher::Get<MessageChangeCameraBeginState>().AddOnce(this, &DanjiTimeController::OnChangeCameraBeginState);
+    Dispatcher::Get<MessageChangeCameraState>().AddOnce(this, &DanjiTimeController::OnChangeCameraState);
+}
+
+void DanjiTimeController::OnDisable() {
+    Dispatcher::Get<MessageChangeCameraBeginState>().RemoveAll(this);
+    Dispatcher::Get<MessageChangeCameraState>().RemoveAll(this);
 }
 
 void DanjiTimeController::Begin(const UIParam& param) {

@@ -25,6 +25,8 @@ public:
     std::string_view FullThrottle() const override { return isTimePlaying ? "DanjiTimeController:Playing" : ""; }
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void SetPlaying(bool playing);
     void OnClickDateButton();
     void ShowClock();

@@ -22,7 +22,7 @@ struct DrawStats {
 };
 
 /// The uniform blocks that shaders may declare, under these names.
-enum class UniformBlock { Frame, Lights };
+enum class UniformBlock { Frame, Lights, Skin };
 
 /// `Mark` tags the pixels that are drawn, and `Marked` skips others before they are shaded. Now and then it lets an
 /// older tag through, so it serves speed and never correctness.
@@ -120,7 +120,7 @@ private:
     Texture white;
     GlObject emptyVertexArray;
     GlObject instanceBuffer;
-    std::array<GlObject, 2> blocks;
+    std::array<GlObject, 3> blocks;
 
     bool software = false;
     std::size_t unflushedWork = 0;

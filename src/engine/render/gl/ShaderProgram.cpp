@@ -11,8 +11,8 @@ namespace plinth::inline engine {
 namespace {
 
 constexpr GLsizei MaxLogLength = 4096;
-constexpr std::pair<const char*, UniformBlock> Blocks[] = {{"Frame", UniformBlock::Frame},
-                                                           {"Lights", UniformBlock::Lights}};
+constexpr std::pair<const char*, UniformBlock> Blocks[] = {
+    {"Frame", UniformBlock::Frame}, {"Lights", UniformBlock::Lights}, {"Skin", UniformBlock::Skin}};
 
 std::string Preamble(GLenum stage, std::span<const std::string> keywords) {
     std::string text = "#version 300 es\n"

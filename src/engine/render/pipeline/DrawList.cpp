@@ -26,6 +26,7 @@ void ForEachSubMesh(const SceneEntry& entry, Visit visit) {
                            .firstIndex = std::uint32_t(subMesh.indexStart),
                            .indexCount = std::uint32_t(subMesh.indexCount),
                            .mirrored = entry.pose->mirrored,
+                           .joints = entry.pose->joints,
                            .queue = materials[i]->queue});
         }
     }

@@ -29,6 +29,8 @@ struct DrawItem {
     /// Of `ShaderOption`.
     std::uint32_t options = 0;
     bool mirrored = false;
+    /// Of a skinned mesh: see `Renderer::Pose`.
+    std::span<const Vec4> joints;
 
     Drawable* drawable = nullptr;
     int queue = 0;
@@ -40,7 +42,8 @@ struct DrawItem {
     /// Whether both can be instances of one draw.
     bool Matches(const DrawItem& other) const {
         return !drawable && mesh == other.mesh && material == other.material && firstIndex == other.firstIndex &&
-               indexCount == other.indexCount && options == other.options && mirrored == other.mirrored;
+               indexCount == other.indexCount && options == other.options && mirrored == other.mirrored &&
+               joints.data() == other.joints.data();
     }
 };
 

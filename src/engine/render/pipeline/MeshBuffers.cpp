@@ -22,6 +22,21 @@ constexpr VertexAttribute Layout[] = {
     {3, 4, offsetof(Vertex, color), VertexAttribute::Type::NormalizedByte},
 };
 
+/// What a skinned mesh adds: the joints as floats, which every GPU can read as they are.
+struct SkinnedVertex : Vertex {
+    Vec4 joints{0};
+    Vec4 weights{0};
+};
+
+constexpr VertexAttribute SkinnedLayout[] = {
+    {0, 3, offsetof(SkinnedVertex, position)},
+    {1, 3, offsetof(SkinnedVertex, normal)},
+    {2, 2, offsetof(SkinnedVertex, uv)},
+    {3, 4, offsetof(SkinnedVertex, color), VertexAttribute::Type::NormalizedByte},
+    {7, 4, offsetof(SkinnedVertex, joints)},
+    {8, 4, offsetof(SkinnedVertex, weights)},
+};
+
 struct MeshBuffers : MeshCache {
     GeometryBuffer buffer;
     std::uint64_t version = 0;
@@ -48,7 +63,18 @@ std::vector<Vertex> Interleave(const Mesh& mesh) {
 const GeometryBuffer& BuffersOf(const Mesh& mesh, Gpu& gpu) {
     MeshBuffers& cache = mesh.Cache<MeshBuffers>();
     if (!cache.buffer || cache.version != mesh.Version()) {
-        gpu.Upload(cache.buffer, Layout, Interleave(mesh), mesh.Triangles());
+        if (mesh.Weights().empty()) {
+            gpu.Upload(cache.buffer, Layout, Interleave(mesh), mesh.Triangles());
+        } else {
+            const std::vector<Vertex> rigid = Interleave(mesh);
+            std::vector<SkinnedVertex> vertices(rigid.size());
+            for (std::size_t i = 0; i < vertices.size(); ++i) {
+                const JointWeights& bound = mesh.Weights()[i];
+                vertices[i] = {rigid[i], Vec4(bound.joints[0], bound.joints[1], bound.joints[2], bound.joints[3]),
+                               bound.weights};
+            }
+            gpu.Upload(cache.buffer, SkinnedLayout, vertices, mesh.Triangles());
+        }
         cache.version = mesh.Version();
     }
     return cache.buffer;

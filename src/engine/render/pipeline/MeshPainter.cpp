@@ -13,14 +13,16 @@ constexpr std::pair<std::uint32_t, const char*> OptionMacros[] = {
     {ShaderOption::DepthOnly, "DEPTH_ONLY"},    {ShaderOption::NoDepthTest, "NO_DEPTH_TEST"},
     {ShaderOption::Opaque, "OPAQUE"},           {ShaderOption::VertexColors, "VERTEX_COLORS"},
     {ShaderOption::HasBaseMap, "HAS_BASE_MAP"}, {ShaderOption::PlanarReflection, "PLANAR_REFLECTION"},
+    {ShaderOption::Skinned, "SKINNED"},
 };
 
 /// The options that follow from the mesh and the material themselves.
 std::uint32_t OwnOptions(const DrawItem& item) {
+    const std::uint32_t skinned = item.joints.empty() ? 0 : ShaderOption::Skinned;
     if (!item.material)
-        return 0;
+        return skinned;
 
-    return (item.mesh->Colors().empty() ? 0 : ShaderOption::VertexColors) |
+    return skinned | (item.mesh->Colors().empty() ? 0 : ShaderOption::VertexColors) |
            (item.material->state.depthTest ? 0 : ShaderOption::NoDepthTest) |
            (item.material->state.blend == Blend::Opaque ? ShaderOption::Opaque : 0) |
            (item.material->FindTexture(property::BaseMap) ? ShaderOption::HasBaseMap : 0);
@@ -73,6 +75,8 @@ void MeshPainter::DrawBatch(const Batch& batch, std::uint32_t options, const Ren
         return;
 
     gpu.SetState(state, item.mirrored);
+    if (!item.joints.empty())
+        gpu.SetBlock(UniformBlock::Skin, std::as_bytes(item.joints));
     gpu.DrawInstances(BuffersOf(*item.mesh, gpu), item.firstIndex, item.indexCount, batch.first, batch.count);
 }
 

@@ -22,6 +22,7 @@ struct ShaderOption {
         HasBaseMap = 1 << 9,
         OneCascade = 1 << 10,
         PlanarReflection = 1 << 11,
+        Skinned = 1 << 12,
     };
 };
 

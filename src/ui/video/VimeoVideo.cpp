@@ -1,4 +1,4 @@
-#include "danji/launcher/video/VimeoVideo.h"
+#include "ui/video/VimeoVideo.h"
 
 #include "engine/assets/Json.h"
 #include "engine/assets/ParseJson.h"
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-namespace plinth::danji {
+namespace plinth::inline ui {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::string_view FindVideoId(std::string_view text) {
     return text.substr(0, text.find_first_not_of(Digits));
 }
 
-}  // namespace plinth::danji
+}  // namespace plinth::inline ui

@@ -1,4 +1,4 @@
-#include "danji/launcher/video/PlinthVimeoPlayer.h"
+#include "ui/video/PlinthVimeoPlayer.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/media/VideoPlayer.h"
@@ -6,7 +6,7 @@
 #include "engine/system/Settings.h"
 #include "framework/util/Text.h"
 
-namespace plinth::danji {
+namespace plinth::inline ui {
 
 void PlinthVimeoPlayer::Describe(Fields& fields) {
     fields("vimeoVideoId", vimeoVideoId);
@@ -81,4 +81,4 @@ bool PlinthVimeoPlayer::IsPlaying() const {
     return videoPlayer && videoPlayer->IsPlaying();
 }
 
-}  // namespace plinth::danji
+}  // namespace plinth::inline ui

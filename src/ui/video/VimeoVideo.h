@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace plinth::danji {
+namespace plinth::inline ui {
 
 /// What the video service tells of a video.
 struct VimeoVideo {
@@ -30,4 +30,4 @@ struct VimeoVideo {
 /// The digits of the video's id in a text that is an id or a video's address; empty when there are none.
 std::string_view FindVideoId(std::string_view text);
 
-}  // namespace plinth::danji
+}  // namespace plinth::inline ui

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace plinth::danji {
+namespace plinth::inline ui {
 
 /// One mode's tab of the standalone launcher.
 class IStandaloneUIHandler {
@@ -20,4 +20,4 @@ protected:
     ~IStandaloneUIHandler() = default;
 };
 
-}  // namespace plinth::danji
+}  // namespace plinth::inline ui

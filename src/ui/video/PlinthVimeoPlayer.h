@@ -1,14 +1,14 @@
 #pragma once
 
-#include "danji/launcher/video/VimeoVideo.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/video/VimeoVideo.h"
 
 namespace plinth::inline engine {
 class VideoPlayer;
 }
 
-namespace plinth::danji {
+namespace plinth::inline ui {
 
 /// Looks a video up at the video service and hands its file to a `VideoPlayer`. When it starts, it signs in with the
 /// setting "video.accessToken" and loads.
@@ -53,4 +53,4 @@ private:
     TaskHandle loading;
 };
 
-}  // namespace plinth::danji
+}  // namespace plinth::inline ui

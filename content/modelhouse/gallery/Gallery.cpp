@@ -1,0 +1,28 @@
+#include "content/modelhouse/gallery/Gallery.h"
+
+#include "engine/system/Files.h"
+
+namespace plinth::content::modelhouse {
+namespace {
+
+// What each writes, the scene's template includes. The walking characters join here as another group, and
+// scenes/101.json lists their templates as the children of "CharacterObjectsRoot".
+constexpr void (*Groups[])(BundleWriter&) = {AddTextures, AddArchitecture, AddFurnishings, AddComplexModel, AddDecor};
+
+}  // namespace
+
+tools::PackedBundle PackGallery(const std::filesystem::path& content) {
+    BundleWriter bundle;
+    bundle.AddFiles(tools::ReadFolder(content / "modelhouse/bundle"));
+    for (const char* material : SharedMaterials) {
+        const std::optional<std::string> bytes = ReadFile(content / "catalogue" / material);
+        if (!bytes)
+            throw std::runtime_error(fmt::format("cannot read the catalogue's {}", material));
+        bundle.AddFile(material, *bytes);
+    }
+    for (const auto add : Groups)
+        add(bundle);
+    return tools::Pack(bundle.Files());
+}
+
+}  // namespace plinth::content::modelhouse

@@ -1,0 +1,296 @@
+#include "modelhouse/core/ModelhouseManager.h"
+
+#include "engine/async/Waits.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Volume.h"
+#include "engine/render/VolumeProfile.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Preferences.h"
+#include "engine/system/Random.h"
+#include "engine/system/Settings.h"
+#include "engine/system/Time.h"
+#include "framework/diagnostics/AWSPinpointManager.h"
+#include "framework/diagnostics/DiagnosticManager.h"
+#include "framework/lifecycle/IFrameworkUI.h"
+#include "framework/lifecycle/PlinthDataProvider.h"
+#include "framework/lifecycle/PlinthSceneManager.h"
+#include "framework/messaging/FrameworkMessages.h"
+#include "framework/util/FrameTaskRunner.h"
+#include "framework/util/Text.h"
+#include "modelhouse/screens/ModelhouseMainUI.h"
+#include "modelhouse/walkthrough/ModelhouseNpc.h"
+#include "modelhouse/walkthrough/ModelhousePlayerController.h"
+#include "ui/core/IUICollection.h"
+#include "ui/helpers/UiState.h"
+
+namespace plinth::modelhouse {
+
+namespace {
+
+constexpr const char* IntroVideoPath = "/custom/loadingCloud.mp4";
+constexpr float IntroSettleSeconds = 1;
+constexpr float TourFadeSeconds = 1.5f;
+constexpr const char* PlayerPreference = "modelhouse_player";
+
+Ref<SceneObject> Find(std::string_view name) {
+    return Service<Scenes>().Find(name);
+}
+
+SceneObject& Require(std::string_view name) {
+    const Ref<SceneObject> found = Find(name);
+    if (!found)
+        throw MissingReference(fmt::format("The model house has no object \"{}\"", name));
+    return *found;
+}
+
+}  // namespace
+
+ModelhouseManager::ModelhouseManager(IUICollection& uiCollection, const PlinthDataProvider& dataProvider,
+                                     PlinthSceneManager& sceneManager, DiagnosticManager& diagnosticManager,
+                                     IFrameworkUI& frameworkUI, BundleSource bundle)
+    : uiCollection(uiCollection),
+      LaunchOptionsProvider(dataProvider),
+      sceneManager(sceneManager),
+      diagnosticManager(diagnosticManager),
+      frameworkUI(frameworkUI),
+      bundle(std::move(bundle)) {}
+
+ModelhouseManager::~ModelhouseManager() = default;
+
+const std::string& ModelhouseManager::ModelhouseId() const {
+    return LaunchOptionsProvider.Options().modelhouseId;
+}
+
+int ModelhouseManager::CampaignId() const {
+    return ParseNumber<std::int32_t>(LaunchOptionsProvider.Options().campaignId).value_or(0);
+}
+
+const std::string& ModelhouseManager::MktSource() const {
+    return LaunchOptionsProvider.Options().mktSource;
+}
+
+Ref<SceneObject> ModelhouseManager::Player() const {
+    return PlayerController ? PlayerController->GetPlayer() : nullptr;
+}
+
+Ref<SceneObject> ModelhouseManager::LoginCharacterPoint() const {
+    return Find("LoginCharacterPoint");
+}
+
+void ModelhouseManager::Initialize() {
+    modelhouseIntro = Require("[ModelhouseIntro]").Require<VideoPlayer>();
+    if (modelhouseIntro->url.empty())
+        modelhouseIntro->url = Settings::Current().Text("hosts.media") + IntroVideoPath;
+    modelhouseIntro->prepared.Add(this, [] { UiHelper::State().StartIntroVideo(); });
+
+    diagnosticManager.SetUserMetadata("mode", ToString(LaunchOptionsProvider.Options().mode));
+    diagnosticManager.SetUserMetadata("ModelhouseId", ModelhouseId());
+    mainUI = uiCollection.Open<ModelhouseMainUI>();
+}
+
+void ModelhouseManager::Begin() {
+    Dispatcher::Get<MessageAssetBundleLoadSceneCompleted>().Add(this, &ModelhouseManager::OnFinishLoad);
+    sceneManager.failed.Add(this, &ModelhouseManager::OnSceneLoadFailed);
+    VideoTask = FrameTaskRunner::CreateNew("[VideoTask]", true, {[this] { return PlayIntroThenLoad(); }});
+    VerifiedBegin = true;
+}
+
+void ModelhouseManager::FinalBegin() {
+    if (!VerifiedBegin)
+        return;
+    if (const Ref<SceneObject> cover = Find("LoadingScreen"))
+        cover->SetActive(false);
+    VerifiedFinalBegin = true;
+}
+
+Task<> ModelhouseManager::PlayIntroThenLoad() {
+    modelhouseIntro->failed.Add(this, &ModelhouseManager::OnIntroFailed);
+    modelhouseIntro->Play();
+    const Ref<VideoPlayer> intro = modelhouseIntro;
+    const double since = Time::Unscaled();
+    co_await WaitUntil([&] {
+        return !intro || intro->IsPlaying() || introFailed || Time::Unscaled() - since > IntroVideoPatienceSeconds;
+    });
+    if (!intro || !intro->IsPlaying())
+        GetLogger().WriteWarning("The intro video does not play; the model house goes on without it");
+    co_await Delay(IntroSettleSeconds);
+
+    WaitforLoadAssetTask =
+        FrameTaskRunner::CreateNew("[WaitForLoadFinish]", true, {[this] { return WaitForLoadFinish(); }});
+    if (AssetBundle* scenes = bundle())
+        sceneManager.LoadSceneFromAssetBundle(*scenes, ModelhouseId());
+    else
+        OnSceneLoadFailed(ModelhouseId(), "its bundle is not there");
+}
+
+Task<> ModelhouseManager::WaitForLoadFinish() {
+    loadingElasedTime = 0;
+    while (loadingElasedTime < MinimumLoadingSeconds || !isFinishLoad) {
+        loadingElasedTime += Time::Delta();
+        co_await NextFrame();
+    }
+    ModelhouseSceneSetup();
+}
+
+void ModelhouseManager::OnIntroFailed(const std::string& reason) {
+    GetLogger().WriteWarning("The intro video failed: {}", reason);
+    introFailed = true;
+}
+
+ScreenType ModelhouseManager::ScreenTypeOfControls() const {
+    return State == ModelhouseState::CharacterSelect ? ScreenType::PLINTH_SALE3DTOUR_CHARACTER_SELECT
+                                                     : ScreenType::PLINTH_SALE3DTOUR;
+}
+
+void ModelhouseManager::SetEnableDOF(bool enable) {
+    const Ref<SceneObject> volume = Find("GlobalVolume");
+    const Ref<Volume> component = volume ? volume->GetComponent<Volume>() : nullptr;
+    if (component && component->profile && component->profile->depthOfField)
+        component->profile->depthOfField->active = enable;
+}
+
+void ModelhouseManager::OnSceneLoadFailed(const std::string& scene, const std::string& reason) {
+    GetLogger().WriteError("The model house's scene \"{}\" did not load: {}", scene, reason);
+    frameworkUI.OpenErrorExit();
+}
+
+void ModelhouseManager::ModelhouseSceneSetup() {
+    if (const Ref<SceneObject> controller = Find("ModelhousePlayerController"))
+        PlayerController = controller->GetComponent<ModelhousePlayerController>();
+    Require("LightMappedPrefabs").SetActive(false);
+    Dispatcher::Get<MessageLoadingComplete>().Dispatch();
+
+    backgroundVimeo = Require("[BackgroundVimeo]").Require<VideoPlayer>();
+    MainCamera = Require("ModelhouseCameraController").Require<Camera>();
+
+    chracterObjectsRoot = Require("CharacterObjectsRoot");
+    characterObjects = chracterObjectsRoot->Children();
+    if (const Ref<SceneObject> spawnPoints = Find("NPCSpawnPoints"))
+        Npcs = spawnPoints->GetComponentsInChildren<ModelhouseNpc>();
+
+    globalVolume = Require("GlobalVolume").Require<Volume>();
+    globalVolume->SetEnabled(false);
+    if ((corvantaMetaObejct = Find("CorvantaMeta")))
+        corvantaMetaObejct->SetActive(false);
+
+    SetState(ModelhouseState::CharacterSelect);
+    RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR_MAIN,
+                {{"ad_name", "코르반타본동주상복합"}, {"ad_code", std::to_string(CampaignId())}});
+}
+
+void ModelhouseManager::SetState(ModelhouseState next) {
+    if (next == ModelhouseState::MetaMain) {
+        Preferences& preferences = Service<Preferences>();
+        const std::string name = preferences.GetString(PlayerPreference);
+        preferences.DeleteKey(PlayerPreference);
+
+        const auto chosen = std::ranges::find(characterObjects, name, &SceneObject::Name);
+        SceneObject& character = *(chosen == characterObjects.end() ? characterObjects.at(0) : *chosen);
+        PlayerController->SetPlayer(character);
+        const SceneObject& start = Require("PointRoot/StartCharacterPoint");
+        PlayerController->SetPlayerPosition(start.Position());
+        PlayerController->SetPlayerRotation(start.Rotation());
+    }
+    State = next;
+}
+
+void ModelhouseManager::StartTour() {
+    if (globalVolume)
+        globalVolume->SetEnabled(true);
+    if (corvantaMetaObejct)
+        corvantaMetaObejct->SetActive(true);
+    if (backgroundVimeo)
+        backgroundVimeo->Play();
+
+    SetState(ModelhouseState::MetaMain);
+    StandGuides();
+    for (const Ref<SceneObject>& character : chracterObjectsRoot->Children())
+        Destroy(character);
+    characterObjects.clear();
+
+    mainUI->ShowMain(true);
+    RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR, {{"ad_name", "코르반타하버뷰"}});
+    RunWhiteFade(false, TourFadeSeconds);
+}
+
+// Each guide is one of the characters not chosen, in random order; spawn points beyond them stay empty.
+void ModelhouseManager::StandGuides() {
+    std::vector<Ref<SceneObject>> others;
+    for (const Ref<SceneObject>& character : characterObjects)
+        if (character->Name() != PlayerController->ModelTemplateName())
+            others.push_back(character);
+    for (int i = int(others.size()) - 1; i > 0; --i)
+        std::swap(others[i], others[Random::Range(0, i + 1)]);
+
+    for (std::size_t i = 0; i < Npcs.size() && i < others.size(); ++i) {
+        ModelhouseNpc& npc = *Npcs[i];
+        SceneObject& guide = Instantiate(*others[i], npc.Object());
+        guide.SetName(others[i]->Name());
+        guide.SetLocalScale(Vec3(1));
+        guide.SetLocalPosition({});
+        guide.SetRotation(npc.lookTransform ? npc.lookTransform->Rotation() : npc.Object().Rotation());
+    }
+}
+
+void ModelhouseManager::RunWhiteFade(bool fadeOut, float duration, std::function<void()> onComplete) {
+    FrameTaskRunner::CreateNew(true, "[WhiteBGFade]", false,
+                               {[=, this] { return WhiteFade(fadeOut, duration, onComplete); }});
+}
+
+Task<> ModelhouseManager::WhiteFade(bool fadeOut, float duration, std::function<void()> onComplete) {
+    const Ref<CanvasGroup> fader = mainUI->WhiteFader;
+    const float start = fadeOut ? 0 : 1, finish = fadeOut ? 1 : 0;
+    fader->interactable = fader->blocksRaycasts = true;
+    fader->alpha = start;
+    for (float elapsed = 0; elapsed < duration;) {
+        elapsed += Time::Delta();
+        fader->alpha = start + (finish - start) * std::min(elapsed / duration, 1.f);
+        co_await NextFrame();
+    }
+    fader->alpha = finish;
+    if (onComplete)
+        onComplete();
+    if (fader)
+        fader->interactable = fader->blocksRaycasts = fadeOut;
+}
+
+void ModelhouseManager::RemoveLoadingVimeo() {
+    if (modelhouseIntro)
+        Destroy(modelhouseIntro->Object());
+    RemoveRunner(VideoTask, false);
+    RemoveRunner(WaitforLoadAssetTask, false);
+}
+
+void ModelhouseManager::RemoveRunner(Ref<FrameTaskRunner>& runner, bool stop) {
+    if (runner && stop)
+        runner->StopAll();
+    if (runner)
+        Destroy(runner->Object());
+    runner = nullptr;
+}
+
+void ModelhouseManager::End(bool) {
+    Dispatcher::Get<MessageAssetBundleLoadSceneCompleted>().Remove(this, &ModelhouseManager::OnFinishLoad);
+    sceneManager.failed.Remove(this, &ModelhouseManager::OnSceneLoadFailed);
+}
+
+void ModelhouseManager::FinalEnd(bool) {
+    diagnosticManager.SetUserMetadata("mode", "");
+    diagnosticManager.SetUserMetadata("ModelhouseId", "");
+}
+
+// No avatar exists when the user leaves from the character choice.
+void ModelhouseManager::Release(ReleaseReason) {
+    if (PlayerController)
+        PlayerController->End();
+    if (modelhouseIntro) {
+        modelhouseIntro->Stop();
+        Destroy(modelhouseIntro->Object());
+    }
+    RemoveRunner(VideoTask, true);
+    RemoveRunner(WaitforLoadAssetTask, true);
+}
+
+}  // namespace plinth::modelhouse

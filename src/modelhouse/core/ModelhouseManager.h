@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "framework/diagnostics/AnalyticsTypes.h"
+#include "framework/lifecycle/IManager.h"
+#include "modelhouse/core/ModelhouseTypes.h"
+
+#include <functional>
+#include <vector>
+
+namespace plinth::inline engine {
+class AssetBundle;
+class Camera;
+class SceneObject;
+class VideoPlayer;
+class Volume;
+}  // namespace plinth::inline engine
+
+namespace plinth::inline framework {
+class DiagnosticManager;
+class FrameTaskRunner;
+class IFrameworkUI;
+class PlinthDataProvider;
+class PlinthSceneManager;
+}  // namespace plinth::inline framework
+
+namespace plinth::inline ui {
+class IUICollection;
+}
+
+namespace plinth::modelhouse {
+
+class ModelhouseMainUI;
+class ModelhouseNpc;
+class ModelhousePlayerController;
+
+/// Runs the model house: waits for the intro video, adds the scene of the model house's bundle, sets it up from
+/// objects found by name, and starts the tour once a character has been chosen. Screens and scene components reach
+/// the scene's parts through it.
+class ModelhouseManager final : public IManager {
+public:
+    /// Gives the bundle that holds the scene, or null when there is none.
+    using BundleSource = std::function<AssetBundle*()>;
+
+    ModelhouseManager(IUICollection& uiCollection, const PlinthDataProvider& dataProvider,
+                      PlinthSceneManager& sceneManager, DiagnosticManager& diagnosticManager, IFrameworkUI& frameworkUI,
+                      BundleSource bundle);
+    ~ModelhouseManager() override;
+
+    /// The intro video may never play: after this, or at its error, the model house goes on without it.
+    static constexpr float IntroVideoPatienceSeconds = 8;
+    /// The cover stays at least this long once the scene has begun to load, however fast that is.
+    static constexpr float MinimumLoadingSeconds = 4;
+
+    void Initialize() override;
+    void Begin() override;
+    void FinalBegin() override;
+    bool IsVerified() const override { return VerifiedBegin && VerifiedFinalBegin; }
+    void End(bool forRelease) override;
+    void FinalEnd(bool forRelease) override;
+    void Release(ReleaseReason reason) override;
+
+    ModelhouseState state() const { return State; }
+    const std::string& ModelhouseId() const;
+    /// The launch option as a number; 0 when it is absent or no number.
+    int CampaignId() const;
+    const std::string& MktSource() const;
+    /// The avatar, once the tour has begun.
+    Ref<SceneObject> Player() const;
+    Ref<Camera> ModelhouseCamera() const { return MainCamera; }
+    /// Where the character choice shows its characters; looked up at each call.
+    Ref<SceneObject> LoginCharacterPoint() const;
+
+    /// The templates of the characters, in the scene's order; gone once the tour has begun.
+    std::vector<Ref<SceneObject>> characterObjects;
+
+    /// Fades the HUD's white layer in (`fadeOut`) and keeps it blocking input, or out and releases it.
+    void RunWhiteFade(bool fadeOut, float duration, std::function<void()> onComplete = {});
+    /// The intro video and the loading routines have done their work.
+    void RemoveLoadingVimeo();
+    /// Stands the chosen character at the start and the others at the guides' places.
+    void StartTour();
+
+    /// What the controls that both the character choice and the tour show report as their screen.
+    ScreenType ScreenTypeOfControls() const;
+    /// Switches the scene's depth of field, behind full-screen popups.
+    void SetEnableDOF(bool enable);
+
+private:
+    Task<> PlayIntroThenLoad();
+    Task<> WaitForLoadFinish();
+    void OnIntroFailed(const std::string& reason);
+    void OnFinishLoad() { isFinishLoad = true; }
+    void OnSceneLoadFailed(const std::string& scene, const std::string& reason);
+    void ModelhouseSceneSetup();
+    void SetState(ModelhouseState next);
+    void StandGuides();
+    Task<> WhiteFade(bool fadeOut, float duration, std::function<void()> onComplete);
+    void RemoveRunner(Ref<FrameTaskRunner>& runner, bool stop);
+
+    IUICollection& uiCollection;
+    const PlinthDataProvider& LaunchOptionsProvider;
+    PlinthSceneManager& sceneManager;
+    DiagnosticManager& diagnosticManager;
+    IFrameworkUI& frameworkUI;
+    BundleSource bundle;
+
+    ModelhouseState State = ModelhouseState::None;
+    bool VerifiedBegin = false, VerifiedFinalBegin = false;
+    bool introFailed = false;
+    bool isFinishLoad = false;
+    float loadingElasedTime = 0;
+
+    Ref<VideoPlayer> modelhouseIntro, backgroundVimeo;
+    Ref<ModelhouseMainUI> mainUI;
+    Ref<ModelhousePlayerController> PlayerController;
+    Ref<Camera> MainCamera;
+    std::vector<Ref<ModelhouseNpc>> Npcs;
+    Ref<SceneObject> chracterObjectsRoot, corvantaMetaObejct;
+    Ref<Volume> globalVolume;
+    Ref<FrameTaskRunner> VideoTask, WaitforLoadAssetTask;
+};
+
+}  // namespace plinth::modelhouse

@@ -1,0 +1,84 @@
+#include "modelhouse/screens/ModelhouseCloseUI.h"
+
+#include "engine/canvas/graphics/RawImage.h"
+#include "engine/render/Texture.h"
+#include "framework/diagnostics/AWSPinpointManager.h"
+#include "framework/lifecycle/IPlinthFramework.h"
+#include "framework/lifecycle/PlinthDataProvider.h"
+#include "framework/net/TextureDownload.h"
+#include "framework/net/WebRequestException.h"
+#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/core/ModelhouseMessages.h"
+
+namespace plinth::modelhouse {
+
+void ModelhouseCloseUI::Initialize() {
+    ScreenUI::Initialize();
+    AddButtonClickEvent("cancel_button", [this] { OnClickPopupCloseButton(); });
+    AddButtonClickEvent("exit_button", [this] { OnClickExitButton(); });
+    EventImage = Find<RawImage>("gift_event_image");
+}
+
+void ModelhouseCloseUI::OnClickCloseButton() {
+    OnClickPopupCloseButton();
+}
+
+void ModelhouseCloseUI::Begin(const UIParam& param) {
+    ScreenUI::Begin(param);
+    modelhouseManager->SetEnableDOF(true);
+    if (modelhouseManager->state() == ModelhouseState::MetaMain)
+        Dispatcher::Get<MessageUIHide>().Dispatch(true);
+
+    ImageLoadCancellationTokenSource.Cancel();
+    if (!EventImage->GetTexture()) {
+        EventImage->Object().SetActive(false);
+        ImageLoadCancellationTokenSource = {};
+        StartRoutine(LoadEventTexture(ImageLoadCancellationTokenSource.Token()));
+    }
+    Record(PinpointEventType::HS_SCREEN_VIEW);
+}
+
+void ModelhouseCloseUI::Close() {
+    ScreenUI::Close();
+    modelhouseManager->SetEnableDOF(false);
+    if (modelhouseManager->state() == ModelhouseState::MetaMain)
+        Dispatcher::Get<MessageUIHide>().Dispatch(false);
+}
+
+void ModelhouseCloseUI::OnClickExitButton() {
+    Record(PinpointEventType::HS_SCREEN_CLICK, "종료하기");
+    plinthFramework->Quit();
+}
+
+void ModelhouseCloseUI::OnClickPopupCloseButton() {
+    Record(PinpointEventType::HS_SCREEN_CLICK, "돌아가기");
+    Close();
+}
+
+void ModelhouseCloseUI::Record(PinpointEventType type, const char* buttonName) const {
+    EventAttributes attributes;
+    if (buttonName)
+        attributes.emplace_back("button_name", buttonName);
+    attributes.emplace_back("ad_name", "코르반타하버뷰");
+    attributes.emplace_back("dialog_name", "종료확인");
+    RecordEvent(type, modelhouseManager->ScreenTypeOfControls(), attributes);
+}
+
+Task<> ModelhouseCloseUI::LoadEventTexture(CancellationToken token) {
+    const std::string& endpoint = DataProvider().Stage().AssetBundleEndPoint;
+    if (!endpoint.empty()) {
+        std::optional<Image> picture;
+        try {
+            picture = co_await DownloadImage(endpoint + "/modelhouse/event_images/event_exit.png");
+        } catch (const WebRequestException& error) {
+            Logger("ModelhouseCloseUI").WriteWarning("No event picture: {}", error.what());
+        }
+        token.ThrowIfCancelled();
+        if (!picture)
+            co_return;
+        EventImage->SetTexture(std::make_shared<Texture>(std::move(*picture), Sampling{ImageWrap::Clamp}));
+    }
+    EventImage->Object().SetActive(true);
+}
+
+}  // namespace plinth::modelhouse

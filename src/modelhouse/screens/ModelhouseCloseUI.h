@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/async/Cancellation.h"
+#include "framework/diagnostics/AnalyticsTypes.h"
+#include "ui/core/ScreenUI.h"
+
+namespace plinth::inline engine {
+class RawImage;
+}
+
+namespace plinth::inline framework {
+class IPlinthFramework;
+}
+
+namespace plinth::modelhouse {
+
+class ModelhouseManager;
+
+/// Asks whether to leave the model house, under the campaign's event picture.
+class ModelhouseCloseUI : public ScreenUI, public IBackButtonEventReceiver {
+public:
+    void Construct(IPlinthFramework& framework, ModelhouseManager& manager) {
+        plinthFramework = &framework;
+        modelhouseManager = &manager;
+    }
+
+    void Initialize() override;
+    void Begin(const UIParam& param) override;
+    /// Plays the click itself, so the cancel button clicks twice.
+    void Close() override;
+    void OnBackButtonEventReceived() override { Close(); }
+    /// A "Close" button does what the cancel button does.
+    void OnClickCloseButton() override;
+
+private:
+    void OnClickExitButton();
+    void OnClickPopupCloseButton();
+    void Record(PinpointEventType type, const char* buttonName = nullptr) const;
+    /// The picture is kept for later openings; one that cannot be had is tried again at the next.
+    Task<> LoadEventTexture(CancellationToken token);
+
+    Ref<RawImage> EventImage;
+    CancellationSource ImageLoadCancellationTokenSource;
+    IPlinthFramework* plinthFramework = nullptr;
+    ModelhouseManager* modelhouseManager = nullptr;
+};
+
+}  // namespace plinth::modelhouse

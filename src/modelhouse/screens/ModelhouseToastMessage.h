@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/popups/Toast.h"
+
+namespace plinth::inline engine {
+struct Touch;
+}
+
+namespace plinth::inline framework {
+class IInputManager;
+}
+
+namespace plinth::modelhouse {
+
+/// A short notice with a title; a finger that moves across the screen ends it early.
+class ModelhouseToastMessage : public Toast {
+public:
+    /// An empty text leaves the template's.
+    struct ModelhouseToastMessageUIParam {
+        std::string Title;
+        std::string Message;
+    };
+
+    static ModelhouseToastMessageUIParam CreateUiParam(std::string title, std::string message) {
+        return {std::move(title), std::move(message)};
+    }
+
+    void Construct(IInputManager& input) { inputManager = &input; }
+    void Begin(const UIParam& param) override;
+    void Close() override;
+
+private:
+    void OnTouch(const Touch& touch);
+
+    Vec2 TouchDownPosition;
+    IInputManager* inputManager = nullptr;
+    bool isHiding = false;
+};
+
+}  // namespace plinth::modelhouse

@@ -1,0 +1,41 @@
+#include "tests/scenarios/Viewer.h"
+
+namespace plinth {
+
+namespace {
+
+using namespace testing;
+
+class Modelhouse : public Viewer {
+protected:
+    void Open(std::string id) {
+        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", std::move(id)}, {"campaign_id", "5001"}}});
+    }
+};
+
+}  // namespace
+
+TEST_F(Modelhouse, OneThatCannotBeHadEndsOnAScreenWithAWayOut) {
+    for (const char* id : {"../1", "1?x", "999"}) {
+        Open(id);
+        WaitText("모델하우스를 열 수 없어요");
+        TapText("종료");
+        EXPECT_EQ(WaitExit(), 0) << id;
+    }
+    std::vector<std::string> asked;
+    for (const sample::Request& request : service.Requests())
+        if (request.target.find("modelhouse") != std::string::npos)
+            asked.push_back(request.target);
+    EXPECT_THAT(asked, AllOf(Not(IsEmpty()), Each(HasSubstr("/modelhouse/999"))));
+}
+
+TEST_F(Modelhouse, TheLauncherHasItsTab) {
+    Launch({.mode = "None"});
+    TapText("Modelhouse");
+    TapObject("ModelhouseIdInput");
+    Type("999");
+    TapText("시작");
+    WaitText("모델하우스를 열 수 없어요");
+}
+
+}  // namespace plinth
