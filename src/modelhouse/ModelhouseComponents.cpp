@@ -1,15 +1,18 @@
 #include "modelhouse/ModelhouseComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseLoading.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
+#include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 
 namespace plinth::modelhouse {
 
 void RegisterModelhouseComponents() {
-    RegisterComponents<ModelhouseLoading, StandaloneUIModelhouseHandler>();
+    RegisterComponents<ModelhouseAudioController, ModelhouseLoading, StandaloneUIModelhouseHandler>();
+    RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController>();
 }
 

@@ -8,9 +8,13 @@ using namespace testing;
 
 class Modelhouse : public Viewer {
 protected:
-    void Open(std::string id) {
+    void Open(std::string id = "101") {
         Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", std::move(id)}, {"campaign_id", "5001"}}});
     }
+
+    void WaitFor(std::string_view state) { Drive().WaitState(state); }
+    void Back() { Drive().PressKey("Escape"); }
+    long Count(std::string_view heard) { return std::ranges::count(Heard(), heard); }
 };
 
 }  // namespace
@@ -27,6 +31,22 @@ TEST_F(Modelhouse, OneThatCannotBeHadEndsOnAScreenWithAWayOut) {
         if (request.target.find("modelhouse") != std::string::npos)
             asked.push_back(request.target);
     EXPECT_THAT(asked, AllOf(Not(IsEmpty()), Each(HasSubstr("/modelhouse/999"))));
+}
+
+TEST_F(Modelhouse, LeavingFromTheCharacterChoiceIsCleanAndItOpensAgain) {
+    Open();
+    WaitFor("CharacterSelect");
+    WaitText("입장하기");
+    Back();
+    TapText("돌아가기");
+    Back();
+    TapText("종료하기");
+    EXPECT_EQ(WaitExit(), 0);
+    EXPECT_EQ(Count("will-unload"), 1);
+
+    Open();
+    WaitFor("CharacterSelect");
+    WaitText("입장하기");
 }
 
 TEST_F(Modelhouse, TheLauncherHasItsTab) {

@@ -19,7 +19,9 @@
 #include "framework/messaging/FrameworkMessages.h"
 #include "framework/util/FrameTaskRunner.h"
 #include "framework/util/Text.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
+#include "modelhouse/screens/ModelhouseSelectCharacter.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 #include "ui/core/IUICollection.h"
@@ -84,6 +86,7 @@ void ModelhouseManager::Initialize() {
     if (modelhouseIntro->url.empty())
         modelhouseIntro->url = Settings::Current().Text("hosts.media") + IntroVideoPath;
     modelhouseIntro->prepared.Add(this, [] { UiHelper::State().StartIntroVideo(); });
+    audioController = Require("AudioController").Require<ModelhouseAudioController>();
 
     diagnosticManager.SetUserMetadata("mode", ToString(LaunchOptionsProvider.Options().mode));
     diagnosticManager.SetUserMetadata("ModelhouseId", ModelhouseId());
@@ -175,6 +178,7 @@ void ModelhouseManager::ModelhouseSceneSetup() {
     if ((corvantaMetaObejct = Find("CorvantaMeta")))
         corvantaMetaObejct->SetActive(false);
 
+    uiCollection.Open<ModelhouseSelectCharacter>();
     SetState(ModelhouseState::CharacterSelect);
     RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR_MAIN,
                 {{"ad_name", "코르반타본동주상복합"}, {"ad_code", std::to_string(CampaignId())}});

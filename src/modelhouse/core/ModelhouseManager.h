@@ -30,6 +30,7 @@ class IUICollection;
 
 namespace plinth::modelhouse {
 
+class ModelhouseAudioController;
 class ModelhouseMainUI;
 class ModelhouseNpc;
 class ModelhousePlayerController;
@@ -68,6 +69,8 @@ public:
     /// The avatar, once the tour has begun.
     Ref<SceneObject> Player() const;
     Ref<Camera> ModelhouseCamera() const { return MainCamera; }
+    /// The music and the buttons' click.
+    ModelhouseAudioController& AudioController() const { return *audioController; }
     /// Where the character choice shows its characters; looked up at each call.
     Ref<SceneObject> LoginCharacterPoint() const;
 
@@ -112,6 +115,7 @@ private:
     float loadingElasedTime = 0;
 
     Ref<VideoPlayer> modelhouseIntro, backgroundVimeo;
+    Ref<ModelhouseAudioController> audioController;
     Ref<ModelhouseMainUI> mainUI;
     Ref<ModelhousePlayerController> PlayerController;
     Ref<Camera> MainCamera;

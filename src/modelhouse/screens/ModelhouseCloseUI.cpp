@@ -7,6 +7,7 @@
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "framework/net/TextureDownload.h"
 #include "framework/net/WebRequestException.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 
@@ -39,6 +40,7 @@ void ModelhouseCloseUI::Begin(const UIParam& param) {
 }
 
 void ModelhouseCloseUI::Close() {
+    modelhouseManager->AudioController().PlayUISFX();
     ScreenUI::Close();
     modelhouseManager->SetEnableDOF(false);
     if (modelhouseManager->state() == ModelhouseState::MetaMain)
@@ -47,11 +49,13 @@ void ModelhouseCloseUI::Close() {
 
 void ModelhouseCloseUI::OnClickExitButton() {
     Record(PinpointEventType::HS_SCREEN_CLICK, "종료하기");
+    modelhouseManager->AudioController().PlayUISFX();
     plinthFramework->Quit();
 }
 
 void ModelhouseCloseUI::OnClickPopupCloseButton() {
     Record(PinpointEventType::HS_SCREEN_CLICK, "돌아가기");
+    modelhouseManager->AudioController().PlayUISFX();
     Close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "modelhouse/screens/ModelhouseCloseUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
+#include "modelhouse/screens/ModelhouseSelectCharacter.h"
 #include "modelhouse/screens/ModelhouseToastMessage.h"
 #include "ui/core/UIManager.h"
 
@@ -11,6 +12,8 @@ void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlint
                                IInputManager& input) {
     ui.Register<ModelhouseMainUI>([&](ModelhouseMainUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseCloseUI>([&](ModelhouseCloseUI& screen) { screen.Construct(running, manager); });
+    ui.Register<ModelhouseSelectCharacter>(
+        [&](ModelhouseSelectCharacter& screen) { screen.Construct(running, manager); });
     ui.Register<ModelhouseToastMessage>([&](ModelhouseToastMessage& screen) { screen.Construct(input); });
 }
 
