@@ -3,6 +3,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "modelhouse/core/ModelhouseLoading.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
+#include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
+#include "modelhouse/viewers/ObjectCameraController.h"
+#include "modelhouse/viewers/WindowViewCameraController.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 
@@ -10,6 +13,7 @@ namespace plinth::modelhouse {
 
 void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseLoading, StandaloneUIModelhouseHandler>();
+    RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector>();
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController>();
 }
 
