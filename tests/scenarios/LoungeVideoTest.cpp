@@ -18,15 +18,22 @@ namespace {
 using namespace modelhouse;
 using namespace testing;
 
-/// The loudness of one frequency in the sound, by Goertzel's recurrence over the left channel.
+/// The power of one frequency in the sound, summed over short windows of the left channel by Goertzel's recurrence,
+/// so that the gaps of a video that waits for its pictures do not smear it.
 double Strength(std::span<const float> samples, double hertz) {
-    const double step = 2 * std::numbers::pi * hertz / AudioFormat::Rate, k = 2 * std::cos(step);
-    double s1 = 0, s2 = 0;
-    for (std::size_t i = 0; i < samples.size(); i += AudioFormat::Channels) {
-        const double s0 = samples[i] + k * s1 - s2;
-        s2 = std::exchange(s1, s0);
+    constexpr std::size_t Window = 2048;
+    const double k = 2 * std::cos(2 * std::numbers::pi * hertz / AudioFormat::Rate);
+    double power = 0;
+    for (std::size_t start = 0; start + Window * AudioFormat::Channels <= samples.size();
+         start += Window * AudioFormat::Channels) {
+        double s1 = 0, s2 = 0;
+        for (std::size_t i = start; i < start + Window * AudioFormat::Channels; i += AudioFormat::Channels) {
+            const double s0 = samples[i] + k * s1 - s2;
+            s2 = std::exchange(s1, s0);
+        }
+        power += s1 * s1 + s2 * s2 - k * s1 * s2;
     }
-    return std::sqrt(s1 * s1 + s2 * s2 - k * s1 * s2) / double(samples.size());
+    return power;
 }
 
 /// On the tour, at the lounge's video wall.
@@ -34,7 +41,11 @@ class LoungeVideo : public Viewer {
 protected:
     void SetUp() override {
         Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}});
-        Drive().WaitState("CharacterSelect");
+        Drive().WaitText("입장하기");
+        Seconds(1);
+        Drive().TapText("입장하기");
+        Drive().WaitState("MetaMain");
+        tour = Service<Scenes>().FindComponent<ModelhouseMainUI>();
         Drive().hearing = [this](std::span<const float> samples) {
             heard.insert(heard.end(), samples.begin(), samples.end());
         };
@@ -48,15 +59,16 @@ protected:
     }
 
     static VimeoController& Wall() { return *Service<Scenes>().FindComponent<VimeoController>(); }
+    bool TourShown() const { return tour->IsVisible(); }
     static Ref<VimeoFullScreenUI> FullScreen() { return Service<Scenes>().FindComponent<VimeoFullScreenUI>(); }
-    static IUICollection& Screens() {
+    IUICollection& Screens() const {
         struct Access : ScreenUI {
             using ScreenUI::UICollection;
         };
-        return (*Service<Scenes>().FindComponent<ModelhouseMainUI>().*&Access::UICollection)();
+        return (*tour.*&Access::UICollection)();
     }
 
-    static void Open(int autoPlayIndex) {
+    void Open(int autoPlayIndex) const {
         Screens().Open<VimeoFullScreenUI>(
             VimeoFullScreenUI::VimeoFullScreenUIParam{.vimeoController = Wall(), .AutoPlayIndex = autoPlayIndex});
     }
@@ -68,10 +80,15 @@ protected:
         return player;
     }
 
-    /// The sound of the next half second.
+    /// The sound of the next half second of the video that plays, which waits while its pictures are decoded. What
+    /// was heard before, such as the music before it fell silent, is left out.
     std::vector<float> Listen() {
+        const Ref<VideoPlayer> player =
+            FullScreen() ? FullScreen()->Player().videoPlayer : Wall().vimeoPlayer->videoPlayer;
+        const double from = player->Position();
+        WaitUntil([&] { return player->Position() >= from + 0.1; }, "the video to go on");
         heard.clear();
-        Seconds(0.5);
+        WaitUntil([&] { return player->Position() >= from + 0.6; }, "half a second of the video");
         return heard;
     }
 
@@ -83,14 +100,15 @@ protected:
 
     std::vector<float> heard;
     std::optional<bool> layersHidden;
+    Ref<ModelhouseMainUI> tour;
 };
 
-// The roots of the three clips' chords, none of them a note of another's chord.
-constexpr double Roots[] = {220, 311.13, 440};
+// The pitches of the three films' tones.
+constexpr double Pitches[] = {220, 370, 600};
 
 int ClipHeard(std::span<const float> sound) {
-    const auto loudest = std::ranges::max_element(Roots, {}, [&](double root) { return Strength(sound, root); });
-    return int(loudest - std::begin(Roots));
+    const auto loudest = std::ranges::max_element(Pitches, {}, [&](double pitch) { return Strength(sound, pitch); });
+    return int(loudest - std::begin(Pitches));
 }
 
 }  // namespace
@@ -99,6 +117,7 @@ TEST_F(LoungeVideo, TheWallsButtonOpensItsListWhichPlaysWithSoundAndStepsWithinI
     Wall().fullscreenButton->clicked.Raise();
     WaitPlaying();
     EXPECT_EQ(layersHidden, true);
+    EXPECT_FALSE(TourShown());
     const Ref<VimeoFullScreenUI> screen = FullScreen();
     EXPECT_EQ(screen->CurrentPlayingIndex(), 0);
     EXPECT_EQ(ClipHeard(Listen()), 0);
@@ -118,6 +137,16 @@ TEST_F(LoungeVideo, TheWallsButtonOpensItsListWhichPlaysWithSoundAndStepsWithinI
     Look("lounge-video-full-screen");
 }
 
+TEST_F(LoungeVideo, TheWallPlaysItsFirstFilmInTheLounge) {
+    SceneObject& camera = *Service<Scenes>().Find("ModelhouseCameraController");
+    camera.SetPosition({14, 1.7f, 5});
+    camera.SetEulerAngles({-3, 0, 0});
+    Wall().playButton->clicked.Raise();
+    WaitUntil([] { return Wall().isPlaying(); }, "the wall to play");
+    EXPECT_EQ(ClipHeard(Listen()), 0);
+    Look("lounge-video-wall");
+}
+
 TEST_F(LoungeVideo, StartsAtTheChosenVideoAndGivesTheTourBackWhenClosed) {
     for (const auto& [chosen, played] : {std::pair{2, 2}, std::pair{7, 0}, std::pair{-1, 0}}) {
         Open(chosen);
@@ -128,6 +157,7 @@ TEST_F(LoungeVideo, StartsAtTheChosenVideoAndGivesTheTourBackWhenClosed) {
         screen->OnClickExit();
         Frames(2);
         EXPECT_EQ(layersHidden, false) << chosen;
+        EXPECT_TRUE(TourShown()) << chosen;
         EXPECT_FALSE(screen->IsVisible());
         EXPECT_FALSE(screen->Player().IsPlaying());
     }

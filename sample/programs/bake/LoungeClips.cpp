@@ -13,22 +13,21 @@ constexpr IVec2 Size{640, 360};
 constexpr int FramesPerSecond = 30, Frames = 90, PaintingSide = 512;
 constexpr float SoundEaseSeconds = 0.15f, Loudness = 0.18f;
 
-/// The root of each clip's chord, in hertz. No root is a note of another clip's chord, so each is heard apart.
-constexpr float Roots[LoungeClipCount] = {220.f, 311.13f, 440.f};
+/// The pitch of each clip's tone, in hertz, far enough apart to be told apart in a few hundredths of a second.
+constexpr float Pitches[LoungeClipCount] = {220, 370, 600};
 
-/// A major triad on `root`, eased in and out over the clip.
-std::vector<float> ChordFor(int frame, float root) {
+/// A picture's worth of the clip's tone, with its octave and twelfth softly over it, eased in and out over the clip.
+std::vector<float> ToneFor(int frame, float pitch) {
     constexpr std::size_t Channels = AudioFormat::Channels, PerPicture = AudioFormat::Rate / FramesPerSecond;
     const double length = double(Frames) / FramesPerSecond;
     std::vector<float> part(PerPicture * Channels);
     for (std::size_t i = 0; i < PerPicture; ++i) {
         const double seconds = double(std::size_t(frame) * PerPicture + i) / AudioFormat::Rate;
         const double ease = std::min({1.0, seconds / SoundEaseSeconds, (length - seconds) / SoundEaseSeconds});
-        double value = 0;
-        for (const double ratio : {1.0, 1.25, 1.5})
-            value += std::sin(2 * std::numbers::pi * root * ratio * seconds);
+        const double phase = 2 * std::numbers::pi * pitch * seconds;
+        const double value = std::sin(phase) + 0.2 * std::sin(2 * phase) + 0.1 * std::sin(3 * phase);
         for (std::size_t channel = 0; channel < Channels; ++channel)
-            part[i * Channels + channel] = float(value / 3 * ease) * Loudness;
+            part[i * Channels + channel] = float(value * ease) * Loudness;
     }
     return part;
 }
@@ -57,7 +56,7 @@ void WriteLoungeClip(const std::filesystem::path& path, int number) {
                 for (int x = 16 + mark * 40; x < 48 + mark * 40; ++x)
                     frame.SetPixel(x, y, Color::Hex(0xFFFFFF));
         video.Add(frame);
-        video.AddSound(ChordFor(i, Roots[number]));
+        video.AddSound(ToneFor(i, Pitches[number]));
     }
     video.Finish();
 }

@@ -4,8 +4,8 @@
 
 namespace plinth::sample {
 
-/// The short films that the lounge's video wall plays, `Count` of them: the harbour by day and at dusk, each titled
-/// with its number and carrying a chord of its own, so that a listener can tell which one plays. Wide, like a screen.
+/// The short films that the lounge's video wall plays, `Count` of them: the harbour by day and at dusk, each marked
+/// with its number and sounding a tone of its own, so that a listener can tell which one plays. Wide, like a screen.
 inline constexpr int LoungeClipCount = 3;
 void WriteLoungeClip(const std::filesystem::path& path, int number);
 

@@ -189,6 +189,9 @@ void VimeoFullScreenUI::StepTo(int index) {
         return;
     currentPlayingIndex = index;
     SetStepButtons();
+    // The last video falls silent at once, rather than play on while the next one is looked up.
+    vimeoPlayer->videoPlayer->Stop();
+    videoImage->SetColor(colors::Black);
     isResized = false;
     indicator->SetActive(true);
     LoadAndPlay(index);
