@@ -16,6 +16,8 @@ namespace {
 
 /// How quickly an eased return closes in on its end.
 constexpr float EaseRate = 5;
+/// The approach would never quite arrive: this close, it has.
+constexpr float EaseArrived = 1e-3f;
 
 }  // namespace
 
@@ -33,7 +35,8 @@ Vec2 GapToClose(Vec2 picture, Vec2 pictureSize, Vec2 frame, Vec2 frameSize) {
 }
 
 float EaseOn(float time, float deltaTime) {
-    return std::min(time + deltaTime * (1 - time) * EaseRate, 1.f);
+    const float next = time + deltaTime * (1 - time) * EaseRate;
+    return next >= 1 - EaseArrived ? 1.f : next;
 }
 
 void ModelhouseImageViewPopup::Initialize() {
@@ -207,7 +210,7 @@ void ModelhouseImageViewPopup::SetScaleToBase() {
     if (zoomingTime >= 1)
         return;
     zoomTargetRt->Object().SetLocalScale(Vec3(Lerp(startZoomScale, endZoomScale, zoomingTime)));
-    // The approach never quite arrives, so its last step lands on the end.
+    // The last step lands on the end.
     if ((zoomingTime = EaseOn(zoomingTime, Time::Delta())) >= 1)
         zoomTargetRt->Object().SetLocalScale(Vec3(endZoomScale));
 }

@@ -1,5 +1,6 @@
 #include "modelhouse/screens/ModelhouseScreens.h"
 
+#include "modelhouse/legacy/ModelhouseImageViewPopup.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseCloseUI.h"
 #include "modelhouse/screens/ModelhouseInquireUI.h"
@@ -23,6 +24,8 @@ void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlint
     ui.Register<ModelhouseWebViewUI>([&](ModelhouseWebViewUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseChatbotWebViewUI>([&](ModelhouseChatbotWebViewUI& screen) { screen.Construct(manager); });
     ui.Register<VimeoFullScreenUI>([&](VimeoFullScreenUI& screen) { screen.Construct(manager); });
+    // Nothing opens these; they are ready for whoever would.
+    ui.Register<ModelhouseImageViewPopup>();
 }
 
 }  // namespace plinth::modelhouse
