@@ -6,6 +6,9 @@
 #include "modelhouse/core/ModelhouseSceneControlEvent.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
+#include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
+#include "modelhouse/viewers/ObjectCameraController.h"
+#include "modelhouse/viewers/WindowViewCameraController.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 
@@ -14,6 +17,7 @@ namespace plinth::modelhouse {
 void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseAudioController, ModelhouseLoading, StandaloneUIModelhouseHandler>();
     RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
+    RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector>();
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent>();
 }
 
