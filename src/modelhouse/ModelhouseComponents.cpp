@@ -5,6 +5,8 @@
 #include "modelhouse/core/ModelhouseLoading.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
+#include "modelhouse/viewers/ModelhouseGalleryLoader.h"
+#include "modelhouse/viewers/ModelhouseResort.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 
@@ -14,6 +16,7 @@ void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseAudioController, ModelhouseLoading, StandaloneUIModelhouseHandler>();
     RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController>();
+    RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader>();
 }
 
 }  // namespace plinth::modelhouse
