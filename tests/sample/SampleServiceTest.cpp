@@ -52,6 +52,13 @@ TEST_F(SampleServiceTest, AnswersEachRouteOrSaysWhyNot) {
         {"/assetbundle/android/danji/gis/1003.hash", 403},
         {"/assetbundle/../../../CMakeCache.txt", 403},
         {"/%2e%2e/CMakeLists.txt", 404},
+        {"/offer/chat-bot?mkt_source=a%26b", 200},
+        {"/offer/chat-bot/page.js", 200},
+        {"/offer/around", 200},
+        {"/terms/single/user-privacy-sales/", 200},
+        {"/terms/single/user-thirdparty-consent/", 200},
+        {"/terms/single/user-marketing-receive/", 200},
+        {"/terms/single/user-event-precautions", 200},
     };
     for (const auto& [path, status] : cases)
         EXPECT_EQ(Status(path), status) << path;

@@ -10,6 +10,7 @@
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/screens/ModelhouseInquireUI.h"
 
 namespace plinth::modelhouse {
 
@@ -17,6 +18,7 @@ void ModelhouseCloseUI::Initialize() {
     ScreenUI::Initialize();
     AddButtonClickEvent("cancel_button", [this] { OnClickPopupCloseButton(); });
     AddButtonClickEvent("exit_button", [this] { OnClickExitButton(); });
+    AddButtonClickEvent("bottom_button", [this] { OnClickBottomButton(); });
     EventImage = Find<RawImage>("gift_event_image");
 }
 
@@ -57,6 +59,15 @@ void ModelhouseCloseUI::OnClickPopupCloseButton() {
     Record(PinpointEventType::HS_SCREEN_CLICK, "돌아가기");
     modelhouseManager->AudioController().PlayUISFX();
     Close();
+}
+
+void ModelhouseCloseUI::OnClickBottomButton() {
+    Record(PinpointEventType::HS_SCREEN_CLICK, "분양정보받기");
+    modelhouseManager->AudioController().PlayUISFX();
+    Close();
+    const bool choosing = modelhouseManager->state() == ModelhouseState::CharacterSelect;
+    UICollection().Open<ModelhouseInquireUI>(
+        ModelhouseInquireUI::ModelhouseInquireUIParam{choosing ? "캐릭터선택" : "종료팝업"});
 }
 
 void ModelhouseCloseUI::Record(PinpointEventType type, const char* buttonName) const {

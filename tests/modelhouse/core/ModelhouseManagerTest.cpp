@@ -1,5 +1,6 @@
 #include "modelhouse/core/ModelhouseManager.h"
 
+#include "data/rest/NetworkManager.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/Toggle.h"
@@ -46,7 +47,7 @@ class Manager : public UiTest {
 protected:
     Manager() {
         RegisterModelhouseComponents();
-        RegisterModelhouseScreens(ui, manager, *this, input);
+        RegisterModelhouseScreens(ui, manager, *this, input, network);
         SceneObject::Create("[ModelhouseIntro]").AddComponent<VideoPlayer>();
         SceneObject::Create("[BackgroundVimeo]").AddComponent<VideoPlayer>();
         Instantiate(BuiltInAssets().Template("modelhouse/AudioController.json")).SetName("AudioController");
@@ -73,6 +74,7 @@ protected:
     AssetBundle bundle{
         WriteArchive({{"manifest.json", BundleManifest{.scenes = {"101.json"}}.ToJson()}, {"101.json", Gallery}})};
     PlinthDataProvider options{{.mode = PlinthMode::Modelhouse, .modelhouseId = "101", .campaignId = "5001"}};
+    NetworkManager network{options.Stage()};
     DiagnosticManager diagnostics{options.Options()};
     FrameworkUI frameworkScreens{ui};
     PlinthSceneManager scenes{{.minLoadingTime = 0}};
@@ -193,6 +195,20 @@ TEST_F(Manager, TheSecondCharacterChosenEntersBehindAWhiteFade) {
     EXPECT_FALSE(Service<Preferences>().HasKey("modelhouse_player"));
     EXPECT_FALSE(Find("LoginCharacterPoint/[CharacterScrollCell_00]"));
     TakeErrors();
+}
+
+TEST(Reflection, IsAllowedFromSystemLevelThirtyOnTheMiddleTier) {
+    using enum PlinthQualitySetting::Quality;
+    const std::tuple<std::string_view, PlinthQualitySetting::Quality, bool> cases[] = {
+        {"Android OS 11 / API-30 (RP1A)", Medium, true},
+        {"Android OS 10 / API-29 (QP1A)", VeryHigh, false},
+        {"Android OS 13 / API-33 (TQ3A)", Low, false},
+        {"310 build", Medium, true},
+        {"iPadOS", VeryHigh, false},
+        {"", VeryHigh, false},
+    };
+    for (const auto& [system, quality, allowed] : cases)
+        EXPECT_EQ(ReflectionAllowed(system, quality), allowed) << system;
 }
 
 }  // namespace
