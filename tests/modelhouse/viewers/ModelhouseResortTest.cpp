@@ -1,8 +1,11 @@
 #include "modelhouse/viewers/ModelhouseResort.h"
 
+#include "engine/async/TaskScope.h"
+
 #include "engine/geometry/Primitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "modelhouse/ModelhouseComponents.h"
+#include "modelhouse/viewers/ResortColoring.h"
 #include "modelhouse/viewers/ResortLook.h"
 #include "tests/support/EngineTest.h"
 
@@ -127,6 +130,101 @@ TEST_F(Scenery, RecordsEachInstancesColourByWhatItsShaderHas) {
     scenery.SetActiveEscapeArea(false);
     EXPECT_FALSE(resort.Require("Resort_Escape").ActiveSelf());
     Spawn(R"({"name": "Bare"})").AddComponent<ModelhouseResort>().SetActiveEscapeArea(false);
+}
+
+class Coloring : public EngineTest {
+protected:
+    Coloring() {
+        RegisterModelhouseComponents();
+        auto& files = Service<MemorySource>().files;
+        files["Stone.json"] = R"({"shader": "lit", "properties": {"_BaseColor": "#E8E0D0"}})";
+        files["Tree_Leaf.json"] = R"({"shader": "foliage", "properties": {"_BaseColor": "#3C8A3C"}})";
+        files["Glass.json"] = R"({"shader": "lit", "keywords": ["_ALPHAPREMULTIPLY_ON"],
+            "properties": {"_BaseColor": "#A0C8E080"}})";
+        files["ZZ_Tower_A.json"] = R"({"shader": "lit", "properties": {"_BaseColor": "#FFFFFF"}})";
+        files["ZZ_Tower_C.json"] = files["ZZ_Tower_D.json"] = files["ZZ_Tower_A.json"];
+        resort = Spawn(R"({"name": "Resort", "children": [{"name": "Offset", "children": [
+            {"name": "Tower", "MeshRenderer": {"materials": ["Stone.json", "Glass.json"]}},
+            {"name": "Lounge", "MeshRenderer": {"materials": ["Stone.json"]}},
+            {"name": "Pool", "MeshRenderer": {"materials": ["Stone.json"]}},
+            {"name": "Golf", "MeshRenderer": {"materials": ["Stone.json"]}},
+            {"name": "Park", "MeshRenderer": {"materials": ["Tree_Leaf.json"]}},
+            {"name": "Windows", "MeshRenderer": {"materials": ["ZZ_Tower_A.json", "ZZ_Tower_C.json", "ZZ_Tower_D.json"]}},
+            {"name": "Closed", "MeshRenderer": {"materials": ["Stone.json"]}}]},
+            {"name": "Spot", "active": false}],
+            "ModelhouseResort": {"highlightObjects": ["Offset/Tower", "Offset/Golf", "Offset/Lounge", "Offset/Pool",
+                                                      "Offset/Golf"],
+                                 "WindowRenderers": ["Offset/Windows"], "spotLights": ["Spot"]}})");
+        RunFrames(1);
+        coloring.emplace(resort->Require<ModelhouseResort>());
+        resort->Require("Closed").SetActive(false);
+        coloring->BackupColors();
+    }
+
+    std::string ColorOf(std::string_view name, std::size_t slot = 0) {
+        return resort->Require(name).Require<MeshRenderer>().materials.at(slot)->GetColor().ToHex();
+    }
+    void Night() {
+        tasks.Run(coloring->ChangeMaterialNightColors(coloring->Renderers(), NightColor, GlassColor, 1.5f));
+        RunSeconds(1.6);
+        coloring->BackupColors();
+    }
+
+    Ref<SceneObject> resort;
+    std::optional<ResortColoring> coloring;
+    TaskScope tasks;
+};
+
+TEST_F(Coloring, TheNightDimsWhatIsShownButNotTreesOrWhatIsHidden) {
+    Night();
+    EXPECT_EQ(ColorOf("Golf"), "#414141");
+    EXPECT_EQ(ColorOf("Tower", 1), "#203F54");
+    EXPECT_EQ(resort->Require("Tower").Require<MeshRenderer>().materials[1]->GetColor().a, 128 / 255.f);
+    EXPECT_EQ(ColorOf("Park"), "#3C8A3C");
+    EXPECT_EQ(ColorOf("Closed"), "#E8E0D0");
+
+    tasks.Run(coloring->ChangeMaterialDayColors(1.5f));
+    RunSeconds(1.6);
+    EXPECT_EQ(ColorOf("Golf"), "#E8E0D0");
+    EXPECT_EQ(ColorOf("Tower", 1), "#A0C8E0");
+}
+
+TEST_F(Coloring, AnAreaAtNightShowsInDaylightAndTheRestEasesBack) {
+    Night();
+    tasks.Run(coloring->HighlightSelectedObject(int(ResortAreaNames::Golf), 0.3f));
+    RunSeconds(0.5);
+    EXPECT_EQ(ColorOf("Golf"), "#E8E0D0");
+    EXPECT_EQ(ColorOf("Tower"), "#414141");
+
+    tasks.Run(coloring->BackToBackupColors(0.3f));
+    RunSeconds(0.5);
+    EXPECT_EQ(ColorOf("Golf"), "#414141");
+}
+
+TEST_F(Coloring, TheTowersKeepTheLoungeAndThePoolLitWithThem) {
+    tasks.Run(coloring->HighlightSelectedObject(int(ResortAreaNames::Tower), 0.3f));
+    RunSeconds(0.5);
+    EXPECT_EQ(std::tuple(ColorOf("Tower"), ColorOf("Lounge"), ColorOf("Pool"), ColorOf("Golf")),
+              std::tuple("#E8E0D0", "#E8E0D0", "#E8E0D0", "#414141"));
+}
+
+TEST_F(Coloring, WindowsAndSpotLightsFollowTheHour) {
+    coloring->SortWindows();
+    const auto lit = [&](int hour) {
+        coloring->ShowHour(hour);
+        const auto& materials = resort->Require("Windows").Require<MeshRenderer>().materials;
+        return std::tuple(materials[0]->HasKeyword("_EMISSION"), materials[1]->HasKeyword("_EMISSION"),
+                          materials[2]->HasKeyword("_EMISSION"), resort->Require("Spot").ActiveSelf());
+    };
+    EXPECT_EQ(lit(18), std::tuple(false, false, false, false));
+    EXPECT_EQ(lit(19), std::tuple(true, false, true, true));
+    EXPECT_EQ(lit(21), std::tuple(true, true, true, true));
+    EXPECT_EQ(lit(6), std::tuple(false, false, false, false));
+
+    lit(1);
+    coloring->RestoreColors();
+    for (const MaterialPtr& window : resort->Require("Windows").Require<MeshRenderer>().materials)
+        EXPECT_FALSE(window->HasKeyword("_EMISSION")) << window->name;
 }
 
 }  // namespace
