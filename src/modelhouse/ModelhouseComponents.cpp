@@ -7,6 +7,7 @@
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
+#include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
 #include "modelhouse/viewers/ModelhouseResort.h"
 #include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
@@ -22,6 +23,7 @@ void RegisterModelhouseComponents() {
     RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector>();
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent>();
     RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader>();
+    RegisterComponents<ModelhouseGalleryScrollView, ModelhouseGalleryImageScrollCell>();
 }
 
 }  // namespace plinth::modelhouse
