@@ -5,6 +5,7 @@
 #include "modelhouse/core/ModelhouseLoading.h"
 #include "modelhouse/core/ModelhouseSceneControlEvent.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
+#include "modelhouse/legacy/ModelhouseMinimap.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
@@ -22,6 +23,7 @@ void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseAudioController, ModelhouseLoading, StandaloneUIModelhouseHandler>();
     RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
     RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector>();
+    RegisterComponents<ModelhouseMinimap>();
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent>();
     RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader, VimeoController>();
     RegisterComponents<ModelhouseGalleryScrollView, ModelhouseGalleryImageScrollCell>();
