@@ -1,16 +1,32 @@
 #include "modelhouse/ModelhouseComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/Scenes.h"
 #include "modelhouse/core/ModelhouseLoading.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
+#include "modelhouse/walkthrough/ModelhouseCameraController.h"
+#include "modelhouse/walkthrough/ModelhouseMoveToPath.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
+#include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
+#include "modelhouse/walkthrough/ModelhouseZone.h"
 
 namespace plinth::modelhouse {
 
 void RegisterModelhouseComponents() {
-    RegisterComponents<ModelhouseLoading, StandaloneUIModelhouseHandler>();
-    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController>();
+    RegisterComponents<ModelhouseLoading, StandaloneUIModelhouseHandler, ModelhousePlayer>();
+    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseCameraController,
+                                  ModelhouseMoveToPath, ModelhouseZone, ModelhouseZoneSpot,
+                                  ModelHouseCameraChangeTrigger>();
+}
+
+void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager& input) {
+    SceneObject& root = scene.Container();
+    for (const Ref<ModelhousePlayerController>& controller :
+         root.GetComponentsInChildren<ModelhousePlayerController>(Inactive::Include))
+        controller->Construct(input, manager);
+    for (const Ref<ModelhouseMoveToPath>& path : root.GetComponentsInChildren<ModelhouseMoveToPath>(Inactive::Include))
+        path->Construct(manager);
 }
 
 }  // namespace plinth::modelhouse
