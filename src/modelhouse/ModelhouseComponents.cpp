@@ -2,8 +2,14 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Scenes.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseLoading.h"
+#include "modelhouse/core/ModelhouseSceneControlEvent.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
+#include "modelhouse/screens/ModelhouseCharacterScrollView.h"
+#include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
+#include "modelhouse/viewers/ObjectCameraController.h"
+#include "modelhouse/viewers/WindowViewCameraController.h"
 #include "modelhouse/walkthrough/ModelhouseCameraController.h"
 #include "modelhouse/walkthrough/ModelhouseMoveToPath.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
@@ -14,9 +20,12 @@
 namespace plinth::modelhouse {
 
 void RegisterModelhouseComponents() {
-    RegisterComponents<ModelhouseLoading, StandaloneUIModelhouseHandler, ModelhousePlayer>();
-    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseCameraController,
-                                  ModelhouseMoveToPath, ModelhouseZone, ModelhouseZoneSpot,
+    RegisterComponents<ModelhouseAudioController, ModelhouseLoading, StandaloneUIModelhouseHandler>();
+    RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
+    RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector>();
+    RegisterComponents<ModelhousePlayer>();
+    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent,
+                                  ModelhouseCameraController, ModelhouseMoveToPath, ModelhouseZone, ModelhouseZoneSpot,
                                   ModelHouseCameraChangeTrigger>();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/scene/Event.h"
 #include "modelhouse/core/ModelhouseTypes.h"
 
@@ -9,45 +10,44 @@ class ModelHouseCameraChangeTrigger;
 class ModelhouseZone;
 class ModelhouseZoneSpot;
 
-/// The events by which the parts of the tour tell each other what happens in the scene: `ModelhouseEvents()`.
-/// Each run of the mode starts without listeners, and a listener whose owner has gone is never called.
+/// The events of the walk-through that its parts raise and others hear without knowing each other. There is one set a
+/// run: a raise calls the listeners present when it began, in order, even those removed meanwhile, and one added twice
+/// is called twice.
 class ModelhouseEventHelper {
 public:
-    /// A screen chose a spot to walk to.
-    Event<Ref<ModelhouseZoneSpot>> OnSetTargetZoneSpot;
+    static ModelhouseEventHelper& Events() { return Service<ModelhouseEventHelper>(); }
+
+    /// A scene volume asks the manager to do something.
+    static void SceneControlEvent(SceneControlEventType type) { Events().OnSceneControlEvent.Raise(type); }
+    /// The joystick lets go, as when a form opens over the tour.
+    static void ReleaseDPadEvent() { Events().OnReleaseDPadEvent.Raise(); }
+    /// The avatar has arrived where it was sent, or the joystick has taken over from the walk.
+    static void CompletePlayerAutoMoving() { Events().OnCompletePlayerAutoMoving.Raise(); }
+    /// The camera has ended a blend from one view to another.
+    static void FinishCameraBlend() { Events().OnFinishCameraBlend.Raise(); }
+    /// A screen chose a spot for the avatar to walk to.
+    static void SetTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot) { Events().OnSetTargetZoneSpot.Raise(spot); }
     /// The avatar is to walk to this spot.
-    Event<Ref<ModelhouseZoneSpot>> OnGoToTargetZoneSpot;
-    Event<Ref<ModelhouseZone>> OnEnterZone;
-    /// An automatic walk ended, at its destination or because the joystick took over.
-    Event<> OnCompletePlayerAutoMoving;
+    static void GoToTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot) { Events().OnGoToTargetZoneSpot.Raise(spot); }
+    /// Something came into a zone's volume.
+    static void EnterZone(const Ref<ModelhouseZone>& zone) { Events().OnEnterZone.Raise(zone); }
+    /// The state the avatar left, and the one it is in.
+    static void ChangePlayerState(ModelhousePlayerState previous, ModelhousePlayerState next) {
+        Events().OnChangePlayerState.Raise(previous, next);
+    }
+    static void EnterCameraChangerTrigger(const Ref<ModelHouseCameraChangeTrigger>& trigger) {
+        Events().OnEnterChangeCameraEventTrigger.Raise(trigger);
+    }
+    static void ExitCameraChangerTrigger(const Ref<ModelHouseCameraChangeTrigger>& trigger) {
+        Events().OnExitChangeCameraEventTrigger.Raise(trigger);
+    }
+
     Event<SceneControlEventType> OnSceneControlEvent;
-    /// The joystick must let go, because something is about to cover the tour.
-    Event<> OnReleaseDPadEvent;
-    /// The previous state and the new one.
+    Event<> OnReleaseDPadEvent, OnCompletePlayerAutoMoving, OnFinishCameraBlend;
+    Event<Ref<ModelhouseZoneSpot>> OnSetTargetZoneSpot, OnGoToTargetZoneSpot;
+    Event<Ref<ModelhouseZone>> OnEnterZone;
     Event<ModelhousePlayerState, ModelhousePlayerState> OnChangePlayerState;
     Event<Ref<ModelHouseCameraChangeTrigger>> OnEnterChangeCameraEventTrigger, OnExitChangeCameraEventTrigger;
-    /// The tour's camera has arrived at the view it was blending to.
-    Event<> OnFinishCameraBlend;
-
-    void SetTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot) const { OnSetTargetZoneSpot.Raise(spot); }
-    void GoToTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot) const { OnGoToTargetZoneSpot.Raise(spot); }
-    void EnterZone(const Ref<ModelhouseZone>& zone) const { OnEnterZone.Raise(zone); }
-    void CompletePlayerAutoMoving() const { OnCompletePlayerAutoMoving.Raise(); }
-    void SceneControlEvent(SceneControlEventType type) const { OnSceneControlEvent.Raise(type); }
-    void ReleaseDPadEvent() const { OnReleaseDPadEvent.Raise(); }
-    void ChangePlayerState(ModelhousePlayerState previous, ModelhousePlayerState next) const {
-        OnChangePlayerState.Raise(previous, next);
-    }
-    void EnterCameraChangerTrigger(const Ref<ModelHouseCameraChangeTrigger>& trigger) const {
-        OnEnterChangeCameraEventTrigger.Raise(trigger);
-    }
-    void ExitCameraChangerTrigger(const Ref<ModelHouseCameraChangeTrigger>& trigger) const {
-        OnExitChangeCameraEventTrigger.Raise(trigger);
-    }
-    void FinishCameraBlend() const { OnFinishCameraBlend.Raise(); }
 };
-
-/// The hub of the current run.
-ModelhouseEventHelper& ModelhouseEvents();
 
 }  // namespace plinth::modelhouse

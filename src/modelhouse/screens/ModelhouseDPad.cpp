@@ -27,7 +27,7 @@ void ModelhouseDPad::Begin(const UIParam& param) {
     Player = param.Require<ModelhouseDPadParam>().Player;
     Indicator->SetAnchoredPosition({});
     Camera = modelhouseManager->ModelhouseCamera();
-    ModelhouseEvents().OnReleaseDPadEvent.AddOnce(this, &ModelhouseDPad::OnReleaseDPadEvent);
+    ModelhouseEventHelper::Events().OnReleaseDPadEvent.AddOnce(this, &ModelhouseDPad::OnReleaseDPadEvent);
     Dispatcher::Get<MessageUIHide>().AddOnce(this, &ModelhouseDPad::OnHide);
     PivotPoint = CompassPosition();
     DPadRect->Object().SetActive(false);
@@ -35,7 +35,7 @@ void ModelhouseDPad::Begin(const UIParam& param) {
 
 void ModelhouseDPad::Close() {
     ScreenUI::Close();
-    ModelhouseEvents().OnReleaseDPadEvent.Remove(this, &ModelhouseDPad::OnReleaseDPadEvent);
+    ModelhouseEventHelper::Events().OnReleaseDPadEvent.Remove(this, &ModelhouseDPad::OnReleaseDPadEvent);
     Dispatcher::Get<MessageUIHide>().Remove(this, &ModelhouseDPad::OnHide);
 }
 

@@ -28,6 +28,7 @@ public:
     void ShowTutorial();
     /// While the joystick is held, the tour's buttons do not answer.
     void EnableInteraction(bool enable);
+    ModelhouseManager& Manager() const { return *modelhouseManager; }
 
     /// Covers the whole screen.
     Ref<CanvasGroup> WhiteFader;

@@ -20,7 +20,7 @@ void ModelhouseCameraController::Begin() {
     if (begun)
         return;
     begun = true;
-    ModelhouseEventHelper& hub = ModelhouseEvents();
+    ModelhouseEventHelper& hub = ModelhouseEventHelper::Events();
     hub.OnEnterChangeCameraEventTrigger.Add(this, &ModelhouseCameraController::EnterChangeCameraEventTrigger);
     hub.OnExitChangeCameraEventTrigger.Add(this, &ModelhouseCameraController::ExitChangeCameraEventTrigger);
     if (const Ref<CameraBlendEventHelper> watcher = Object().GetComponent<CameraBlendEventHelper>())
@@ -29,7 +29,7 @@ void ModelhouseCameraController::Begin() {
 
 // The hub outlives the scene: a later run of the mode must find none of these listeners.
 void ModelhouseCameraController::OnDestroy() {
-    ModelhouseEventHelper& hub = ModelhouseEvents();
+    ModelhouseEventHelper& hub = ModelhouseEventHelper::Events();
     hub.OnEnterChangeCameraEventTrigger.RemoveAll(this);
     hub.OnExitChangeCameraEventTrigger.RemoveAll(this);
 }
@@ -71,7 +71,7 @@ void ModelhouseCameraController::BackToMainCamera() {
 }
 
 void ModelhouseCameraController::OnCameraBlendComplete(const Ref<VirtualCamera>&, const Ref<VirtualCamera>&) {
-    ModelhouseEvents().FinishCameraBlend();
+    ModelhouseEventHelper::FinishCameraBlend();
 }
 
 void ModelhouseCameraController::SetPlayer(SceneObject& player) {

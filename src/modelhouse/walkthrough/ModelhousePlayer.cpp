@@ -30,7 +30,7 @@ void ModelhousePlayer::Begin() {
         Animator->Object().GetOrAddComponent<AnimationEventCallback>().OnAnimationEventCallback.Add(
             this, &ModelhousePlayer::OnAnimationEvent);
     }
-    ModelhouseEvents().OnGoToTargetZoneSpot.Add(this, &ModelhousePlayer::OnGoToTargetZoneSpot);
+    ModelhouseEventHelper::Events().OnGoToTargetZoneSpot.Add(this, &ModelhousePlayer::OnGoToTargetZoneSpot);
     if (const Ref<SceneObject> shadow = Object().FindChild("shadowplane"))
         shadow->SetActive(true);
     AudioSource = Object().AddComponent<engine::AudioSource>();
@@ -40,7 +40,7 @@ void ModelhousePlayer::Begin() {
 
 void ModelhousePlayer::End() {
     HidePath();
-    ModelhouseEvents().OnGoToTargetZoneSpot.Remove(this, &ModelhousePlayer::OnGoToTargetZoneSpot);
+    ModelhouseEventHelper::Events().OnGoToTargetZoneSpot.Remove(this, &ModelhousePlayer::OnGoToTargetZoneSpot);
 }
 
 void ModelhousePlayer::Do() {
@@ -50,12 +50,12 @@ void ModelhousePlayer::Do() {
     if (State == ModelhousePlayerState::AutoMoving &&
         (Distance(Object().Position(), TargetPosition) < ArrivalDistance || Agent->HasArrived())) {
         Stop();
-        ModelhouseEvents().CompletePlayerAutoMoving();
+        ModelhouseEventHelper::CompletePlayerAutoMoving();
     }
     if (State == ModelhousePlayerState::Moving) {
         if (!Agent->isStopped) {
             Agent->isStopped = true;
-            ModelhouseEvents().CompletePlayerAutoMoving();
+            ModelhouseEventHelper::CompletePlayerAutoMoving();
         }
         Agent->Move(Object().Forward() * (Speed * PadWalkingSpeed * Time::Delta()));
     }
@@ -96,7 +96,7 @@ void ModelhousePlayer::Stop() {
 
 void ModelhousePlayer::SetStateAndTell(ModelhousePlayerState next) {
     const ModelhousePlayerState previous = std::exchange(State, next);
-    ModelhouseEvents().ChangePlayerState(previous, next);
+    ModelhouseEventHelper::ChangePlayerState(previous, next);
 }
 
 void ModelhousePlayer::SetPosition(Vec3 position) {

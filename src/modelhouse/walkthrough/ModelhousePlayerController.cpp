@@ -38,7 +38,8 @@ void ModelhousePlayerController::Begin() {
         inputManager->AddTouchDown(this, &ModelhousePlayerController::OnTouchDown);
         inputManager->AddTouch(this, &ModelhousePlayerController::OnTouch);
     }
-    ModelhouseEvents().OnCompletePlayerAutoMoving.Add(this, &ModelhousePlayerController::OnCompletePlayerAutoMoving);
+    ModelhouseEventHelper::Events().OnCompletePlayerAutoMoving.Add(
+        this, &ModelhousePlayerController::OnCompletePlayerAutoMoving);
     if (!moveToPath && pathFXObejct) {
         ModelhouseMoveToPath& path =
             SceneObject::Create("MoveToPathObject", Object()).AddComponent<ModelhouseMoveToPath>();
@@ -68,7 +69,8 @@ void ModelhousePlayerController::End() {
         inputManager->RemoveTouchDown(this, &ModelhousePlayerController::OnTouchDown);
         inputManager->RemoveTouch(this, &ModelhousePlayerController::OnTouch);
     }
-    ModelhouseEvents().OnCompletePlayerAutoMoving.Remove(this, &ModelhousePlayerController::OnCompletePlayerAutoMoving);
+    ModelhouseEventHelper::Events().OnCompletePlayerAutoMoving.Remove(
+        this, &ModelhousePlayerController::OnCompletePlayerAutoMoving);
     if (Player) {
         Player->End();
         Destroy(Player->Object());

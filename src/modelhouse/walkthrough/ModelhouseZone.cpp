@@ -7,7 +7,7 @@
 namespace plinth::modelhouse {
 
 void ModelhouseZone::OnTriggerEnter(Collider&) {
-    ModelhouseEvents().EnterZone(*this);
+    ModelhouseEventHelper::EnterZone(*this);
 }
 
 void ModelhouseZoneSpot::Describe(Fields& fields) {
@@ -20,11 +20,11 @@ void ModelHouseCameraChangeTrigger::Describe(Fields& fields) {
 }
 
 void ModelHouseCameraChangeTrigger::OnTriggerEnter(Collider&) {
-    ModelhouseEvents().EnterCameraChangerTrigger(*this);
+    ModelhouseEventHelper::EnterCameraChangerTrigger(*this);
 }
 
 void ModelHouseCameraChangeTrigger::OnTriggerExit(Collider&) {
-    ModelhouseEvents().ExitCameraChangerTrigger(*this);
+    ModelhouseEventHelper::ExitCameraChangerTrigger(*this);
 }
 
 }  // namespace plinth::modelhouse

@@ -1,7 +1,9 @@
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/events/EventTrigger.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/TextField.h"
 #include "engine/render/Camera.h"
+#include "engine/system/Screen.h"
 #include "tests/engine/canvas/CanvasTest.h"
 
 namespace plinth {
@@ -66,6 +68,36 @@ TEST_F(PointerTest, AClickNeedsDownAndUpOnOneRespondingButton) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, FingersThatLandTogetherEachDragOnceAFrameAndALiftTellsADrag) {
+    Show(R"({"name": "Pad", "Panel": {}, "EventTrigger": {}, "DragTrigger": {}})");
+    std::vector<PointerEvent> drags, ups;
+    Get<DragTrigger>("Pad").dragged.Add([&](const PointerEvent& event) { drags.push_back(event); });
+    Get<EventTrigger>("Pad").pointerUp.Add([&](const PointerEvent& event) { ups.push_back(event); });
+
+    Service<Input>().Post(TouchEvent{0, TouchPhase::Began, {400, 900}});
+    Service<Input>().Post(TouchEvent{1, TouchPhase::Began, {700, 900}});
+    RunFrames();
+    for (float step : {50, 100, 150}) {
+        Service<Input>().Post(TouchEvent{0, TouchPhase::Moved, {400 - step, 900}});
+        Service<Input>().Post(TouchEvent{1, TouchPhase::Moved, {700 + step, 900}});
+        RunFrames();
+    }
+    ASSERT_EQ(drags.size(), 6);
+    EXPECT_EQ(drags[4].delta, Vec2(-50, 0));
+    EXPECT_EQ(drags[5].delta, Vec2(50, 0));
+    // A pinch presses nothing, so it lifts nothing either.
+    Service<Input>().Post(TouchEvent{0, TouchPhase::Ended, {250, 900}});
+    Service<Input>().Post(TouchEvent{1, TouchPhase::Ended, {850, 900}});
+    RunFrames();
+    EXPECT_TRUE(ups.empty());
+
+    Drag(middle, middle + 200.f);
+    Tap(middle);
+    ASSERT_EQ(ups.size(), 2);
+    EXPECT_TRUE(ups[0].dragging);
+    EXPECT_FALSE(ups[1].dragging);
+}
+
 TEST_F(PointerTest, AButtonMayDestroyItsScreen) {
     Show(R"({"name": "B", "Panel": {}, "Button": {}})");
     Get<Button>("B").clicked.Add([&] { DestroyImmediate(screen); });
@@ -110,6 +142,8 @@ TEST_F(PointerTest, ATextFieldEditsAtItsCaretAndKeepsItInView) {
     std::vector<std::string> heard;
     field.valueChanged.Add([&](const std::string& text) { heard.push_back(text); });
     field.editingEnded.Add([&](const std::string& text) { heard.push_back("end " + text); });
+    std::vector<std::string> started;
+    field.editingStarted.Add([&](const std::string& text) { started.push_back(text); });
     field.SetText("가다");
 
     Tap(Vec2(RectOf("Area").min.x + 40, middle.y));
@@ -130,6 +164,20 @@ TEST_F(PointerTest, ATextFieldEditsAtItsCaretAndKeepsItInView) {
     EXPECT_NEAR(RectOf("Caret").max.x, RectOf("Area").max.x, 0.01);
     Tap(Vec2(10, 10));
     EXPECT_FALSE(field.IsFocused());
+    EXPECT_THAT(started, ElementsAre("가다", "가나"));
+}
+
+TEST_F(PointerTest, TheKeyboardCoversItsShareOfTheReferenceHeightFittedToTallScreens) {
+    const std::tuple<IVec2, int, float> cases[] = {
+        {{540, 960}, 0, 0},
+        {{540, 960}, 480, 960},
+        {{1080, 2340}, 1170, 960 * (1920.f / 1080) / 2},
+        {{960, 540}, 270, 960},
+    };
+    for (const auto& [size, keyboard, height] : cases) {
+        Screen::Set({.size = size, .safeArea = {{0, 0}, size}, .keyboardHeight = keyboard});
+        EXPECT_FLOAT_EQ(TextField::KeyboardHeight({1080, 1920}), height) << size.x << "x" << size.y << " " << keyboard;
+    }
 }
 
 }  // namespace
