@@ -1,5 +1,6 @@
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 
+#include "engine/assets/AssetSource.h"
 #include "engine/assets/Fields.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
@@ -10,6 +11,13 @@
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 
 namespace plinth::modelhouse {
+
+namespace {
+
+constexpr const char* DefaultWalkSound = "sounds/walk.wav";
+constexpr const char* DefaultRunSound = "sounds/run.wav";
+
+}  // namespace
 
 std::optional<float> PadSpeed(float length) {
     using C = ModelhousePlayerController;
@@ -34,6 +42,11 @@ void ModelhousePlayerController::Describe(Fields& fields) {
 void ModelhousePlayerController::Begin() {
     if (std::exchange(begun, true))
         return;
+    // A bundle carries no sounds of its own: the footsteps come with the viewer unless the scene names others.
+    if (!walkAudioClip)
+        walkAudioClip = BuiltInAssets().Load<AudioClip>(DefaultWalkSound);
+    if (!runAudioClip)
+        runAudioClip = BuiltInAssets().Load<AudioClip>(DefaultRunSound);
     if (inputManager) {
         inputManager->AddTouchDown(this, &ModelhousePlayerController::OnTouchDown);
         inputManager->AddTouch(this, &ModelhousePlayerController::OnTouch);
