@@ -402,6 +402,9 @@ void ModelhouseManager::FinalEnd(bool) {
 
 // No avatar exists when the user leaves from the character choice.
 void ModelhouseManager::Release(ReleaseReason) {
+    // The joystick lets go while the avatar and the manager are still there.
+    if (DPad)
+        DPad->SetEnabled(false);
     if (PlayerController)
         PlayerController->End();
     if (modelhouseIntro) {
