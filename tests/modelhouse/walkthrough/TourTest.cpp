@@ -2,6 +2,8 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/canvas/widgets/Toggle.h"
+#include "engine/media/AudioMixer.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -149,6 +151,18 @@ TEST_F(Tour, EachZoneSetsTheWaysOnAndNextWalksToTheFollowingSpot) {
     WalkTo({0, 0, 6});
     EXPECT_TRUE(IsShown("next_icon_disabled"));
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Tour, TheSoundToggleSilencesEverythingAndMarksItself) {
+    Hud().Click("tutorial");
+    Toggle& sound = Find("sound_toggle").Require<Toggle>();
+    ASSERT_TRUE(sound.IsOn());
+    for (const bool on : {false, true}) {
+        Tap(Find("sound_toggle").Require<RectTransform>().WorldRect().Center());
+        EXPECT_EQ(sound.IsOn(), on);
+        EXPECT_EQ(AudioListener::Volume(), on ? 1 : 0);
+        EXPECT_EQ(sound.Object().FindChild("SoundOff")->ActiveSelf(), !on);
+    }
 }
 
 TEST_F(Tour, ADestinationOffTheFloorEndsTheWalkAtItsEdge) {
