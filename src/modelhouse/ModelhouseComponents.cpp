@@ -7,6 +7,9 @@
 #include "modelhouse/core/ModelhouseSceneControlEvent.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
+#include "modelhouse/viewers/ModelhouseGalleryLoader.h"
+#include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
+#include "modelhouse/viewers/ModelhouseResort.h"
 #include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "modelhouse/viewers/WindowViewCameraController.h"
@@ -27,6 +30,8 @@ void RegisterModelhouseComponents() {
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent,
                                   ModelhouseCameraController, ModelhouseMoveToPath, ModelhouseZone, ModelhouseZoneSpot,
                                   ModelHouseCameraChangeTrigger>();
+    RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader>();
+    RegisterComponents<ModelhouseGalleryScrollView, ModelhouseGalleryImageScrollCell>();
 }
 
 void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager& input) {

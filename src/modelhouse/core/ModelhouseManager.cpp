@@ -346,6 +346,8 @@ void ModelhouseManager::StandGuides() {
         guide.SetLocalScale(Vec3(1));
         guide.SetLocalPosition({});
         guide.SetRotation(npc.lookTransform ? npc.lookTransform->Rotation() : npc.Object().Rotation());
+        if (const Ref<NavMeshAgent> agent = guide.GetComponent<NavMeshAgent>())
+            agent->SetEnabled(false);
     }
 }
 
