@@ -1,9 +1,11 @@
 #include "data/rest/NetworkManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Toggle.h"
 #include "engine/media/AudioMixer.h"
+#include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -41,7 +43,8 @@ constexpr const char* Gallery = R"({"children": [
   {"name": "PointRoot", "children": [{"name": "StartCharacterPoint", "position": [0, 0, -6]}]},
   {"name": "Mark"},
   {"name": "ModelhousePlayerController", "ModelhousePlayerController": {"pathFXObejct": "../Mark"}},
-  {"name": "CharacterObjectsRoot", "children": [{"name": "Mina"}]},
+  {"name": "CharacterObjectsRoot", "children": [
+    {"name": "Mina", "children": [{"name": "Body", "Animator": {"parameters": {"Speed": 0}, "states": {"Idle": {}}}}]}]},
   {"name": "ZoneSpotRoot", "children": [
     {"name": "Entrance", "position": [0, 0, -6], "ModelhouseZoneSpot": {}},
     {"name": "Hall", "position": [0, 0, 0], "ModelhouseZoneSpot": {}},
@@ -163,6 +166,19 @@ TEST_F(Tour, TheSoundToggleSilencesEverythingAndMarksItself) {
         EXPECT_EQ(AudioListener::Volume(), on ? 1 : 0);
         EXPECT_EQ(sound.Object().FindChild("SoundOff")->ActiveSelf(), !on);
     }
+}
+
+TEST_F(Tour, FootstepsSoundOnTheirAnimationEventsOnly) {
+    Animator& body = Find("ModelhousePlayerController/Player/Body").Require<Animator>();
+    const AudioSource& feet = Find("ModelhousePlayerController/Player").Require<AudioSource>();
+    const std::pair<const char*, AudioClipPtr> cases[] = {
+        {"walksound", manager.GetWalkSound()}, {"runsound", manager.GetRunSound()}, {"wave", manager.GetRunSound()}};
+    for (const auto& [event, clip] : cases) {
+        body.OnEvent.Raise(event);
+        EXPECT_EQ(feet.clip, clip) << event;
+        EXPECT_TRUE(feet.IsPlaying()) << event;
+    }
+    EXPECT_NE(manager.GetWalkSound(), manager.GetRunSound());
 }
 
 TEST_F(Tour, ADestinationOffTheFloorEndsTheWalkAtItsEdge) {
