@@ -20,12 +20,13 @@ constexpr float Clamp01(float value) {
 }
 
 /// Blends numbers, vectors or colours; `t` is limited to [0, 1].
+/// At `t` >= 1 the end itself, not a rounding away from it, so that a move ends exactly where it was headed.
 template <class T>
 constexpr T Lerp(const T& from, const T& to, float t) {
-    return from + (to - from) * Clamp01(t);
+    return t >= 1 ? to : from + (to - from) * Clamp01(t);
 }
 constexpr float Lerp(float from, float to, float t) {
-    return from + (to - from) * Clamp01(t);
+    return t >= 1 ? to : from + (to - from) * Clamp01(t);
 }
 
 /// Where `value` lies between `from` and `to`, in [0, 1]; 0 when they are equal.

@@ -84,6 +84,7 @@ void VideoPlayer::Play() {
 void VideoPlayer::Stop() {
     stream.reset();
     error.clear();
+    announcedStart = false;
     duration.reset();
     playing = false;
     position = 0;
@@ -109,10 +110,9 @@ void VideoPlayer::Update() {
     }
     expected = stream && shownUntil == Unshown ? Engine::Current().Mail().Expect() : nullptr;
 
-    const bool isPlaying = IsPlaying();
-    if (isPlaying && !std::exchange(announcedStart, true))
+    if (IsPlaying() && !std::exchange(announcedStart, true))
         started.Raise();
-    announcedStart = isPlaying;
+    announcedStart = announcedStart && playing;
 }
 
 bool VideoPlayer::TakeNext() {

@@ -48,7 +48,7 @@ public:
     void Prepare();
     /// Prepares if need be. After the end, it starts again.
     void Play();
-    void Pause() { playing = false; }
+    void Pause() { playing = announcedStart = false; }
     /// Closes the video.
     void Stop();
     void Seek(double seconds);
@@ -63,7 +63,8 @@ public:
     double Duration() const { return duration.value_or(0); }
 
     Event<> prepared;
-    /// Playing has begun: the first picture is on show and the clock runs. Raised again after a pause or a stop.
+    /// Playing has begun: the first picture is on show and the clock runs. Raised again when it plays after a pause,
+    /// a stop or its end, but not after a seek or when it loops.
     Event<> started;
     /// The end was reached, whether or not the video loops.
     Event<> ended;

@@ -1,12 +1,15 @@
 #include "modelhouse/core/ModelhouseManager.h"
 
+#include "engine/EngineOptions.h"
 #include "engine/async/Waits.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PlanarReflection.h"
 #include "engine/render/Volume.h"
 #include "engine/render/VolumeProfile.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Device.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Random.h"
 #include "engine/system/Settings.h"
@@ -31,7 +34,7 @@ namespace plinth::modelhouse {
 
 namespace {
 
-constexpr const char* IntroVideoPath = "/custom/loadingCloud.mp4";
+constexpr const char* IntroVideoPath = "/custom/modelhouseIntro.mp4";
 constexpr float IntroSettleSeconds = 1;
 constexpr float TourFadeSeconds = 1.5f;
 constexpr const char* PlayerPreference = "modelhouse_player";
@@ -48,6 +51,12 @@ SceneObject& Require(std::string_view name) {
 }
 
 }  // namespace
+
+bool ReflectionAllowed(std::string_view operatingSystem, PlinthQualitySetting::Quality quality) {
+    constexpr int LowestSystemLevel = 30;
+    const std::optional<int> level = SystemLevelOf(operatingSystem);
+    return level && *level >= LowestSystemLevel && quality >= PlinthQualitySetting::Quality::Medium;
+}
 
 ModelhouseManager::ModelhouseManager(IUICollection& uiCollection, const PlinthDataProvider& dataProvider,
                                      PlinthSceneManager& sceneManager, DiagnosticManager& diagnosticManager,
@@ -154,6 +163,13 @@ void ModelhouseManager::SetEnableDOF(bool enable) {
         component->profile->depthOfField->active = enable;
 }
 
+void ModelhouseManager::ShowReflection(bool show) {
+    if (!planarReflectionRenderer)
+        planarReflectionRenderer = Service<Scenes>().FindComponent<PlanarReflection>(Inactive::Include);
+    if (planarReflectionRenderer)
+        planarReflectionRenderer->SetEnabled(show);
+}
+
 void ModelhouseManager::OnSceneLoadFailed(const std::string& scene, const std::string& reason) {
     GetLogger().WriteError("The model house's scene \"{}\" did not load: {}", scene, reason);
     frameworkUI.OpenErrorExit();
@@ -177,6 +193,7 @@ void ModelhouseManager::ModelhouseSceneSetup() {
     globalVolume->SetEnabled(false);
     if ((corvantaMetaObejct = Find("CorvantaMeta")))
         corvantaMetaObejct->SetActive(false);
+    ShowReflection(false);
 
     uiCollection.Open<ModelhouseSelectCharacter>();
     SetState(ModelhouseState::CharacterSelect);
@@ -205,7 +222,8 @@ void ModelhouseManager::StartTour() {
         globalVolume->SetEnabled(true);
     if (corvantaMetaObejct)
         corvantaMetaObejct->SetActive(true);
-    if (backgroundVimeo)
+    // The scene names the video that plays behind the tour, if any.
+    if (backgroundVimeo && !backgroundVimeo->url.empty())
         backgroundVimeo->Play();
 
     SetState(ModelhouseState::MetaMain);
@@ -216,6 +234,8 @@ void ModelhouseManager::StartTour() {
 
     mainUI->ShowMain(true);
     RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR, {{"ad_name", "코르반타하버뷰"}});
+    ShowReflection(
+        ReflectionAllowed(Engine::Current().Options().device.operatingSystem, Service<PlinthQualitySetting>().quality));
     RunWhiteFade(false, TourFadeSeconds);
 }
 
@@ -278,6 +298,7 @@ void ModelhouseManager::RemoveRunner(Ref<FrameTaskRunner>& runner, bool stop) {
 void ModelhouseManager::End(bool) {
     Dispatcher::Get<MessageAssetBundleLoadSceneCompleted>().Remove(this, &ModelhouseManager::OnFinishLoad);
     sceneManager.failed.Remove(this, &ModelhouseManager::OnSceneLoadFailed);
+    ShowReflection(false);
 }
 
 void ModelhouseManager::FinalEnd(bool) {

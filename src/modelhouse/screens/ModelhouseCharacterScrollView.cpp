@@ -95,9 +95,8 @@ void ModelhouseCharacterScrollCell::Update() {
     modelCellAnimator->Play(CharacterScrollState, -1, currentPosition);
 }
 
-// Cells lie across the carousel as their characters do, rather than a carousel's length apart.
+// The clip "scroll" lays the cell across the carousel, as its character's clip does in 3D.
 void ModelhouseCharacterScrollCell::UpdatePosition(float position) {
-    Transform().SetAnchoredPosition({(position - 0.5f) * View().Transform().Size().x, 0});
     CharacterScrollViewContext& context = View().Context;
     const int index = Index();
     if (index >= 0 && (position >= 1 || position <= 0 || std::abs(position - 0.5f) < MiddleReach)) {

@@ -102,6 +102,8 @@ void ModelhouseSelectCharacter::CreateDummyCharacters() {
             agent->SetEnabled(false);
         if (const Ref<Animator> animator = character.GetComponentInChildren<Animator>())
             animator->Play("Idle");
+        if (const Ref<SceneObject> shadow = character.FindChild("shadowplane"))
+            shadow->SetActive(true);
 
         modelObjects.emplace_back(cell);
         items.push_back({cell, dot});

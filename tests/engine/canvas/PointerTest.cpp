@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/events/EventTrigger.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/TextField.h"
 #include "engine/render/Camera.h"
@@ -65,6 +66,36 @@ TEST_F(PointerTest, AClickNeedsDownAndUpOnOneRespondingButton) {
     Get<CanvasGroup>("B").interactable = false;
     Tap(middle);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, FingersThatLandTogetherEachDragOnceAFrameAndALiftTellsADrag) {
+    Show(R"({"name": "Pad", "Panel": {}, "EventTrigger": {}, "DragTrigger": {}})");
+    std::vector<PointerEvent> drags, ups;
+    Get<DragTrigger>("Pad").dragged.Add([&](const PointerEvent& event) { drags.push_back(event); });
+    Get<EventTrigger>("Pad").pointerUp.Add([&](const PointerEvent& event) { ups.push_back(event); });
+
+    Service<Input>().Post(TouchEvent{0, TouchPhase::Began, {400, 900}});
+    Service<Input>().Post(TouchEvent{1, TouchPhase::Began, {700, 900}});
+    RunFrames();
+    for (float step : {50, 100, 150}) {
+        Service<Input>().Post(TouchEvent{0, TouchPhase::Moved, {400 - step, 900}});
+        Service<Input>().Post(TouchEvent{1, TouchPhase::Moved, {700 + step, 900}});
+        RunFrames();
+    }
+    ASSERT_EQ(drags.size(), 6);
+    EXPECT_EQ(drags[4].delta, Vec2(-50, 0));
+    EXPECT_EQ(drags[5].delta, Vec2(50, 0));
+    // A pinch presses nothing, so it lifts nothing either.
+    Service<Input>().Post(TouchEvent{0, TouchPhase::Ended, {250, 900}});
+    Service<Input>().Post(TouchEvent{1, TouchPhase::Ended, {850, 900}});
+    RunFrames();
+    EXPECT_TRUE(ups.empty());
+
+    Drag(middle, middle + 200.f);
+    Tap(middle);
+    ASSERT_EQ(ups.size(), 2);
+    EXPECT_TRUE(ups[0].dragging);
+    EXPECT_FALSE(ups[1].dragging);
 }
 
 TEST_F(PointerTest, AButtonMayDestroyItsScreen) {

@@ -41,6 +41,18 @@ TEST(Scalar, SmoothDampArrivesWithoutOvershooting) {
     EXPECT_NEAR(value, 10, 1e-3f);
 }
 
+TEST(Scalar, LerpArrivesExactlyAtItsEndAndRoundsLevelsHalfToEven) {
+    // 0.1 + (0.7 - 0.1) is not 0.7 in floats; a move that must end on a compass point needs the end itself.
+    const std::pair<float, float> ends[] = {{0.1f, 0.7f}, {123.456f, 180}, {350, 270}, {-1e-7f, 359.99f}};
+    for (auto [from, to] : ends) {
+        EXPECT_EQ(Lerp(from, to, 1), to) << from;
+        EXPECT_EQ(Lerp(from, to, 1.7f), to) << from;
+        EXPECT_EQ(Lerp(Vec3(from), Vec3(to), 1), Vec3(to)) << from;
+    }
+    EXPECT_EQ(RoundToInt(2.5), 2);
+    EXPECT_EQ(RoundToInt(3.5), 4);
+}
+
 TEST(Curve, IsExactlyFlatBeyondItsKeys) {
     const Curve curve = Curve::Linear(1, 0.1f, 3, 0.7f);
     EXPECT_EQ(curve.Evaluate(0), 0.1f);

@@ -78,7 +78,11 @@ TEST_F(Video, IsPreparedBeforeItPlaysAndSaysWhenItStarts) {
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_LT(starts[0], 0.05) << "from the start";
 
-    RunSeconds(0.3);
+    RunSeconds(0.2);
+    player.Seek(0.1);
+    RunSeconds(0.1);
+    EXPECT_EQ(starts.size(), 1u) << "a seek goes on playing";
+    const double paused = player.Position();
     player.Pause();
     RunFrames();
     EXPECT_EQ(player.State(), VideoState::Prepared);
@@ -87,7 +91,7 @@ TEST_F(Video, IsPreparedBeforeItPlaysAndSaysWhenItStarts) {
     RunFrames();
     EXPECT_EQ(player.State(), VideoState::Prepared) << "it stands at its end";
     ASSERT_EQ(starts.size(), 2u);
-    EXPECT_GT(starts[1], 0.25);
+    EXPECT_NEAR(starts[1], paused, 0.05) << "it goes on from where it paused";
     EXPECT_TRUE(player.Error().empty());
 }
 

@@ -197,5 +197,19 @@ TEST_F(Manager, TheSecondCharacterChosenEntersBehindAWhiteFade) {
     TakeErrors();
 }
 
+TEST(Reflection, IsAllowedFromSystemLevelThirtyOnTheMiddleTier) {
+    using enum PlinthQualitySetting::Quality;
+    const std::tuple<std::string_view, PlinthQualitySetting::Quality, bool> cases[] = {
+        {"Android OS 11 / API-30 (RP1A)", Medium, true},
+        {"Android OS 10 / API-29 (QP1A)", VeryHigh, false},
+        {"Android OS 13 / API-33 (TQ3A)", Low, false},
+        {"310 build", Medium, true},
+        {"iPadOS", VeryHigh, false},
+        {"", VeryHigh, false},
+    };
+    for (const auto& [system, quality, allowed] : cases)
+        EXPECT_EQ(ReflectionAllowed(system, quality), allowed) << system;
+}
+
 }  // namespace
 }  // namespace plinth::modelhouse

@@ -42,12 +42,12 @@ Ref<SceneObject> TopmostAt(Vec2 position) {
 }  // namespace
 
 void PointerDispatcher::Dispatch(std::span<const Touch> touches) {
-    // Fingers that land together are a pinch, and press nothing.
+    // Fingers that land together are a pinch: they press nothing, but each drags what lies under it.
     const bool pinch = std::ranges::count(touches, TouchPhase::Began, &Touch::phase) > 1;
     for (const Touch& touch : touches) {
         const PointerEvent event{touch.position, touch.rawPosition, touch.deltaPosition};
-        if (touch.phase == TouchPhase::Began && !pinch)
-            presses[touch.fingerId] = Begin(event);
+        if (touch.phase == TouchPhase::Began)
+            presses[touch.fingerId] = Begin(event, pinch);
 
         const auto press = presses.find(touch.fingerId);
         if (press == presses.end())
@@ -59,9 +59,10 @@ void PointerDispatcher::Dispatch(std::span<const Touch> touches) {
     }
 }
 
-PointerDispatcher::Press PointerDispatcher::Begin(const PointerEvent& event) {
+PointerDispatcher::Press PointerDispatcher::Begin(const PointerEvent& event, bool pinch) {
     const Ref<SceneObject> hit = TopmostAt(event.position);
-    Press press{NearestWith<IPointerHandler>(hit), NearestWith<IDragHandler>(hit)};
+    Press press{pinch ? nullptr : NearestWith<IPointerHandler>(hit), NearestWith<IDragHandler>(hit)};
+    press.inside = !pinch;
     Send(press.pressed, &IPointerHandler::OnPointerDown, event);
     return press;
 }
@@ -86,7 +87,8 @@ void PointerDispatcher::Move(Press& press, const PointerEvent& event) {
     }
 }
 
-void PointerDispatcher::End(const Press& press, const PointerEvent& event, bool mayClick) {
+void PointerDispatcher::End(const Press& press, PointerEvent event, bool mayClick) {
+    event.dragging = press.dragging;
     Send(press.pressed, &IPointerHandler::OnPointerUp, event);
     if (press.dragging)
         Send(press.dragTarget, &IDragHandler::OnEndDrag, event);

@@ -23,9 +23,9 @@ private:
         bool inside = true, dragging = false;
     };
 
-    static Press Begin(const PointerEvent& event);
+    static Press Begin(const PointerEvent& event, bool pinch);
     static void Move(Press& press, const PointerEvent& event);
-    static void End(const Press& press, const PointerEvent& event, bool mayClick);
+    static void End(const Press& press, PointerEvent event, bool mayClick);
 
     /// By finger.
     std::map<int, Press> presses;

@@ -10,6 +10,8 @@ struct PointerEvent {
     Vec2 pressPosition;
     /// Since the last frame.
     Vec2 delta;
+    /// At a lift: the finger had begun a drag, so it was no tap.
+    bool dragging = false;
 };
 
 /// For components. A press goes to the nearest object with an enabled handler, from the topmost hit upwards.
