@@ -7,6 +7,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/util/EnumNames.h"
 #include "hosts/driver/ScreenProbe.h"
+#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/screens/ModelhouseMainUI.h"
 
 namespace plinth::host {
 namespace {
@@ -132,9 +134,17 @@ void Driver::WaitText(std::string_view text) {
 }
 
 void Driver::WaitState(std::string_view name) {
+    if (const std::optional modelhouse = ParseEnum<modelhouse::ModelhouseState>(name)) {
+        const auto reached = [&] {
+            const auto hud =
+                Engine::Exists() ? Service<Scenes>().FindComponent<modelhouse::ModelhouseMainUI>() : nullptr;
+            return hud && hud->Manager().state() == *modelhouse;
+        };
+        return WaitUntil(reached, fmt::format("the model house's state {}", name));
+    }
     const std::optional wanted = ParseEnum<danji::DanjiCameraState>(name);
     if (!wanted)
-        throw DriverError(fmt::format("there is no camera state '{}'", name));
+        throw DriverError(fmt::format("there is no camera or model-house state '{}'", name));
 
     Ref<danji::IDanjiCameraController> camera;
     const auto restsThere = [&] {

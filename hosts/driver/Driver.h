@@ -42,7 +42,8 @@ public:
     Json WaitMessage(std::string_view type);
     /// Texts match by substring.
     void WaitText(std::string_view text);
-    /// Until the complex camera rests in the `DanjiCameraState` of this name.
+    /// Until the complex camera rests in the `DanjiCameraState` of this name, or the model house is in the
+    /// `ModelhouseState` of this name.
     void WaitState(std::string_view name);
     /// Gives the exit code.
     int WaitExit();

@@ -56,7 +56,7 @@ HostApp::HostApp(const LaunchPlan& plan, Display& display, Listener listener, Cr
 
     int rate = 0;
     Check(plinth_audio_format(Module(), &rate, &audioChannels));
-    audio.resize(std::size_t(AudioFramesATake * audioChannels));
+    audio.resize(std::size_t(AudioFramesATake) * std::size_t(audioChannels));
 }
 
 void HostApp::RunFrame() {
@@ -70,7 +70,7 @@ void HostApp::TakeAudio() {
     for (int taken = AudioFramesATake; taken == AudioFramesATake;) {
         Check(plinth_take_audio(Module(), audio.data(), AudioFramesATake, &taken));
         if (hearing && taken > 0)
-            hearing(std::span(audio).first(std::size_t(taken * audioChannels)));
+            hearing(std::span(audio).first(std::size_t(taken) * std::size_t(audioChannels)));
     }
 }
 

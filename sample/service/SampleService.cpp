@@ -95,7 +95,7 @@ Json SampleService::Settings() const {
               {"web", SameFor({"dev", "preview", "release", "prod"}, address)},
               {"api", SameFor({"dev", "preview", "prod"}, address)},
               {"media", address},
-              {"terms", SameFor({"privacy", "thirdParty", "consent"}, address)}}},
+              {"terms", SameFor({"privacy", "thirdParty", "consent", "sale"}, address)}}},
             {"analytics", SameFor({"cognitoEndpoint", "pinpointEndpoint"}, address)},
             {"video", {{"api", address}, {"accessToken", VideoAccessToken()}}},
             {"errorReports", {{"dsn", dsn}}},

@@ -7,6 +7,8 @@ namespace plinth::sample {
 namespace {
 
 constexpr int ReceiptId = 7001;
+/// The one sale that the sample runs, that of model house 101.
+constexpr int CampaignId = 5001;
 
 Reply Receipt(const Call& call, const char* requiredKey, const char* idKey) {
     Require(Json::parse(call.request.body).contains(requiredKey), 400);
@@ -20,6 +22,15 @@ Reply AcceptInquiry(const Call& call) {
 }
 
 Reply AcceptConsultation(const Call& call) {
+    const Json body = Json::parse(call.request.body);
+    Require(body.contains("campaign_id") && body["campaign_id"] == CampaignId, 400);
+    const std::string phone = body.value("user_phone", "");
+    if (phone == RefusedPhone)
+        return {400, Json{{"name", "Error"}, {"code", 400}, {"message", "이미 신청하신 번호입니다"}}.dump()};
+    if (phone == GarbledPhone)
+        return {400, "<html><body>Bad Request</body></html>", "text/html"};
+    if (phone == FailingPhone)
+        return {500, "Internal Server Error", "text/plain"};
     return Receipt(call, "campaign_id", "campaignOfferId");
 }
 

@@ -7,7 +7,19 @@
 namespace plinth::sample {
 namespace {
 
-constexpr int VideoCount = 2, TokenDigits = 32;
+constexpr int TokenDigits = 32;
+
+struct Video {
+    const char* name;
+    const char* file;
+};
+
+// The complex's two videos are the clouds of its intro, the second with music; the third is the model house's.
+constexpr Video Videos[] = {
+    {"구름", "loadingCloud.mp4"},
+    {"구름", "showcase.mp4"},
+    {"코르반타 하버뷰", "modelhouseIntro.mp4"},
+};
 
 Reply Error(int status, const char* text) {
     return {status, Json{{"error", text}}.dump()};
@@ -25,16 +37,17 @@ Reply DescribeVideo(const Call& call) {
         return Error(401, "The access token is not valid.");
 
     const int id = call.ids[0];
-    if (id < 1 || id > VideoCount)
+    if (id < 1 || id > int(std::size(Videos)))
         return Error(404, "There is no such video.");
 
+    const Video& video = Videos[id - 1];
     Json files = Json::array();
     for (const int height : {720, 360, 1080})
-        files.push_back(
-            {{"height", height},
-             {"link", fmt::format("{}/custom/loadingCloud.mp4?video={}&height={}", call.host, id, height)}});
-    return {200,
-            Json{{"uri", fmt::format("/videos/{}", id)}, {"name", "구름"}, {"play", {{"progressive", files}}}}.dump()};
+        files.push_back({{"height", height},
+                         {"link", fmt::format("{}/custom/{}?video={}&height={}", call.host, video.file, id, height)}});
+    return {
+        200,
+        Json{{"uri", fmt::format("/videos/{}", id)}, {"name", video.name}, {"play", {{"progressive", files}}}}.dump()};
 }
 
 }  // namespace plinth::sample

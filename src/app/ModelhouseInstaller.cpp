@@ -32,7 +32,7 @@ public:
     explicit ModelhouseContext(SceneObject& scene) : scene(scene) {
         const std::vector<IDataFetcher*> fetchers = {&bundles, &strings};
         RegisterCommonScreens(screens, input, plinthFramework);
-        RegisterModelhouseScreens(screens, manager, plinthFramework, input);
+        RegisterModelhouseScreens(screens, manager, plinthFramework, input, network);
         InScene<LoadingPanelForTest>().Construct(fetchers, dev);
         plinthFramework.Construct(
             provider.Options(), frameworkScreens,

@@ -10,7 +10,25 @@
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace plinth::inline engine {
+
+namespace {
+
+// Once a large block has been freed, glibc takes blocks up to that size from its heaps, which keep them after they
+// are freed; every decoded picture and mesh of a load would then stay with the process. A fixed threshold gives
+// each large block back when it goes.
+void GiveBackLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int LargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+#endif
+}
+
+}  // namespace
 
 Engine::Engine(EngineOptions given)
     : options(std::make_unique<EngineOptions>(std::move(given))), mail(std::make_unique<Mailbox>()) {
@@ -19,6 +37,7 @@ Engine::Engine(EngineOptions given)
     if (options->dataDirectory.empty())
         options->dataDirectory = ShareDirectory() / "plinth";
     current = this;
+    GiveBackLargeBlocks();
 
     // Made first, so that they outlive every other service.
     Service<Log>();

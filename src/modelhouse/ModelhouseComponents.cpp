@@ -1,8 +1,11 @@
 #include "modelhouse/ModelhouseComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseLoading.h"
+#include "modelhouse/core/ModelhouseSceneControlEvent.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
+#include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "modelhouse/viewers/WindowViewCameraController.h"
@@ -12,9 +15,10 @@
 namespace plinth::modelhouse {
 
 void RegisterModelhouseComponents() {
-    RegisterComponents<ModelhouseLoading, StandaloneUIModelhouseHandler>();
+    RegisterComponents<ModelhouseAudioController, ModelhouseLoading, StandaloneUIModelhouseHandler>();
+    RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
     RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector>();
-    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController>();
+    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent>();
 }
 
 }  // namespace plinth::modelhouse

@@ -1,6 +1,7 @@
 #include "content/modelhouse/gallery/Gallery.h"
 #include "content/modelhouse/gallery/Layers.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Volume.h"
 #include "engine/render/gl/HeadlessContext.h"
 #include "engine/system/Screen.h"
+#include "modelhouse/ModelhouseComponents.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -40,6 +42,8 @@ protected:
         return names;
     }
 
+    /// The mode's own components, which the scene names.
+    const bool registered = (::plinth::modelhouse::RegisterModelhouseComponents(), true);
     AssetBundle bundle;
     SceneObject& scene;
 };
@@ -107,6 +111,21 @@ TEST_F(GalleryScene, StandsOnFloorsWithinWallsThatRaysHit) {
     }
 }
 
+// A visitor walks from the door through every stop of the tour, into the flat and out to the terrace.
+TEST_F(GalleryScene, LetsVisitorsWalkTheWholeTour) {
+    const auto mesh = NavMesh::Load(bundle, "gallery/navigation/Gallery.bin");
+    std::vector<Ref<SceneObject>> stops = scene.Require("WayPoints").Children();
+    std::ranges::copy(scene.Require("ZoneSpotRoot").Children(), std::back_inserter(stops));
+    const std::optional<NavPoint> start = mesh->Nearest(scene.Require("PointRoot/StartCharacterPoint").Position());
+    ASSERT_TRUE(start);
+
+    std::vector<Vec3> corners;
+    for (const Ref<SceneObject>& stop : stops) {
+        EXPECT_EQ(mesh->FindPath(*start, stop->Position(), corners), PathStatus::Complete) << stop->Path();
+        EXPECT_LT(Distance(corners.back(), stop->Position()), 0.3f) << stop->Path();
+    }
+}
+
 /// Views that a visitor sees, drawn through the scene's own camera. With PLINTH_PICTURES naming a folder, each is
 /// also written there, for a person to look at.
 TEST_F(GalleryScene, IsBrightAndWarmWhereverVisitorsLook) {
@@ -115,10 +134,14 @@ TEST_F(GalleryScene, IsBrightAndWarmWhereverVisitorsLook) {
         Vec3 eye, target;
     };
     const View views[] = {
-        {"lobby", {0, 1.7f, -13.8f}, {0, 1.2f, 0}},    {"welcome", {-3.5f, 1.6f, -9}, {-5.2f, 1.2f, -14}},
-        {"hall", {5, 2.4f, -5}, {-2, 0.8f, 4}},        {"living", {-10, 1.6f, -1}, {-17, 0.8f, 3}},
-        {"bedroom", {-15, 1.8f, -3}, {-18, 0.6f, -8}}, {"terrace", {-9, 1.7f, 7}, {-16, 0.8f, 12}},
-        {"lounge", {9, 1.7f, 4}, {16, 1, 12}},         {"exhibition", {9, 1.8f, -1}, {16, 1.2f, -12}},
+        {"lobby", {0, 1.7f, -13.8f}, {0, 1.2f, 0}},
+        {"welcome", {-3.5f, 1.6f, -9}, {-5.2f, 1.2f, -14}},
+        {"hall", {5, 2.4f, -5}, {-2, 0.8f, 4}},
+        {"living", {-10, 1.6f, -1}, {-17, 0.8f, 3}},
+        {"bedroom", {-14.8f, 1.7f, -3.6f}, {-19.5f, 0.7f, -7.2f}},
+        {"terrace", {-9, 1.7f, 7}, {-16, 0.8f, 12}},
+        {"lounge", {9, 1.7f, 4}, {16, 1, 12}},
+        {"exhibition", {9, 1.8f, -1}, {16, 1.2f, -12}},
         {"signs", {1, 1.7f, -13}, {-5, 1.6f, -5}},
     };
     drawing = true;

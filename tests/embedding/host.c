@@ -40,8 +40,14 @@ static void RunOnce(const char* stateDir) {
     REQUIRE(plinth_set_option(module, "mode", "RGFuamk=") == PLINTH_OK);
     REQUIRE(plinth_set_option(module, "stage", "cHJvZA==") == PLINTH_OK);
 
+    int rate = 0, channels = 0, taken = 0;
+    REQUIRE(plinth_audio_format(module, &rate, &channels) == PLINTH_OK && rate > 0 && channels == 2);
+    float samples[512 * 2];
     for (int frame = 0; frame < MostFrames && !heard.quits; frame++) {
         REQUIRE(plinth_run_frame(module) == PLINTH_OK);
+        do
+            REQUIRE(plinth_take_audio(module, samples, 512, &taken) == PLINTH_OK);
+        while (taken == 512);
         REQUIRE(plinth_idle(module, 1.0 / 30) == PLINTH_OK);
         REQUIRE(plinth_post_message(module, "@UnityMessage@{\"target\": \"unity\", \"data\": \"exit\"}") == PLINTH_OK);
     }

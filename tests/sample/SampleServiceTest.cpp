@@ -47,10 +47,18 @@ TEST_F(SampleServiceTest, AnswersEachRouteOrSaysWhyNot) {
         {"/apt/partner-agents/501", 200},
         {"/apt/danjis/1002/partners-info?seedMaker=1", 200},
         {"/custom/loadingCloud.mp4", 200},
+        {"/custom/showcase.mp4", 200},
         {"/assetbundle/android/danji/gis/1002.hash", 200},
         {"/assetbundle/android/danji/gis/1003.hash", 403},
         {"/assetbundle/../../../CMakeCache.txt", 403},
         {"/%2e%2e/CMakeLists.txt", 404},
+        {"/offer/chat-bot?mkt_source=a%26b", 200},
+        {"/offer/chat-bot/page.js", 200},
+        {"/offer/around", 200},
+        {"/terms/single/user-privacy-sales/", 200},
+        {"/terms/single/user-thirdparty-consent/", 200},
+        {"/terms/single/user-marketing-receive/", 200},
+        {"/terms/single/user-event-precautions", 200},
     };
     for (const auto& [path, status] : cases)
         EXPECT_EQ(Status(path), status) << path;
@@ -74,6 +82,38 @@ TEST_F(SampleServiceTest, ServesTheModelHouseAndItsVersion) {
         EXPECT_GE(Image::Decode(image->body).Size().x, 512) << name;
     }
     EXPECT_EQ(Status("/modelhouse/event_images/event_missing.png"), 403);
+}
+
+TEST_F(SampleServiceTest, TakesRequestsForTheModelHousesSaleOnly) {
+    httplib::Client client(service.Address());
+    const auto post = [&](int campaign) {
+        const Json request{{"campaign_id", campaign}, {"area_danji_id", 0}, {"user_phone", "01012345678"}};
+        return client.Post("/v2/campaign/pre_consulting", request.dump(), "application/json");
+    };
+    const httplib::Result accepted = post(5001);
+    EXPECT_EQ(accepted->status, 200);
+    EXPECT_GT(Json::parse(accepted->body)["campaignOfferId"], 0);
+
+    const httplib::Result refused = post(0);
+    EXPECT_EQ(refused->status, 400);
+    EXPECT_EQ(Json::parse(refused->body)["code"], 400);
+}
+
+TEST_F(SampleServiceTest, DescribesEachVideoWithLinksThatPlay) {
+    httplib::Client client(service.Address());
+    const httplib::Headers authorised{
+        {"Authorization", "Bearer " + service.Settings()["video"]["accessToken"].get<std::string>()}};
+    const std::pair<int, std::string> videos[] = {{1, "loadingCloud.mp4"}, {3, "modelhouseIntro.mp4"}};
+    for (const auto& [id, file] : videos) {
+        const Json video = Json::parse(client.Get(fmt::format("/videos/{}", id), authorised)->body);
+        const std::string link = video["play"]["progressive"][0]["link"];
+        EXPECT_THAT(link, testing::HasSubstr("/custom/" + file)) << id;
+        const httplib::Result played = client.Get(link.substr(service.Address().size()));
+        EXPECT_EQ(played->get_header_value("Content-Type"), "video/mp4") << id;
+        EXPECT_GT(played->body.size(), 10'000) << id;
+    }
+    EXPECT_EQ(client.Get("/videos/4", authorised)->status, 404);
+    EXPECT_EQ(client.Get("/videos/3")->status, 401);
 }
 
 TEST_F(SampleServiceTest, AListingLeadsToItsUnitAgentAndPictures) {

@@ -143,12 +143,13 @@ TEST_F(Launching, AShakeShowsTheDiagnosticsOnDev) {
     EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("pinpoint_"))));
 }
 
-TEST_F(Launching, AModeThatIsNotThereSaysSoAndLetsTheUserOut) {
+TEST_F(Launching, AModelhouseThatIsNotThereSaysSoAndLetsTheUserOut) {
     Launch({.mode = "Modelhouse"});
-    WaitText("지원하지 않는 화면");
-    TapText("닫기");
+    WaitText("모델하우스를 열 수 없어요");
+    TapText("종료");
     EXPECT_EQ(WaitExit(), 0);
-    EXPECT_THAT(Milestones(), ElementsAre("will-load", "will-unload", "status-bar", "quit"));
+    EXPECT_THAT(Milestones(),
+                ElementsAre("will-load", "status-bar", "status-bar", "will-unload", "status-bar", "quit"));
 }
 
 }  // namespace plinth

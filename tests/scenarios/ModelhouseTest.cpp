@@ -1,3 +1,6 @@
+#include "engine/assets/Json.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Preferences.h"
 #include "tests/scenarios/Viewer.h"
 
 namespace plinth {
@@ -8,9 +11,27 @@ using namespace testing;
 
 class Modelhouse : public Viewer {
 protected:
-    void Open(std::string id) {
-        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", std::move(id)}, {"campaign_id", "5001"}}});
+    void Open(std::string id = "101") {
+        const std::string analytics = Json{
+            {"hauth", ""},
+            {"region", "us-east-1"},
+            {"appId", "app"},
+            {"identityPoolId", "pool"},
+            {"identityPoolRegion",
+             "us-east-1"}}.dump();
+        Launch({.mode = "Modelhouse",
+                .options = {{"modelhouse_id", std::move(id)}, {"campaign_id", "5001"}, {"pinpoint", analytics}}});
     }
+
+    bool WasRecorded(std::string_view text) {
+        return std::ranges::any_of(service.Requests("/events"), [&](const sample::Request& request) {
+            return Json::parse(request.body).dump().find(text) != std::string::npos;
+        });
+    }
+
+    void WaitFor(std::string_view state) { Drive().WaitState(state); }
+    void Back() { Drive().PressKey("Escape"); }
+    long Count(std::string_view heard) { return std::ranges::count(Heard(), heard); }
 };
 
 }  // namespace
@@ -27,6 +48,42 @@ TEST_F(Modelhouse, OneThatCannotBeHadEndsOnAScreenWithAWayOut) {
         if (request.target.find("modelhouse") != std::string::npos)
             asked.push_back(request.target);
     EXPECT_THAT(asked, AllOf(Not(IsEmpty()), Each(HasSubstr("/modelhouse/999"))));
+}
+
+TEST_F(Modelhouse, TheSecondCharacterChosenEntersTheTourBehindAWhiteFadeAndTheTourLeavesCleanly) {
+    Open();
+    WaitText("입장하기");
+    TapObject("Dot_1");
+    Seconds(1);
+    TapText("입장하기");
+    Seconds(1.2);
+    WaitFor("CharacterSelect");
+    WaitFor("MetaMain");
+    EXPECT_TRUE(Service<Scenes>().Find("ModelhousePlayerController/Player"));
+    EXPECT_FALSE(Service<Preferences>().HasKey("modelhouse_player"));
+    WaitUntil([&] { return WasRecorded("캐릭터_2"); }, "the choice's analytics");
+    EXPECT_TRUE(WasRecorded("입장하기"));
+
+    Back();
+    TapText("종료하기");
+    EXPECT_EQ(WaitExit(), 0);
+    EXPECT_EQ(Count("will-unload"), 1);
+}
+
+TEST_F(Modelhouse, LeavingFromTheCharacterChoiceIsCleanAndItOpensAgain) {
+    Open();
+    WaitFor("CharacterSelect");
+    WaitText("입장하기");
+    Back();
+    TapText("돌아가기");
+    Back();
+    TapText("종료하기");
+    EXPECT_EQ(WaitExit(), 0);
+    EXPECT_EQ(Count("will-unload"), 1);
+
+    Open();
+    WaitFor("CharacterSelect");
+    WaitText("입장하기");
 }
 
 TEST_F(Modelhouse, TheLauncherHasItsTab) {

@@ -1,6 +1,9 @@
+#include "content/interior/Parts.h"
+#include "content/kit/Noise.h"
 #include "content/kit/Shapes.h"
 #include "content/modelhouse/gallery/Gallery.h"
 #include "content/modelhouse/gallery/Layers.h"
+#include "content/modelhouse/gallery/Pieces.h"
 #include "content/modelhouse/gallery/Plan.h"
 #include "engine/assets/Json.h"
 
@@ -127,7 +130,7 @@ Json Walls(BundleWriter& bundle) {
     partitions += Wall({Consulting.min.x, Consulting.max.y}, {Consulting.max.x, Consulting.max.y}, top);
 
     // The sample flat, lower than the gallery so that its rooms read as a home within it.
-    Shape rooms = Wall({Flat.max.x, Flat.min.y}, {Flat.max.x, Flat.max.y}, flat, WallThickness, {{1.6f, 2.6f}});
+    Shape rooms = Wall({Flat.max.x, Flat.min.y}, {Flat.max.x, Flat.max.y}, flat, WallThickness, {{1.6f, 3.2f}});
     rooms +=
         Wall({Flat.min.x, Living.min.y}, {Flat.max.x, Living.min.y}, flat, WallThickness, {{5, 5.9f}, {7.5f, 9.5f}});
     rooms += Wall({Bedroom.max.x, Bedroom.min.y}, {Bedroom.max.x, Bedroom.max.y}, flat);
@@ -175,12 +178,49 @@ Json Roof(BundleWriter& bundle) {
     return roof;
 }
 
-/// Lawn beyond the glass, under the camera's sky.
+constexpr Color Facade = Color::Hex(0xF1EFEA), Windows = Color::Hex(0x7F97AB);
+
+/// Gardens round the gallery, a forecourt before its door and, far off across the lawn, the towers for sale.
 Json Surroundings(BundleWriter& bundle) {
-    constexpr float Reach = 150;
+    constexpr float Reach = 150, Forecourt = 12;
+    constexpr Color Paving = Color::Hex(0xD8D2C8), Hedge = Color::Hex(0x5F8F4A);
+
     const Shape lawn = BoxBetween({-Reach, -0.3f, -Reach}, {Reach, -0.12f, Reach}).WithTiledUvs(8);
+    Shape grounds = BoxBetween({-10, -0.12f, Site.min.y - Forecourt}, {10, -0.02f, Site.min.y}).Tinted(Paving);
+    grounds += BoxBetween({-2, -0.12f, Site.min.y - 40}, {2, -0.03f, Site.min.y - Forecourt}).Tinted(Paving);
+    for (const float side : {-1.f, 1.f}) {
+        grounds += BoxBetween({side * 10.6f - 0.5f, -0.12f, Site.min.y - Forecourt},
+                              {side * 10.6f + 0.5f, 0.7f, Site.min.y - 1})
+                       .Tinted(Hedge);
+        grounds += BoxBetween({side * (Site.max.x + 1.6f) - 0.5f, -0.12f, Site.min.y},
+                              {side * (Site.max.x + 1.6f) + 0.5f, 0.9f, Site.max.y})
+                       .Tinted(Hedge);
+    }
+
+    // Trees in a loose ring, none on the forecourt or close enough to darken the glass.
+    for (int i = 0; i < 36; ++i) {
+        const float angle = (float(i) + Scatter(91, i)) / 36 * 2 * Pi;
+        const Vec2 at =
+            Vec2(std::sin(angle) * (Site.max.x + 8), std::cos(angle) * (Site.max.y + 8)) * (1 + 0.35f * Scatter(92, i));
+        if (std::abs(at.x) < 13 && at.y < 0)
+            continue;
+        grounds +=
+            pieces::GardenTree(520 + 260 * Scatter(93, i), 100 + 3 * i).Scaled(0.01f).Moved({at.x, -0.12f, at.y});
+    }
+
+    // The complex itself, as seen from its gallery: a row of towers with bands of windows.
+    for (int i = 0; i < 7; ++i) {
+        const Vec3 size{18, 55 + 30 * Scatter(94, i), 14};
+        const Vec3 foot{-84 + 28 * float(i), 0, 125 + 20 * Scatter(95, i)};
+        grounds += Box(size).Moved(foot).Tinted([foot](Vec3 point, Vec3 normal) {
+            return normal.y > 0.5f || Repeat(point.y - foot.y, 3) > 1.3f ? Facade : Windows;
+        });
+    }
+
+    Model model(Lawn, lawn);
+    model.Add(interior::Painted, grounds);
     return {{"name", "Surroundings"},
-            {"children", Json::array({bundle.AddModel("gallery/architecture/Lawn", Model(Lawn, lawn))})}};
+            {"children", Json::array({bundle.AddModel("gallery/architecture/Surroundings", model)})}};
 }
 
 }  // namespace

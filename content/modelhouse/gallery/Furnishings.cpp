@@ -31,7 +31,7 @@ void DefineFurniture(Stager& stager) {
         {"FloorLamp", furniture::FloorLamp(), true},
         {"Chair", furniture::Chair(), true},
         {"DiningTable", furniture::DiningTable(160, 2), true},
-        {"Bed", furniture::Bed(DoubleBed.size, Color::Hex(0xE8E2D6)), true},
+        {"Bed", furniture::Bed(DoubleBed.size, Color::Hex(0xD8C8B0)), true},
         {"Nightstand", furniture::Nightstand(), true},
         {"Wardrobe", furniture::Cupboard(furnishings::Wardrobe.size), true},
         {"ShoeCabinet", furniture::Cupboard(furnishings::ShoeCabinet.size), true},
@@ -45,7 +45,7 @@ void DefineFurniture(Stager& stager) {
         {"Toilet", furniture::Toilet(), true},
         {"WashBasin", furniture::WashBasin(), true},
         {"Bathtub", furniture::Bathtub(), true},
-        {"DoorFrame", furniture::DoorFrame({100, 220, 22}), false},
+        {"WideDoorFrame", furniture::DoorFrame({160, 220, 22}), false},
         {"NarrowDoorFrame", furniture::DoorFrame({80, 220, 22}), false},
         {"SageArmchair", pieces::Armchair(Sage), true},
         {"TerracottaArmchair", pieces::Armchair(Terracotta), true},
@@ -88,9 +88,9 @@ Json FurnishLobby(Stager& stager, const Lettering& lettering) {
         stager.Place("OliveTree", {2.8f, 0, -14.2f}),
         stager.Place("FigTree", {-7.4f, 0, -12.2f}),
         stager.Place("Plant", {7.5f, 0, -14.5f}),
-        stager.Place("OatmealArmchair", {-1.2f, 0, -8}, 160),
-        stager.Place("SageArmchair", {1.2f, 0, -8}, 200),
-        stager.Place("SideTable", {0, 0, -8.3f}),
+        stager.Place("OatmealArmchair", {-4.7f, 0, -7.8f}, 100),
+        stager.Place("SageArmchair", {-2.5f, 0, -7.8f}, -100),
+        stager.Place("SideTable", {-3.6f, 0, -8.1f}),
         stager.Place("Pendant", {5.4f, StoreyHeight, -12.2f}),
         stager.Place("Pendant", {5.4f, StoreyHeight, -13.8f}),
     });
@@ -156,6 +156,8 @@ Json FurnishSampleFlat(Stager& stager) {
         stager.Place("Desk", {-17, 0, Bedroom.min.y + 0.55f}),
         stager.Place("Plant", {Bedroom.max.x - 0.45f, 0, -2.5f}),
         stager.Place("FloorLamp", {west + 0.4f, 0, -3}),
+        stager.Place("Rug", {west + 1.6f, 0, -6.5f}, 90),
+        stager.Place("Picture", {west + 0.2f, 0.35f, -6.5f}, 90),
     });
     Json bathroom = Json::array({
         stager.Place("Bathtub", {-13.1f, 0, Bathroom.min.y + 0.45f}),
@@ -165,7 +167,7 @@ Json FurnishSampleFlat(Stager& stager) {
     Json entry = Json::array({
         stager.Place("ShoeCabinet", {east - 0.3f, 0, -10.3f}, -90),
         stager.Place("Bookshelf", {Entry.min.x + 0.25f, 0, -4.6f}, 90),
-        stager.Place("DoorFrame", {east, 0, -8.9f}, 90),
+        stager.Place("WideDoorFrame", {east, 0, -8.6f}, 90),
         stager.Place("NarrowDoorFrame", {-14.55f, 0, Living.min.y}),
         stager.Place("NarrowDoorFrame", {-12.1f, 0, Bathroom.max.y}),
     });
@@ -211,6 +213,12 @@ Json FurnishExhibition(Stager& stager, const Lettering& lettering) {
         boards.push_back(stager.Place("Kiosk", {Site.max.x - 1.6f, 0, z}, -90));
         z += 4.5f;
     }
+    const Image harbour = Harbour(1024, false).ToImage();
+    Painter print({1024, 576}, colors::White);
+    print.Filter([&](Vec2 at, Color) { return harbour.Pixel(int(at.x * 1023), int((0.2f + at.y * 0.5625f) * 1023)); });
+    print.Frame({{0, 0}, {1, 1}}, 0.012f, Color::Hex(0x3A3633));
+    boards.push_back(At(Picture(stager.bundle, "HarbourPrint", print.ToImage(), {4.8f, 2.7f}, false),
+                        {13.5f, 2.1f, Site.min.y + 0.17f}));
     boards.push_back(stager.Place("FigTree", {19.3f, 0, -14.3f}));
     boards.push_back(stager.Place("Plant", {19.4f, 0, 2.4f}));
     return Group("Exhibition", std::move(boards));

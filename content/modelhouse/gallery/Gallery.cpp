@@ -1,13 +1,19 @@
 #include "content/modelhouse/gallery/Gallery.h"
 
+#include "content/characters/Characters.h"
 #include "engine/system/Files.h"
 
 namespace plinth::content::modelhouse {
 namespace {
 
-// What each writes, the scene's template includes. The walking characters join here as another group, and
-// scenes/101.json lists their templates as the children of "CharacterObjectsRoot".
-constexpr void (*Groups[])(BundleWriter&) = {AddTextures, AddArchitecture, AddFurnishings, AddComplexModel, AddDecor};
+void AddCharacters(BundleWriter& bundle) {
+    WriteCharacters(bundle);
+}
+
+// What each writes, the scene's template includes; scenes/101.json lists the characters' templates as the children of
+// "CharacterObjectsRoot".
+constexpr void (*Groups[])(BundleWriter&) = {AddTextures,     AddArchitecture, AddFurnishings,
+                                             AddComplexModel, AddDecor,        AddCharacters};
 
 }  // namespace
 

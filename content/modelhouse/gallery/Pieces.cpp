@@ -13,10 +13,10 @@ constexpr Color Leaf = Color::Hex(0x4E8A4B), YoungLeaf = Color::Hex(0x86B86A), B
 constexpr Color Concrete = Color::Hex(0xBDB6AC);
 
 /// A loose ball of leaves: lumps whose surface the noise pushes in and out.
-Shape Canopy(Vec3 radii, std::uint32_t seed) {
+Shape Canopy(Vec3 radii, std::uint32_t seed, int sides = 20) {
     const Noise lumps{.seed = seed, .cells = {3, 3}, .octaves = 2};
-    return Ellipsoid(radii, 20)
-        .Deformed([&](Vec3 point) { return point * (0.8f + 0.4f * lumps(point / radii / 4.f + 0.5f)); })
+    return Ellipsoid(radii, sides)
+        .Deformed([&](Vec3 point) { return point * (0.8f + 0.4f * lumps(point / radii / 4.f + 0.5f)); }, 180)
         .Tinted([seed](Vec3 point, Vec3 normal) {
             const float light = 0.75f + 0.25f * normal.y + 0.1f * Scatter(seed, int(point.x / 9), int(point.y / 9));
             const Color color = Lerp(Leaf, YoungLeaf, Clamp01(0.4f + 0.5f * normal.y));
@@ -91,6 +91,18 @@ Model PottedTree(float height, std::uint32_t seed) {
     tree += Canopy({crown * 0.9f, crown * 0.75f, crown * 0.9f}, seed + 2)
                 .Moved({-crown * 0.6f, height * 0.62f, -crown * 0.4f});
     return {Painted, tree};
+}
+
+Shape GardenTree(float height, std::uint32_t seed) {
+    constexpr int Sides = 14;
+    const float crown = height * (0.22f + 0.06f * Scatter(seed, 1));
+    Shape tree = Tube({{0, 0, 0}, {4, height * 0.45f, 3}, {-3, height * 0.7f, 0}}, height * 0.022f, 6, height * 0.012f)
+                     .Tinted(Bark);
+    tree += Canopy({crown * 1.2f, crown, crown * 1.2f}, seed, Sides).Moved({0, height * 0.72f, 0});
+    tree +=
+        Canopy({crown * 0.9f, crown * 0.8f, crown * 0.9f}, seed + 1, Sides).Moved({crown * 0.7f, height * 0.55f, 0});
+    return tree + Canopy({crown * 0.8f, crown * 0.7f, crown * 0.8f}, seed + 2, Sides)
+                      .Moved({-crown * 0.6f, height * 0.58f, crown * 0.4f});
 }
 
 Model Parasol() {

@@ -18,6 +18,8 @@ Model ReceptionDesk(float length);
 Model Planter(float length);
 /// A tree in a round pot, `height` high.
 Model PottedTree(float height, std::uint32_t seed);
+/// A tree of the grounds, `height` high, straight from the earth.
+Shape GardenTree(float height, std::uint32_t seed);
 Model Parasol();
 /// A lamp that hangs from the ceiling, `drop` below it; its origin is at the ceiling.
 Model Pendant(float drop);

@@ -1,15 +1,19 @@
+#include "engine/media/AudioClip.h"
+#include "engine/system/Files.h"
 #include "sample/complexes/Complexes.h"
 #include "sample/programs/bake/CloudVideo.h"
+#include "sample/programs/bake/GalleryVideo.h"
 #include "sample/programs/bake/RoomTypeBundle.h"
 #include "sample/programs/bake/Terrain.h"
 
 using namespace plinth::sample;
 
 int main(int argc, char** argv) try {
-    if (argc != 2)
-        throw std::invalid_argument("give the folder that the sample service serves");
+    if (argc != 3)
+        throw std::invalid_argument(
+            "give the folder that the sample service serves, and the engine's generated sounds");
 
-    const std::filesystem::path folder = argv[1];
+    const std::filesystem::path folder = argv[1], sounds = argv[2];
     const std::filesystem::path bundles = folder / "assetbundle/android/danji";
     for (int id : ComplexIds()) {
         const Complex& complex = *FindComplex(id);
@@ -20,6 +24,12 @@ int main(int argc, char** argv) try {
                 PackRoomType(type).Save(bundles / fmt::format("roomtype/{}/{}", id, type.id));
     }
     WriteCloudVideo(folder / "custom/loadingCloud.mp4");
+    const std::filesystem::path music = sounds / "loop.wav";
+    const std::optional<std::string> bytes = plinth::ReadFile(music);
+    if (!bytes)
+        throw std::runtime_error("cannot read " + music.string());
+    WriteCloudVideo(folder / "custom/showcase.mp4", plinth::AudioClip::Decode(*bytes, music.string()).Samples());
+    WriteGalleryVideo(folder / "custom/modelhouseIntro.mp4");
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "plinth-sample-bake: {}\n", error.what());

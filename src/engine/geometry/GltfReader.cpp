@@ -44,8 +44,7 @@ std::string_view TakeChunk(std::string_view& rest) {
     return chunk;
 }
 
-/// Checks what the parser takes on trust: it reads past a short last chunk or an embedded picture, recurses
-/// without limit and opens files.
+/// Checks what the parser takes on trust: it reads past a short last chunk, recurses without limit and opens files.
 void CheckContainer(std::string_view file) {
     Require(file.size() >= FileHeaderSize && file.starts_with("glTF"), "not a binary glTF file");
     Require(file.size() <= MaxFileSize, "the file is too large");
@@ -57,10 +56,8 @@ void CheckContainer(std::string_view file) {
 
     const auto inspect = [](int depth, nlohmann::json::parse_event_t event, const nlohmann::json& value) {
         Require(depth <= MaxJsonDepth, "the description is nested too deeply");
-        if (event == nlohmann::json::parse_event_t::key) {
+        if (event == nlohmann::json::parse_event_t::key)
             Require(value != "uri", "the file refers to another file");
-            Require(value != "images", "pictures belong beside a model, not in it");
-        }
         return true;
     };
     Require(nlohmann::json::parse(json, inspect, false).is_object(), "the description is not valid JSON");
@@ -69,7 +66,11 @@ void CheckContainer(std::string_view file) {
 tinygltf::Model Parse(std::string_view file) {
     CheckContainer(file);
 
+    // Pictures belong beside a model, in its materials; those that a modelling tool puts inside are left undecoded.
+    const auto skipPicture = [](tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int,
+                                void*) { return true; };
     tinygltf::TinyGLTF parser;
+    parser.SetImageLoader(skipPicture, nullptr);
     tinygltf::Model model;
     std::string error, warning;
     if (!parser.LoadBinaryFromMemory(&model, &error, &warning, reinterpret_cast<const unsigned char*>(file.data()),

@@ -29,6 +29,7 @@ void MixRamped(std::span<const float> source, std::span<float> block, float from
 
 AudioMixer::AudioMixer() : block(BlockFrames * Channels), queue(QueueSamples), mixedFrames(FramesAt(Time::Unscaled())) {
     Engine::Current().On(FramePhase::Finish).Add(this, &AudioMixer::Advance);
+    Engine::Current().backgroundChanged.Add(this, [this](bool value) { inBackground = value; });
 }
 
 AudioMixer::~AudioMixer() = default;
@@ -57,7 +58,7 @@ void AudioMixer::Mix(std::span<float> part) {
     for (IAudioInput* input : inputs)
         input->MixInto(part);
 
-    const float volume = std::clamp(listenerVolume, 0.0f, 1.0f);
+    const float volume = inBackground ? 0 : std::clamp(listenerVolume, 0.0f, 1.0f);
     const std::size_t frames = part.size() / Channels;
     const float step = (volume - appliedListenerVolume) / float(frames);
     for (std::size_t frame = 0; frame < frames; ++frame) {

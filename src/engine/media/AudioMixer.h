@@ -21,7 +21,7 @@ public:
 
 /// Mixes every input into one stream in `AudioFormat`, with no device: the frame clock says how much to make, so a
 /// simulated clock gives the same samples every run. The host takes them from a bounded queue; when it takes none,
-/// the oldest are dropped.
+/// the oldest are dropped. While the app is in the background it is silent, and its inputs play on unheard.
 class AudioMixer : public Tracked {
 public:
     /// How much the queue holds for the host.
@@ -59,6 +59,7 @@ private:
     std::size_t head = 0, queued = 0;
     std::int64_t mixedFrames = 0;
     float appliedListenerVolume = 1;
+    bool inBackground = false;
 };
 
 /// The ears of the scene: `AudioListener::SetVolume(0)` silences everything.

@@ -35,6 +35,8 @@ public:
     /// While the clip or any one-shot sounds, paused or not.
     bool IsPlaying() const;
     bool IsPaused() const { return paused; }
+    /// What it is heard at: its volume, or 0 when muted.
+    float Gain() const;
     /// Of the clip, in seconds.
     double Position() const;
     void Seek(double seconds);
@@ -51,7 +53,6 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    float Gain() const;
     void MixInto(std::span<float> out) override;
     /// Gives false when the voice has ended.
     static bool MixVoice(Voice& voice, bool loops, std::span<float> out, float from, float to);

@@ -1,5 +1,6 @@
 #include "engine/media/VideoDecoder.h"
 
+#include "engine/media/AudioClip.h"
 #include "engine/net/Url.h"
 
 extern "C" {
@@ -17,6 +18,8 @@ constexpr std::pair<const char*, const char*> OpenOptions[] = {
     {"rw_timeout", "30000000"},  // Microseconds.
 };
 constexpr double FallbackFrameRate = 30;
+// Sound that lands this far from where the last ended has a gap or an overlap; nearer, it is taken to follow on.
+constexpr std::int64_t SoundSlackFrames = AudioFormat::Rate / 50;
 constexpr int MaxSide = 4096;
 // The scaler writes whole vectors, which may reach past the end of a row.
 constexpr int RowAlignment = 64;
@@ -60,6 +63,7 @@ VideoDecoder::VideoDecoder(const std::string& url, std::stop_token stop)
     std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
     OpenFile(url);
     OpenCodec();
+    OpenSound();
 }
 
 void VideoDecoder::OpenFile(const std::string& url) {
@@ -94,6 +98,20 @@ void VideoDecoder::OpenCodec() {
     firstTick = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
 }
 
+void VideoDecoder::OpenSound() {
+    const AVCodec* decoder = nullptr;
+    const int index = av_find_best_stream(file.get(), AVMEDIA_TYPE_AUDIO, -1, streamIndex, &decoder, 0);
+    if (index < 0)
+        return;
+    std::unique_ptr<AVCodecContext, Free> opening(avcodec_alloc_context3(decoder));
+    if (avcodec_parameters_to_context(opening.get(), file->streams[index]->codecpar) < 0 ||
+        avcodec_open2(opening.get(), decoder, nullptr) < 0)
+        return;
+    soundCodec = std::move(opening);
+    soundIndex = index;
+    soundTickSeconds = av_q2d(file->streams[index]->time_base);
+}
+
 double VideoDecoder::Duration() const {
     return file->duration > 0 ? static_cast<double>(file->duration) / AV_TIME_BASE : 0;
 }
@@ -115,6 +133,9 @@ void VideoDecoder::Seek(double seconds) {
     const std::int64_t tick = firstTick + static_cast<std::int64_t>(seconds / tickSeconds);
     Check(av_seek_frame(file.get(), streamIndex, tick, AVSEEK_FLAG_BACKWARD), "seek in");
     avcodec_flush_buffers(codec.get());
+    if (soundCodec)
+        avcodec_flush_buffers(soundCodec.get());
+    sound.clear();
     skipUntil = nextStart = seconds;
 }
 
@@ -130,12 +151,41 @@ void VideoDecoder::Feed() {
     const int result = av_read_frame(file.get(), packet.get());
     if (result == AVERROR_EOF) {
         Check(avcodec_send_packet(codec.get(), nullptr), "decode");
+        DecodeSound(nullptr);
         return;
     }
 
     Check(result, "read");
     if (packet->stream_index == streamIndex)
         Check(avcodec_send_packet(codec.get(), packet.get()), "decode");
+    else if (packet->stream_index == soundIndex)
+        DecodeSound(packet.get());
+}
+
+// Broken sound costs the sound, not the pictures.
+void VideoDecoder::DecodeSound(const AVPacket* given) {
+    if (!soundCodec || avcodec_send_packet(soundCodec.get(), given) < 0)
+        return;
+    const std::unique_ptr<AVFrame, Free> decoded(av_frame_alloc());
+    while (avcodec_receive_frame(soundCodec.get(), decoded.get()) == 0) {
+        const std::int64_t tick = decoded->best_effort_timestamp;
+        if (tick != AV_NOPTS_VALUE) {
+            const double seconds = double(tick) * soundTickSeconds - double(firstTick) * tickSeconds;
+            const auto frame = std::llround(seconds * AudioFormat::Rate);
+            if (std::abs(frame - nextSoundFrame) > SoundSlackFrames)
+                nextSoundFrame = frame;
+        }
+        SoundChunk chunk{nextSoundFrame, {}};
+        try {
+            converter.Convert(*decoded, chunk.samples);
+        } catch (const std::runtime_error&) {
+            soundCodec.reset();
+            return;
+        }
+        nextSoundFrame += std::ssize(chunk.samples) / AudioFormat::Channels;
+        if (!chunk.samples.empty())
+            sound.push_back(std::move(chunk));
+    }
 }
 
 Image VideoDecoder::Convert() {

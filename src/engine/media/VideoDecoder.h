@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Image.h"
+#include "engine/media/AudioConverter.h"
 
 #include <memory>
 #include <optional>
@@ -21,8 +22,14 @@ struct VideoFrame {
     Image image;
 };
 
-/// Reads the pictures of a video at an http or https address. Every call may block, and throws std::runtime_error when
-/// it fails or `stop` is requested.
+/// Sound of a video, in `AudioFormat`, from the frame `start` of its timeline on.
+struct SoundChunk {
+    std::int64_t start = 0;
+    std::vector<float> samples;
+};
+
+/// Reads the pictures and the sound of a video at an http or https address. Every call may block, and throws
+/// std::runtime_error when it fails or `stop` is requested.
 class VideoDecoder {
 public:
     VideoDecoder(const std::string& url, std::stop_token stop);
@@ -34,6 +41,9 @@ public:
     std::optional<VideoFrame> Next();
     /// Makes the picture on show at `seconds` the next one.
     void Seek(double seconds);
+    /// The sound decoded so far on the way to the pictures. A video without sound, or with sound that cannot be
+    /// decoded, plays silently.
+    std::vector<SoundChunk> TakeSound() { return std::exchange(sound, {}); }
 
 private:
     struct Free {
@@ -46,8 +56,10 @@ private:
 
     void OpenFile(const std::string& url);
     void OpenCodec();
+    void OpenSound();
     bool Decode();
     void Feed();
+    void DecodeSound(const AVPacket* packet);
     Image Convert();
 
     std::stop_token stop;
@@ -56,7 +68,14 @@ private:
     std::unique_ptr<AVPacket, Free> packet;
     std::unique_ptr<AVFrame, Free> frame;
     std::unique_ptr<SwsContext, Free> scaler;
+    std::unique_ptr<AVCodecContext, Free> soundCodec;
+    AudioConverter converter;
+    std::vector<SoundChunk> sound;
     int streamIndex = 0;
+    int soundIndex = -1;
+    double soundTickSeconds = 0;
+    /// Where the next sound goes when it follows on, in frames of `AudioFormat`.
+    std::int64_t nextSoundFrame = 0;
     std::int64_t firstTick = 0;
     double tickSeconds = 0;
     double frameSeconds = 0;

@@ -5,6 +5,7 @@
 #include "engine/async/Mailbox.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/VideoStream.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/system/Time.h"
 
 namespace plinth::inline engine {
@@ -13,9 +14,51 @@ VideoPlayer::VideoPlayer() : output(std::make_shared<Texture>(Image(1, 1), Sampl
 
 VideoPlayer::~VideoPlayer() = default;
 
+namespace {
+
+// The sound follows the pictures' clock; drifting further than this from it, it jumps back into step.
+constexpr std::int64_t SoundSlackFrames = AudioFormat::Rate / 10;
+
+}  // namespace
+
 void VideoPlayer::Describe(Fields& fields) {
     fields("url", url);
     fields("loop", loop);
+    fields("volume", volume);
+    fields("mute", mute);
+    fields("audioOutput", audioOutput);
+}
+
+void VideoPlayer::OnEnable() {
+    Service<AudioMixer>().Add(*this);
+}
+
+void VideoPlayer::OnDisable() {
+    expected.reset();
+    if (AudioMixer* mixer = FindService<AudioMixer>())
+        mixer->Remove(*this);
+}
+
+float VideoPlayer::SoundGain() const {
+    const float own = mute ? 0 : std::clamp(volume, 0.0f, 1.0f);
+    return audioOutput ? own * audioOutput->Gain() : own;
+}
+
+void VideoPlayer::MixInto(std::span<float> out) {
+    const float gain = SoundGain();
+    if (!IsPlaying()) {
+        appliedGain = 0;
+        return;
+    }
+    // The sound catches up with the pictures' clock, and waits while it stands, as when decoding falls behind.
+    const auto frames = std::int64_t(out.size() / AudioFormat::Channels);
+    const std::int64_t now = std::llround(position * AudioFormat::Rate);
+    if (now - soundFrame > frames + SoundSlackFrames || soundFrame - now > SoundSlackFrames)
+        soundFrame = std::max<std::int64_t>(now - frames, 0);
+    const std::int64_t due = std::clamp<std::int64_t>(now - soundFrame, 0, frames);
+    stream->MixSound(out.first(std::size_t(due) * AudioFormat::Channels), soundPass, soundFrame, appliedGain, gain);
+    soundFrame += due;
+    appliedGain = gain;
 }
 
 void VideoPlayer::Prepare() {
@@ -41,6 +84,7 @@ void VideoPlayer::Play() {
 void VideoPlayer::Stop() {
     stream.reset();
     error.clear();
+    announcedStart = false;
     duration.reset();
     playing = false;
     position = 0;
@@ -66,10 +110,9 @@ void VideoPlayer::Update() {
     }
     expected = stream && shownUntil == Unshown ? Engine::Current().Mail().Expect() : nullptr;
 
-    const bool isPlaying = IsPlaying();
-    if (isPlaying && !std::exchange(announcedStart, true))
+    if (IsPlaying() && !std::exchange(announcedStart, true))
         started.Raise();
-    announcedStart = isPlaying;
+    announcedStart = announcedStart && playing;
 }
 
 bool VideoPlayer::TakeNext() {
@@ -77,9 +120,10 @@ bool VideoPlayer::TakeNext() {
     if (!item)
         return false;
 
-    if (auto* frame = std::get_if<VideoFrame>(&*item)) {
-        shownUntil = frame->end;
-        output->SetPixels(std::move(frame->image));
+    if (auto* picture = std::get_if<VideoStream::Picture>(&*item)) {
+        shownUntil = picture->frame.end;
+        soundPass = picture->pass;
+        output->SetPixels(std::move(picture->frame.image));
     } else if (const auto* opened = std::get_if<VideoStream::Opened>(&*item)) {
         duration = opened->duration;
         prepared.Raise();

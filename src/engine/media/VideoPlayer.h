@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/media/AudioMixer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 
 namespace plinth::inline engine {
 
+class AudioSource;
 class VideoStream;
 
 /// Where a player is. A video that cannot be opened or decoded ends in `Failed`, never in waiting for ever.
@@ -22,9 +24,10 @@ enum class VideoState {
     Failed,
 };
 
-/// Plays the pictures of a video at an http or https address into a texture, by unscaled frame time. It is silent.
-/// When decoding falls behind, the video waits. Events are raised from its update.
-class VideoPlayer : public Component {
+/// Plays the pictures of a video at an http or https address into a texture, by unscaled frame time, and its sound
+/// through the mixer, in time with the pictures. When decoding falls behind, the video waits. Events are raised from
+/// its update.
+class VideoPlayer : public Component, private IAudioInput {
 public:
     VideoPlayer();
     ~VideoPlayer() override;
@@ -32,6 +35,11 @@ public:
     /// Read when the video is prepared; `Stop` first to change to another.
     std::string url;
     bool loop = false;
+    /// Of the sound, from 0 to 1.
+    float volume = 1;
+    bool mute = false;
+    /// When set, the sound is heard as if from this source: its volume and mute apply as well.
+    Ref<AudioSource> audioOutput;
 
     /// The same texture for the player's whole life; transparent until the first picture.
     const TexturePtr& Output() const { return output; }
@@ -40,7 +48,7 @@ public:
     void Prepare();
     /// Prepares if need be. After the end, it starts again.
     void Play();
-    void Pause() { playing = false; }
+    void Pause() { playing = announcedStart = false; }
     /// Closes the video.
     void Stop();
     void Seek(double seconds);
@@ -55,7 +63,8 @@ public:
     double Duration() const { return duration.value_or(0); }
 
     Event<> prepared;
-    /// Playing has begun: the first picture is on show and the clock runs. Raised again after a pause or a stop.
+    /// Playing has begun: the first picture is on show and the clock runs. Raised again when it plays after a pause,
+    /// a stop or its end, but not after a seek or when it loops.
     Event<> started;
     /// The end was reached, whether or not the video loops.
     Event<> ended;
@@ -69,7 +78,10 @@ private:
     static constexpr double Unshown = -1;
 
     void Update() override;
-    void OnDisable() override { expected.reset(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void MixInto(std::span<float> out) override;
+    float SoundGain() const;
     bool TakeNext();
     void OnEnd();
 
@@ -84,6 +96,10 @@ private:
     double shownUntil = Unshown;
     /// Held while that first picture is awaited, so that a simulated clock gives it real time.
     std::shared_ptr<void> expected;
+    /// The run through the video whose picture is on show, and the frame of its sound that the mixer takes next.
+    std::uint32_t soundPass = 0;
+    std::int64_t soundFrame = 0;
+    float appliedGain = 0;
 };
 
 void RegisterMediaComponents();

@@ -11,18 +11,23 @@
 namespace plinth::inline engine {
 
 /// Decodes a video a few pictures ahead, on a thread of its own. After the end it goes on from the start, so that a
-/// loop has no gap.
+/// loop has no gap. Its sound is kept beside the pictures, for the mixer to take by time.
 class VideoStream {
 public:
     struct Opened {
         double duration;
+    };
+    /// The pictures and sound of one run through the video, from its opening, a seek or a loop, share a pass.
+    struct Picture {
+        VideoFrame frame;
+        std::uint32_t pass = 0;
     };
     struct End {};
     /// Nothing follows it.
     struct Failure {
         std::string message;
     };
-    using Item = std::variant<Opened, VideoFrame, End, Failure>;
+    using Item = std::variant<Opened, Picture, End, Failure>;
 
     explicit VideoStream(std::string url);
 
@@ -30,17 +35,24 @@ public:
     std::optional<Item> Take();
     /// Drops the pictures decoded so far.
     void Seek(double seconds);
+    /// Adds the sound of `pass` from frame `from` of its timeline to `out`, easing its gain from `gainFrom` to
+    /// `gainTo`, and forgets what came before. Sound not decoded yet is silence. Does not allocate.
+    void MixSound(std::span<float> out, std::uint32_t pass, std::int64_t from, float gainFrom, float gainTo);
 
 private:
     void Run(std::stop_token stop, const std::string& url);
     bool WaitForRoom(std::stop_token stop);
     std::optional<double> TakeSeek();
     void Push(Item item);
+    void PushSound(std::vector<SoundChunk> chunks);
 
     std::mutex mutex;
     std::condition_variable_any changed;
     std::deque<Item> items;
+    std::deque<std::pair<std::uint32_t, SoundChunk>> sound;
     std::optional<double> seek;
+    /// The decoding thread's; read under the lock.
+    std::uint32_t pass = 0;
     std::jthread thread;
 };
 

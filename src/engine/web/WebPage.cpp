@@ -7,6 +7,7 @@
 #include "engine/async/Workers.h"
 #include "engine/net/Url.h"
 #include "engine/system/Base64.h"
+#include "engine/web/ShippedPages.h"
 #include "engine/web/WebView.h"
 
 namespace plinth::inline engine {
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int JpegQuality = 90;
 constexpr float BrowserPatienceSeconds = 60;
+// What the browser says of a navigation that another has replaced, or that turned out to be a download.
+constexpr std::string_view Aborted = "net::ERR_ABORTED";
 
 constexpr std::string_view Binding = "__plinthPost";
 constexpr std::string_view EditingBinding = "__plinthEditing";
@@ -93,7 +96,7 @@ void WebPage::Prepare(const std::string& address) {
 
 void WebPage::Navigate(const std::string& address) {
     Send("Page.navigate", {{"url", address}}, [this](const Json& result) {
-        if (const std::string error = result.value("errorText", ""); !error.empty())
+        if (const std::string error = result.value("errorText", ""); !error.empty() && error != Aborted)
             Fail(error);
     });
 }
@@ -142,7 +145,8 @@ void WebPage::OnNotified(const std::string& from, const std::string& method, con
     else if (method == "Runtime.bindingCalled" && parameters.at("name") == EditingBinding)
         editing = parameters.at("payload") == "true";
     else if (method == "Runtime.bindingCalled")
-        view.messageReceived.Raise(parameters.at("payload"), OriginOf(origins[parameters.at("executionContextId")]));
+        view.messageReceived.Raise(parameters.at("payload"),
+                                   WebView::OriginOfPage(origins[parameters.at("executionContextId")]));
     else if (method == "Runtime.executionContextCreated")
         origins[parameters.at("context").at("id")] = parameters.at("context").at("origin");
     else if (method == "Page.frameNavigated")
@@ -150,7 +154,7 @@ void WebPage::OnNotified(const std::string& from, const std::string& method, con
     else if (method == "Page.loadEventFired")
         OnLoaded();
     else if (method == "Page.javascriptDialogOpening")
-        Send("Page.handleJavaScriptDialog", {{"accept", parameters.at("type") == "beforeunload"}});
+        OnDialog(parameters.at("type"), parameters.at("message"));
     else if (method == "Inspector.targetCrashed" || method == "Inspector.detached")
         Fail("The page has crashed or closed itself");
 }
@@ -161,10 +165,17 @@ void WebPage::OnNavigated(const Json& frame) {
         return;
 
     editing = false;
-    if (IsHttpUrl(address) || address == WebView::Blank)
+    if (IsHttpUrl(address) || address == WebView::Blank || ShippedPages::IsLoadable(address))
         url = address;
     else
         Fail("The page could not be loaded");
+}
+
+void WebPage::OnDialog(const std::string& type, const std::string& message) {
+    const bool alert = type == "alert" && view.ShowsAlerts();
+    Send("Page.handleJavaScriptDialog", {{"accept", type == "beforeunload" || alert}});
+    if (alert)
+        view.alerted.Raise(message);
 }
 
 void WebPage::OnLoaded() {

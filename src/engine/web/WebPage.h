@@ -37,6 +37,7 @@ private:
 
     void OnNotified(const std::string& from, const std::string& method, const Json& parameters);
     void OnNavigated(const Json& frame);
+    void OnDialog(const std::string& type, const std::string& message);
     void OnLoaded();
     Task<> ShowFrame(std::string base64Jpeg, int receipt);
     void Fail(const std::string& reason);

@@ -12,12 +12,13 @@ class WebPage;
 /// under those of a higher order; one that is on no canvas lies over them all.
 ///
 /// It loads and runs while hidden or on an inactive object, but shows only when visible and enabled. The page sends
-/// with `window.plinth.postMessage(text)`. Its alerts are dismissed unseen. No event is raised from inside a call.
+/// with `window.plinth.postMessage(text)`. Its dialogs are dismissed unseen unless alerts are on. Events are raised on
+/// the main thread, and never from inside a call.
 class WebView : public Component {
 public:
     static constexpr std::string_view Blank = "about:blank";
 
-    /// From the screen's edges, in device units: pixels times dpi / 320.
+    /// From the screen's edges.
     struct Margins {
         int left = 0, top = 0, right = 0, bottom = 0;
     };
@@ -25,17 +26,26 @@ public:
     WebView();
     ~WebView() override;
 
-    /// Replaces the page, and ends in `loaded` or `failed`. Any address but http, https and `Blank` fails.
+    /// Replaces the page, and ends in `loaded` or `failed`. Any address but http, https, `Blank` and those that
+    /// `ShippedPages::IsLoadable` takes fails. A load that gives way to another, or to a download, is no failure.
     void Load(std::string url);
     /// Runs JavaScript in the page; nothing happens when there is none.
     void Evaluate(std::string_view script);
-    /// Of the page now, as `OriginOf` writes it; empty when there is none.
+    /// Of the page now, as `OriginOfPage` writes it; empty when there is none.
     std::string Origin() const;
+    /// `OriginOf`, or "file://" for a file: the origin that a page at `url` sends its messages under.
+    static std::string OriginOfPage(std::string_view url);
 
     /// Hidden at first.
     void SetVisible(bool value);
     bool IsVisible() const { return visible; }
-    void SetMargins(Margins value) { margins = value; }
+    /// In device units: pixels times dpi / 320.
+    void SetMargins(Margins value) { margins = value, marginsInPixels = false; }
+    void SetPixelMargins(Margins value) { margins = value, marginsInPixels = true; }
+    /// With alerts on, the text of each of the page's alerts is raised as `alerted`; the page goes on without waiting
+    /// for it to be seen. Confirmations and prompts are always declined.
+    void SetAlerts(bool value) { alerts = value; }
+    bool ShowsAlerts() const { return alerts; }
     /// In pixels from the bottom left. It ends above the on-screen keyboard while that is up for the page.
     Rect Area() const;
 
@@ -45,6 +55,7 @@ public:
     Event<std::string> loaded;
     /// With the reason: the page could not be had, or the browser is missing or has crashed. The view is blank now.
     Event<std::string> failed;
+    Event<std::string> alerted;
 
 private:
     friend class WebPage;
@@ -57,7 +68,9 @@ private:
     Task<> ReportWithoutPage(std::string url);
 
     Margins margins;
+    bool marginsInPixels = false;
     bool visible = false;
+    bool alerts = false;
     std::unique_ptr<WebPage> page;
     Task<> report;
 };

@@ -1,12 +1,15 @@
 #include "modelhouse/core/ModelhouseManager.h"
 
+#include "engine/EngineOptions.h"
 #include "engine/async/Waits.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PlanarReflection.h"
 #include "engine/render/Volume.h"
 #include "engine/render/VolumeProfile.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Device.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Random.h"
 #include "engine/system/Settings.h"
@@ -19,7 +22,9 @@
 #include "framework/messaging/FrameworkMessages.h"
 #include "framework/util/FrameTaskRunner.h"
 #include "framework/util/Text.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
+#include "modelhouse/screens/ModelhouseSelectCharacter.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 #include "ui/core/IUICollection.h"
@@ -29,7 +34,7 @@ namespace plinth::modelhouse {
 
 namespace {
 
-constexpr const char* IntroVideoPath = "/custom/loadingCloud.mp4";
+constexpr const char* IntroVideoPath = "/custom/modelhouseIntro.mp4";
 constexpr float IntroSettleSeconds = 1;
 constexpr float TourFadeSeconds = 1.5f;
 constexpr const char* PlayerPreference = "modelhouse_player";
@@ -46,6 +51,12 @@ SceneObject& Require(std::string_view name) {
 }
 
 }  // namespace
+
+bool ReflectionAllowed(std::string_view operatingSystem, PlinthQualitySetting::Quality quality) {
+    constexpr int LowestSystemLevel = 30;
+    const std::optional<int> level = SystemLevelOf(operatingSystem);
+    return level && *level >= LowestSystemLevel && quality >= PlinthQualitySetting::Quality::Medium;
+}
 
 ModelhouseManager::ModelhouseManager(IUICollection& uiCollection, const PlinthDataProvider& dataProvider,
                                      PlinthSceneManager& sceneManager, DiagnosticManager& diagnosticManager,
@@ -84,6 +95,7 @@ void ModelhouseManager::Initialize() {
     if (modelhouseIntro->url.empty())
         modelhouseIntro->url = Settings::Current().Text("hosts.media") + IntroVideoPath;
     modelhouseIntro->prepared.Add(this, [] { UiHelper::State().StartIntroVideo(); });
+    audioController = Require("AudioController").Require<ModelhouseAudioController>();
 
     diagnosticManager.SetUserMetadata("mode", ToString(LaunchOptionsProvider.Options().mode));
     diagnosticManager.SetUserMetadata("ModelhouseId", ModelhouseId());
@@ -151,6 +163,13 @@ void ModelhouseManager::SetEnableDOF(bool enable) {
         component->profile->depthOfField->active = enable;
 }
 
+void ModelhouseManager::ShowReflection(bool show) {
+    if (!planarReflectionRenderer)
+        planarReflectionRenderer = Service<Scenes>().FindComponent<PlanarReflection>(Inactive::Include);
+    if (planarReflectionRenderer)
+        planarReflectionRenderer->SetEnabled(show);
+}
+
 void ModelhouseManager::OnSceneLoadFailed(const std::string& scene, const std::string& reason) {
     GetLogger().WriteError("The model house's scene \"{}\" did not load: {}", scene, reason);
     frameworkUI.OpenErrorExit();
@@ -174,7 +193,9 @@ void ModelhouseManager::ModelhouseSceneSetup() {
     globalVolume->SetEnabled(false);
     if ((corvantaMetaObejct = Find("CorvantaMeta")))
         corvantaMetaObejct->SetActive(false);
+    ShowReflection(false);
 
+    uiCollection.Open<ModelhouseSelectCharacter>();
     SetState(ModelhouseState::CharacterSelect);
     RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR_MAIN,
                 {{"ad_name", "코르반타본동주상복합"}, {"ad_code", std::to_string(CampaignId())}});
@@ -201,7 +222,8 @@ void ModelhouseManager::StartTour() {
         globalVolume->SetEnabled(true);
     if (corvantaMetaObejct)
         corvantaMetaObejct->SetActive(true);
-    if (backgroundVimeo)
+    // The scene names the video that plays behind the tour, if any.
+    if (backgroundVimeo && !backgroundVimeo->url.empty())
         backgroundVimeo->Play();
 
     SetState(ModelhouseState::MetaMain);
@@ -212,6 +234,8 @@ void ModelhouseManager::StartTour() {
 
     mainUI->ShowMain(true);
     RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR, {{"ad_name", "코르반타하버뷰"}});
+    ShowReflection(
+        ReflectionAllowed(Engine::Current().Options().device.operatingSystem, Service<PlinthQualitySetting>().quality));
     RunWhiteFade(false, TourFadeSeconds);
 }
 
@@ -274,6 +298,7 @@ void ModelhouseManager::RemoveRunner(Ref<FrameTaskRunner>& runner, bool stop) {
 void ModelhouseManager::End(bool) {
     Dispatcher::Get<MessageAssetBundleLoadSceneCompleted>().Remove(this, &ModelhouseManager::OnFinishLoad);
     sceneManager.failed.Remove(this, &ModelhouseManager::OnSceneLoadFailed);
+    ShowReflection(false);
 }
 
 void ModelhouseManager::FinalEnd(bool) {

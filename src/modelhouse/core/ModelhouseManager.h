@@ -3,6 +3,7 @@
 #include "engine/async/Task.h"
 #include "framework/diagnostics/AnalyticsTypes.h"
 #include "framework/lifecycle/IManager.h"
+#include "framework/lifecycle/PlinthQualitySetting.h"
 #include "modelhouse/core/ModelhouseTypes.h"
 
 #include <functional>
@@ -13,6 +14,7 @@ class AssetBundle;
 class Camera;
 class SceneObject;
 class VideoPlayer;
+class PlanarReflection;
 class Volume;
 }  // namespace plinth::inline engine
 
@@ -30,9 +32,13 @@ class IUICollection;
 
 namespace plinth::modelhouse {
 
+class ModelhouseAudioController;
 class ModelhouseMainUI;
 class ModelhouseNpc;
 class ModelhousePlayerController;
+
+/// Whether the floors may mirror the room: on systems of level 30 and up, from the middle tier.
+bool ReflectionAllowed(std::string_view operatingSystem, PlinthQualitySetting::Quality quality);
 
 /// Runs the model house: waits for the intro video, adds the scene of the model house's bundle, sets it up from
 /// objects found by name, and starts the tour once a character has been chosen. Screens and scene components reach
@@ -68,6 +74,8 @@ public:
     /// The avatar, once the tour has begun.
     Ref<SceneObject> Player() const;
     Ref<Camera> ModelhouseCamera() const { return MainCamera; }
+    /// The music and the buttons' click.
+    ModelhouseAudioController& AudioController() const { return *audioController; }
     /// Where the character choice shows its characters; looked up at each call.
     Ref<SceneObject> LoginCharacterPoint() const;
 
@@ -85,6 +93,8 @@ public:
     ScreenType ScreenTypeOfControls() const;
     /// Switches the scene's depth of field, behind full-screen popups.
     void SetEnableDOF(bool enable);
+    /// Switches the floors' mirror image, where the scene has one.
+    void ShowReflection(bool show);
 
 private:
     Task<> PlayIntroThenLoad();
@@ -112,12 +122,14 @@ private:
     float loadingElasedTime = 0;
 
     Ref<VideoPlayer> modelhouseIntro, backgroundVimeo;
+    Ref<ModelhouseAudioController> audioController;
     Ref<ModelhouseMainUI> mainUI;
     Ref<ModelhousePlayerController> PlayerController;
     Ref<Camera> MainCamera;
     std::vector<Ref<ModelhouseNpc>> Npcs;
     Ref<SceneObject> chracterObjectsRoot, corvantaMetaObejct;
     Ref<Volume> globalVolume;
+    Ref<PlanarReflection> planarReflectionRenderer;
     Ref<FrameTaskRunner> VideoTask, WaitforLoadAssetTask;
 };
 

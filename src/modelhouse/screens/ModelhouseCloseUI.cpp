@@ -7,8 +7,10 @@
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "framework/net/TextureDownload.h"
 #include "framework/net/WebRequestException.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/screens/ModelhouseInquireUI.h"
 
 namespace plinth::modelhouse {
 
@@ -16,6 +18,7 @@ void ModelhouseCloseUI::Initialize() {
     ScreenUI::Initialize();
     AddButtonClickEvent("cancel_button", [this] { OnClickPopupCloseButton(); });
     AddButtonClickEvent("exit_button", [this] { OnClickExitButton(); });
+    AddButtonClickEvent("bottom_button", [this] { OnClickBottomButton(); });
     EventImage = Find<RawImage>("gift_event_image");
 }
 
@@ -39,6 +42,7 @@ void ModelhouseCloseUI::Begin(const UIParam& param) {
 }
 
 void ModelhouseCloseUI::Close() {
+    modelhouseManager->AudioController().PlayUISFX();
     ScreenUI::Close();
     modelhouseManager->SetEnableDOF(false);
     if (modelhouseManager->state() == ModelhouseState::MetaMain)
@@ -47,12 +51,23 @@ void ModelhouseCloseUI::Close() {
 
 void ModelhouseCloseUI::OnClickExitButton() {
     Record(PinpointEventType::HS_SCREEN_CLICK, "종료하기");
+    modelhouseManager->AudioController().PlayUISFX();
     plinthFramework->Quit();
 }
 
 void ModelhouseCloseUI::OnClickPopupCloseButton() {
     Record(PinpointEventType::HS_SCREEN_CLICK, "돌아가기");
+    modelhouseManager->AudioController().PlayUISFX();
     Close();
+}
+
+void ModelhouseCloseUI::OnClickBottomButton() {
+    Record(PinpointEventType::HS_SCREEN_CLICK, "분양정보받기");
+    modelhouseManager->AudioController().PlayUISFX();
+    Close();
+    const bool choosing = modelhouseManager->state() == ModelhouseState::CharacterSelect;
+    UICollection().Open<ModelhouseInquireUI>(
+        ModelhouseInquireUI::ModelhouseInquireUIParam{choosing ? "캐릭터선택" : "종료팝업"});
 }
 
 void ModelhouseCloseUI::Record(PinpointEventType type, const char* buttonName) const {

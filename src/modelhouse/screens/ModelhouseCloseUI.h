@@ -35,6 +35,8 @@ public:
 private:
     void OnClickExitButton();
     void OnClickPopupCloseButton();
+    /// Leaves for the sale-information form.
+    void OnClickBottomButton();
     void Record(PinpointEventType type, const char* buttonName = nullptr) const;
     /// The picture is kept for later openings; one that cannot be had is tried again at the next.
     Task<> LoadEventTexture(CancellationToken token);

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/screens/ModelhouseCloseUI.h"
@@ -36,6 +37,7 @@ void ModelhouseMainUI::ShowMain(bool show) {
 }
 
 void ModelhouseMainUI::OnClickExit() {
+    modelhouseManager->AudioController().PlayUISFX();
     UICollection().Open<ModelhouseCloseUI>();
     RecordEvent(PinpointEventType::HS_SCREEN_CLICK, modelhouseManager->ScreenTypeOfControls(),
                 {{"ad_name", "코르반타하버뷰"}, {"button_name", "종료"}});

@@ -22,6 +22,7 @@ public:
     void OnBackButtonEventReceived() override { OnClickExit(); }
 
     void ShowMain(bool show);
+    ModelhouseManager& Manager() const { return *modelhouseManager; }
 
     /// Covers the whole screen.
     Ref<CanvasGroup> WhiteFader;

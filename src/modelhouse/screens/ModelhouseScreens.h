@@ -5,6 +5,10 @@ class IInputManager;
 class IPlinthFramework;
 }  // namespace plinth::inline framework
 
+namespace plinth::inline data {
+class NetworkManager;
+}
+
 namespace plinth::inline ui {
 class UIManager;
 }
@@ -15,6 +19,6 @@ class ModelhouseManager;
 
 /// Makes the model house's screens known to the scene's screens.
 void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlinthFramework& running,
-                               IInputManager& input);
+                               IInputManager& input, NetworkManager& network);
 
 }  // namespace plinth::modelhouse

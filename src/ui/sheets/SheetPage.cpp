@@ -4,6 +4,7 @@
 #include "engine/async/Waits.h"
 #include "engine/net/Url.h"
 #include "engine/system/Log.h"
+#include "engine/web/ShippedPages.h"
 #include "engine/web/WebView.h"
 #include "framework/util/Text.h"
 
@@ -32,6 +33,17 @@ bool SheetPage::Load(std::string_view url) {
     origin = OriginOf(address);
     state = State::Loading;
     view->Load(address);
+    return true;
+}
+
+bool SheetPage::LoadShipped(std::string_view name) {
+    const std::optional<std::string> copy = ShippedPages::Copy(name);
+    if (!copy)
+        return false;
+
+    origin = WebView::OriginOfPage(*copy);
+    state = State::Loading;
+    view->Load(*copy);
     return true;
 }
 

@@ -15,6 +15,9 @@ public:
 
     /// False, and nothing happens, unless `url` is an absolute http or https address.
     bool Load(std::string_view url);
+    /// Loads a copy of the page that ships with the library under that name. False, and nothing happens, when there is
+    /// no such page.
+    bool LoadShipped(std::string_view name);
     /// Hides the view and leaves it blank.
     void Unload();
     bool IsLoading() const { return state == State::Loading; }

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "framework/net/WebRequestException.h"
 #include "sample/service/SampleService.h"
+#include "sample/service/Sinks.h"
 #include "tests/support/EngineTest.h"
 
 namespace plinth {
@@ -82,6 +83,26 @@ TEST_F(RestClients, AnInquiryCarriesTheTokenAndItsRefusalAMessage) {
 
     service.Inject("/pre_consulting", Fault::Status(404));
     EXPECT_THROW(Await(network.DanjiAPIV2.PostCampaignPreConsulting({})), WebRequestException);
+}
+
+TEST_F(RestClients, AConsultationIsAcceptedOrRefusedWithOrWithoutAMessage) {
+    const auto consult = [&](std::string phone) {
+        return network.DanjiAPIV2.PostCampaignPreConsulting({.campaign_id = 5001, .user_phone = std::move(phone)});
+    };
+    const auto accepted = Await(consult("01012345678"));
+    EXPECT_TRUE(accepted.success);
+    EXPECT_EQ(accepted.data.value().campaignOfferId, 7001);
+    EXPECT_THAT(service.Requests().back().body, HasSubstr(R"("campaign_id":5001)"));
+
+    const std::pair<std::string_view, const char*> refusals[] = {{sample::RefusedPhone, "이미 신청하신 번호입니다"},
+                                                                 {sample::GarbledPhone, "알 수 없는 오류"}};
+    for (const auto& [phone, message] : refusals) {
+        const auto refused = Await(consult(std::string(phone)));
+        EXPECT_FALSE(refused.success);
+        EXPECT_EQ(refused.code, 400);
+        EXPECT_EQ(refused.data.value().message, message) << phone;
+    }
+    EXPECT_THROW(Await(consult(std::string(sample::FailingPhone))), WebRequestException);
 }
 
 TEST_F(RestClients, TheStringTableComesAsLines) {

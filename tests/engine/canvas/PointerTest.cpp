@@ -4,6 +4,7 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/canvas/widgets/TextField.h"
 #include "engine/render/Camera.h"
+#include "engine/system/Screen.h"
 #include "tests/engine/canvas/CanvasTest.h"
 
 namespace plinth {
@@ -160,6 +161,8 @@ TEST_F(PointerTest, ATextFieldEditsAtItsCaretAndKeepsItInView) {
     std::vector<std::string> heard;
     field.valueChanged.Add([&](const std::string& text) { heard.push_back(text); });
     field.editingEnded.Add([&](const std::string& text) { heard.push_back("end " + text); });
+    std::vector<std::string> started;
+    field.editingStarted.Add([&](const std::string& text) { started.push_back(text); });
     field.SetText("가다");
 
     Tap(Vec2(RectOf("Area").min.x + 40, middle.y));
@@ -180,6 +183,20 @@ TEST_F(PointerTest, ATextFieldEditsAtItsCaretAndKeepsItInView) {
     EXPECT_NEAR(RectOf("Caret").max.x, RectOf("Area").max.x, 0.01);
     Tap(Vec2(10, 10));
     EXPECT_FALSE(field.IsFocused());
+    EXPECT_THAT(started, ElementsAre("가다", "가나"));
+}
+
+TEST_F(PointerTest, TheKeyboardCoversItsShareOfTheReferenceHeightFittedToTallScreens) {
+    const std::tuple<IVec2, int, float> cases[] = {
+        {{540, 960}, 0, 0},
+        {{540, 960}, 480, 960},
+        {{1080, 2340}, 1170, 960 * (1920.f / 1080) / 2},
+        {{960, 540}, 270, 960},
+    };
+    for (const auto& [size, keyboard, height] : cases) {
+        Screen::Set({.size = size, .safeArea = {{0, 0}, size}, .keyboardHeight = keyboard});
+        EXPECT_FLOAT_EQ(TextField::KeyboardHeight({1080, 1920}), height) << size.x << "x" << size.y << " " << keyboard;
+    }
 }
 
 }  // namespace

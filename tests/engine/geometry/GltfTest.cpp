@@ -50,6 +50,12 @@ TEST(Gltf, ReadsBackWhatItWrote) {
     EXPECT_NEAR(read->Colors()[3].r, 0.5, 1e-3);
 }
 
+TEST(Gltf, LeavesPicturesInsideAFileUndecoded) {
+    const std::string file = TriangleFile(R"("meshes")", R"("images":[{"bufferView":1,"mimeType":"image/png"}],
+        "textures":[{"source":0}],"meshes")");
+    EXPECT_EQ(ReadGlb(file).at(0)->VertexCount(), 3u);
+}
+
 TEST(Gltf, RefusesDamagedAndHostileFiles) {
     const std::pair<std::string, std::string> changes[] = {
         {R"("byteLength":44)", R"("byteLength":44,"uri":"/etc/passwd")"},

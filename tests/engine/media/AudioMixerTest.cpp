@@ -78,6 +78,19 @@ TEST_F(Mixing, VolumeMuteAndTheListenerScaleWhatIsHeard) {
     EXPECT_NEAR(source.Position(), double(std::size(cases)) * 2 / 30, 1e-9);
 }
 
+TEST_F(Mixing, IsSilentWhileTheAppIsInTheBackground) {
+    AudioSource& source = NewSource();
+    source.clip = Level(0.5f, 10);
+    source.Play();
+    engine->backgroundChanged.Raise(true);
+    RunFrames(2);
+    EXPECT_EQ(Latest(), 0);
+    EXPECT_TRUE(source.IsPlaying());
+    engine->backgroundChanged.Raise(false);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(Latest(), 0.5f);
+}
+
 TEST_F(Mixing, ChangesOfVolumeAreEasedOverAFrame) {
     AudioSource& source = NewSource();
     source.clip = Level(1, 10);

@@ -1,5 +1,7 @@
 #include "engine/media/VideoPlayer.h"
 
+#include "engine/media/AudioSource.h"
+
 #include "engine/scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
@@ -18,6 +20,11 @@ std::string GreySteps() {
     for (int picture = 0; picture < Pictures; picture++)
         file += "FRAME\n" + std::string(6, '\xFF') + std::string(6, static_cast<char>(picture * 20));
     return file;
+}
+
+/// A video that the build bakes for the sample service.
+std::string SampleVideo(const std::string& name) {
+    return ReadFile(ShareDirectory() / "plinth-sample/custom" / name).value();
 }
 
 struct Video : EngineTest {
@@ -71,7 +78,11 @@ TEST_F(Video, IsPreparedBeforeItPlaysAndSaysWhenItStarts) {
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_LT(starts[0], 0.05) << "from the start";
 
-    RunSeconds(0.3);
+    RunSeconds(0.2);
+    player.Seek(0.1);
+    RunSeconds(0.1);
+    EXPECT_EQ(starts.size(), 1u) << "a seek goes on playing";
+    const double paused = player.Position();
     player.Pause();
     RunFrames();
     EXPECT_EQ(player.State(), VideoState::Prepared);
@@ -80,7 +91,7 @@ TEST_F(Video, IsPreparedBeforeItPlaysAndSaysWhenItStarts) {
     RunFrames();
     EXPECT_EQ(player.State(), VideoState::Prepared) << "it stands at its end";
     ASSERT_EQ(starts.size(), 2u);
-    EXPECT_GT(starts[1], 0.25);
+    EXPECT_NEAR(starts[1], paused, 0.05) << "it goes on from where it paused";
     EXPECT_TRUE(player.Error().empty());
 }
 
@@ -120,6 +131,54 @@ TEST_F(Video, WhatCannotBePlayedFailsOnce) {
 
     player.Prepare();
     EXPECT_EQ(player.State(), VideoState::Preparing) << "it tries again";
+}
+
+TEST_F(Video, PlaysItsSoundThroughTheMixerWhileItPlays) {
+    server.On("/showcase.mp4", Reply{.body = SampleVideo("showcase.mp4"), .contentType = "video/mp4"});
+    player.url = server.Url("/showcase.mp4");
+    std::vector<float> heard;
+    Service<AudioMixer>().tap = [&](std::span<const float> block) {
+        heard.insert(heard.end(), block.begin(), block.end());
+    };
+    const auto loudestSince = [&](std::size_t start) {
+        float loudest = 0;
+        for (const float sample : std::span(heard).subspan(start))
+            loudest = std::max(loudest, std::abs(sample));
+        return loudest;
+    };
+    // Decoding takes real time, which the simulated clock would outrun.
+    const auto playUntil = [&](double position) {
+        RunUntil([&] { return std::this_thread::sleep_for(10ms), player.Position() >= position || ends > 0; });
+    };
+
+    player.Play();
+    RunUntil([&] { return !starts.empty(); });
+    EXPECT_EQ(loudestSince(0), 0) << "nothing before the first picture";
+    playUntil(2.5);
+    EXPECT_GT(loudestSince(0), 0.05f);
+
+    const Ref<AudioSource> output = SceneObject::Create("Output").AddComponent<AudioSource>();
+    player.audioOutput = output;
+    output->mute = true;
+    RunFrames();
+    std::size_t mark = heard.size();
+    playUntil(3.5);
+    EXPECT_EQ(loudestSince(mark), 0) << "muted through its output";
+
+    output->mute = false;
+    player.Pause();
+    RunFrames();
+    mark = heard.size();
+    RunSeconds(0.5);
+    EXPECT_EQ(loudestSince(mark), 0) << "paused";
+
+    player.Play();
+    mark = heard.size();
+    playUntil(100);
+    EXPECT_GT(loudestSince(mark), 0.05f);
+    RunFrames();
+    EXPECT_EQ(player.State(), VideoState::Prepared);
+    EXPECT_THAT(failures, testing::IsEmpty());
 }
 
 TEST_F(Video, CanBeDestroyedWhileTheServerStalls) {

@@ -1,11 +1,14 @@
 #include "engine/web/WebView.h"
 
+#include "engine/assets/Image.h"
 #include "engine/assets/Json.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/HeadlessContext.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/system/Screen.h"
 #include "engine/web/Browser.h"
+#include "engine/web/ShippedPages.h"
 #include "engine/web/WebLayer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
@@ -14,6 +17,7 @@ namespace plinth {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Reply = LoopbackServer::Reply;
 
 // A 540 pixel screen has 1.5 pixels to each of the page's.
@@ -146,6 +150,96 @@ TEST_F(Web, BadAddressesAndACrashAreLoadErrorsThatTheViewRecoversFrom) {
     Service<Browser>().Send("", "Browser.crash", {});
     EXPECT_THAT(Until(page, "failed"), ElementsAre("failed"));
     Open(page);
+}
+
+TEST_F(Web, AlertsAreSeenOnlyWhenSwitchedOnAndNeverHoldUpThePage) {
+    Recorded page;
+    page.view.alerted.Add([&](std::string text) { page.heard.push_back("alert " + text); });
+    Open(page);
+    const std::string script = "alert('첫 안내'); plinth.postMessage(String(confirm('?'))); plinth.postMessage('done')";
+
+    page.view.Evaluate(script);
+    EXPECT_THAT(Until(page, "done"), ElementsAre("false", "done"));
+    page.view.SetAlerts(true);
+    page.view.Evaluate(script);
+    EXPECT_THAT(Until(page, "done"), ElementsAre("alert 첫 안내", "false", "done"));
+}
+
+TEST_F(Web, AnAddressThatGivesNoPageIsNoLoadError) {
+    server.On("/nothing", Reply{.status = 204});
+    server.On("/download", Reply{.body = "a,b",
+                                 .contentType = "text/csv",
+                                 .headers = {{"Content-Disposition", "attachment; filename=a.csv"}}});
+    Recorded page;
+    for (const char* path : {"/nothing", "/download"}) {
+        page.view.Load(server.Url(path));
+        RunUntil([&] { return !server.Requests(path).empty(); });
+        for (int i = 0; i < 20; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            RunFrames();
+        }
+        EXPECT_THAT(page.heard, IsEmpty()) << path;
+    }
+    page.view.Load(std::string(WebView::Blank));
+    EXPECT_THAT(Until(page, "loaded about:blank"), ElementsAre("loaded about:blank"));
+}
+
+TEST_F(Web, MarginsAreInDeviceUnitsOrInPixels) {
+    Screen::Set({.size = {1080, 1920}, .safeArea = {{0, 0}, {1080, 1920}}, .dpi = 480});
+    WebView& view = SceneObject::Create("Web").AddComponent<WebView>();
+    view.SetMargins({.top = 300});
+    EXPECT_EQ(view.Area(), Rect({0, 0}, {1080, 1720}));
+    view.SetPixelMargins({.left = 10, .top = 300});
+    EXPECT_EQ(view.Area(), Rect({10, 0}, {1080, 1620}));
+}
+
+/// A data folder whose assets have a "web" folder of their own, beside the real ones.
+struct ShippedWeb : Web {
+    ShippedWeb() {
+        const std::filesystem::path real = ShareDirectory() / "plinth";
+        std::filesystem::create_directory(data.Path() / "assets");
+        for (const auto& entry : std::filesystem::directory_iterator(real))
+            if (entry.path().filename() != "assets")
+                std::filesystem::create_directory_symlink(entry.path(), data.Path() / entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(real / "assets"))
+            if (entry.path().filename() != "web")
+                std::filesystem::create_directory_symlink(entry.path(),
+                                                          data.Path() / "assets" / entry.path().filename());
+        WriteFileAtomically(data.Path() / "assets/web/guide/index.html",
+                            "<script src=index.js></script><img src=index.jpg onload=\"plinth.postMessage('seen')\">");
+        WriteFileAtomically(data.Path() / "assets/web/guide/index.js", "plinth.postMessage('scripted')");
+        WriteFileAtomically(data.Path() / "assets/web/guide/index.jpg", Image::Filled(4, 4, red).EncodeJpeg(90));
+        WriteFileAtomically(data.Path() / "assets/secret.html", "<script>plinth.postMessage('secret')</script>");
+        options.dataDirectory = data.Path();
+        Restart();
+    }
+
+    TemporaryDirectory data;
+};
+
+TEST_F(ShippedWeb, APageIsCopiedWithItsScriptAndPictureAndNothingLeavesTheTwoFolders) {
+    const std::optional<std::string> copy = ShippedPages::Copy("guide/index.html");
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(std::filesystem::exists(ShippedPages::CopiedFolder() / "guide/index.jpg"));
+    Recorded page;
+    page.view.Load(*copy);
+    EXPECT_THAT(Until(page, "loaded " + *copy), ElementsAre("scripted", "seen", "loaded " + *copy));
+    EXPECT_EQ(page.lastOrigin, "file://");
+    EXPECT_EQ(page.view.Origin(), "file://");
+
+    for (const char* name :
+         {"../secret.html", "guide/../../secret.html", "/etc/hostname.html", "guide/index.js", "guide/missing.html"})
+        EXPECT_FALSE(ShippedPages::Copy(name)) << name;
+
+    const std::string copied = "file://" + ShippedPages::CopiedFolder().string();
+    const std::string shipped = "file://" + ShippedPages::ShippedFolder().string();
+    for (const std::string& url : {shipped + "/../secret.html", shipped + "/%2E%2E/secret.html", copied + "/../x",
+                                   copied, std::string("file:///etc/hostname")}) {
+        EXPECT_FALSE(ShippedPages::IsLoadable(url)) << url;
+        page.view.Load(url);
+        EXPECT_THAT(Until(page, "failed"), ElementsAre("failed")) << url;
+    }
+    EXPECT_TRUE(ShippedPages::IsLoadable(shipped + "/guide/index.html?direct=1"));
 }
 
 TEST_F(Web, AMissingOrSilentBrowserIsALoadError) {

@@ -1,7 +1,9 @@
 #include "modelhouse/core/ModelhouseManager.h"
 
+#include "data/rest/NetworkManager.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/widgets/Toggle.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Time.h"
@@ -9,8 +11,10 @@
 #include "framework/lifecycle/PlinthSceneManager.h"
 #include "framework/messaging/FrameworkMessages.h"
 #include "modelhouse/ModelhouseComponents.h"
+#include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseScreens.h"
+#include "modelhouse/screens/ModelhouseSelectCharacter.h"
 #include "tests/ui/UiTest.h"
 #include "ui/popups/ErrorExitUI.h"
 #include "ui/popups/FrameworkUI.h"
@@ -26,6 +30,7 @@ constexpr const char* Gallery = R"({"children": [
   {"name": "ModelhouseCameraController", "Camera": {}},
   {"name": "GlobalVolume", "Volume": {}},
   {"name": "CorvantaMeta"},
+  {"name": "LoginCharacterPoint", "position": [-5, 0, -13]},
   {"name": "PointRoot", "children": [{"name": "StartCharacterPoint", "position": [4, 0, 2], "rotation": [0, 90, 0]}]},
   {"name": "ModelhousePlayerController", "ModelhousePlayerController": {}},
   {"name": "CharacterObjectsRoot", "children": [
@@ -42,9 +47,10 @@ class Manager : public UiTest {
 protected:
     Manager() {
         RegisterModelhouseComponents();
-        RegisterModelhouseScreens(ui, manager, *this, input);
+        RegisterModelhouseScreens(ui, manager, *this, input, network);
         SceneObject::Create("[ModelhouseIntro]").AddComponent<VideoPlayer>();
         SceneObject::Create("[BackgroundVimeo]").AddComponent<VideoPlayer>();
+        Instantiate(BuiltInAssets().Template("modelhouse/AudioController.json")).SetName("AudioController");
         Dispatcher::Get<MessageLoadingComplete>().Add([this] { ++loadingCompleted; });
         manager.Initialize();
         manager.Begin();
@@ -68,6 +74,7 @@ protected:
     AssetBundle bundle{
         WriteArchive({{"manifest.json", BundleManifest{.scenes = {"101.json"}}.ToJson()}, {"101.json", Gallery}})};
     PlinthDataProvider options{{.mode = PlinthMode::Modelhouse, .modelhouseId = "101", .campaignId = "5001"}};
+    NetworkManager network{options.Stage()};
     DiagnosticManager diagnostics{options.Options()};
     FrameworkUI frameworkScreens{ui};
     PlinthSceneManager scenes{{.minLoadingTime = 0}};
@@ -157,6 +164,51 @@ TEST_F(Manager, ASceneThatDoesNotLoadOpensTheFatalExitScreen) {
     RunSeconds(ModelhouseManager::MinimumLoadingSeconds);
     EXPECT_EQ(manager.state(), ModelhouseState::None);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("no scene \"101\"")));
+}
+
+TEST_F(Manager, TheSecondCharacterChosenEntersBehindAWhiteFade) {
+    RunUntilChoice();
+    Settle();
+    ModelhouseSelectCharacter& choice = *ui.Find<ModelhouseSelectCharacter>();
+    std::vector<std::string> cells, dots;
+    for (const Ref<SceneObject>& cell : Find("LoginCharacterPoint")->Children())
+        cells.push_back(cell->Name());
+    for (const Ref<SceneObject>& dot : choice.selectedDotToggle->Object().Children())
+        dots.push_back(dot->Name());
+    EXPECT_THAT(cells, ElementsAre("[CharacterScrollCell_00]", "[CharacterScrollCell_01]", "[CharacterScrollCell_02]"));
+    EXPECT_THAT(dots, ElementsAre("Dot_0", "Dot_1", "Dot_2"));
+    EXPECT_EQ(choice.PlayerName(), "Mina");
+    EXPECT_TRUE(Find("[CharacterScrollCell_00]/character"));
+
+    choice.scrollView->Pager::ScrollTo(1, 0.4f);
+    Settle();
+    TapText("입장하기");
+    const Ref<CanvasGroup> fader = ui.Find<ModelhouseMainUI>()->WhiteFader;
+    RunSeconds(0.75);
+    EXPECT_NEAR(fader->alpha, 0.5f, 0.05f);
+    EXPECT_EQ(manager.state(), ModelhouseState::CharacterSelect);
+    RunSeconds(0.8);
+    EXPECT_EQ(manager.state(), ModelhouseState::MetaMain);
+    EXPECT_FALSE(choice.IsVisible());
+    EXPECT_EQ(manager.Player()->FindChild("body"), nullptr);
+    EXPECT_TRUE(Find("ModelhousePlayerController/Player"));
+    EXPECT_FALSE(Service<Preferences>().HasKey("modelhouse_player"));
+    EXPECT_FALSE(Find("LoginCharacterPoint/[CharacterScrollCell_00]"));
+    TakeErrors();
+}
+
+TEST(Reflection, IsAllowedFromSystemLevelThirtyOnTheMiddleTier) {
+    using enum PlinthQualitySetting::Quality;
+    const std::tuple<std::string_view, PlinthQualitySetting::Quality, bool> cases[] = {
+        {"Android OS 11 / API-30 (RP1A)", Medium, true},
+        {"Android OS 10 / API-29 (QP1A)", VeryHigh, false},
+        {"Android OS 13 / API-33 (TQ3A)", Low, false},
+        {"310 build", Medium, true},
+        {"iPadOS", VeryHigh, false},
+        {"", VeryHigh, false},
+    };
+    for (const auto& [system, quality, allowed] : cases)
+        EXPECT_EQ(ReflectionAllowed(system, quality), allowed) << system;
 }
 
 }  // namespace

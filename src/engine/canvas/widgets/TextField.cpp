@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/input/Input.h"
+#include "engine/system/Screen.h"
 #include "engine/system/Time.h"
 #include "engine/system/Utf8.h"
 
@@ -43,6 +44,7 @@ void TextField::Edit(const std::function<void()>& change) {
 void TextField::Focus() {
     if (!Responds())
         return;
+    const bool gained = !focused;
 
     if (const Ref<TextField> other = Service<KeyboardFocus>().field; other && other.Get() != this)
         other->Unfocus();
@@ -50,6 +52,8 @@ void TextField::Focus() {
     Service<Input>().keyboardWanted = focused = true;
     focusFrame = Time::Frame();
     Show();
+    if (gained)
+        editingStarted.Raise(GetText());
 }
 
 void TextField::Unfocus() {
@@ -59,6 +63,20 @@ void TextField::Unfocus() {
     Service<Input>().keyboardWanted = false;
     Edit([&] { editor.Type(std::exchange(composition, {})); });
     editingEnded.Raise(GetText());
+}
+
+float TextField::KeyboardHeight(Vec2 referenceResolution) {
+    const IVec2 screen = Screen::Metrics().size;
+    const int keyboard = Screen::Metrics().keyboardHeight;
+    if (keyboard <= 0 || screen.y <= 0 || referenceResolution.x <= 0)
+        return 0;
+
+    const float share = float(keyboard) / float(screen.y);
+    // Whole screen heights per width, as the layout counts them; a landscape screen has none.
+    const int heightsPerWidth = screen.y / std::max(screen.x, 1);
+    const float aspect = referenceResolution.y / referenceResolution.x;
+    const float fit = heightsPerWidth > 0 ? std::min(1.f, aspect / float(heightsPerWidth)) : 1;
+    return share * referenceResolution.y * fit;
 }
 
 void TextField::OnPointerDown(const PointerEvent& event) {

@@ -28,7 +28,13 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void Describe(Fields& fields) override;
 
-    Event<std::string> valueChanged, editingEnded;
+    /// Of the text when the field gains the focus and when it loses it.
+    Event<std::string> editingStarted, editingEnded;
+    Event<std::string> valueChanged;
+
+    /// How much of a canvas with this reference resolution the on-screen keyboard covers, in its units; 0 while there
+    /// is none. On a screen at least twice as tall as wide it is lessened as the canvas there is fitted to its width.
+    static float KeyboardHeight(Vec2 referenceResolution);
 
 protected:
     void OnEnable() override;

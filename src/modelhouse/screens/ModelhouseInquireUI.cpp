@@ -1,0 +1,334 @@
+#include "modelhouse/screens/ModelhouseInquireUI.h"
+
+#include "data/rest/NetworkManager.h"
+#include "engine/EngineOptions.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/graphics/Panel.h"
+#include "engine/canvas/graphics/RawImage.h"
+#include "engine/canvas/text/RichText.h"
+#include "engine/canvas/widgets/TextField.h"
+#include "engine/canvas/widgets/Toggle.h"
+#include "engine/render/Texture.h"
+#include "engine/system/Settings.h"
+#include "framework/diagnostics/AWSPinpointManager.h"
+#include "framework/lifecycle/PlinthDataProvider.h"
+#include "framework/net/TextureDownload.h"
+#include "framework/net/WebRequestException.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
+#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
+#include "modelhouse/screens/ModelhouseToastMessage.h"
+#include "ui/sheets/TermsWebView.h"
+
+#include <regex>
+
+namespace plinth::modelhouse {
+namespace {
+
+constexpr Color WarningColor = Color::Hex(0xED0D00);
+constexpr std::size_t LongestNumber = 11;
+// What the form counts as opened by the scene, which gives no place.
+constexpr const char* SceneSection = "투어";
+
+std::string DeviceType() {
+    const DeviceFacts& device = Engine::Current().Options().device;
+    return device.operatingSystem.starts_with("iOS") || device.model.starts_with("iPhone") ? "ios" : "android";
+}
+
+}  // namespace
+
+ModelhouseInquireUI::ModelhouseInquireUI() = default;
+
+ModelhouseInquireUI::~ModelhouseInquireUI() = default;
+
+bool ModelhouseInquireUI::IsPhoneNumber(std::string_view text) {
+    static const std::regex pattern("01[016789][0-9]{7,8}");
+    return (text.size() == 10 || text.size() == 11) && std::regex_match(text.begin(), text.end(), pattern);
+}
+
+std::string ModelhouseInquireUI::FormatPhoneNumber(std::string_view digits) {
+    const std::size_t n = digits.size();
+    if (n <= 3 || n > LongestNumber)
+        return std::string(digits);
+    if (n <= 6)
+        return fmt::format("{}-{}", digits.substr(0, 3), digits.substr(3));
+    const std::size_t middle = n == LongestNumber ? 4 : 3;
+    return fmt::format("{}-{}-{}", digits.substr(0, 3), digits.substr(3, middle), digits.substr(3 + middle));
+}
+
+void ModelhouseInquireUI::Initialize() {
+    ScreenUI::Initialize();
+    Loading = Object().Require("loading");
+    EventImage = Object().Require<RawImage>("EventImage");
+    InputField = Object().Require<TextField>("phone_input");
+    AllTermsToggle = Object().Require<Toggle>("all_terms_toggle");
+    PrivateTermsToggle = Object().Require<Toggle>("private_terms_toggle");
+    ThirdTermsToggle = Object().Require<Toggle>("third_terms_toggle");
+    RecvInfoTermsToggle = Object().Require<Toggle>("recvinfo_terms_toggle");
+    PopupBg = Object().Require<RectTransform>("popup_bg");
+    KeyboardOffset = Object().Require<RectTransform>("keyboard_offset");
+    Toggles = Object().Require<RectTransform>("02_Toggles");
+    Scaler = Object().GetComponentInParent<CanvasScaler>();
+    Loading->SetActive(false);
+    InputField->SetCharacterTest([](char32_t c) { return (c >= U'0' && c <= U'9') || c == U'-'; });
+
+    AddButtonClickEvent("popup_confirm_button", [this] { OnClickPopupConfirmButton(); });
+    AddButtonClickEvent("close_button", [this] { OnClickPopupCloseButton(); });
+    AddButtonClickEvent("close_button2", [this] { OnClickPopupCloseButton(); });
+    AddButtonClickEvent("open_terms_button", [this] { OnClickOpenTermsButton(); });
+    AddButtonClickEvent("close_terms_button", [this] { OnClickOpenTermsButton(); });
+    AddButtonClickEvent("private_terms_button", [this] { OpenTerms("/terms/single/user-privacy-sales/"); });
+    AddButtonClickEvent("third_terms_button", [this] { OpenTerms("/terms/single/user-thirdparty-consent/"); });
+    AddButtonClickEvent("recvinfo_terms_button", [this] { OpenTerms("/terms/single/user-marketing-receive/"); });
+    AddButtonClickEvent("event_notice_button", [this] { OpenTerms("/terms/single/user-event-precautions"); });
+    AddButtonClickEvent("chatbot_button", [this] { OnClickChatbot(); });
+    AddAnimationEndEvent("background", "Close", [this] { Close(); });
+}
+
+void ModelhouseInquireUI::Begin(const UIParam& param) {
+    ScreenUI::Begin(param);
+    const auto* opening = param.As<ModelhouseInquireUIParam>();
+    sectionName = opening ? opening->sectionName : SceneSection;
+    open = true;
+    modelhouseManager->SetEnableDOF(true);
+    Dispatcher::Get<MessageUIHide>().Dispatch(true);
+    RegisterEvent();
+    ClearInputField();
+
+    AllTermsToggle->SetOnWithoutNotify(false);
+    for (const Ref<Toggle>& toggle : {PrivateTermsToggle, ThirdTermsToggle, RecvInfoTermsToggle})
+        toggle->SetOn(false);
+    SetConfirmable(false);
+    ExpandTerms(false);
+
+    EventImage->Object().SetActive(EventImage->GetTexture() != nullptr);
+    if (!EventImage->GetTexture())
+        eventImageDownload.Run(LoadEventImage());
+
+    ShowWarning({});
+    for (const char* mark : {"ToggleWarning1", "ToggleWarning2", "ToggleWarning3"})
+        SetActive(mark, false);
+    Object().Require<Panel>("phone_frame").SetColor(colors::White);
+    IsDirtyPhoneNumerInput = false;
+    PhoneNumberText.clear();
+    Object().Require<Animator>("background").SetTrigger("Open");
+    Record(PinpointEventType::HS_SCREEN_VIEW, nullptr, false);
+}
+
+void ModelhouseInquireUI::Do() {
+    // The keyboard pushes the form up, as far as it covers the screen.
+    KeyboardOffset->SetWidth(PopupBg->Width());
+    KeyboardOffset->SetHeight(Scaler ? TextField::KeyboardHeight(Scaler->referenceResolution) : 0);
+}
+
+void ModelhouseInquireUI::LastDo() {
+    if (!std::exchange(IsDirtyPhoneNumerInput, false) || PhoneNumberText.size() > LongestNumber)
+        return;
+    InputField->SetText(FormatPhoneNumber(PhoneNumberText));
+    InputField->MoveCaretToEnd();
+}
+
+void ModelhouseInquireUI::Close() {
+    ScreenUI::Close();
+    if (!std::exchange(open, false))
+        return;
+
+    UnregisterEvent();
+    request.StopAll();
+    eventImageDownload.StopAll();
+    Loading->SetActive(false);
+    Dispatcher::Get<MessageUIHide>().Dispatch(false);
+    modelhouseManager->SetEnableDOF(false);
+}
+
+void ModelhouseInquireUI::RegisterEvent() {
+    UnregisterEvent();
+    InputField->editingStarted.Add(this, &ModelhouseInquireUI::OnSelectInput);
+    InputField->editingEnded.Add(this, &ModelhouseInquireUI::OnEndEdit);
+    AllTermsToggle->valueChanged.Add(this, &ModelhouseInquireUI::OnChangeAllTermsToggle);
+    for (const Ref<Toggle>& toggle : {PrivateTermsToggle, ThirdTermsToggle, RecvInfoTermsToggle})
+        toggle->valueChanged.Add(this, [this](bool) { OnChangeSubTermsToggle(); });
+}
+
+void ModelhouseInquireUI::UnregisterEvent() {
+    InputField->editingStarted.RemoveAll(this);
+    InputField->editingEnded.RemoveAll(this);
+    for (const Ref<Toggle>& toggle : {AllTermsToggle, PrivateTermsToggle, ThirdTermsToggle, RecvInfoTermsToggle})
+        toggle->valueChanged.RemoveAll(this);
+}
+
+void ModelhouseInquireUI::ClearInputField() {
+    InputField->SetText("");
+    PhoneNumberText.clear();
+}
+
+void ModelhouseInquireUI::ExpandTerms(bool expand) {
+    for (const Ref<Toggle>& toggle : {PrivateTermsToggle, ThirdTermsToggle, RecvInfoTermsToggle})
+        toggle->Object().Parent()->SetActive(expand);
+    SetActive("open_terms_button", !expand);
+    SetActive("close_terms_button", expand);
+    Toggles->RebuildLayout();
+}
+
+bool ModelhouseInquireUI::CheckPhoneNumber() {
+    ShowWarning({});
+    Panel& frame = Object().Require<Panel>("phone_frame");
+    frame.SetColor(colors::White);
+    if (IsPhoneNumber(PhoneNumberText))
+        return true;
+    frame.SetColor(WarningColor);
+    ShowWarning("휴대전화 번호를 확인해주세요");
+    return false;
+}
+
+bool ModelhouseInquireUI::CheckTermsToggle() {
+    AllTermsToggle->SetOnWithoutNotify(PrivateTermsToggle->IsOn() && ThirdTermsToggle->IsOn() &&
+                                       RecvInfoTermsToggle->IsOn());
+    for (const char* mark : {"ToggleWarning1", "ToggleWarning2", "ToggleWarning3"})
+        SetActive(mark, false);
+    const char* missing = !PrivateTermsToggle->IsOn() ? "ToggleWarning2"
+                          : !ThirdTermsToggle->IsOn() ? "ToggleWarning3"
+                                                      : nullptr;
+    if (!missing)
+        return true;
+    ShowWarning(IsActive("open_terms_button") ? "약관에 동의해주세요" : "필수 약관에 동의해주세요");
+    SetActive("ToggleWarning1", true);
+    SetActive(missing, true);
+    return false;
+}
+
+void ModelhouseInquireUI::ShowWarning(std::string text) {
+    SetActive("WarningMessage", !text.empty());
+    SetText("WarningMessage", LiteralText(text));
+}
+
+void ModelhouseInquireUI::SetConfirmable(bool confirmable) {
+    SetButtonInteractable("popup_confirm_button", confirmable);
+}
+
+void ModelhouseInquireUI::OnSelectInput(const std::string&) {
+    InputField->SetText(PhoneNumberText);
+    InputField->MoveCaretToEnd();
+}
+
+void ModelhouseInquireUI::OnEndEdit(const std::string& text) {
+    PhoneNumberText = text;
+    std::erase(PhoneNumberText, '-');
+    SetConfirmable(CheckPhoneNumber() && CheckTermsToggle());
+    IsDirtyPhoneNumerInput = true;
+}
+
+void ModelhouseInquireUI::OnChangeAllTermsToggle(bool value) {
+    Record(PinpointEventType::HS_SCREEN_CLICK, "모두동의", true);
+    if (IsClickSubTermsToggle)
+        return;
+    for (const Ref<Toggle>& toggle : {PrivateTermsToggle, ThirdTermsToggle, RecvInfoTermsToggle})
+        toggle->SetOn(value);
+    SetConfirmable(CheckTermsToggle() && CheckPhoneNumber());
+}
+
+void ModelhouseInquireUI::OnChangeSubTermsToggle() {
+    IsClickSubTermsToggle = true;
+    SetConfirmable(CheckTermsToggle() && CheckPhoneNumber());
+    IsClickSubTermsToggle = false;
+}
+
+void ModelhouseInquireUI::OnClickOpenTermsButton() {
+    modelhouseManager->AudioController().PlayUISFX();
+    ExpandTerms(!PrivateTermsToggle->Object().Parent()->ActiveSelf());
+}
+
+void ModelhouseInquireUI::OpenTerms(std::string_view path) {
+    modelhouseManager->AudioController().PlayUISFX();
+    UICollection().Open<TermsWebView>(
+        TermsWebView::TermsWebViewParam{.Url = Settings::Current().Text("hosts.terms.sale").append(path)});
+}
+
+void ModelhouseInquireUI::OnClickChatbot() {
+    modelhouseManager->AudioController().PlayUISFX();
+    UICollection().Open<ModelhouseChatbotWebViewUI>(ModelhouseChatbotWebViewUI::ModelhouseChatbotParam{});
+}
+
+void ModelhouseInquireUI::OnClickPopupConfirmButton() {
+    Record(PinpointEventType::HS_SCREEN_CLICK, "분양정보받기", true);
+    modelhouseManager->AudioController().PlayUISFX();
+    request.StopAll();
+    request.Run(RequestInquire(PhoneNumberText));
+}
+
+void ModelhouseInquireUI::OnClickPopupCloseButton() {
+    modelhouseManager->AudioController().PlayUISFX();
+    Object().Require<Animator>("background").SetTrigger("Close");
+    Close();
+}
+
+Task<> ModelhouseInquireUI::LoadEventImage() {
+    Loading->SetActive(true);
+    const std::string address =
+        DataProvider().Stage().AssetBundleEndPoint + "/modelhouse/event_images/event_inquire.png";
+    std::optional<Image> picture;
+    try {
+        picture = co_await DownloadImage(address);
+    } catch (const WebRequestException& error) {
+        Logger("ModelhouseInquireUI").WriteWarning("No event picture: {}", error.what());
+    }
+    Loading->SetActive(false);
+    if (!picture)
+        co_return;
+    EventImage->SetTexture(std::make_shared<Texture>(std::move(*picture), Sampling{ImageWrap::Clamp}));
+    EventImage->Object().SetActive(true);
+}
+
+Task<> ModelhouseInquireUI::RequestInquire(std::string phoneNumber) {
+    SetConfirmable(false);
+    const CampaignPreConsultingRequestData body{
+        .campaign_id = modelhouseManager->CampaignId(),
+        .area_danji_id = 0,
+        .domain = "hestara_3d_vesk",
+        .user_phone = std::move(phoneNumber),
+        .device_type = DeviceType(),
+        .marketing_source = modelhouseManager->MktSource(),
+        .marketing_approvement = RecvInfoTermsToggle->IsOn(),
+    };
+
+    BaseResponse<CampaignPreConsultingResponseData> reply;
+    try {
+        reply = co_await networkManager->DanjiAPIV2.PostCampaignPreConsulting(body);
+    } catch (const WebRequestException& error) {
+        Logger("ModelhouseInquireUI").WriteWarning("The request was not sent: {}", error.what());
+        ShowWarning("신청하지 못했어요. 잠시 후 다시 시도해주세요");
+        co_return;
+    }
+
+    const CampaignPreConsultingResponseData answer = reply.data.value_or(CampaignPreConsultingResponseData{});
+    if (!reply.success) {
+        ShowWarning(answer.message);
+        co_return;
+    }
+
+    Object().Require<Animator>("background").SetTrigger("Close");
+    UICollection().Open<ModelhouseToastMessage>(ModelhouseToastMessage::CreateUiParam(
+        "신청 완료", "안내를 위해 휴대폰 번호로 연락드릴 예정이오니 모르는 번호라도 꼭 받아주세요"));
+    RecordEvent(PinpointEventType::APART_PURCHASE, ScreenType::PLINTH_SALE3DTOUR,
+                {{"button_name", "분양안내받기"},
+                 {"ad_name", "코르반타하버뷰"},
+                 {"section_name", sectionName},
+                 {"ad_code", std::to_string(modelhouseManager->CampaignId())},
+                 {"campaign_offer_id", std::to_string(answer.campaignOfferId)}});
+}
+
+void ModelhouseInquireUI::Record(PinpointEventType type, const char* buttonName, bool withCode) const {
+    EventAttributes attributes;
+    if (buttonName)
+        attributes.emplace_back("button_name", buttonName);
+    attributes.emplace_back("ad_name", "코르반타하버뷰");
+    attributes.emplace_back("dialog_name", "분양정보받기신청");
+    attributes.emplace_back("section_name", sectionName);
+    if (withCode)
+        attributes.emplace_back("ad_code", std::to_string(modelhouseManager->CampaignId()));
+    RecordEvent(type, ScreenType::PLINTH_SALE3DTOUR, attributes);
+}
+
+}  // namespace plinth::modelhouse

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/async/TaskScope.h"
+#include "framework/diagnostics/AnalyticsTypes.h"
+#include "ui/core/ScreenUI.h"
+
+namespace plinth::inline engine {
+class CanvasScaler;
+class Image;
+class RawImage;
+class RectTransform;
+class TextField;
+class Toggle;
+}  // namespace plinth::inline engine
+
+namespace plinth::inline data {
+class NetworkManager;
+}
+
+namespace plinth::modelhouse {
+
+class ModelhouseManager;
+
+/// The form that asks for sale information: a mobile number, the two required consents and an optional one, sent as
+/// one request for the campaign. On success it closes and a toast thanks the user; a refusal shows its reason.
+class ModelhouseInquireUI : public ScreenUI, public IBackButtonEventReceiver {
+public:
+    struct ModelhouseInquireUIParam {
+        /// Where it was opened from, for analytics.
+        std::string sectionName;
+    };
+
+    ModelhouseInquireUI();
+    ~ModelhouseInquireUI() override;
+
+    void Construct(NetworkManager& network, ModelhouseManager& manager) {
+        networkManager = &network;
+        modelhouseManager = &manager;
+    }
+
+    void Initialize() override;
+    void Begin(const UIParam& param) override;
+    void Do() override;
+    void LastDo() override;
+    void Close() override;
+    void OnBackButtonEventReceived() override { OnClickPopupCloseButton(); }
+
+    /// Ten or eleven digits: "01", one of 0, 1, 6, 7, 8 and 9, then seven or eight more.
+    static bool IsPhoneNumber(std::string_view text);
+    /// Groups the digits of a number with "-" as it is typed; more than eleven are left as they are.
+    static std::string FormatPhoneNumber(std::string_view digits);
+
+private:
+    void RegisterEvent();
+    void UnregisterEvent();
+    void ClearInputField();
+    void ExpandTerms(bool expand);
+    bool CheckPhoneNumber();
+    bool CheckTermsToggle();
+    void ShowWarning(std::string text);
+    void SetConfirmable(bool confirmable);
+
+    void OnSelectInput(const std::string& text);
+    void OnEndEdit(const std::string& text);
+    void OnChangeAllTermsToggle(bool value);
+    void OnChangeSubTermsToggle();
+    void OnClickOpenTermsButton();
+    void OpenTerms(std::string_view path);
+    void OnClickChatbot();
+    void OnClickPopupConfirmButton();
+    void OnClickPopupCloseButton();
+
+    Task<> LoadEventImage();
+    Task<> RequestInquire(std::string phoneNumber);
+    void Record(PinpointEventType type, const char* buttonName, bool withCode) const;
+
+    Ref<SceneObject> Loading;
+    Ref<RawImage> EventImage;
+    Ref<TextField> InputField;
+    Ref<Toggle> AllTermsToggle, PrivateTermsToggle, ThirdTermsToggle, RecvInfoTermsToggle;
+    Ref<RectTransform> PopupBg, KeyboardOffset, Toggles;
+    Ref<CanvasScaler> Scaler;
+    NetworkManager* networkManager = nullptr;
+    ModelhouseManager* modelhouseManager = nullptr;
+    std::string sectionName;
+    std::string PhoneNumberText;
+    bool IsClickSubTermsToggle = false;
+    bool IsDirtyPhoneNumerInput = false;
+    bool open = false;
+    TaskScope eventImageDownload, request;  // Last, so that they end before what they use.
+};
+
+}  // namespace plinth::modelhouse

@@ -1,0 +1,74 @@
+#include "modelhouse/screens/ModelhouseWebViewUI.h"
+
+#include "engine/canvas/RectTransform.h"
+#include "engine/system/Screen.h"
+#include "engine/web/WebView.h"
+#include "framework/diagnostics/AWSPinpointManager.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
+#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/screens/ModelhouseWebPage.h"
+
+namespace plinth::modelhouse {
+
+ModelhouseWebViewUI::ModelhouseWebViewUI() = default;
+
+ModelhouseWebViewUI::~ModelhouseWebViewUI() = default;
+
+void ModelhouseWebViewUI::Initialize() {
+    ScreenUI::Initialize();
+    AddButtonClickEvent("ReturnButton", [this] { OnClickReturn(); });
+    WebviewRectTransform = Object().Require<RectTransform>("WebView");
+    page = std::make_unique<ModelhouseWebPage>(Object().Require<WebView>("WebViewImpl"), false,
+                                               [this] { return TopMargin(); });
+    page->loaded.Add(this, &ModelhouseWebViewUI::OnCompleteLoadWebView);
+    page->failed.Add(this, &ModelhouseWebViewUI::Close);
+}
+
+void ModelhouseWebViewUI::Begin(const UIParam& param) {
+    ScreenUI::Begin(param);
+    uiParam = param.Require<ModelhouseWebViewUIParam>();
+    open = true;
+    page->Open(uiParam.Url);
+
+    ModelhouseAudioController& audio = modelhouseManager->AudioController();
+    audioAlreadyMuted = audio.Mute();
+    if (uiParam.MuteAmbientAudio && !audioAlreadyMuted)
+        audio.MuteSound();
+}
+
+void ModelhouseWebViewUI::Close() {
+    ScreenUI::Close();
+    if (!std::exchange(open, false))
+        return;
+
+    page->Close();
+    if (const auto endInteraction = std::exchange(uiParam.Interaction, {}))
+        endInteraction();
+    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, uiParam.screenType,
+                {{"button_name", "닫기"}, {"ad_name", "코르반타하버뷰"}});
+    if (uiParam.MuteAmbientAudio && !audioAlreadyMuted)
+        modelhouseManager->AudioController().UnmuteSound();
+}
+
+void ModelhouseWebViewUI::OnBackButtonEventReceived() {
+    if (uiParam.UseBackButton)
+        OnClickReturn();
+}
+
+void ModelhouseWebViewUI::OnClickReturn() {
+    modelhouseManager->AudioController().PlayUISFX();
+    Close();
+}
+
+void ModelhouseWebViewUI::OnCompleteLoadWebView() {
+    if (uiParam.screenType == ScreenType::PLINTH_SALE3DTOUR_VIEW_AROUND_ENV)
+        RecordEvent(PinpointEventType::HS_SCREEN_VIEW, uiParam.screenType, {{"ad_name", "코르반타하버뷰"}});
+}
+
+// The rectangle "WebView" lies below the status bar and the header.
+int ModelhouseWebViewUI::TopMargin() const {
+    Object().Require<RectTransform>().RebuildLayout();
+    return int(float(Screen::Height()) - WebviewRectTransform->WorldRect().max.y);
+}
+
+}  // namespace plinth::modelhouse

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/diagnostics/AnalyticsTypes.h"
+#include "ui/core/ScreenUI.h"
+
+namespace plinth::inline engine {
+class RectTransform;
+}  // namespace plinth::inline engine
+
+namespace plinth::modelhouse {
+
+class ModelhouseManager;
+class ModelhouseWebPage;
+
+/// A page of the model house full screen, under a header with a return button: the surroundings, a room type's VR
+/// tour or a video. The page shows once it has loaded; an error closes the screen.
+class ModelhouseWebViewUI : public ScreenUI, public IBackButtonEventReceiver {
+public:
+    struct ModelhouseWebViewUIParam {
+        /// Ends the beacon's interaction that opened the screen; empty when no beacon did.
+        std::function<void()> Interaction;
+        /// That of the opener, for the close event and, with the surroundings, the view event.
+        ScreenType screenType = ScreenType::PLINTH_SALE3DTOUR;
+        std::string Url;
+        bool MuteAmbientAudio = false;
+        bool UseBackButton = false;
+    };
+
+    ModelhouseWebViewUI();
+    ~ModelhouseWebViewUI() override;
+
+    void Construct(ModelhouseManager& manager) { modelhouseManager = &manager; }
+
+    void Initialize() override;
+    void Begin(const UIParam& param) override;
+    void Close() override;
+    /// Only with `UseBackButton`; otherwise the press is swallowed.
+    void OnBackButtonEventReceived() override;
+
+private:
+    void OnClickReturn();
+    void OnCompleteLoadWebView();
+    int TopMargin() const;
+
+    std::unique_ptr<ModelhouseWebPage> page;
+    Ref<RectTransform> WebviewRectTransform;
+    ModelhouseManager* modelhouseManager = nullptr;
+    ModelhouseWebViewUIParam uiParam;
+    bool open = false;
+    bool audioAlreadyMuted = false;
+};
+
+}  // namespace plinth::modelhouse

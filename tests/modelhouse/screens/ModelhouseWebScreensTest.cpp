@@ -1,0 +1,139 @@
+#include "engine/system/Screen.h"
+#include "engine/web/WebView.h"
+#include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
+#include "modelhouse/screens/ModelhouseWebViewUI.h"
+#include "tests/modelhouse/screens/ModelhouseScreenTest.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace plinth::modelhouse {
+namespace {
+
+using namespace testing;
+using Chatbot = ModelhouseChatbotWebViewUI;
+using Page = ModelhouseWebViewUI;
+
+TEST(ChatbotAddress, TheMarketingSourceIsOneValueOfTheQuery) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"a&b", "a%26b"}, {"x#y?z=1", "x%23y%3Fz%3D1"}, {"kakao_ad-2.v~1", "kakao_ad-2.v~1"}, {"", ""}};
+    for (auto [source, value] : cases)
+        EXPECT_EQ(Chatbot::Address("https://sp", source),
+                  fmt::format("https://sp/offer/chat-bot?mkt_source={}", value));
+}
+
+/// Counts the interactions that the screens end.
+class WebScreens : public ModelhouseScreenTest {
+protected:
+    explicit WebScreens(std::string source = "") : ModelhouseScreenTest(std::move(source)) {}
+
+    template <class Screen>
+    WebView& ViewOf() {
+        return ui.Find<Screen>()->Object().template Require<WebView>("WebViewImpl");
+    }
+    template <class Screen>
+    bool IsOpen() {
+        return ui.Find<Screen>() && ui.Find<Screen>()->IsVisible();
+    }
+
+    void OpenPage(Page::ModelhouseWebViewUIParam param) {
+        param.Interaction = EndInteraction();
+        ui.Open<Page>(std::move(param));
+    }
+
+    /// The screens may end one as the test goes.
+    std::function<void()> EndInteraction() const {
+        return [ended = interactionsEnded] { ++*ended; };
+    }
+    int InteractionsEnded() const { return *interactionsEnded; }
+
+private:
+    std::shared_ptr<int> interactionsEnded = std::make_shared<int>(0);
+};
+
+class ChatbotScreen : public WebScreens {
+protected:
+    ChatbotScreen() : WebScreens("a&b") {}
+
+    void OpenChatbot() {
+        ui.Open<Chatbot>(Chatbot::ModelhouseChatbotParam{EndInteraction()});
+        RunUntil([&] { return ViewOf<Chatbot>().IsVisible(); });
+    }
+};
+
+TEST_F(ChatbotScreen, OpensOnTheStageHostAndClosesAtThePagesWord) {
+    OpenChatbot();
+    EXPECT_THAT(service.Requests("/offer/chat-bot").at(0).target, EndsWith("/offer/chat-bot?mkt_source=a%26b"));
+
+    ViewOf<Chatbot>().Evaluate("document.getElementById('close').click()");
+    RunUntil([&] { return !IsOpen<Chatbot>(); });
+    EXPECT_EQ(InteractionsEnded(), 1);
+    EXPECT_FALSE(ViewOf<Chatbot>().IsVisible());
+
+    // Words left over from one opening are not heard by the next.
+    OpenChatbot();
+    ViewOf<Chatbot>().Evaluate(
+        R"(for (const i of [1, 2]) plinth.postMessage('{"target": "unity", "data": "closeWebview"}'))");
+    RunUntil([&] { return !IsOpen<Chatbot>(); });
+    OpenChatbot();
+    RunFrames(10);
+    EXPECT_TRUE(IsOpen<Chatbot>());
+    EXPECT_EQ(InteractionsEnded(), 2);
+}
+
+TEST_F(ChatbotScreen, ItsAlertIsShownAndItsPageFollowsTheScreenAtEveryOpening) {
+    for (int opening = 0; opening < 2; ++opening) {
+        OpenChatbot();
+        ui.Find<Chatbot>()->Close();
+    }
+    OpenChatbot();
+    Screen::Set({.size = {960, 540}, .safeArea = {{0, 0}, {960, 500}}});
+    RunFrames(3);
+    EXPECT_EQ(ViewOf<Chatbot>().Area(), Rect({0, 0}, {960, 500}));
+
+    ViewOf<Chatbot>().Evaluate("alert('상담 요청을 보냈어요')");
+    RunUntil([&] { return std::ranges::count(Texts(), "상담 요청을 보냈어요") > 0; });
+}
+
+TEST_F(WebScreens, ThePageShowsOnceLoadedWithTheMusicMutedUntilItCloses) {
+    OpenPage({.screenType = ScreenType::PLINTH_SALE3DTOUR_VIEW_AROUND_ENV,
+              .Url = service.Address() + "/offer/around",
+              .MuteAmbientAudio = true});
+    EXPECT_FALSE(ViewOf<Page>().IsVisible());
+    EXPECT_TRUE(Audio().Mute());
+    RunUntil([&] { return ViewOf<Page>().IsVisible(); });
+    EXPECT_GT(ViewOf<Page>().Area().Height(), 0);
+    EXPECT_LT(ViewOf<Page>().Area().max.y, Screen::Height() - 40);
+
+    HostBack();
+    RunFrames(2);
+    EXPECT_TRUE(IsOpen<Page>());
+    ui.Find<Page>()->Click("ReturnButton");
+    EXPECT_FALSE(IsOpen<Page>());
+    EXPECT_FALSE(Audio().Mute());
+    EXPECT_EQ(InteractionsEnded(), 1);
+
+    Audio().MuteSound();
+    OpenPage({.Url = service.Address() + "/offer/around", .MuteAmbientAudio = true, .UseBackButton = true});
+    HostBack();
+    RunFrames(2);
+    EXPECT_FALSE(IsOpen<Page>());
+    EXPECT_TRUE(Audio().Mute());
+    EXPECT_EQ(InteractionsEnded(), 2);
+}
+
+TEST_F(WebScreens, ALoadErrorClosesTheScreenAndAnAddressOfNoPageLoadsNothing) {
+    OpenPage({.Url = LoopbackServer::DeadUrl()});
+    RunUntil([&] { return !IsOpen<Page>(); });
+    EXPECT_EQ(InteractionsEnded(), 1);
+
+    for (const char* address : {"../secret.html", "javascript:alert(1)", "HTTP://127.0.0.1:1/?x=<b>"}) {
+        OpenPage({.Url = address});
+        RunFrames(5);
+        EXPECT_TRUE(IsOpen<Page>()) << address;
+        EXPECT_FALSE(ViewOf<Page>().IsVisible()) << address;
+        ui.Find<Page>()->Click("ReturnButton");
+    }
+    EXPECT_EQ(InteractionsEnded(), 4);
+}
+
+}  // namespace
+}  // namespace plinth::modelhouse
