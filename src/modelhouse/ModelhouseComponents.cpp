@@ -7,6 +7,7 @@
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
+#include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "modelhouse/viewers/WindowViewCameraController.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
@@ -17,7 +18,8 @@ namespace plinth::modelhouse {
 void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseAudioController, ModelhouseLoading, StandaloneUIModelhouseHandler>();
     RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
-    RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector>();
+    RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector,
+                       ModelhouseRoomTypeButton>();
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent>();
 }
 

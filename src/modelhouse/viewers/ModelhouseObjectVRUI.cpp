@@ -12,6 +12,7 @@
 #include "engine/system/Screen.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/util/Text.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/core/ModelhouseTypes.h"
@@ -193,8 +194,10 @@ void ModelhouseObjectVRUI::Begin(const UIParam& opening) {
         param = *given;
     Dispatcher::Get<MessageUIHide>().Dispatch(true);
     Dispatcher::Get<MessageUpdateSelectRoomType>().Add(this, &ModelhouseObjectVRUI::OnUpdateBottomRoomType);
-    if (modelhouseManager)
+    if (modelhouseManager) {
         modelhouseManager->SetEnableDOF(true);
+        modelhouseManager->ShowReflection(false);
+    }
     UiHelper::State().OnChangeResoluton.Add(this, &ModelhouseObjectVRUI::OnChangeResoluton);
     resolutionHeld = true;
     // The texture outlives the last opening; the screen may have changed size since.
@@ -345,7 +348,11 @@ void ModelhouseObjectVRUI::OnMoveResortCamera() {
 }
 
 bool ModelhouseObjectVRUI::Clicked() {
-    return !isTransitioning;
+    if (isTransitioning)
+        return false;
+    if (modelhouseManager)
+        modelhouseManager->AudioController().PlayUISFX();
+    return true;
 }
 
 void ModelhouseObjectVRUI::Record(PinpointEventType type, EventAttributes attributes) {
@@ -455,6 +462,8 @@ void ModelhouseObjectVRUI::OnPointUpBackground(const PointerEvent& event) {
 }
 
 void ModelhouseObjectVRUI::Close() {
+    if (modelhouseManager && IsVisible())
+        modelhouseManager->AudioController().PlayUISFX();
     if (state == PlanView) {
         EnterRoomTypeView();
     } else if (state == RoomTypeView && IsVisible()) {
@@ -497,6 +506,8 @@ void ModelhouseObjectVRUI::LeaveRoomTypeView() {
     if (modelhouseManager)
         modelhouseManager->SetEnableDOF(false);
     Show(param.enviromentObjects, false);
+    if (modelhouseManager)
+        modelhouseManager->ShowReflection(true);
 }
 
 void ModelhouseObjectVRUI::OnBackButtonEventReceived() {

@@ -17,6 +17,7 @@
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "framework/net/TextureDownload.h"
 #include "modelhouse/core/ModelhouseTypes.h"
+#include "modelhouse/screens/ModelhouseWebViewUI.h"
 #include "modelhouse/viewers/ModelhouseObjectVRData.h"
 #include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
@@ -112,12 +113,12 @@ void ModelhouseObjectVRUI::CreatePlaneViewObject(const std::string& roomType) {
         instance->SetLocalEulerAngles({0, -180, 0});
         instance->SetLocalScale(
             {float(plan->second->Width()) * PlanUnitsPerPixel, 1, float(plan->second->Height()) * PlanUnitsPerPixel});
-        if (auto* renderer = instance->TryGet<MeshRenderer>())
+        if (auto* renderer = instance->TryGet<MeshRenderer>(); renderer && !renderer->materials.empty())
             renderer->OwnMaterial().SetTexture(property::BaseMap, plan->second);
         const auto measure = roomTypeMeasureTextures.find(roomType);
         if (const Ref<SceneObject> overlay = instance->FindChild("Measurements");
             overlay && measure != roomTypeMeasureTextures.end()) {
-            if (auto* renderer = overlay->TryGet<MeshRenderer>())
+            if (auto* renderer = overlay->TryGet<MeshRenderer>(); renderer && !renderer->materials.empty())
                 renderer->OwnMaterial().SetTexture(property::BaseMap, measure->second);
             overlay->SetActive(false);
         }
@@ -199,17 +200,26 @@ void ModelhouseObjectVRUI::OnClickVR() {
         return;
     Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", "VR보기"}});
     const std::string key = "$str_ModelhouseTypeVR_" + selectedRoomType;
-    if (GetStringByKey(key) == key)
+    const std::string url = GetStringByKey(key);
+    if (url == key)
         return;
-    // The page opens in the model house's web screen, which the viewer reaches once that screen is in place.
+    UICollection().Open<ModelhouseWebViewUI>(ModelhouseWebViewUI::ModelhouseWebViewUIParam{
+        .screenType = ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION, .Url = url, .UseBackButton = true});
 }
 
 void ModelhouseObjectVRUI::OnClickVideoPlay() {
     if (!Clicked())
         return;
     const std::string key = "$str_ModelhouseTypeCGMoviePage_" + selectedRoomType;
-    if (GetStringByKey(key) == key)
+    const std::string url = GetStringByKey(key);
+    if (url == key)
         return;
+    // Device back leaves the video page alone; its own close button ends it.
+    UICollection().Open<ModelhouseWebViewUI>(
+        ModelhouseWebViewUI::ModelhouseWebViewUIParam{.Interaction = param.endInteraction,
+                                                      .screenType = ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION,
+                                                      .Url = url,
+                                                      .MuteAmbientAudio = true});
     Record(PinpointEventType::HS_SCREEN_CLICK,
            {{"button_name", "영상보기"}, {"section_name", state == PlanView ? "타입" : "전망"}});
 }
@@ -346,7 +356,7 @@ void ModelhouseObjectVRUI::UpdateWindowViewTexture(const std::string& floor) {
     if (!windowViewObject)
         return;
     if (const Ref<SceneObject> window = windowViewObject->FindDescendant("WindowView"))
-        if (auto* renderer = window->TryGet<MeshRenderer>())
+        if (auto* renderer = window->TryGet<MeshRenderer>(); renderer && !renderer->materials.empty())
             renderer->OwnMaterial().SetTexture(property::BaseMap, GetWindowViewtexture(selectedRoomType, floor));
 }
 
@@ -356,7 +366,7 @@ void ModelhouseObjectVRUI::OnChangeWindowViewSlider(float value) {
     if (value != currentSlideValue && windowViewObject) {
         if (const Ref<SceneObject> window = windowViewObject->FindDescendant("WindowView")) {
             TexturePtr old;
-            if (auto* renderer = window->TryGet<MeshRenderer>())
+            if (auto* renderer = window->TryGet<MeshRenderer>(); renderer && !renderer->materials.empty())
                 old = renderer->OwnMaterial().GetTexture(property::BaseMap);
             SceneObject& fading = Instantiate(*window, window->Parent());
             const Ref<SceneObject> fadingRef = &fading;
@@ -373,10 +383,14 @@ void ModelhouseObjectVRUI::OnChangeWindowViewSlider(float value) {
 // The copy lies on the window itself and is drawn after it, so it covers the new floor until it has faded.
 Task<> ModelhouseObjectVRUI::ChangeWindowEffect(Ref<SceneObject> fadeWindow, TexturePtr texture) {
     auto* renderer = fadeWindow ? fadeWindow->TryGet<MeshRenderer>() : nullptr;
-    if (!renderer)
+    const MaterialPtr fade = param.windowViewTransparentMaterial ? param.windowViewTransparentMaterial
+                             : renderer                          ? renderer->SharedMaterial()
+                                                                 : nullptr;
+    if (!fade) {
+        Destroy(fadeWindow);
         co_return;
-    MaterialPtr material = param.windowViewTransparentMaterial ? param.windowViewTransparentMaterial->Clone()
-                                                               : renderer->OwnMaterial().Clone();
+    }
+    MaterialPtr material = fade->Clone();
     material->SetTexture(property::BaseMap, texture);
     material->SetColor(colors::White);
     renderer->SetMaterial(material);
