@@ -140,7 +140,39 @@ TEST_F(ObjectVR, TheSkyViewArrivesInHalfASecondWithTheCompassAndASecondPressRetu
     EXPECT_FALSE(viewer.ResortObject()->Require("Tower_F").ActiveSelf());
 }
 
-TEST_F(ObjectVR, AnImageOnlyTypeWithoutPicturesShowsAnEmptyPlanAndNoIndicatorStays) {
+TEST_F(ObjectVR, AnImageOnlyTypeLaysItsPlanFlatWithItsMeasurementsAndFetchesItOnce) {
+    Viewer& viewer = Open();
+    viewer.CheckAndEnterPlanView("63B");
+    RunUntil([&] { return bool(viewer.PlaneViewObject()); });
+    EXPECT_FALSE(Shown("loading"));
+    const auto requested = [&](std::string_view image) {
+        return service.Requests(fmt::format("/modelhouse/roomtype_planview/{}", image)).size();
+    };
+    EXPECT_EQ(requested("63B.png"), 1);
+    EXPECT_EQ(requested("63B_measure.png"), 1);
+    SceneObject& plan = *viewer.PlaneViewObject();
+    EXPECT_TRUE(Approximately(plan.LocalScale(), Vec3(1, 1, 0.6f)));
+    EXPECT_FALSE(plan.Require("Measurements").ActiveSelf());
+    EXPECT_FALSE(viewer.Object().Require<Button>("vr_button").Interactable());
+
+    // A plan turns to face the camera and only zooms and pans.
+    EXPECT_EQ(viewer.RoomTypeRig()->PitchAngle(), 270);
+    EXPECT_EQ(viewer.RoomTypeRig()->YawAngle(), 180);
+    DragBackground({300, 900}, {300, 200});
+    EXPECT_EQ(viewer.RoomTypeRig()->YawAngle(), 180);
+    viewer.Click("measure_button");
+    EXPECT_TRUE(plan.Require("Measurements").ActiveSelf());
+
+    HostBack();
+    Settle();
+    viewer.CheckAndEnterPlanView("63B");
+    Settle();
+    EXPECT_EQ(requested("63B.png"), 1);
+    EXPECT_TRUE(viewer.PlaneViewObject());
+}
+
+TEST_F(ObjectVR, AnImageOnlyTypeWhosePicturesFailShowsAnEmptyPlanAndNoIndicatorStays) {
+    service.Inject(".png", sample::Fault::Status(404));
     Viewer& viewer = Open();
     viewer.CheckAndEnterPlanView("63B");
     RunUntil([&] { return !service.Requests("/modelhouse/roomtype_planview/63B_measure.png").empty(); });
