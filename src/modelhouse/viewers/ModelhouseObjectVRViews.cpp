@@ -251,18 +251,18 @@ Task<> ModelhouseObjectVRUI::FadeEffect(float seconds) {
     if (!objectTexture)
         co_return;
     float elapsed = 0;
-    objectTexture->tint.a = 1;
+    objectTexture->SetAlpha(1);
     while (elapsed < seconds) {
         co_await NextFrame();
         elapsed += Time::Delta();
-        objectTexture->tint.a = elapsed >= seconds ? 0 : 1 - elapsed / seconds;
+        objectTexture->SetAlpha(elapsed >= seconds ? 0 : 1 - elapsed / seconds);
     }
 }
 
 void ModelhouseObjectVRUI::OnFinishEnterWindowViewFade() {
     objectFade.Stop();
     if (objectTexture)
-        objectTexture->tint.a = 1;
+        objectTexture->SetAlpha(1);
     EnterWindowView();
     isTransitioning = false;
 }

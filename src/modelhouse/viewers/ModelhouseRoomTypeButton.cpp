@@ -27,7 +27,7 @@ void ModelhouseRoomTypeButton::Init(std::string type) {
     SetActive(true);
     if (Select)
         if (Graphic* face = Select->TryGet<Graphic>())
-            face->tint = ModelhouseObjectVRData::GetRoomTypeColor(roomType);
+            face->SetColor(ModelhouseObjectVRData::GetRoomTypeColor(roomType));
     Dispatcher::Get<MessageToggleBottomRoomType>().Add(this, &ModelhouseRoomTypeButton::OnToggleBottomRoomType);
 }
 
