@@ -4,6 +4,7 @@
 #include "engine/async/Waits.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PlanarReflection.h"
 #include "engine/render/Volume.h"
@@ -213,6 +214,8 @@ void ModelhouseManager::SetState(ModelhouseState next) {
         const SceneObject& start = Require("PointRoot/StartCharacterPoint");
         PlayerController->SetPlayerPosition(start.Position());
         PlayerController->SetPlayerRotation(start.Rotation());
+        if (const Ref<NavMeshAgent> agent = PlayerController->GetPlayer()->GetComponent<NavMeshAgent>())
+            agent->SetEnabled(true);
     }
     State = next;
 }
@@ -255,6 +258,8 @@ void ModelhouseManager::StandGuides() {
         guide.SetLocalScale(Vec3(1));
         guide.SetLocalPosition({});
         guide.SetRotation(npc.lookTransform ? npc.lookTransform->Rotation() : npc.Object().Rotation());
+        if (const Ref<NavMeshAgent> agent = guide.GetComponent<NavMeshAgent>())
+            agent->SetEnabled(false);
     }
 }
 
