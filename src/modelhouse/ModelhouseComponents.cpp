@@ -11,6 +11,7 @@
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
 #include "modelhouse/viewers/ModelhouseResort.h"
 #include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
+#include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "modelhouse/viewers/WindowViewCameraController.h"
 #include "modelhouse/walkthrough/ModelhouseCameraController.h"
@@ -25,7 +26,8 @@ namespace plinth::modelhouse {
 void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseAudioController, ModelhouseLoading, StandaloneUIModelhouseHandler>();
     RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
-    RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector>();
+    RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector,
+                       ModelhouseRoomTypeButton>();
     RegisterComponents<ModelhousePlayer>();
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent,
                                   ModelhouseCameraController, ModelhouseMoveToPath, ModelhouseZone, ModelhouseZoneSpot,

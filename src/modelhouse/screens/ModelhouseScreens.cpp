@@ -8,6 +8,7 @@
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
 #include "modelhouse/screens/ModelhouseToastMessage.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"
+#include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 #include "ui/core/UIManager.h"
 
 namespace plinth::modelhouse {
@@ -23,6 +24,7 @@ void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlint
     ui.Register<ModelhouseInquireUI>([&](ModelhouseInquireUI& screen) { screen.Construct(network, manager); });
     ui.Register<ModelhouseWebViewUI>([&](ModelhouseWebViewUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseChatbotWebViewUI>([&](ModelhouseChatbotWebViewUI& screen) { screen.Construct(manager); });
+    ui.Register<ModelhouseObjectVRUI>([&](ModelhouseObjectVRUI& screen) { screen.Construct(manager); });
 }
 
 }  // namespace plinth::modelhouse
