@@ -11,6 +11,7 @@
 #include "framework/lifecycle/PlinthFramework.h"
 #include "framework/lifecycle/PlinthSceneManager.h"
 #include "framework/lifecycle/ProjectConfig.h"
+#include "modelhouse/ModelhouseComponents.h"
 #include "modelhouse/core/ModelhouseAssetBundleFetchDescriptor.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseScreens.h"
@@ -52,11 +53,10 @@ private:
         return *scene.GetComponentInChildren<T>(Inactive::Include);
     }
 
-    std::unique_ptr<SceneContext> ConstructBundleScene(Scene& loaded) {
+    void ConstructVideoScreens(Scene& tour) {
         for (const Ref<VimeoController>& video :
-             loaded.Container().GetComponentsInChildren<VimeoController>(Inactive::Include))
+             tour.Container().GetComponentsInChildren<VimeoController>(Inactive::Include))
             video->Construct(screens);
-        return nullptr;
     }
 
     void ReportMissingModelhouse() {
@@ -80,7 +80,11 @@ private:
     StringTableManager strings{[this] { return network.StringTableAPI.GetStringTable(); }};
     AssetBundleManager bundles{
         provider, {ModelhouseAssetBundleFetchDescriptor(provider, project, [this] { ReportMissingModelhouse(); })}};
-    PlinthSceneManager sceneManager{{}, [this](Scene& loaded) { return ConstructBundleScene(loaded); }};
+    PlinthSceneManager sceneManager{{}, [this](Scene& tour) {
+                                        ConstructTourScene(tour, manager, input);
+                                        ConstructVideoScreens(tour);
+                                        return std::unique_ptr<SceneContext>();
+                                    }};
     ModelhouseManager manager{screens, provider, sceneManager, diagnostics, frameworkScreens, [this] {
                                   return bundles.TryGetAssetBundle(
                                       ModelhouseBundleName(project, provider.Options().modelhouseId));
