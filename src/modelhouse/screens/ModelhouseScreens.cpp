@@ -1,6 +1,8 @@
 #include "modelhouse/screens/ModelhouseScreens.h"
 
 #include "modelhouse/legacy/ModelhouseImageViewPopup.h"
+#include "modelhouse/legacy/ModelhouseMapUI.h"
+#include "modelhouse/legacy/ModelhouseZoneUI.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseCloseUI.h"
 #include "modelhouse/screens/ModelhouseDPad.h"
@@ -30,6 +32,8 @@ void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlint
     ui.Register<VimeoFullScreenUI>([&](VimeoFullScreenUI& screen) { screen.Construct(manager); });
     // Nothing opens these; they are ready for whoever would.
     ui.Register<ModelhouseImageViewPopup>();
+    ui.Register<ModelhouseMapUI>([&](ModelhouseMapUI& screen) { screen.Construct(manager); });
+    ui.Register<ModelhouseZoneUI>([&](ModelhouseZoneUI& screen) { screen.Construct(manager); });
 }
 
 }  // namespace plinth::modelhouse
