@@ -15,8 +15,6 @@ namespace {
 
 constexpr int JpegQuality = 90;
 constexpr float BrowserPatienceSeconds = 60;
-// What the browser says of a navigation that another has replaced, or that turned out to be a download.
-constexpr std::string_view Aborted = "net::ERR_ABORTED";
 
 constexpr std::string_view Binding = "__plinthPost";
 constexpr std::string_view EditingBinding = "__plinthEditing";
@@ -96,7 +94,7 @@ void WebPage::Prepare(const std::string& address) {
 
 void WebPage::Navigate(const std::string& address) {
     Send("Page.navigate", {{"url", address}}, [this](const Json& result) {
-        if (const std::string error = result.value("errorText", ""); !error.empty() && error != Aborted)
+        if (const std::string error = result.value("errorText", ""); !error.empty())
             Fail(error);
     });
 }
