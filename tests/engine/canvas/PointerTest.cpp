@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/events/EventTrigger.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/canvas/widgets/Slider.h"
 #include "engine/canvas/widgets/TextField.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Screen.h"
@@ -96,6 +97,24 @@ TEST_F(PointerTest, FingersThatLandTogetherEachDragOnceAFrameAndALiftTellsADrag)
     ASSERT_EQ(ups.size(), 2);
     EXPECT_TRUE(ups[0].dragging);
     EXPECT_FALSE(ups[1].dragging);
+}
+
+TEST_F(PointerTest, ASliderTakesARangeAtRunTimeAndTellsOnlyOfAChange) {
+    Show(R"({"name": "S", "RectTransform": {"size": [800, 40]}, "Slider": {"value": 2}})");
+    auto& slider = Get<Slider>("S");
+    std::vector<float> told;
+    slider.valueChanged.Add([&](float value) { told.push_back(value); });
+
+    slider.SetRange(0, 8, true);
+    EXPECT_TRUE(told.empty());
+    slider.SetValueWithoutNotify(8);
+    slider.SetValue(8);
+    EXPECT_TRUE(told.empty());
+    slider.SetRange(0, 3, true);
+    slider.SetValue(1.4f);
+    EXPECT_THAT(told, ElementsAre(3, 1));
+    Tap(RectOf("S").min + Vec2(1, 20));
+    EXPECT_THAT(told, ElementsAre(3, 1, 0));
 }
 
 TEST_F(PointerTest, AButtonMayDestroyItsScreen) {

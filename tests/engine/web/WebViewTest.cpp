@@ -17,6 +17,7 @@ namespace plinth {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Reply = LoopbackServer::Reply;
 
 // A 540 pixel screen has 1.5 pixels to each of the page's.
@@ -164,17 +165,17 @@ TEST_F(Web, AlertsAreSeenOnlyWhenSwitchedOnAndNeverHoldUpThePage) {
     EXPECT_THAT(Until(page, "done"), ElementsAre("alert 첫 안내", "false", "done"));
 }
 
-TEST_F(Web, ALoadThatGivesWayToTheNextIsNeverReported) {
-    server.On("/slow", Reply{.body = Page, .contentType = "text/html", .delay = std::chrono::seconds(5)});
+TEST_F(Web, ALoadThatAnotherReplacesIsNoErrorButOneThatGivesNoPageIs) {
+    server.On("/slow", Reply{.body = "<p>late</p>", .contentType = "text/html", .delay = std::chrono::seconds(2)});
+    server.On("/nothing", Reply{.status = 204});
     Recorded page;
     page.view.Load(server.Url("/slow"));
     RunUntil([&] { return !server.Requests("/slow").empty(); });
     page.view.Load(std::string(WebView::Blank));
     EXPECT_THAT(Until(page, "loaded about:blank"), ElementsAre("loaded about:blank"));
 
-    page.view.Load(server.Url("/slow"));
-    RunUntil([&] { return server.Requests("/slow").size() == 2; });
-    Open(page);
+    page.view.Load(server.Url("/nothing"));
+    EXPECT_THAT(Until(page, "failed"), ElementsAre("failed"));
 }
 
 TEST_F(Web, MarginsAreInDeviceUnitsOrInPixels) {
