@@ -9,6 +9,7 @@
 #include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "tests/modelhouse/screens/ModelhouseScreenTest.h"
+#include "ui/helpers/UiState.h"
 
 namespace plinth::modelhouse {
 namespace {
@@ -94,6 +95,28 @@ TEST_F(ObjectVR, TheFirstOpeningTeachesBeforeItTurnsAndLaterOnesRebuildTheirList
     EXPECT_EQ(viewer.Object().Require("tower_roomtype_list").ChildCount() +
                   viewer.Object().Require("terras_roomtype_list").ChildCount(),
               8);
+}
+
+TEST_F(ObjectVR, ItsPictureFitsTheScreenAtEveryOpeningAndEveryChangeOfSize) {
+    Viewer& viewer = Open();
+    const auto size = [&] { return viewer.Target().Texture()->Size(); };
+    EXPECT_EQ(size(), IVec2(Screen::Width(), Screen::Height()));
+    viewer.Click("Close");
+    Settle();
+
+    // A closed viewer hears of no change of size, and catches up when it opens again.
+    Screen::Resize({720, 1280});
+    UiHelper::State().ChangeResolution(720, 1280);
+    Open();
+    EXPECT_EQ(size(), IVec2(720, 1280));
+    Screen::Resize({1080, 2340});
+    UiHelper::State().ChangeResolution(1080, 2340);
+    EXPECT_EQ(size(), IVec2(1080, 2340));
+    const RenderTexture* kept = viewer.Target().Texture().get();
+    viewer.Click("Close");
+    Settle();
+    Open();
+    EXPECT_EQ(viewer.Target().Texture().get(), kept);
 }
 
 TEST_F(ObjectVR, AFilteredTypeCannotBePickedAndAShownOneOpensItsPlan) {
