@@ -506,6 +506,14 @@ void ModelhouseObjectVRUI::LeaveRoomTypeView() {
             button->Release();
             Destroy(Ref<SceneObject>(&button->Object()));
         }
+    // Downloads under way end with the viewer: what they would fill is gone, and the next opening starts afresh.
+    tasks.StopAll();
+    loads = 0;
+    Show(loading, false);
+    isTransitioning = false;
+    objectFade.Stop();
+    if (objectTexture)
+        objectTexture->SetAlpha(1);
     ScreenUI::Close();
     UiHelper::State().OnChangeResoluton.Remove(this, &ModelhouseObjectVRUI::OnChangeResoluton);
     resolutionHeld = false;

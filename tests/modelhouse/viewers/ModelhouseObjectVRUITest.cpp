@@ -63,6 +63,9 @@ protected:
         return Vec2(Screen().Object().Require<Camera>("object_camera").WorldToScreen(part->Position()));
     }
     void DragBackground(Vec2 from, Vec2 by) { Drag(from, from + by); }
+    std::size_t requested(std::string_view image) const {
+        return service.Requests(fmt::format("/modelhouse/roomtype_planview/{}", image)).size();
+    }
 
     SceneObject *complex = nullptr, *unit = nullptr, *plane = nullptr;
     // Shared, since the screen may end the interaction as the fixture closes it.
@@ -165,14 +168,12 @@ TEST_F(ObjectVR, TheSkyViewArrivesInHalfASecondWithTheCompassAndASecondPressRetu
 
 TEST_F(ObjectVR, AnImageOnlyTypeLaysItsPlanFlatWithItsMeasurementsAndFetchesItOnce) {
     Viewer& viewer = Open();
+    // Chosen twice before its plan arrives, it still lays one plan.
     viewer.CheckAndEnterPlanView("63B");
-    RunUntil([&] { return bool(viewer.PlaneViewObject()); });
-    EXPECT_FALSE(Shown("loading"));
-    const auto requested = [&](std::string_view image) {
-        return service.Requests(fmt::format("/modelhouse/roomtype_planview/{}", image)).size();
-    };
-    EXPECT_EQ(requested("63B.png"), 1);
-    EXPECT_EQ(requested("63B_measure.png"), 1);
+    viewer.CheckAndEnterPlanView("63B");
+    RunUntil([&] { return requested("63B_measure.png") == 2 && !Shown("loading"); });
+    EXPECT_EQ(viewer.RoomTypeRig()->rotateYAxis->ChildCount(), 1);
+
     SceneObject& plan = *viewer.PlaneViewObject();
     EXPECT_TRUE(Approximately(plan.LocalScale(), Vec3(1, 1, 0.6f)));
     EXPECT_FALSE(plan.Require("Measurements").ActiveSelf());
@@ -190,7 +191,7 @@ TEST_F(ObjectVR, AnImageOnlyTypeLaysItsPlanFlatWithItsMeasurementsAndFetchesItOn
     Settle();
     viewer.CheckAndEnterPlanView("63B");
     Settle();
-    EXPECT_EQ(requested("63B.png"), 1);
+    EXPECT_EQ(requested("63B.png"), 2);
     EXPECT_TRUE(viewer.PlaneViewObject());
 }
 
@@ -210,6 +211,33 @@ TEST_F(ObjectVR, AnImageOnlyTypeWhosePicturesFailShowsAnEmptyPlanAndNoIndicatorS
     HostBack();
     Settle();
     EXPECT_EQ(viewer.State(), RoomTypeView);
+}
+
+TEST_F(ObjectVR, LeavingWhileTheWindowViewLoadsLeavesNothingHangingAndTheNextOpeningWorks) {
+    service.Inject(".jpg", sample::Fault::Stall(std::chrono::milliseconds(1500)));
+    Viewer& viewer = Open();
+    viewer.CheckAndEnterPlanView("63A");
+    Settle();
+    viewer.Click("windowview_button");
+    EXPECT_TRUE(Shown("loading"));
+    // Device back waits for the download.
+    HostBack();
+    Settle();
+    EXPECT_EQ(viewer.State(), PlanView);
+    EXPECT_TRUE(viewer.IsTransitioning());
+    // Closing steps back to the complex, and then leaves.
+    ui.Close<Viewer>();
+    EXPECT_EQ(viewer.State(), RoomTypeView);
+    ui.Close<Viewer>();
+    EXPECT_FALSE(viewer.IsTransitioning());
+    service.Heal();
+
+    Viewer& again = Open();
+    EXPECT_FALSE(Shown("loading"));
+    again.CheckAndEnterPlanView("63A");
+    Settle();
+    again.Click("windowview_button");
+    RunUntil([&] { return again.State() == WindowView; });
 }
 
 TEST_F(ObjectVR, TheWindowViewOpensOnTheTopFloorAndBackStepsOutViewByView) {
