@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Screen.h"
+#include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
 #include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "tests/modelhouse/screens/ModelhouseScreenTest.h"
@@ -98,6 +99,21 @@ TEST_F(ObjectVR, TheFirstOpeningTeachesBeforeItTurnsAndLaterOnesRebuildTheirList
     EXPECT_EQ(viewer.Object().Require("tower_roomtype_list").ChildCount() +
                   viewer.Object().Require("terras_roomtype_list").ChildCount(),
               8);
+}
+
+TEST_F(ObjectVR, ABeaconOpensItOnItsModelsAndItEndsTheBeaconsInteraction) {
+    auto& popup = SceneObject::Create("TypeBeacon").AddComponent<ModelhouseObjectVRPopup>(ui);
+    popup.modelTemplates = {complex};
+    popup.roomTypeTemplates = {unit};
+    popup.endInteraction = [ended = interactionsEnded] { ++*ended; };
+    popup.PopUp();
+    Settle();
+    Viewer& viewer = Screen();
+    EXPECT_TRUE(viewer.IsVisible());
+    EXPECT_EQ(viewer.ResortObject()->FindDescendant("u_63A")->Layer(), LayerIndex(ModelHouseLayer::HoModel));
+    viewer.Click("Close");
+    Settle();
+    EXPECT_EQ(*interactionsEnded, 1);
 }
 
 TEST_F(ObjectVR, ItsPictureFitsTheScreenAtEveryOpeningAndEveryChangeOfSize) {
