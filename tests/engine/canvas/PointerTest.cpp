@@ -186,16 +186,11 @@ TEST_F(PointerTest, ATextFieldEditsAtItsCaretAndKeepsItInView) {
     EXPECT_THAT(started, ElementsAre("가다", "가나"));
 }
 
-TEST_F(PointerTest, TheKeyboardCoversItsShareOfTheReferenceHeightFittedToTallScreens) {
-    const std::tuple<IVec2, int, float> cases[] = {
-        {{540, 960}, 0, 0},
-        {{540, 960}, 480, 960},
-        {{1080, 2340}, 1170, 960 * (1920.f / 1080) / 2},
-        {{960, 540}, 270, 960},
-    };
-    for (const auto& [size, keyboard, height] : cases) {
-        Screen::Set({.size = size, .safeArea = {{0, 0}, size}, .keyboardHeight = keyboard});
-        EXPECT_FLOAT_EQ(TextField::KeyboardHeight({1080, 1920}), height) << size.x << "x" << size.y << " " << keyboard;
+TEST_F(PointerTest, TheKeyboardReachesAsFarUpTheCanvasAsUpTheScreen) {
+    const std::tuple<int, float, float> cases[] = {{0, 0.5f, 0}, {480, 0.5f, 960}, {900, 1, 900}, {900, 0, 0}};
+    for (const auto& [keyboard, scale, height] : cases) {
+        Screen::Set({.size = {1080, 2340}, .safeArea = {{0, 0}, {1080, 2340}}, .keyboardHeight = keyboard});
+        EXPECT_FLOAT_EQ(TextField::KeyboardHeight(scale), height) << keyboard << " at " << scale;
     }
 }
 
