@@ -7,9 +7,11 @@
 #include "modelhouse/core/ModelhouseSceneControlEvent.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
 #include "modelhouse/legacy/ModelhouseMinimap.h"
+#include "modelhouse/legacy/ModelhouseOldCameraController.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
+#include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
 #include "modelhouse/viewers/ModelhouseResort.h"
 #include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
 #include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
@@ -30,11 +32,13 @@ void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
     RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector,
                        ModelhouseRoomTypeButton>();
-    RegisterComponents<ModelhousePlayer, ModelhouseMinimap>();
+    RegisterComponents<ModelhousePlayer, ModelhouseMinimap, ModelhouseOldCameraController>();
+    RegisterContentComponents<ModelhouseFixedCameraZone>();
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent,
                                   ModelhouseCameraController, ModelhouseMoveToPath, ModelhouseZone, ModelhouseZoneSpot,
                                   ModelHouseCameraChangeTrigger>();
-    RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader, VimeoController>();
+    RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader, ModelhouseObjectVRPopup,
+                                  VimeoController>();
     RegisterComponents<ModelhouseGalleryScrollView, ModelhouseGalleryImageScrollCell>();
 }
 
