@@ -9,6 +9,7 @@
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
+#include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
 #include "modelhouse/viewers/ModelhouseResort.h"
 #include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
 #include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
@@ -32,7 +33,7 @@ void RegisterModelhouseComponents() {
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent,
                                   ModelhouseCameraController, ModelhouseMoveToPath, ModelhouseZone, ModelhouseZoneSpot,
                                   ModelHouseCameraChangeTrigger>();
-    RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader>();
+    RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader, ModelhouseObjectVRPopup>();
     RegisterComponents<ModelhouseGalleryScrollView, ModelhouseGalleryImageScrollCell>();
 }
 

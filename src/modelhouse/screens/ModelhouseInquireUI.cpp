@@ -1,5 +1,6 @@
 #include "modelhouse/screens/ModelhouseInquireUI.h"
 
+#include "data/records/Polygon.h"
 #include "data/rest/NetworkManager.h"
 #include "engine/EngineOptions.h"
 #include "engine/animation/Animator.h"
@@ -300,10 +301,16 @@ Task<> ModelhouseInquireUI::RequestInquire(std::string phoneNumber) {
     };
 
     BaseResponse<CampaignPreConsultingResponseData> reply;
+    std::string failure;
     try {
         reply = co_await networkManager->DanjiAPIV2.PostCampaignPreConsulting(body);
     } catch (const WebRequestException& error) {
-        Logger("ModelhouseInquireUI").WriteWarning("The request was not sent: {}", error.what());
+        failure = error.what();
+    } catch (const MalformedData& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) {
+        Logger("ModelhouseInquireUI").WriteWarning("No answer to the request: {}", failure);
         ShowWarning("신청하지 못했어요. 잠시 후 다시 시도해주세요");
         co_return;
     }

@@ -62,7 +62,9 @@ void ViewerTarget::Attach(Camera& viewCamera, RawImage& view, LayerMask layers) 
 void ViewerTarget::Fit(IVec2 size) {
     if (!camera || size.x <= 0 || size.y <= 0 || (texture && texture->Size() == size))
         return;
-    texture = std::make_shared<RenderTexture>(size, TargetFormat::ColorAndDepth);
+    // Shown pixel for pixel, so it is read without blending neighbours; the camera draws with a depth buffer of its
+    // own.
+    texture = std::make_shared<RenderTexture>(size, TargetFormat::Color, TextureFilter::Nearest);
     camera->target = texture;
     if (image)
         image->SetTexture(texture);
@@ -197,6 +199,10 @@ void ModelhouseObjectVRUI::Begin(const UIParam& opening) {
     if (modelhouseManager) {
         modelhouseManager->SetEnableDOF(true);
         modelhouseManager->ShowReflection(false);
+        if (const Ref<Camera> tour = modelhouseManager->ModelhouseCamera(); tour && tour->Enabled()) {
+            coveredCamera = tour;
+            tour->SetEnabled(false);
+        }
     }
     UiHelper::State().OnChangeResoluton.Add(this, &ModelhouseObjectVRUI::OnChangeResoluton);
     resolutionHeld = true;
@@ -500,6 +506,14 @@ void ModelhouseObjectVRUI::LeaveRoomTypeView() {
             button->Release();
             Destroy(Ref<SceneObject>(&button->Object()));
         }
+    // Downloads under way end with the viewer: what they would fill is gone, and the next opening starts afresh.
+    tasks.StopAll();
+    loads = 0;
+    Show(loading, false);
+    isTransitioning = false;
+    objectFade.Stop();
+    if (objectTexture)
+        objectTexture->SetAlpha(1);
     ScreenUI::Close();
     UiHelper::State().OnChangeResoluton.Remove(this, &ModelhouseObjectVRUI::OnChangeResoluton);
     resolutionHeld = false;
@@ -508,6 +522,9 @@ void ModelhouseObjectVRUI::LeaveRoomTypeView() {
     Show(param.enviromentObjects, false);
     if (modelhouseManager)
         modelhouseManager->ShowReflection(true);
+    if (coveredCamera)
+        coveredCamera->SetEnabled(true);
+    coveredCamera = nullptr;
 }
 
 void ModelhouseObjectVRUI::OnBackButtonEventReceived() {

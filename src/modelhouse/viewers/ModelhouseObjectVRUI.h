@@ -145,6 +145,8 @@ private:
     ModelhouseManager* modelhouseManager = nullptr;
 
     Ref<Camera> ObjectCamera, WindowViewCamera;
+    /// The tour's camera, which draws nothing while the viewer covers it.
+    Ref<Camera> coveredCamera;
     ViewerTarget target;
     Ref<RawImage> objectTexture;
     Ref<ObjectCameraController> resortRig, roomTypeRig;

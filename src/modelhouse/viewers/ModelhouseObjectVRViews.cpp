@@ -239,7 +239,8 @@ Task<> ModelhouseObjectVRUI::StartWindowView() {
     co_await LoadWindowViewTexture(selectedRoomType,
                                    ModelhouseObjectVRData::GetWindowViewFloorString(selectedRoomType, count - 1));
     objectFade.Stop();
-    if (!roomTypeRig) {
+    // The viewer may have closed meanwhile; its rig, switched off, would never call back.
+    if (!roomTypeRig || !roomTypeRig->IsActiveAndEnabled() || state != PlanView) {
         isTransitioning = false;
         co_return;
     }

@@ -6,9 +6,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Screen.h"
+#include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
 #include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "tests/modelhouse/screens/ModelhouseScreenTest.h"
+#include "ui/helpers/UiState.h"
 
 namespace plinth::modelhouse {
 namespace {
@@ -62,6 +64,9 @@ protected:
         return Vec2(Screen().Object().Require<Camera>("object_camera").WorldToScreen(part->Position()));
     }
     void DragBackground(Vec2 from, Vec2 by) { Drag(from, from + by); }
+    std::size_t requested(std::string_view image) const {
+        return service.Requests(fmt::format("/modelhouse/roomtype_planview/{}", image)).size();
+    }
 
     SceneObject *complex = nullptr, *unit = nullptr, *plane = nullptr;
     // Shared, since the screen may end the interaction as the fixture closes it.
@@ -94,6 +99,43 @@ TEST_F(ObjectVR, TheFirstOpeningTeachesBeforeItTurnsAndLaterOnesRebuildTheirList
     EXPECT_EQ(viewer.Object().Require("tower_roomtype_list").ChildCount() +
                   viewer.Object().Require("terras_roomtype_list").ChildCount(),
               8);
+}
+
+TEST_F(ObjectVR, ABeaconOpensItOnItsModelsAndItEndsTheBeaconsInteraction) {
+    auto& popup = SceneObject::Create("TypeBeacon").AddComponent<ModelhouseObjectVRPopup>(ui);
+    popup.modelTemplates = {complex};
+    popup.roomTypeTemplates = {unit};
+    popup.endInteraction = [ended = interactionsEnded] { ++*ended; };
+    popup.PopUp();
+    Settle();
+    Viewer& viewer = Screen();
+    EXPECT_TRUE(viewer.IsVisible());
+    EXPECT_EQ(viewer.ResortObject()->FindDescendant("u_63A")->Layer(), LayerIndex(ModelHouseLayer::HoModel));
+    viewer.Click("Close");
+    Settle();
+    EXPECT_EQ(*interactionsEnded, 1);
+}
+
+TEST_F(ObjectVR, ItsPictureFitsTheScreenAtEveryOpeningAndEveryChangeOfSize) {
+    Viewer& viewer = Open();
+    const auto size = [&] { return viewer.Target().Texture()->Size(); };
+    EXPECT_EQ(size(), IVec2(Screen::Width(), Screen::Height()));
+    viewer.Click("Close");
+    Settle();
+
+    // A closed viewer hears of no change of size, and catches up when it opens again.
+    Screen::Resize({720, 1280});
+    UiHelper::State().ChangeResolution(720, 1280);
+    Open();
+    EXPECT_EQ(size(), IVec2(720, 1280));
+    Screen::Resize({1080, 2340});
+    UiHelper::State().ChangeResolution(1080, 2340);
+    EXPECT_EQ(size(), IVec2(1080, 2340));
+    const RenderTexture* kept = viewer.Target().Texture().get();
+    viewer.Click("Close");
+    Settle();
+    Open();
+    EXPECT_EQ(viewer.Target().Texture().get(), kept);
 }
 
 TEST_F(ObjectVR, AFilteredTypeCannotBePickedAndAShownOneOpensItsPlan) {
@@ -142,14 +184,12 @@ TEST_F(ObjectVR, TheSkyViewArrivesInHalfASecondWithTheCompassAndASecondPressRetu
 
 TEST_F(ObjectVR, AnImageOnlyTypeLaysItsPlanFlatWithItsMeasurementsAndFetchesItOnce) {
     Viewer& viewer = Open();
+    // Chosen twice before its plan arrives, it still lays one plan.
     viewer.CheckAndEnterPlanView("63B");
-    RunUntil([&] { return bool(viewer.PlaneViewObject()); });
-    EXPECT_FALSE(Shown("loading"));
-    const auto requested = [&](std::string_view image) {
-        return service.Requests(fmt::format("/modelhouse/roomtype_planview/{}", image)).size();
-    };
-    EXPECT_EQ(requested("63B.png"), 1);
-    EXPECT_EQ(requested("63B_measure.png"), 1);
+    viewer.CheckAndEnterPlanView("63B");
+    RunUntil([&] { return requested("63B_measure.png") == 2 && !Shown("loading"); });
+    EXPECT_EQ(viewer.RoomTypeRig()->rotateYAxis->ChildCount(), 1);
+
     SceneObject& plan = *viewer.PlaneViewObject();
     EXPECT_TRUE(Approximately(plan.LocalScale(), Vec3(1, 1, 0.6f)));
     EXPECT_FALSE(plan.Require("Measurements").ActiveSelf());
@@ -167,7 +207,7 @@ TEST_F(ObjectVR, AnImageOnlyTypeLaysItsPlanFlatWithItsMeasurementsAndFetchesItOn
     Settle();
     viewer.CheckAndEnterPlanView("63B");
     Settle();
-    EXPECT_EQ(requested("63B.png"), 1);
+    EXPECT_EQ(requested("63B.png"), 2);
     EXPECT_TRUE(viewer.PlaneViewObject());
 }
 
@@ -187,6 +227,33 @@ TEST_F(ObjectVR, AnImageOnlyTypeWhosePicturesFailShowsAnEmptyPlanAndNoIndicatorS
     HostBack();
     Settle();
     EXPECT_EQ(viewer.State(), RoomTypeView);
+}
+
+TEST_F(ObjectVR, LeavingWhileTheWindowViewLoadsLeavesNothingHangingAndTheNextOpeningWorks) {
+    service.Inject(".jpg", sample::Fault::Stall(std::chrono::milliseconds(1500)));
+    Viewer& viewer = Open();
+    viewer.CheckAndEnterPlanView("63A");
+    Settle();
+    viewer.Click("windowview_button");
+    EXPECT_TRUE(Shown("loading"));
+    // Device back waits for the download.
+    HostBack();
+    Settle();
+    EXPECT_EQ(viewer.State(), PlanView);
+    EXPECT_TRUE(viewer.IsTransitioning());
+    // Closing steps back to the complex, and then leaves.
+    ui.Close<Viewer>();
+    EXPECT_EQ(viewer.State(), RoomTypeView);
+    ui.Close<Viewer>();
+    EXPECT_FALSE(viewer.IsTransitioning());
+    service.Heal();
+
+    Viewer& again = Open();
+    EXPECT_FALSE(Shown("loading"));
+    again.CheckAndEnterPlanView("63A");
+    Settle();
+    again.Click("windowview_button");
+    RunUntil([&] { return again.State() == WindowView; });
 }
 
 TEST_F(ObjectVR, TheWindowViewOpensOnTheTopFloorAndBackStepsOutViewByView) {
