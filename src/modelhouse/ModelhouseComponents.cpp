@@ -1,6 +1,7 @@
 #include "modelhouse/ModelhouseComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/Scenes.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseLoading.h"
 #include "modelhouse/core/ModelhouseSceneControlEvent.h"
@@ -12,8 +13,12 @@
 #include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "modelhouse/viewers/WindowViewCameraController.h"
+#include "modelhouse/walkthrough/ModelhouseCameraController.h"
+#include "modelhouse/walkthrough/ModelhouseMoveToPath.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
+#include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
+#include "modelhouse/walkthrough/ModelhouseZone.h"
 
 namespace plinth::modelhouse {
 
@@ -21,9 +26,21 @@ void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseAudioController, ModelhouseLoading, StandaloneUIModelhouseHandler>();
     RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
     RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector>();
-    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent>();
     RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader>();
     RegisterComponents<ModelhouseGalleryScrollView, ModelhouseGalleryImageScrollCell>();
+    RegisterComponents<ModelhousePlayer>();
+    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent,
+                                  ModelhouseCameraController, ModelhouseMoveToPath, ModelhouseZone, ModelhouseZoneSpot,
+                                  ModelHouseCameraChangeTrigger>();
+}
+
+void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager& input) {
+    SceneObject& root = scene.Container();
+    for (const Ref<ModelhousePlayerController>& controller :
+         root.GetComponentsInChildren<ModelhousePlayerController>(Inactive::Include))
+        controller->Construct(input, manager);
+    for (const Ref<ModelhouseMoveToPath>& path : root.GetComponentsInChildren<ModelhouseMoveToPath>(Inactive::Include))
+        path->Construct(manager);
 }
 
 }  // namespace plinth::modelhouse

@@ -28,5 +28,7 @@ void AddFurnishings(BundleWriter& bundle);
 void AddComplexModel(BundleWriter& bundle);
 /// Signs and extra greenery, which the tour shows and the character choice does not.
 void AddDecor(BundleWriter& bundle);
+/// The mark that travels along the way onward during the tour.
+void AddPathMark(BundleWriter& bundle);
 
 }  // namespace plinth::content::modelhouse

@@ -2,6 +2,7 @@
 
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseCloseUI.h"
+#include "modelhouse/screens/ModelhouseDPad.h"
 #include "modelhouse/screens/ModelhouseInquireUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
@@ -15,6 +16,7 @@ void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlint
                                IInputManager& input, NetworkManager& network) {
     ui.Register<ModelhouseMainUI>([&](ModelhouseMainUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseCloseUI>([&](ModelhouseCloseUI& screen) { screen.Construct(running, manager); });
+    ui.Register<ModelhouseDPad>([&](ModelhouseDPad& screen) { screen.Construct(manager, input); });
     ui.Register<ModelhouseSelectCharacter>(
         [&](ModelhouseSelectCharacter& screen) { screen.Construct(running, manager); });
     ui.Register<ModelhouseToastMessage>([&](ModelhouseToastMessage& screen) { screen.Construct(input); });
