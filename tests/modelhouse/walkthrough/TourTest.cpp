@@ -1,9 +1,11 @@
 #include "data/rest/NetworkManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Toggle.h"
 #include "engine/media/AudioMixer.h"
+#include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -11,9 +13,11 @@
 #include "framework/diagnostics/DiagnosticManager.h"
 #include "framework/lifecycle/PlinthSceneManager.h"
 #include "modelhouse/ModelhouseComponents.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseDPad.h"
+#include "modelhouse/screens/ModelhouseInquireUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseScreens.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
@@ -41,7 +45,8 @@ constexpr const char* Gallery = R"({"children": [
   {"name": "PointRoot", "children": [{"name": "StartCharacterPoint", "position": [0, 0, -6]}]},
   {"name": "Mark"},
   {"name": "ModelhousePlayerController", "ModelhousePlayerController": {"pathFXObejct": "../Mark"}},
-  {"name": "CharacterObjectsRoot", "children": [{"name": "Mina"}]},
+  {"name": "CharacterObjectsRoot", "children": [
+    {"name": "Mina", "children": [{"name": "Body", "Animator": {"parameters": {"Speed": 0}, "states": {"Idle": {}}}}]}]},
   {"name": "ZoneSpotRoot", "children": [
     {"name": "Entrance", "position": [0, 0, -6], "ModelhouseZoneSpot": {}},
     {"name": "Hall", "position": [0, 0, 0], "ModelhouseZoneSpot": {}},
@@ -163,6 +168,41 @@ TEST_F(Tour, TheSoundToggleSilencesEverythingAndMarksItself) {
         EXPECT_EQ(AudioListener::Volume(), on ? 1 : 0);
         EXPECT_EQ(sound.Object().FindChild("SoundOff")->ActiveSelf(), !on);
     }
+}
+
+TEST_F(Tour, EveryControlClicksAndTheSoundSwitchOnlyWhenItComesBackOn) {
+    AudioSource& click = *manager.AudioController().UIAudioSource;
+    const auto clicks = [&](const char* control) {
+        click.Stop();
+        Tap(Find(control).Require<RectTransform>().WorldRect().Center());
+        return click.IsPlaying();
+    };
+    EXPECT_TRUE(clicks("tutorial"));
+    EXPECT_TRUE(clicks("moveto_next_button"));
+    RunUntil([this] { return Avatar().IsIdle(); });
+    EXPECT_TRUE(clicks("moveto_prev_button"));
+    EXPECT_FALSE(clicks("sound_toggle"));
+    EXPECT_TRUE(clicks("sound_toggle"));
+
+    EXPECT_TRUE(clicks("get_inform_button"));
+    const Ref<ModelhouseInquireUI> form = ui.Find<ModelhouseInquireUI>();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->Object().ActiveSelf());
+    ui.Close<ModelhouseInquireUI>();
+    TakeErrors();
+}
+
+TEST_F(Tour, FootstepsSoundOnTheirAnimationEventsOnly) {
+    Animator& body = Find("ModelhousePlayerController/Player/Body").Require<Animator>();
+    const AudioSource& feet = Find("ModelhousePlayerController/Player").Require<AudioSource>();
+    const std::pair<const char*, AudioClipPtr> cases[] = {
+        {"walksound", manager.GetWalkSound()}, {"runsound", manager.GetRunSound()}, {"wave", manager.GetRunSound()}};
+    for (const auto& [event, clip] : cases) {
+        body.OnEvent.Raise(event);
+        EXPECT_EQ(feet.clip, clip) << event;
+        EXPECT_TRUE(feet.IsPlaying()) << event;
+    }
+    EXPECT_NE(manager.GetWalkSound(), manager.GetRunSound());
 }
 
 TEST_F(Tour, ADestinationOffTheFloorEndsTheWalkAtItsEdge) {
