@@ -108,12 +108,12 @@ Color Material::GetColor(PropertyId id) const {
 
 Texture* Material::FindTexture(PropertyId id) const {
     const TexturePtr* texture = Find(textures, id);
-    return texture ? texture->get() : nullptr;
+    return texture && *texture && !(*texture)->IsDestroyed() ? texture->get() : nullptr;
 }
 
 TexturePtr Material::GetTexture(PropertyId id) const {
     const TexturePtr* texture = Find(textures, id);
-    return texture ? *texture : nullptr;
+    return texture && *texture && !(*texture)->IsDestroyed() ? *texture : nullptr;
 }
 
 void Material::SetTexture(PropertyId id, TexturePtr texture) {

@@ -14,11 +14,16 @@ class Material;
 using MaterialPtr = std::shared_ptr<Material>;
 
 /// A shader with its properties, keywords and state; see docs/rendering.md. It needs no graphics context.
-/// A property that is not set has the shader's default when drawn, and reads as zero, white or null here.
-class Material {
+/// A property that is not set has the shader's default when drawn, and reads as zero, white or null here; so does a
+/// texture that has been destroyed. A `Ref` to a material keeps its identity, so it can be a key, and tests false once
+/// the material is destroyed; a copy is a material of its own.
+class Material : public TrackedAsset {
 public:
     /// The name of a file in assets/shaders, without ".glsl".
     explicit Material(std::string shader = "lit");
+
+    /// Renderers no longer draw with it, and `Ref`s to it test false.
+    void Destroy() { MarkDestroyed(); }
 
     /// From a JSON file. A texture that cannot be loaded is logged and left out.
     static MaterialPtr Load(AssetSource& source, const std::string& path);

@@ -85,6 +85,11 @@ Image& Texture::EditRows(int firstRow, int rowCount) {
     return image;
 }
 
+void Texture::Destroy() {
+    MarkDestroyed();
+    object = {};
+}
+
 bool Texture::IsUploaded(int mipLimit) const {
     return object && staleBegin == staleEnd && (!sampling.mipmaps || uploadedMipLimit == mipLimit);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Image.h"
 #include "engine/render/gl/GlObject.h"
+#include "engine/scene/Ref.h"
 
 #include <functional>
 #include <memory>
@@ -26,10 +27,15 @@ struct Sampling {
 
 /// A picture for shaders. It needs no graphics context: it goes to the GPU when first drawn, and again after a change.
 /// Shaders read the bytes as they are, so colours arrive in sRGB and an `R8` picture as (r, 0, 0, 1).
-class Texture {
+/// A `Ref` to one keeps its identity, so it can be a key, and tests false once the texture is destroyed.
+class Texture : public TrackedAsset {
 public:
     explicit Texture(Image image, Sampling sampling = {});
     virtual ~Texture() = default;
+
+    /// Frees its GPU storage and makes it read as none: materials no longer give it to shaders, and `Ref`s to it test
+    /// false. Whoever still draws it directly has it sent to the GPU again.
+    void Destroy();
 
     /// From a PNG or JPEG file, or a JSON file that names one and says how to read it.
     static std::shared_ptr<Texture> Load(AssetSource& source, const std::string& path);

@@ -33,6 +33,21 @@ private:
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
+/// Base of shared assets (materials, textures) that a `Ref` may point to. A copy is a new asset with a new identity,
+/// and `Destroy` makes every `Ref` to it test false while those who share it still hold its memory.
+class TrackedAsset : public Tracked {
+public:
+    TrackedAsset() = default;
+    TrackedAsset(const TrackedAsset&) : Tracked() {}
+    TrackedAsset& operator=(const TrackedAsset&) { return *this; }
+
+    bool IsDestroyed() const { return IsExpired(); }
+
+protected:
+    ~TrackedAsset() = default;
+    void MarkDestroyed() { Expire(); }
+};
+
 namespace detail {
 [[noreturn]] void ThrowMissingReference();
 }

@@ -548,8 +548,17 @@ void ModelhouseObjectVRUI::SetLoading(bool shown) {
 void ModelhouseObjectVRUI::Release(ReleaseReason reason) {
     tasks.StopAll();
     ScreenUI::Release(reason);
-    roomTypeTextures.clear();
-    roomTypeMeasureTextures.clear();
+    // Destroyed rather than only forgotten, so that a material still showing one reads it as none.
+    for (auto* images : {&roomTypeTextures, &roomTypeMeasureTextures}) {
+        for (const TexturePtr& image : std::views::values(*images))
+            if (image)
+                image->Destroy();
+        images->clear();
+    }
+    for (const auto& floors : std::views::values(windowViewTextures))
+        for (const TexturePtr& image : std::views::values(floors))
+            if (image)
+                image->Destroy();
     windowViewTextures.clear();
 }
 

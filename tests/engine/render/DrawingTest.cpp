@@ -134,6 +134,29 @@ TEST_F(Drawing, FollowsChangesToTexturesTilingAndMeshes) {
     EXPECT_THAT(At({3.5f, 0, 0}), Shows(colors::Black));
 }
 
+TEST_F(Drawing, DestroyedMaterialsAndTexturesReadAsNoneWhileTheirHoldersStay) {
+    const auto texture =
+        std::make_shared<Texture>(Image::Filled(2, 2, Green), Sampling{.filter = TextureFilter::Nearest});
+    MeshRenderer& pictured = Box({3, 0, 0}, Vec3(2), Unlit(colors::White));
+    pictured.SharedMaterial()->SetTexture(property::BaseMap, texture);
+    MeshRenderer& plain = Box({-3, 0, 0}, Vec3(2), Unlit(Red));
+    const Ref<Texture> held = texture.get();
+    const Ref<Material> material = plain.SharedMaterial().get();
+    Draw();
+    EXPECT_THAT(At({3, 0, 0}), Shows(Green));
+
+    texture->Destroy();
+    plain.SharedMaterial()->Destroy();
+    Draw();
+    // Without its texture the material shows its own colour; without a material nothing is drawn.
+    EXPECT_THAT(At({3, 0, 0}), Shows(colors::White));
+    EXPECT_THAT(At({-3, 0, 0}), Shows(colors::Black));
+    EXPECT_FALSE(pictured.SharedMaterial()->GetTexture(property::BaseMap));
+    EXPECT_FALSE(held);
+    EXPECT_FALSE(material);
+    EXPECT_THROW(*held, MissingReference);
+}
+
 TEST_F(Drawing, TheMipLimitDropsDetail) {
     Image stripes(Side, Side);
     for (int i = 0; i < Side * Side; ++i)

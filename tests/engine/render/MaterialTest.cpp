@@ -74,6 +74,27 @@ TEST_F(Materials, InstancesOfEverySlotAreNamedOnceWithAMark) {
     EXPECT_EQ(first[1], renderer.materials[2]);
 }
 
+TEST_F(Materials, InstancesAreKeysThatOutliveTheirRenderersAndAreNeverTakenByAnother) {
+    Service<MemorySource>().files["Wall.json"] = "{}";
+    SceneObject& wall = Spawn(R"({"MeshRenderer": {"materials": ["Wall.json", "Wall.json"]}})");
+    std::unordered_map<Ref<Material>, int> tints;
+    for (const MaterialPtr& own : wall.Require<MeshRenderer>().InstanceMaterials())
+        tints.emplace(own.get(), int(tints.size()));
+    ASSERT_EQ(tints.size(), 2u);
+    for (const MaterialPtr& own : wall.Require<MeshRenderer>().InstanceMaterials())
+        EXPECT_TRUE(tints.contains(own.get()));
+
+    // A copy, made even at the address of one gone, is a key of its own.
+    const Ref<Material> first = wall.Require<MeshRenderer>().materials[0].get();
+    EXPECT_FALSE(tints.contains(wall.Require<MeshRenderer>().materials[0]->Clone().get()));
+    DestroyImmediate(wall);
+    RunFrames();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(tints.contains(first));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FALSE(tints.contains(std::make_shared<Material>().get()));
+}
+
 TEST_F(Materials, HaveThePropertiesTheirShaderDeclaresWhetherSetOrNot) {
     const Material lit("lit"), foliage("foliage"), missing("absent");
     EXPECT_TRUE(lit.ShaderHasProperty(property::BaseColor));

@@ -211,6 +211,21 @@ TEST_F(ObjectVR, AnImageOnlyTypeLaysItsPlanFlatWithItsMeasurementsAndFetchesItOn
     EXPECT_TRUE(viewer.PlaneViewObject());
 }
 
+TEST_F(ObjectVR, ItsReleaseDestroysTheDownloadedPlansSoThatWhatStillShowsOneShowsNone) {
+    plane->Require<MeshRenderer>().materials = {std::make_shared<Material>("unlit")};
+    Viewer& viewer = Open();
+    viewer.CheckAndEnterPlanView("63B");
+    RunUntil([&] { return requested("63B_measure.png") == 1 && !Shown("loading"); });
+    const Ref<Texture> plan = viewer.RoomTypeTextures().at("63B").get();
+    const MaterialPtr shown = viewer.PlaneViewObject()->Require<MeshRenderer>().SharedMaterial();
+    ASSERT_EQ(shown->GetTexture().get(), plan.Get());
+
+    viewer.Release(ReleaseReason::SESSION_END);
+    EXPECT_FALSE(plan);
+    EXPECT_FALSE(shown->GetTexture());
+    EXPECT_TRUE(viewer.RoomTypeTextures().empty());
+}
+
 TEST_F(ObjectVR, AnImageOnlyTypeWhosePicturesFailShowsAnEmptyPlanAndNoIndicatorStays) {
     service.Inject(".png", sample::Fault::Status(404));
     Viewer& viewer = Open();

@@ -19,7 +19,7 @@ void ForEachSubMesh(const SceneEntry& entry, Visit visit) {
 
     for (std::size_t i = 0; i < std::min(materials.size(), mesh.SubMeshes().size()); ++i) {
         const SubMesh& subMesh = mesh.SubMeshes()[i];
-        if (materials[i] && subMesh.indexCount > 0) {
+        if (materials[i] && !materials[i]->IsDestroyed() && subMesh.indexCount > 0) {
             visit(DrawItem{.entry = &entry,
                            .mesh = &mesh,
                            .material = materials[i].get(),
