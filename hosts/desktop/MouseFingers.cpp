@@ -1,5 +1,6 @@
 #include "hosts/desktop/MouseFingers.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace plinth::host {
@@ -12,15 +13,21 @@ constexpr float GapPerNotch = 40;
 constexpr int MovesPerPinch = 7;
 // A fast spin of the wheel must not keep zooming long after it has stopped.
 constexpr float MostPendingNotches = 4;
+// Fingers that touched would be one.
+constexpr float NarrowestGap = 8;
 
 }  // namespace
 
 void MouseFingers::Move(Vec2 position) {
     pointer = position;
-    if (held) {
+    if (!held)
+        return;
+    // Screen rows grow downwards, so moving up spreads.
+    if (pinchFrom)
+        gap = std::max(NarrowestGap, RestingGap + pinchFrom->y - pointer.y);
+    else
         center = pointer;
-        Report(PLINTH_TOUCH_MOVED);
-    }
+    Report(PLINTH_TOUCH_MOVED);
 }
 
 void MouseFingers::Press(Grip grip) {
@@ -32,8 +39,20 @@ void MouseFingers::Press(Grip grip) {
     Land(static_cast<int>(grip), RestingGap);
 }
 
+void MouseFingers::PressPinch() {
+    if (held)
+        return;
+    Press(Grip::Two);
+    pinchFrom = pointer;
+}
+
+void MouseFingers::ReleasePinch() {
+    if (pinchFrom)
+        Lift();
+}
+
 void MouseFingers::Release(Grip grip) {
-    if (held == grip)
+    if (held == grip && !pinchFrom)
         Lift();
 }
 
@@ -77,6 +96,7 @@ void MouseFingers::Lift() {
     Report(PLINTH_TOUCH_ENDED);
     fingers = movesLeft = 0;
     held.reset();
+    pinchFrom.reset();
 }
 
 }  // namespace plinth::host

@@ -28,6 +28,10 @@ public:
     void Release(Grip grip);
     /// Spreads two fingers around the pointer over the next few frames, or for negative `notches` closes them.
     void Pinch(float notches);
+    /// Lands two fingers around the pointer that stay where they landed and spread as the pointer moves up, or close
+    /// as it moves down, until `ReleasePinch`. Ignored while another grip is held.
+    void PressPinch();
+    void ReleasePinch();
     void Step();
 
 private:
@@ -41,6 +45,8 @@ private:
     int fingers = 0;
     float gap = 0;
     std::optional<Grip> held;
+    /// Where the pointer was when a held pinch landed; none for any other grip.
+    std::optional<Vec2> pinchFrom;
     float pendingNotches = 0;
     /// Of the pinch under way.
     int movesLeft = 0;

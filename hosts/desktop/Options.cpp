@@ -15,8 +15,9 @@ What the host hears is printed as one JSON object a line; logs go to standard er
 sound; headless, it is dropped unless --record-audio keeps it.
 Lines on standard input are posted as host frames, such as {"target": "unity", "data": "back"}.
 
-In the window the left button is a finger, the wheel pinches, the right button pans with two
-fingers, Escape is the back button, and F1 holds four fingers down (the developer's console).
+In the window the left button is a finger, the wheel pinches, and so does the left button with Shift
+held as the mouse moves up or down; the right button pans with two fingers, Escape is the back button,
+and F1 holds four fingers down (the developer's console).
 
 Script commands, one a line, at 30 frames a second:
 )";

@@ -69,7 +69,11 @@ void WindowInput::OnButton(const SDL_Event& event) {
         // With Control held the module makes two fingers of the button by itself.
         if (controlHeld || !down)
             Check(plinth_mouse_button(module, PLINTH_BUTTON_LEFT, down));
-        Hold(MouseFingers::Grip::One, down && !controlHeld);
+        if (down && shiftHeld && !controlHeld)
+            mouse.PressPinch();
+        else if (!down)
+            mouse.ReleasePinch();
+        Hold(MouseFingers::Grip::One, down && !controlHeld && !shiftHeld);
         break;
     case SDL_BUTTON_RIGHT:
         Check(plinth_mouse_button(module, PLINTH_BUTTON_RIGHT, down));
@@ -86,6 +90,8 @@ void WindowInput::OnKey(const SDL_Event& event) {
         Hold(MouseFingers::Grip::Four, down);
     if (code == SDLK_LCTRL)
         controlHeld = down;
+    if (code == SDLK_LSHIFT || code == SDLK_RSHIFT)
+        shiftHeld = down;
 
     for (const auto& [known, name] : KeyNames)
         if (known == code)

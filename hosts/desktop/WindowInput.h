@@ -28,6 +28,7 @@ private:
     const Display& window;
     MouseFingers mouse;
     bool controlHeld = false;
+    bool shiftHeld = false;
     /// The system's id of the finger that has each of our finger numbers.
     std::array<std::optional<std::int64_t>, 10> fingers;
 };

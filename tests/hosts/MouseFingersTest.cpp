@@ -44,5 +44,31 @@ TEST_F(Mouse, AButtonTakesOverFromTheWheelAndKeepsItsGrip) {
     EXPECT_TRUE(down.empty());
 }
 
+TEST_F(Mouse, AHeldPinchSpreadsAsThePointerRisesAndClosesAsItFallsAboutWhereItLanded) {
+    mouse.Move({200, 300});
+    mouse.PressPinch();
+    ASSERT_EQ(down.size(), 2u);
+    const float landed = Distance(down[0], down[1]);
+
+    const std::pair<Vec2, float> moves[] = {{{260, 250}, landed + 50}, {{100, 400}, landed - 100}, {{0, 2000}, 8}};
+    for (const auto& [to, gap] : moves) {
+        mouse.Move(to);
+        mouse.Step();
+        ASSERT_EQ(down.size(), 2u);
+        EXPECT_FLOAT_EQ(Distance(down[0], down[1]), gap) << to.y;
+        EXPECT_EQ((down[0] + down[1]) / 2.f, Vec2(200, 300));
+    }
+    // Neither another grip nor the wheel is heard meanwhile, and the right button's release is not the pinch's.
+    mouse.Press(MouseFingers::Grip::One);
+    mouse.Pinch(2);
+    mouse.Release(MouseFingers::Grip::Two);
+    EXPECT_EQ(down.size(), 2u);
+    mouse.ReleasePinch();
+    EXPECT_TRUE(down.empty());
+    for (int frame = 0; frame < 3; frame++)
+        mouse.Step();
+    EXPECT_TRUE(down.empty());
+}
+
 }  // namespace
 }  // namespace plinth::host
