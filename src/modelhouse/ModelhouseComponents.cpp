@@ -7,6 +7,8 @@
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseSceneControlEvent.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
+#include "modelhouse/legacy/ModelhouseMinimap.h"
+#include "modelhouse/legacy/ModelhouseOldCameraController.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "modelhouse/screens/ModelhouseWebviewPopup.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
@@ -25,6 +27,7 @@
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 #include "modelhouse/walkthrough/ModelhouseUIPopup.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
+#include "modelhouse/walkthrough/VimeoController.h"
 #include "modelhouse/walkthrough/SpeechBubble.h"
 
 namespace plinth::modelhouse {
@@ -34,11 +37,13 @@ void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
     RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector,
                        ModelhouseRoomTypeButton>();
-    RegisterComponents<ModelhousePlayer>();
+    RegisterComponents<ModelhousePlayer, ModelhouseMinimap, ModelhouseOldCameraController>();
+    RegisterContentComponents<ModelhouseFixedCameraZone>();
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent,
                                   ModelhouseCameraController, ModelhouseMoveToPath, ModelhouseZone, ModelhouseZoneSpot,
                                   ModelHouseCameraChangeTrigger>();
-    RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader, ModelhouseObjectVRPopup>();
+    RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader, ModelhouseObjectVRPopup,
+                                  VimeoController>();
     RegisterComponents<ModelhouseGalleryScrollView, ModelhouseGalleryImageScrollCell>();
     RegisterBundleSceneComponents<ModelhouseInteraction, ModelhouseUIPopup>();
     RegisterBundleSceneComponents<ModelhouseWebviewPopup, ModelhouseChatbotWebviewPopup>();

@@ -46,6 +46,8 @@ namespace plinth::modelhouse {
 namespace {
 
 constexpr const char* IntroVideoPath = "/custom/modelhouseIntro.mp4";
+/// The gallery's film, silent, which loops behind the tour where the scene names no other.
+constexpr const char* BackgroundVideoPath = "/custom/modelhouseIntro.mp4";
 constexpr float IntroSettleSeconds = 1;
 constexpr float TourFadeSeconds = 1.5f;
 constexpr const char* PlayerPreference = "modelhouse_player";
@@ -132,14 +134,14 @@ void ModelhouseManager::FinalBegin() {
 }
 
 Task<> ModelhouseManager::PlayIntroThenLoad() {
+    modelhouseIntro->started.Add(this, &ModelhouseManager::OnIntroStarted);
     modelhouseIntro->failed.Add(this, &ModelhouseManager::OnIntroFailed);
     modelhouseIntro->Play();
     const Ref<VideoPlayer> intro = modelhouseIntro;
     const double since = Time::Unscaled();
-    co_await WaitUntil([&] {
-        return !intro || intro->IsPlaying() || introFailed || Time::Unscaled() - since > IntroVideoPatienceSeconds;
-    });
-    if (!intro || !intro->IsPlaying())
+    co_await WaitUntil(
+        [&] { return !intro || introStarted || introFailed || Time::Unscaled() - since > IntroVideoPatienceSeconds; });
+    if (!introStarted)
         GetLogger().WriteWarning("The intro video does not play; the model house goes on without it");
     co_await Delay(IntroSettleSeconds);
 
@@ -198,6 +200,8 @@ void ModelhouseManager::ModelhouseSceneSetup() {
     Dispatcher::Get<MessageLoadingComplete>().Dispatch();
 
     backgroundVimeo = Require("[BackgroundVimeo]").Require<VideoPlayer>();
+    if (backgroundVimeo->url.empty())
+        backgroundVimeo->url = Settings::Current().Text("hosts.media") + BackgroundVideoPath;
     SceneObject& rig = Require("ModelhouseCameraController");
     MainCamera = rig.Require<Camera>();
     if ((cameraController = rig.GetComponent<ModelhouseCameraController>()))
@@ -257,8 +261,7 @@ void ModelhouseManager::StartTour() {
         globalVolume->SetEnabled(true);
     if (corvantaMetaObejct)
         corvantaMetaObejct->SetActive(true);
-    // The scene names the video that plays behind the tour, if any.
-    if (backgroundVimeo && !backgroundVimeo->url.empty())
+    if (backgroundVimeo)
         backgroundVimeo->Play();
 
     SetState(ModelhouseState::MetaMain);

@@ -144,6 +144,7 @@ public:
 private:
     Task<> PlayIntroThenLoad();
     Task<> WaitForLoadFinish();
+    void OnIntroStarted() { introStarted = true; }
     void OnIntroFailed(const std::string& reason);
     void OnFinishLoad() { isFinishLoad = true; }
     void OnSceneLoadFailed(const std::string& scene, const std::string& reason);
@@ -169,7 +170,7 @@ private:
 
     ModelhouseState State = ModelhouseState::None;
     bool VerifiedBegin = false, VerifiedFinalBegin = false;
-    bool introFailed = false;
+    bool introStarted = false, introFailed = false;
     bool isFinishLoad = false;
     float loadingElasedTime = 0;
 
