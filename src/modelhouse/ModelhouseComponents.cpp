@@ -27,8 +27,8 @@
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 #include "modelhouse/walkthrough/ModelhouseUIPopup.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
-#include "modelhouse/walkthrough/VimeoController.h"
 #include "modelhouse/walkthrough/SpeechBubble.h"
+#include "modelhouse/walkthrough/VimeoController.h"
 
 namespace plinth::modelhouse {
 
