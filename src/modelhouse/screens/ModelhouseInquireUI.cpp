@@ -1,5 +1,6 @@
 #include "modelhouse/screens/ModelhouseInquireUI.h"
 
+#include "data/records/Polygon.h"
 #include "data/rest/NetworkManager.h"
 #include "engine/EngineOptions.h"
 #include "engine/animation/Animator.h"
@@ -293,18 +294,25 @@ Task<> ModelhouseInquireUI::RequestInquire(std::string phoneNumber) {
         .marketing_approvement = RecvInfoTermsToggle->IsOn(),
     };
 
+    constexpr const char* NotSent = "신청하지 못했어요. 잠시 후 다시 시도해주세요";
     BaseResponse<CampaignPreConsultingResponseData> reply;
+    // A reply that cannot be read may or may not have been taken; either way the user is told and may try again.
     try {
         reply = co_await networkManager->DanjiAPIV2.PostCampaignPreConsulting(body);
     } catch (const WebRequestException& error) {
         Logger("ModelhouseInquireUI").WriteWarning("The request was not sent: {}", error.what());
-        ShowWarning("신청하지 못했어요. 잠시 후 다시 시도해주세요");
+        ShowWarning(NotSent);
+        co_return;
+    } catch (const MalformedData& error) {
+        Logger("ModelhouseInquireUI").WriteWarning("The reply could not be read: {}", error.what());
+        ShowWarning(NotSent);
         co_return;
     }
 
     const CampaignPreConsultingResponseData answer = reply.data.value_or(CampaignPreConsultingResponseData{});
     if (!reply.success) {
-        ShowWarning(answer.message);
+        // A refusal without a reason would leave the user before a button that does nothing.
+        ShowWarning(answer.message.empty() ? NotSent : answer.message);
         co_return;
     }
 
