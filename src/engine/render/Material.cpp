@@ -1,9 +1,14 @@
 #include "engine/render/Material.h"
 
+#include "engine/assets/AssetSource.h"
+#include "engine/render/gl/ShaderSource.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 #include <mutex>
+#include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace plinth::inline engine {
 namespace {
@@ -20,6 +25,43 @@ void Assign(std::vector<std::pair<PropertyId, T>>& entries, PropertyId id, T val
         *existing = std::move(value);
     else
         entries.emplace_back(id, std::move(value));
+}
+
+/// The uniforms outside blocks that a shader's files declare, whatever the keywords; read once per shader.
+const std::unordered_set<std::size_t>& DeclaredProperties(const std::string& shader) {
+    static std::mutex lock;
+    static std::unordered_map<std::string, std::unordered_set<std::size_t>> declared;
+    const std::scoped_lock locked(lock);
+    const auto [slot, isNew] = declared.try_emplace(shader);
+    if (!isNew)
+        return slot->second;
+    try {
+        const auto read = [](const std::string& path) { return BuiltInAssets().Read("shaders/" + path); };
+        std::istringstream lines(ShaderSource(shader + ".glsl", read).Text());
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string uniform, type, names;
+            words >> uniform >> type;
+            if (uniform != "uniform" || line.find('{') != std::string::npos)
+                continue;
+            std::getline(words, names, ';');
+            for (std::size_t start = 0; start < names.size();) {
+                const std::size_t end = std::min(names.find(',', start), names.size());
+                std::string item = names.substr(start, end - start);
+                item.erase(0, item.find_first_not_of(' '));
+                item = item.substr(0, item.find_first_of(" [="));
+                if (!item.empty())
+                    slot->second.insert(PropertyId(item).Index());
+                start = end + 1;
+            }
+        }
+    } catch (const std::runtime_error&) {
+        // Drawing reports it. Without an engine to read from, it is asked again later.
+        declared.erase(slot);
+        static const std::unordered_set<std::size_t> none;
+        return none;
+    }
+    return slot->second;
 }
 
 PropertyId TilingOf(PropertyId texture) {
@@ -39,6 +81,15 @@ void Material::SetShader(std::string value) {
 
 bool Material::HasProperty(PropertyId id) const {
     return Find(vectors, id) || Find(textures, id);
+}
+
+bool Material::ShaderHasProperty(PropertyId id) const {
+    return DeclaredProperties(shader).contains(id.Index());
+}
+
+std::string Material::InstanceName(const std::string& authored) {
+    const std::string mark = fmt::format(" {}", InstanceMark);
+    return authored.ends_with(mark) ? authored : authored + mark;
 }
 
 std::optional<Vec4> Material::FindVector(PropertyId id) const {

@@ -25,12 +25,17 @@ public:
 
     /// A copy with the same name.
     MaterialPtr Clone() const { return std::make_shared<Material>(*this); }
+    /// The name of a renderer's own copy: the authored name, a blank and `InstanceMark`, which is added only once.
+    static std::string InstanceName(const std::string& authored);
+    static constexpr std::string_view InstanceMark = "(Instance)";
 
     const std::string& Shader() const { return shader; }
     void SetShader(std::string value);
 
     /// Whether it has been set, in the material's file or since.
     bool HasProperty(PropertyId id) const;
+    /// Whether its shader declares it, set or not. A shader that cannot be read declares nothing.
+    bool ShaderHasProperty(PropertyId id) const;
 
     float GetFloat(PropertyId id) const { return GetVector(id).x; }
     void SetFloat(PropertyId id, float value) { SetVector(id, Vec4(value)); }

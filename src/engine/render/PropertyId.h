@@ -24,6 +24,8 @@ private:
 /// Properties that most shaders have.
 namespace property {
 inline const PropertyId BaseColor{"_BaseColor"}, BaseMap{"_BaseMap"};
-}
+/// The colour and the picture of older materials, and the colour of deep water, which has no `BaseColor`.
+inline const PropertyId Color{"_Color"}, MainTex{"_MainTex"}, ColorDeep{"_ColorDeep"};
+}  // namespace property
 
 }  // namespace plinth::inline engine

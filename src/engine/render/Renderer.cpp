@@ -34,6 +34,18 @@ Material& Renderer::OwnMaterial(std::size_t slot) {
     return *materials[slot];
 }
 
+std::vector<MaterialPtr> Renderer::InstanceMaterials() {
+    std::vector<MaterialPtr> own;
+    own.reserve(materials.size());
+    for (std::size_t slot = 0; slot < materials.size(); ++slot)
+        if (materials[slot]) {
+            Material& material = OwnMaterial(slot);
+            material.name = Material::InstanceName(material.name);
+            own.push_back(materials[slot]);
+        }
+    return own;
+}
+
 const Renderer::Pose& Renderer::CurrentPose() const {
     static std::uint64_t lastRevision = 0;
 

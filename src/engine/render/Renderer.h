@@ -35,6 +35,8 @@ public:
     void SetMaterial(MaterialPtr material);
     /// The material of a slot, replaced on first use by a copy that only this renderer has. Throws if there is none.
     Material& OwnMaterial(std::size_t slot = 0);
+    /// `OwnMaterial` of every slot that has one, in slot order, each named as `Material::Instantiate` names a copy.
+    std::vector<MaterialPtr> InstanceMaterials();
 
     /// Always current, also while disabled or inactive. Without a mesh, the object's position.
     Bounds WorldBounds() const { return CurrentPose().bounds; }

@@ -2,6 +2,9 @@
 
 #include "engine/assets/Fields.h"
 
+#include <fmt/format.h>
+#include <stdexcept>
+
 namespace plinth::inline engine {
 
 void SkyClock::SetTime(int hour, double minute) {
@@ -9,9 +12,20 @@ void SkyClock::SetTime(int hour, double minute) {
     minuteOfDay = minutes - std::floor(minutes / MinutesPerDay) * MinutesPerDay;
 }
 
+void SkyClock::SetDateTime(int year, int month, int dayOfMonth, int hour) {
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month),
+                                           std::chrono::day(dayOfMonth)};
+    if (!date.ok())
+        throw std::invalid_argument(fmt::format("There is no day {}-{:02}-{:02}", year, month, dayOfMonth));
+    const std::chrono::sys_days newYear = std::chrono::year(year) / 1 / 1;
+    this->year = year;
+    day = int((std::chrono::sys_days(date) - newYear).count()) + 1;
+    SetTime(hour, 0);
+}
+
 void SkyClock::Advance(float seconds) {
-    if (progress == TimeProgress::Running && secondsPerDay > 0)
-        SetTime(0, minuteOfDay + double(seconds) / secondsPerDay * MinutesPerDay);
+    if (progress == TimeProgress::Running && secondsPerDay > 0 && seconds > 0)
+        SetTime(0, minuteOfDay + std::min(double(seconds) / secondsPerDay * MinutesPerDay, maxStepMinutes));
 }
 
 std::chrono::sys_seconds SkyClock::UtcAt(double localMinuteOfDay) const {
@@ -27,6 +41,7 @@ void SkyClock::Describe(Fields& fields) {
     fields.ReadOnly("hour", [this](const FieldValue& from) { SetTime(0, 60 * from.Number()); });
     fields("progress", progress);
     fields("secondsPerDay", secondsPerDay);
+    fields("maxStepMinutes", maxStepMinutes);
     fields("latitude", latitude);
     fields("longitude", longitude);
     fields("utcOffset", utcOffset);

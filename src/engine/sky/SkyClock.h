@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <limits>
 
 namespace plinth::inline engine {
 
@@ -24,7 +25,10 @@ struct SkyClock {
     void SetMinute(int minute) { SetTime(Hour(), minute); }
     void SetTime(int hour, double minute);
 
-    /// Moves on by `seconds` of frame time if running. The date stays.
+    /// Sets the date and the time, with the minute at 0.
+    void SetDateTime(int year, int month, int dayOfMonth, int hour);
+
+    /// Moves on by `seconds` of frame time if running, by at most `maxStepMinutes`. The date stays.
     void Advance(float seconds);
     /// The moment at which this clock's day shows a time.
     std::chrono::sys_seconds UtcAt(double localMinuteOfDay) const;
@@ -38,6 +42,9 @@ struct SkyClock {
     double minuteOfDay = 12.5 * 60;
     TimeProgress progress = TimeProgress::Stopped;
     float secondsPerDay = 48;
+    /// Below 60, whoever reads the hour each frame sees every hour go by, however fast the clock runs and however
+    /// long a frame takes.
+    double maxStepMinutes = std::numeric_limits<double>::infinity();
 
     /// In degrees north and east, and in hours.
     double latitude = 37.5;

@@ -1,12 +1,18 @@
 #include "modelhouse/screens/ModelhouseScreens.h"
 
+#include "modelhouse/legacy/ModelhouseImageViewPopup.h"
+#include "modelhouse/legacy/ModelhouseMapUI.h"
+#include "modelhouse/legacy/ModelhouseZoneUI.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseCloseUI.h"
+#include "modelhouse/screens/ModelhouseDPad.h"
 #include "modelhouse/screens/ModelhouseInquireUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
 #include "modelhouse/screens/ModelhouseToastMessage.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"
+#include "modelhouse/screens/VimeoFullScreenUI.h"
+#include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 #include "ui/core/UIManager.h"
 
 namespace plinth::modelhouse {
@@ -15,12 +21,19 @@ void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlint
                                IInputManager& input, NetworkManager& network) {
     ui.Register<ModelhouseMainUI>([&](ModelhouseMainUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseCloseUI>([&](ModelhouseCloseUI& screen) { screen.Construct(running, manager); });
+    ui.Register<ModelhouseDPad>([&](ModelhouseDPad& screen) { screen.Construct(manager, input); });
     ui.Register<ModelhouseSelectCharacter>(
         [&](ModelhouseSelectCharacter& screen) { screen.Construct(running, manager); });
     ui.Register<ModelhouseToastMessage>([&](ModelhouseToastMessage& screen) { screen.Construct(input); });
     ui.Register<ModelhouseInquireUI>([&](ModelhouseInquireUI& screen) { screen.Construct(network, manager); });
     ui.Register<ModelhouseWebViewUI>([&](ModelhouseWebViewUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseChatbotWebViewUI>([&](ModelhouseChatbotWebViewUI& screen) { screen.Construct(manager); });
+    ui.Register<ModelhouseObjectVRUI>([&](ModelhouseObjectVRUI& screen) { screen.Construct(manager); });
+    ui.Register<VimeoFullScreenUI>([&](VimeoFullScreenUI& screen) { screen.Construct(manager); });
+    // Nothing opens these; they are ready for whoever would.
+    ui.Register<ModelhouseImageViewPopup>();
+    ui.Register<ModelhouseMapUI>([&](ModelhouseMapUI& screen) { screen.Construct(manager); });
+    ui.Register<ModelhouseZoneUI>([&](ModelhouseZoneUI& screen) { screen.Construct(manager); });
 }
 
 }  // namespace plinth::modelhouse

@@ -29,6 +29,8 @@ void UIZoomAndPanner::Describe(Fields& fields) {
 }
 
 void UIZoomAndPanner::Update() {
+    if (target->Object().LocalScale().x > minScale)
+        isZoomed = true;
     const Input& input = Service<Input>();
     const std::span<const Touch> touches = input.Touches();
     if (touches.size() == 1) {
@@ -50,8 +52,11 @@ void UIZoomAndPanner::ZoomAndPan(float zoom, Vec2 pan) {
     if (scale == wanted)
         position -= zoom * (Service<Input>().MousePosition() - Screen::Size() / 2.f - position) / scale;
 
-    const Vec2 range = Screen::Size() * std::max(scale - 1, 0.f) / 2.f;
-    target->SetAnchoredPosition(glm::clamp(position + pan, -range, range));
+    if (isZoomed) {
+        const Vec2 range = Screen::Size() * std::max(scale - 1, 0.f) / 2.f;
+        position = glm::clamp(position + pan, -range, range);
+    }
+    target->SetAnchoredPosition(position);
 }
 
 }  // namespace plinth::inline ui

@@ -59,6 +59,35 @@ TEST_F(Materials, ARenderersOwnIsCopiedOnceAndKeepsTheName) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("absent.json")));
 }
 
+TEST_F(Materials, InstancesOfEverySlotAreNamedOnceWithAMark) {
+    Service<MemorySource>().files["Leaf.json"] = R"({"shader": "foliage"})";
+    Service<MemorySource>().files["Glass_ZZ_A.json"] = "{}";
+    MeshRenderer& renderer =
+        Spawn(R"({"MeshRenderer": {"materials": ["Leaf.json", null, "Glass_ZZ_A.json"]}})").Require<MeshRenderer>();
+    const std::vector<MaterialPtr> first = renderer.InstanceMaterials();
+    const std::vector<MaterialPtr> again = renderer.InstanceMaterials();
+
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(first[0]->name, "Leaf (Instance)");
+    EXPECT_EQ(first[1]->name, "Glass_ZZ_A (Instance)");
+    EXPECT_EQ(first[1], renderer.materials[2]);
+}
+
+TEST_F(Materials, HaveThePropertiesTheirShaderDeclaresWhetherSetOrNot) {
+    const Material lit("lit"), foliage("foliage"), missing("absent");
+    EXPECT_TRUE(lit.ShaderHasProperty(property::BaseColor));
+    EXPECT_FALSE(lit.HasProperty(property::BaseColor));
+    EXPECT_TRUE(lit.ShaderHasProperty("_EmissionColor"));
+    EXPECT_TRUE(lit.ShaderHasProperty("_BaseMap_ST"));
+    EXPECT_FALSE(lit.ShaderHasProperty(property::ColorDeep));
+    EXPECT_TRUE(Material("water").ShaderHasProperty(property::ColorDeep));
+    EXPECT_FALSE(Material("water").ShaderHasProperty(property::BaseColor));
+    EXPECT_TRUE(foliage.ShaderHasProperty("_SecondColor"));
+    EXPECT_FALSE(foliage.ShaderHasProperty("Frame"));
+    EXPECT_FALSE(missing.ShaderHasProperty(property::BaseColor));
+}
+
 TEST(Shaders, ACompileErrorNamesFileAndLine) {
     const HeadlessContext context;
     const std::map<std::string, std::string> files{

@@ -30,6 +30,28 @@ TEST(SkyClock, RunsRoundItsDayOnlyWhenTold) {
     EXPECT_EQ(std::tuple(clock.day, clock.Hour(), clock.Minute()), std::tuple(SkyClock().day, 1, 45));
 }
 
+TEST(SkyClock, TakesADateAsTheDayOfItsYear) {
+    SkyClock clock;
+    clock.SetDateTime(2022, 8, 15, 13);
+    EXPECT_EQ(std::tuple(clock.year, clock.day, clock.Hour(), clock.Minute()), std::tuple(2022, 227, 13, 0));
+    clock.SetDateTime(2024, 12, 31, 0);
+    EXPECT_EQ(clock.day, 366);
+    EXPECT_THROW(clock.SetDateTime(2022, 2, 29, 1), std::invalid_argument);
+}
+
+TEST(SkyClock, ShowsEveryHourOfAFastRunWhenItsStepIsCapped) {
+    SkyClock clock{.progress = TimeProgress::Running, .secondsPerDay = 5, .maxStepMinutes = 30};
+    clock.SetHour(13);
+    // Mostly smooth frames, with a long stall in the middle.
+    std::vector<int> seen{clock.Hour()};
+    for (int frame = 0; clock.Hour() != 1; ++frame) {
+        clock.Advance(frame == 40 ? 1.5f : 1 / 60.f);
+        if (seen.back() != clock.Hour())
+            seen.push_back(clock.Hour());
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 0, 1));
+}
+
 TEST(Daylight, ChangesWithoutJumps) {
     const auto lightAt = [](float elevation) {
         const Daylight daylight = Daylight::For(Euler(-elevation, 0, 0) * axis::Forward);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+#include "modelhouse/viewers/ModelhouseResort.h"
+
+#include <map>
+#include <span>
+
+namespace plinth::inline framework {
+class PlinthDataProvider;
+}
+
+namespace plinth::modelhouse {
+
+class ModelhouseManager;
+
+/// How many photos an area has; its files are named after the area.
+struct GalleryImageFileInfo {
+    ResortAreaNames prefixFileName = ResortAreaNames::Tower;
+    int fileCount = 0;
+
+    void Describe(Fields& fields);
+};
+
+/// Where an area's icon and its photo `number`, counted from 1, lie under the stage's asset endpoint.
+std::string GalleryIconPath(ResortAreaNames area);
+std::string GalleryPhotoPath(ResortAreaNames area, int number);
+
+/// Downloads the icon and the photos of the resort's areas into memory, all of an area's photos at once, keeps them
+/// per area in file order and lets them go together. A file that does not come is left out without a word.
+class ModelhouseGalleryLoader : public Component {
+public:
+    void Construct(ModelhouseManager&, const PlinthDataProvider& dataProvider) {
+        LaunchOptionsProvider = &dataProvider;
+    }
+    void Describe(Fields& fields) override;
+
+    /// Starts loading what the area lacks; `loadComplete` tells when it is done.
+    void LoadTextures(int resortAreaIndex);
+    /// Null without an icon.
+    TexturePtr GetButtonTexture(ResortAreaNames area) const;
+    /// In file order; empty when none came.
+    std::span<const TexturePtr> GetGalleryTextures(ResortAreaNames area) const;
+    bool ExistGalleryTexture(ResortAreaNames area, int number) const;
+    /// Lets every picture go, and stops the loads under way.
+    void ClearTextures();
+    void AddButtonTexture(ResortAreaNames area, TexturePtr texture);
+    void AddWindowViewTexture(ResortAreaNames area, TexturePtr texture);
+
+    std::vector<GalleryImageFileInfo> galleryImageFileInfos;
+    bool loadComplete = true;
+
+private:
+    Task<> LoadGalleryTextures(int resortAreaIndex);
+    Task<> LoadButtonTexture(ResortAreaNames area);
+    Task<> LoadGalleryTexture(ResortAreaNames area, int number);
+    /// Null when it did not come.
+    Task<TexturePtr> Download(std::string path);
+
+    std::map<ResortAreaNames, TexturePtr> buttonImages;
+    std::map<ResortAreaNames, std::vector<TexturePtr>> galleryTextures;
+    const PlinthDataProvider* LaunchOptionsProvider = nullptr;
+    /// Loads that overlap each clear the flag at their start, and the last to end sets it.
+    int loadsRunning = 0;
+};
+
+}  // namespace plinth::modelhouse

@@ -1,0 +1,92 @@
+#include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/canvas/graphics/RawImage.h"
+#include "engine/system/Screen.h"
+#include "ui/widgets/UIZoomAndPanner.h"
+
+namespace plinth::modelhouse {
+
+ModelhouseGalleryScrollView::ModelhouseGalleryScrollView() {
+    itemSelected.Add(this, &ModelhouseGalleryScrollView::CellSelected);
+    Context.OnPressedCell = [this](ModelhouseGalleryImageScrollCell& cell) { OnPressedCell(cell); };
+}
+
+void ModelhouseGalleryScrollView::UpdateData(std::vector<GalleryImageCellData> data) {
+    items = std::move(data);
+    SetItemCount(int(items.size()));
+    Refresh();
+}
+
+void ModelhouseGalleryScrollView::ScrollTo(int index) {
+    if (index >= 0 && index < int(items.size()) && index != SelectedIndex())
+        Pager::ScrollTo(index, ArrowScrollSeconds);
+}
+
+void ModelhouseGalleryScrollView::CellSelected(int index) {
+    Context.SelectedIndex = index;
+    Refresh();
+}
+
+void ModelhouseGalleryScrollView::OnPressedCell(ModelhouseGalleryImageScrollCell& cell) {
+    Pager::ScrollTo(cell.Index(), PressScrollSeconds);
+    Context.SelectedIndex = cell.Index();
+    Refresh();
+}
+
+void ModelhouseGalleryImageScrollCell::Describe(Fields& fields) {
+    PagerCell::Describe(fields);
+    fields("imageRectTransform", imageRectTransform);
+    fields("zoomAndPanner", zoomAndPanner);
+}
+
+ModelhouseGalleryScrollView& ModelhouseGalleryImageScrollCell::View() const {
+    return static_cast<ModelhouseGalleryScrollView&>(*Owner());
+}
+
+void ModelhouseGalleryImageScrollCell::Start() {
+    RectTransform& own = Transform();
+    own.SetAnchors({0, 0}, {1, 1});
+    own.SetSizeDelta({});
+    own.SetAnchoredPosition({});
+    UpdatePosition(0);
+}
+
+void ModelhouseGalleryImageScrollCell::UpdateContent(int item) {
+    if (!Owner() || item < 0 || item >= View().ItemCount() || !imageRectTransform)
+        return;
+    const TexturePtr& texture = View().Item(item).texture;
+    if (!image)
+        image = imageRectTransform->Object().GetComponent<RawImage>();
+    if (image)
+        image->SetTexture(texture);
+    if (texture && texture->Width() > 0) {
+        const float width = Transform().Size().x;
+        imageRectTransform->SetSize({width, width * float(texture->Height()) / float(texture->Width())});
+    }
+    if (zoomAndPanner)
+        zoomAndPanner->isZoomed = false;
+}
+
+// The cell stays stretched over the pager; its photo moves, a screen's width from its neighbours.
+void ModelhouseGalleryImageScrollCell::UpdatePosition(float position) {
+    if (imageRectTransform)
+        imageRectTransform->SetAnchoredX((position - 0.5f) * 2 * Screen::Size().x);
+    if (!Owner())
+        return;
+    if (std::abs(position - 0.5f) < MiddleReach && View().SelectedIndex() != Index())
+        View().Context.SelectedIndex = Index();
+    else if (position <= -OffScreen || position >= 1 + OffScreen)
+        ResetZoom();
+}
+
+void ModelhouseGalleryImageScrollCell::OnDisable() {
+    ResetZoom();
+}
+
+void ModelhouseGalleryImageScrollCell::ResetZoom() {
+    if (zoomAndPanner)
+        zoomAndPanner->Reset();
+}
+
+}  // namespace plinth::modelhouse

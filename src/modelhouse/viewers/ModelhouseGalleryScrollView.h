@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/canvas/widgets/Pager.h"
+#include "engine/render/Texture.h"
+
+#include <functional>
+
+namespace plinth::inline engine {
+class RawImage;
+}
+
+namespace plinth::inline ui {
+class UIZoomAndPanner;
+}
+
+namespace plinth::modelhouse {
+
+class ModelhouseGalleryImageScrollCell;
+
+/// One photo of the gallery.
+struct GalleryImageCellData {
+    TexturePtr texture;
+};
+
+/// What the gallery's cells share.
+struct GalleryScrollViewContext {
+    std::function<void(ModelhouseGalleryImageScrollCell&)> OnPressedCell;
+    /// The photo shown.
+    int SelectedIndex = 0;
+};
+
+/// The resort's photos, one screen wide each, paged by a finger or by the viewer's arrows.
+class ModelhouseGalleryScrollView : public Pager {
+public:
+    static constexpr float ArrowScrollSeconds = 0.1f, PressScrollSeconds = 0.4f;
+
+    ModelhouseGalleryScrollView();
+
+    void UpdateData(std::vector<GalleryImageCellData> data);
+    const GalleryImageCellData& Item(int index) const { return items.at(std::size_t(index)); }
+    /// Pages to another photo; one outside the list, or the one shown, changes nothing.
+    void ScrollTo(int index);
+    int SelectedIndex() const { return Context.SelectedIndex; }
+    void CellSelected(int index);
+
+    GalleryScrollViewContext Context;
+
+private:
+    void OnPressedCell(ModelhouseGalleryImageScrollCell& cell);
+
+    std::vector<GalleryImageCellData> items;
+};
+
+/// A page of the gallery: its photo fills the width at its own proportions, and may be pinched larger while it is
+/// in the middle. The one that passes the middle becomes the selected photo.
+class ModelhouseGalleryImageScrollCell : public PagerCell {
+public:
+    /// Within this of the middle a cell is the one shown; this far beyond the ends it is out of sight.
+    static constexpr float MiddleReach = 0.05f, OffScreen = 0.1f;
+
+    void Describe(Fields& fields) override;
+
+    Ref<RectTransform> imageRectTransform;
+    Ref<UIZoomAndPanner> zoomAndPanner;
+
+protected:
+    void UpdateContent(int item) override;
+    void UpdatePosition(float position) override;
+
+private:
+    void Start() override;
+    void OnDisable() override;
+    ModelhouseGalleryScrollView& View() const;
+    void ResetZoom();
+
+    Ref<RawImage> image;
+};
+
+}  // namespace plinth::modelhouse
