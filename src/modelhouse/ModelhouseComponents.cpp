@@ -11,6 +11,7 @@
 #include "modelhouse/legacy/ModelhouseMinimap.h"
 #include "modelhouse/legacy/ModelhouseOldCameraController.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
+#include "modelhouse/screens/ModelhouseWebviewPopup.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
 #include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
@@ -46,6 +47,7 @@ void RegisterModelhouseComponents() {
                                   VimeoController>();
     RegisterComponents<ModelhouseGalleryScrollView, ModelhouseGalleryImageScrollCell>();
     RegisterBundleSceneComponents<ModelhouseInteraction, ModelhouseUIPopup>();
+    RegisterBundleSceneComponents<ModelhouseWebviewPopup, ModelhouseChatbotWebviewPopup>();
     RegisterComponents<SpeechBubble>();
 }
 
