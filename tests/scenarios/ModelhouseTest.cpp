@@ -208,16 +208,24 @@ bool HudShown(const std::vector<std::string>& texts) {
     return std::ranges::count(texts, "다음 공간") > 0;
 }
 
+class BeaconPages : public Modelhouse {
+protected:
+    /// Two stations on, where the avatar stands in the surroundings beacon and its bubble has unfolded.
+    void WalkToTheTerrace() {
+        for (const Vec3& station : {Vec3(-16.2f, 0, -0.4f), Vec3(-13.5f, 0, 9.5f)}) {
+            TapText("다음 공간");
+            WaitUntil([&] { return Distance(Avatar()->Position(), station) < 0.5f; }, "arrival at the next station");
+        }
+        WaitText("주변 환경 둘러보기");
+    }
+};
+
 }  // namespace
 
-TEST_F(Modelhouse, TheSurroundingsBeaconOpensItsPageOverAQuietTourAndGivesTheTourBackWhenItCloses) {
+TEST_F(BeaconPages, TheSurroundingsBeaconOpensItsPageOverAQuietTourAndGivesTheTourBackWhenItCloses) {
     EnterTheTour();
-    // The terrace's station is beside the beacon; the avatar walks off south, towards the camera, and back at a tap.
-    for (const Vec3& station : {Vec3(-16.2f, 0, -0.4f), Vec3(-13.5f, 0, 9.5f)}) {
-        TapText("다음 공간");
-        WaitUntil([&] { return Distance(Avatar()->Position(), station) < 0.5f; }, "arrival at the next station");
-    }
-    WaitText("주변 환경 둘러보기");
+    WalkToTheTerrace();
+    // The avatar walks off south, towards the camera, and back at a tap.
     WaitUntil(
         [&] {
             Drive().Drag({270, 600}, {270, 720});
@@ -267,14 +275,10 @@ TEST_F(Modelhouse, TheSurroundingsBeaconOpensItsPageOverAQuietTourAndGivesTheTou
     TakeErrors();
 }
 
-TEST_F(Modelhouse, ASurroundingsPageThatCannotBeHadClosesAndLetsTheAvatarGo) {
+TEST_F(BeaconPages, ASurroundingsPageThatCannotBeHadClosesAndLetsTheAvatarGo) {
     EnterTheTour();
     service.Inject("/offer/around", sample::Fault::Status(500, ""));
-    for (const Vec3& station : {Vec3(-16.2f, 0, -0.4f), Vec3(-13.5f, 0, 9.5f)}) {
-        TapText("다음 공간");
-        WaitUntil([&] { return Distance(Avatar()->Position(), station) < 0.5f; }, "arrival at the next station");
-    }
-    WaitText("주변 환경 둘러보기");
+    WalkToTheTerrace();
     Seconds(1);
     TapText("주변 환경 둘러보기");
     WaitUntil([&] { return !service.Requests("/offer/around").empty(); }, "the page's request");
@@ -285,7 +289,7 @@ TEST_F(Modelhouse, ASurroundingsPageThatCannotBeHadClosesAndLetsTheAvatarGo) {
     TakeErrors();
 }
 
-TEST_F(Modelhouse, TheChatbotBeaconOpensTheChatbotForTheSourceAndThePagesCloseButtonGivesTheTourBack) {
+TEST_F(BeaconPages, TheChatbotBeaconOpensTheChatbotForTheSourceAndThePagesCloseButtonGivesTheTourBack) {
     EnterTheTour("a&b");
     // West of the door, until the beacon is in view.
     WaitUntil(
