@@ -1,6 +1,8 @@
 #include "engine/assets/Json.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/Time.h"
 #include "tests/scenarios/Viewer.h"
 
 namespace plinth {
@@ -48,6 +50,23 @@ TEST_F(Modelhouse, OneThatCannotBeHadEndsOnAScreenWithAWayOut) {
         if (request.target.find("modelhouse") != std::string::npos)
             asked.push_back(request.target);
     EXPECT_THAT(asked, AllOf(Not(IsEmpty()), Each(HasSubstr("/modelhouse/999"))));
+}
+
+TEST_F(Modelhouse, TheSceneLoadsOnlyOnceTheIntroHasPlayedASecondAndTheChoiceComesNoSoonerThanFiveSecondsIn) {
+    Open();
+    const auto intro = [] {
+        const Ref<SceneObject> player = Service<Scenes>().Find("[ModelhouseIntro]");
+        return player ? player->GetComponent<VideoPlayer>() : nullptr;
+    };
+    WaitUntil([&] { return intro() && intro()->IsPlaying(); }, "the intro's start");
+    const double started = Time::Unscaled() - intro()->Position();
+    // Its first picture is shown within a frame of the clock's start.
+    constexpr double Frame = 1.0 / 30;
+
+    WaitUntil([] { return bool(Service<Scenes>().Find("[WaitForLoadFinish]")); }, "the scene's load");
+    EXPECT_GE(Time::Unscaled() - started, 1 - Frame);
+    WaitFor("CharacterSelect");
+    EXPECT_GE(Time::Unscaled() - started, 5 - Frame);
 }
 
 TEST_F(Modelhouse, TheSecondCharacterChosenEntersTheTourBehindAWhiteFadeAndTheTourLeavesCleanly) {
