@@ -1,0 +1,88 @@
+#include "modelhouse/walkthrough/SpeechBubble.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/canvas/widgets/Button.h"
+
+namespace plinth::modelhouse {
+
+namespace {
+
+constexpr const char* BeaconFoldString = "!";
+constexpr const char* NpcFoldString = "...";
+
+}  // namespace
+
+void SpeechBubble::Describe(Fields& fields) {
+    fields("beaconBubble", beaconBubble);
+    fields("npcBubble", npcBubble);
+    fields("speechBeacon", speechBeacon);
+    fields("speechNPC", speechNPC);
+    fields("button", button);
+    fields("bubbleBaseBody", bubbleBaseBody);
+    fields("bubbleSign", bubbleSign);
+    fields("touchIconObject", touchIconObject);
+}
+
+Text& SpeechBubble::currentText() const {
+    return bubbleType == BubbleType::Beacon ? *speechBeacon : *speechNPC;
+}
+
+const std::string& SpeechBubble::CurrentText() const {
+    return currentText().GetText();
+}
+
+void SpeechBubble::SetBubbleData(const Ref<SceneObject>& followed, BubbleType type, std::string text,
+                                 std::function<void()> action) {
+    hasTouched = false;
+    target = followed;
+    bubbleType = type;
+    unfoldString = std::move(text);
+    beaconBubble->SetActive(type == BubbleType::Beacon);
+    npcBubble->SetActive(type == BubbleType::NPC);
+    foldString = type == BubbleType::Beacon ? BeaconFoldString : NpcFoldString;
+    onClick = std::move(action);
+    if (!std::exchange(listening, true))
+        button->clicked.Add(this, &SpeechBubble::OnClick);
+    if (type == BubbleType::Beacon && touchIconObject)
+        touchIconObject->SetActive(false);
+}
+
+// The hint goes first, so that a tap that walks the avatar away and back does not bring it back.
+void SpeechBubble::OnClick() {
+    if (bubbleType == BubbleType::Beacon)
+        HideTouchIcon();
+    if (onClick)
+        onClick();
+}
+
+void SpeechBubble::Unfold(std::string_view text) {
+    unfolded = true;
+    if (bubbleType == BubbleType::Beacon) {
+        if (touchIconObject)
+            touchIconObject->SetActive(!hasTouched);
+        bubbleSign->SetActive(false);
+        bubbleBaseBody->SetActive(true);
+    }
+    currentText().SetLiteral(text.empty() ? std::string_view(unfoldString) : text);
+}
+
+void SpeechBubble::Fold() {
+    unfolded = false;
+    if (bubbleType == BubbleType::Beacon) {
+        if (touchIconObject)
+            touchIconObject->SetActive(false);
+        bubbleBaseBody->SetActive(false);
+        bubbleSign->SetActive(true);
+    }
+    currentText().SetLiteral(foldString);
+}
+
+void SpeechBubble::HideTouchIcon() {
+    if (bubbleType != BubbleType::Beacon || !touchIconObject)
+        return;
+    hasTouched = true;
+    touchIconObject->SetActive(false);
+}
+
+}  // namespace plinth::modelhouse
