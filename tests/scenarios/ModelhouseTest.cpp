@@ -110,6 +110,9 @@ TEST_F(Modelhouse, TheTourWalksOnToTheNextZoneAndItsDragWalksAwayFromTheCamera) 
     WaitText("입장하기");
     TapText("입장하기");
     WaitFor("MetaMain");
+    // The gallery's film plays behind the tour.
+    WaitUntil([] { return Service<Scenes>().Find("[BackgroundVimeo]")->Require<VideoPlayer>().IsPlaying(); },
+              "the film behind the tour");
     WaitText("화면을 누르면 시작해요");
     Seconds(2);
     TapText("화면을 누르면 시작해요");
