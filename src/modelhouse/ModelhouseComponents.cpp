@@ -7,9 +7,11 @@
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseSceneControlEvent.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
+#include "modelhouse/legacy/ModelhouseGuidePoint.h"
 #include "modelhouse/legacy/ModelhouseMinimap.h"
 #include "modelhouse/legacy/ModelhouseOldCameraController.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
+#include "modelhouse/screens/ModelhouseWebviewPopup.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
 #include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
@@ -36,7 +38,7 @@ void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
     RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector,
                        ModelhouseRoomTypeButton>();
-    RegisterComponents<ModelhousePlayer, ModelhouseMinimap, ModelhouseOldCameraController>();
+    RegisterComponents<ModelhousePlayer, ModelhouseMinimap, ModelhouseOldCameraController, ModelhouseGuidePoint>();
     RegisterContentComponents<ModelhouseFixedCameraZone>();
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent,
                                   ModelhouseCameraController, ModelhouseMoveToPath, ModelhouseZone, ModelhouseZoneSpot,
@@ -45,6 +47,7 @@ void RegisterModelhouseComponents() {
                                   VimeoController>();
     RegisterComponents<ModelhouseGalleryScrollView, ModelhouseGalleryImageScrollCell>();
     RegisterBundleSceneComponents<ModelhouseInteraction, ModelhouseUIPopup>();
+    RegisterBundleSceneComponents<ModelhouseWebviewPopup, ModelhouseChatbotWebviewPopup>();
     RegisterComponents<SpeechBubble>();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
@@ -14,6 +15,8 @@ namespace {
 
 /// Where a bubble waits while its point is behind the camera, well off every screen.
 constexpr Vec3 OffScreen{-100000, -100000, 0};
+/// How near the screen's sides a bubble's card may come, in the layer's units.
+constexpr float EdgeMargin = 32;
 
 }  // namespace
 
@@ -89,14 +92,20 @@ void ModelhouseSpeechBubbleUI::PlaceBubbles() {
     if (!IsVisible() || !modelhouseManager)
         return;
     const Ref<Camera> camera = modelhouseManager->ModelhouseCamera();
-    if (!camera)
+    const RectTransform* layer = Object().TryGet<RectTransform>();
+    if (!camera || !layer || !(layer->Width() > 0))
         return;
+    const Rect screen = layer->WorldRect();
+    const float margin = EdgeMargin * screen.Width() / layer->Width();
     for (const std::vector<Ref<SpeechBubble>>* bubbles : {&beaconBubbles, &npcBubbles}) {
         for (const Ref<SpeechBubble>& bubble : *bubbles) {
             if (!bubble || !bubble->Target() || !bubble->Object().ActiveSelf())
                 continue;
-            const Vec3 screen = camera->WorldToScreen(bubble->Target()->Position());
-            bubble->Object().SetPosition(screen.z > 0 ? Vec3(Vec2(screen), 0) : OffScreen);
+            const Vec3 point = camera->WorldToScreen(bubble->Target()->Position());
+            bubble->Object().SetPosition(point.z > 0 ? Vec3(Vec2(point), 0) : OffScreen);
+            // A card whose point is off the screen stays with its point, rather than pinned to the edge.
+            if (point.z > 0 && point.x >= screen.min.x && point.x <= screen.max.x)
+                bubble->KeepOnScreen(screen.min.x + margin, screen.max.x - margin);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "modelhouse/walkthrough/SpeechBubble.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/Button.h"
 
@@ -76,6 +77,33 @@ void SpeechBubble::Fold() {
         bubbleSign->SetActive(true);
     }
     currentText().SetLiteral(foldString);
+}
+
+RectTransform* SpeechBubble::VisibleCard() const {
+    if (bubbleType == BubbleType::Beacon)
+        return (unfolded ? bubbleBaseBody : bubbleSign)->TryGet<RectTransform>();
+    const Ref<SceneObject> card = speechNPC->Object().Parent();
+    return card ? card->TryGet<RectTransform>() : nullptr;
+}
+
+void SpeechBubble::KeepOnScreen(float left, float right) {
+    RectTransform* card = VisibleCard();
+    if (!card || !(card->Width() > 0))
+        return;
+    const Rect rect = card->WorldRect();
+    const float scale = rect.Width() / card->Width();
+    // Where the card would lie unshifted, straight over its point.
+    const float offset = card->AnchoredPosition().x * scale;
+    const float from = rect.min.x - offset, to = rect.max.x - offset;
+    float shift = 0;
+    if (to - from > right - left)
+        shift = (left + right - from - to) / 2;
+    else if (from < left)
+        shift = left - from;
+    else if (to > right)
+        shift = right - to;
+    if (std::abs(shift - offset) > 0.01f)
+        card->SetAnchoredX(shift / scale);
 }
 
 void SpeechBubble::HideTouchIcon() {

@@ -7,6 +7,7 @@
 
 namespace plinth::inline engine {
 class Button;
+class RectTransform;
 class Text;
 }  // namespace plinth::inline engine
 
@@ -33,6 +34,9 @@ public:
     void Unfold(std::string_view text);
     void Fold();
     void HideTouchIcon();
+    /// Slides the card that shows, but not its tail, sideways as far as it takes to lie between `left` and `right`,
+    /// on the screen; a card wider than that is centred between them.
+    void KeepOnScreen(float left, float right);
 
     const Ref<SceneObject>& Target() const { return target; }
     BubbleType Type() const { return bubbleType; }
@@ -49,6 +53,8 @@ public:
 
 private:
     Text& currentText() const;
+    /// The part of the bubble that shows at present, which carries its text or sign.
+    RectTransform* VisibleCard() const;
     void OnClick();
 
     std::string foldString, unfoldString;
