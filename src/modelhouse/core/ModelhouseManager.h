@@ -37,9 +37,12 @@ namespace plinth::modelhouse {
 class ModelhouseAudioController;
 class ModelhouseCameraController;
 class ModelhouseDPad;
+class ModelhouseInteraction;
 class ModelhouseMainUI;
 class ModelhouseNpc;
 class ModelhousePlayerController;
+class ModelhouseSpeechBubbleUI;
+class SpeechBubble;
 class ModelhouseZone;
 class ModelhouseZoneSpot;
 
@@ -125,6 +128,16 @@ public:
     AudioClipPtr GetWalkSound() const;
     AudioClipPtr GetRunSound() const;
 
+    /// The beacons of the scene, from its set-up.
+    const std::vector<Ref<ModelhouseInteraction>>& GetBeaconInteractions() const { return BeaconInteractions; }
+    /// Turns the avatar about the upright to face `target`.
+    void PlayerLookAtObject(const SceneObject& target);
+    /// The bubble of the beacon or guide `owner`; none before the tour or for an object without one.
+    Ref<SpeechBubble> GetSpeechBubble(const SceneObject& owner) const;
+    /// Shows or hides all the bubbles at once, as the tutorial does.
+    void SetVisibleSpeechBubbleUI(bool visible);
+    IUICollection& UICollection() const { return uiCollection; }
+
     /// The joystick, from the start of the tour.
     Ref<ModelhouseDPad> DPad;
 
@@ -140,6 +153,11 @@ private:
     void StandGuides();
     void OnEnterZone(const Ref<ModelhouseZone>& zone);
     void OnSetTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot);
+    void OnStartInteractionPopupUI(ModelhouseInteraction& interaction);
+    void OnFinishCameraBlendPopupUI(ModelhouseInteraction&) {}
+    void OnEndInteractionPopupUI(ModelhouseInteraction& interaction);
+    void OpenSpeechBubbleUI();
+    void SetBrainEnabled(bool enabled);
     Task<> WhiteFade(bool fadeOut, float duration, std::function<void()> onComplete);
     void RemoveRunner(Ref<FrameTaskRunner>& runner, bool stop);
 
@@ -166,6 +184,8 @@ private:
     Ref<ModelhouseZoneSpot> ZoneSpot;
     bool tutorialShown = false;
     std::vector<Ref<ModelhouseNpc>> Npcs;
+    std::vector<Ref<ModelhouseInteraction>> BeaconInteractions;
+    Ref<ModelhouseSpeechBubbleUI> speechBubbleUI;
     Ref<SceneObject> chracterObjectsRoot, corvantaMetaObejct;
     Ref<Volume> globalVolume;
     Ref<PlanarReflection> planarReflectionRenderer;

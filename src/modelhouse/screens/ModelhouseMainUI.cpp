@@ -87,6 +87,7 @@ void ModelhouseMainUI::ShowTutorial() {
     tutorialBG->SetActive(true);
     if (modelhouseManager->DPad)
         modelhouseManager->DPad->SetEnabled(false);
+    modelhouseManager->SetVisibleSpeechBubbleUI(false);
 }
 
 void ModelhouseMainUI::HideTutorial() {
@@ -95,6 +96,7 @@ void ModelhouseMainUI::HideTutorial() {
     tutorialBG->SetActive(false);
     if (modelhouseManager->DPad)
         modelhouseManager->DPad->SetEnabled(true);
+    modelhouseManager->SetVisibleSpeechBubbleUI(true);
 }
 
 void ModelhouseMainUI::EnableInteraction(bool enable) {
