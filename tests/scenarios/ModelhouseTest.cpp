@@ -1,12 +1,17 @@
 #include "engine/assets/Json.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
+#include "engine/system/Time.h"
 #include "engine/web/WebView.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
+#include "modelhouse/screens/ModelhouseDPad.h"
+#include "modelhouse/screens/ModelhouseMainUI.h"
+#include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 
 #include "tests/scenarios/Viewer.h"
@@ -17,6 +22,7 @@ namespace plinth {
 namespace {
 
 using namespace testing;
+using namespace modelhouse;
 
 class Modelhouse : public Viewer {
 protected:
@@ -86,6 +92,23 @@ TEST_F(Modelhouse, OneThatCannotBeHadEndsOnAScreenWithAWayOut) {
     EXPECT_THAT(asked, AllOf(Not(IsEmpty()), Each(HasSubstr("/modelhouse/999"))));
 }
 
+TEST_F(Modelhouse, TheSceneLoadsOnlyOnceTheIntroHasPlayedASecondAndTheChoiceComesNoSoonerThanFiveSecondsIn) {
+    Open();
+    const auto intro = [] {
+        const Ref<SceneObject> player = Service<Scenes>().Find("[ModelhouseIntro]");
+        return player ? player->GetComponent<VideoPlayer>() : nullptr;
+    };
+    WaitUntil([&] { return intro() && intro()->IsPlaying(); }, "the intro's start");
+    const double started = Time::Unscaled() - intro()->Position();
+    // Its first picture is shown within a frame of the clock's start.
+    constexpr double Frame = 1.0 / 30;
+
+    WaitUntil([] { return bool(Service<Scenes>().Find("[WaitForLoadFinish]")); }, "the scene's load");
+    EXPECT_GE(Time::Unscaled() - started, 1 - Frame);
+    WaitFor("CharacterSelect");
+    EXPECT_GE(Time::Unscaled() - started, 5 - Frame);
+}
+
 TEST_F(Modelhouse, TheSecondCharacterChosenEntersTheTourBehindAWhiteFadeAndTheTourLeavesCleanly) {
     Open();
     WaitText("입장하기");
@@ -127,6 +150,9 @@ TEST_F(Modelhouse, TheTourWalksOnToTheNextZoneAndItsDragWalksAwayFromTheCamera) 
     WaitText("입장하기");
     TapText("입장하기");
     WaitFor("MetaMain");
+    // The gallery's film plays behind the tour.
+    WaitUntil([] { return Service<Scenes>().Find("[BackgroundVimeo]")->Require<VideoPlayer>().IsPlaying(); },
+              "the film behind the tour");
     WaitText("화면을 누르면 시작해요");
     Seconds(2);
     TapText("화면을 누르면 시작해요");
@@ -172,6 +198,70 @@ TEST_F(Modelhouse, AGuideGreetsAtTheDoorAndATappedBeaconWalksTheAvatarUpAndUnfol
     Resize({540, 960});
     Seconds(1);
     Picture("beacon");
+    TakeErrors();
+}
+
+TEST_F(Modelhouse, TheTypeBeaconOpensItsViewerOverTheTourAndItsBacksReturnToTheTour) {
+    EnterTheTour();
+    const auto shown = []<typename Screen>(std::type_identity<Screen>) {
+        const Ref<Screen> screen = Service<Scenes>().FindComponent<Screen>();
+        return screen && screen->IsVisible();
+    };
+    const auto viewer = [&] { return shown(std::type_identity<ModelhouseObjectVRUI>()); };
+    const auto tour = [&] {
+        return shown(std::type_identity<ModelhouseMainUI>()) && shown(std::type_identity<ModelhouseDPad>());
+    };
+
+    // The joystick's pad takes the whole screen, so the tap goes to where the model shows.
+    const Vec3 beacon = Service<Scenes>().Find("BeaconInteractionsRoot/ObjectVRBeacon")->Position() + Vec3(0, 0.5f, 0);
+    Tap(OnScreen(beacon));
+    WaitText("타입별 세대 보기");
+    WaitUntil([&] { return Distance(Avatar()->Position(), Vec3(0, 0, -1.3f)) < 0.1f; }, "arrival at the beacon");
+    Seconds(1);
+    EXPECT_FALSE(viewer());
+    Tap(OnScreen(beacon));
+    WaitUntil(viewer, "the type viewer");
+    EXPECT_FALSE(shown(std::type_identity<ModelhouseMainUI>()));
+    EXPECT_FALSE(shown(std::type_identity<ModelhouseDPad>()));
+    TapObject("tutorial");
+    Resize({1080, 2340});
+    Seconds(1);
+    Picture("objectvr-beacon-tall");
+    Resize({540, 960});
+    Seconds(1);
+    Picture("objectvr-beacon");
+    EXPECT_THAT(VisibleTexts(), IsSupersetOf({"63A", "104D", "101동"}));
+
+    // Down to the view from a window, then back out one step at a time.
+    TapObject("hamberger_menu");
+    TapObject("tower_roomtypes/category_roomtype_entry(Clone)/entry");
+    WaitUntil(
+        [&] {
+            return Service<Scenes>().FindComponent<ModelhouseObjectVRUI>()->State() ==
+                   ModelhouseObjectVRUI::ObjectVRUIState::PlanView;
+        },
+        "the plan view");
+    Seconds(1);
+    TapObject("windowview_button");
+    WaitUntil(
+        [&] {
+            return Service<Scenes>().FindComponent<ModelhouseObjectVRUI>()->State() ==
+                   ModelhouseObjectVRUI::ObjectVRUIState::WindowView;
+        },
+        "the window view");
+    Seconds(1);
+    for (int back = 0; back < 3; ++back) {
+        EXPECT_TRUE(viewer()) << back;
+        Back();
+        Seconds(0.5);
+    }
+    WaitUntil(tour, "the tour's screens");
+    EXPECT_FALSE(viewer());
+    // The beacon has given control back: a drag walks the avatar off.
+    const Vec3 before = Avatar()->Position();
+    Drive().Drag({270, 310}, {270, 250});
+    Seconds(0.5);
+    EXPECT_GT(Distance(Avatar()->Position(), before), 0.05f);
     TakeErrors();
 }
 
