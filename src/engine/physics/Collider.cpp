@@ -125,17 +125,48 @@ Collider::LocalShape MeshCollider::Shape() {
 
 void BoxCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    fields("center", center);
-    fields("size", size);
+    // Either one given makes the box the template's; the other keeps its default.
+    fields.ReadOnly("center", [this](const FieldValue& value) {
+        Read(value, center);
+        set = true;
+    });
+    fields.ReadOnly("size", [this](const FieldValue& value) {
+        Read(value, size);
+        set = true;
+    });
+    fields.CopyOnly(center);
+    fields.CopyOnly(size);
+    fields.CopyOnly(set);
+}
+
+Bounds BoxCollider::Box() const {
+    return MeshBox().value_or(Bounds::FromCenter(center, size));
 }
 
 void BoxCollider::SetBox(const Bounds& box) {
     center = box.Center();
     size = box.Size();
+    set = true;
     Invalidate();
 }
 
+std::optional<Bounds> BoxCollider::MeshBox() const {
+    const auto* renderer = set ? nullptr : Object().TryGet<MeshRenderer>();
+    return renderer && renderer->mesh ? std::optional(renderer->mesh->LocalBounds()) : std::nullopt;
+}
+
+void BoxCollider::Fit() {
+    if (const std::optional<Bounds> box = MeshBox())
+        SetBox(*box);
+}
+
 Collider::LocalShape BoxCollider::Shape() {
+    // The world is asking for the shape already, so it needs no word of the change.
+    if (const std::optional<Bounds> box = MeshBox()) {
+        center = box->Center();
+        size = box->Size();
+        set = true;
+    }
     static const auto cube = std::make_shared<const CollisionMesh>(BoxMesh());
     return {cube, TRS(center, {}, size), true};
 }

@@ -69,7 +69,9 @@ private:
     std::shared_ptr<const CollisionMesh> triangles;
 };
 
-/// A solid box in the object's space; a unit cube until it is set.
+/// A solid box in the object's space. Until it is set it fits the mesh of the object's `MeshRenderer` as that mesh
+/// stands when the collider is added, or loaded without a centre or size; without a mesh it is a unit cube, which fits
+/// the first mesh that is there when the box is next used.
 class BoxCollider : public Collider {
 public:
     void Construct(const Bounds& box, bool isTrigger = false) {
@@ -78,14 +80,20 @@ public:
     }
     void Describe(Fields& fields) override;
 
-    Bounds Box() const { return Bounds::FromCenter(center, size); }
+    Bounds Box() const;
     void SetBox(const Bounds& box);
 
 private:
+    void OnCreate() override { Fit(); }
+    void OnFieldsSet() override { Fit(); }
     LocalShape Shape() override;
+    /// The local bounds of the renderer's mesh, while the box is unset and there is one.
+    std::optional<Bounds> MeshBox() const;
+    void Fit();
 
     Vec3 center;
     Vec3 size{1};
+    bool set = false;
 };
 
 /// A ball in the object's space; for triggers the largest of the object's scales applies to its radius, while rays

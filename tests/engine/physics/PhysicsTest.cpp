@@ -1,6 +1,8 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/geometry/Gltf.h"
+#include "engine/geometry/Primitives.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
 
@@ -159,6 +161,35 @@ TEST_F(PhysicsTest, ATemplatesColliderTakesTheMeshOfItsRenderer) {
 
     EXPECT_EQ(Physics::Raycast(FromTheSky(1, 1)).point.y, 2);
     EXPECT_THROW(source.Load<Mesh>("land.glb#other"), AssetError);
+}
+
+TEST_F(PhysicsTest, ABoxColliderFitsTheMeshItIsAddedToUnlessItsBoxIsGiven) {
+    // A mesh off its object's origin, as a model's parts often are.
+    const auto slab = std::make_shared<Mesh>(BoxMesh({2, 1, 1}));
+    std::vector<Vec3> moved = slab->Positions();
+    for (Vec3& point : moved)
+        point += Vec3(3, 0.5f, 2.5f);
+    slab->SetPositions(moved);
+    MemorySource source;
+    source.files = {{"fitted.json", R"({"BoxCollider": {}, "MeshRenderer": {"mesh": "#box"}, "scale": [4, 2, 6]})"},
+                    {"given.json", R"({"BoxCollider": {"size": [0.25, 4, 1]}, "MeshRenderer": {"mesh": "#box"},
+                                       "scale": [4, 2, 6]})"}};
+
+    SceneObject& added = SceneObject::Create("added");
+    added.AddComponent<MeshRenderer>(slab, MaterialPtr());
+    EXPECT_EQ(added.AddComponent<BoxCollider>().Box(), slab->LocalBounds());
+    // A later change of mesh leaves the box where it was fitted.
+    added.Require<MeshRenderer>().mesh = std::make_shared<Mesh>(BoxMesh());
+    EXPECT_EQ(added.Require<BoxCollider>().Box(), slab->LocalBounds());
+    EXPECT_NEAR(Physics::Raycast({{3, 10, 2.5f}, axis::Down}).point.y, 1, 1e-5);
+
+    SceneObject& fitted = Instantiate(source.Template("fitted.json"));
+    EXPECT_NEAR(Physics::Raycast({{1.9f, 10, 0}, axis::Down}).point.y, 1, 1e-5);
+    EXPECT_EQ(Instantiate(fitted).Require<BoxCollider>().Box(), fitted.Require<BoxCollider>().Box());
+    SceneObject& given = Instantiate(source.Template("given.json"));
+    given.SetPosition({20, 0, 0});
+    EXPECT_EQ(given.Require<BoxCollider>().Box().Size(), Vec3(0.25f, 4, 1));
+    EXPECT_FALSE(Physics::Raycast({{21.9f, 10, 0}, axis::Down}));
 }
 
 }  // namespace
