@@ -26,6 +26,7 @@
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
+#include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 #include "ui/core/IUICollection.h"
@@ -190,6 +191,9 @@ void ModelhouseManager::ModelhouseSceneSetup() {
     if (const Ref<SceneObject> spawnPoints = Find("NPCSpawnPoints"))
         Npcs = spawnPoints->GetComponentsInChildren<ModelhouseNpc>();
 
+    if (const Ref<SceneObject> loader = Find("GalleryLoader"))
+        if ((galleryLoader = loader->GetComponent<ModelhouseGalleryLoader>()))
+            galleryLoader->Construct(*this, LaunchOptionsProvider);
     globalVolume = Require("GlobalVolume").Require<Volume>();
     globalVolume->SetEnabled(false);
     if ((corvantaMetaObejct = Find("CorvantaMeta")))
