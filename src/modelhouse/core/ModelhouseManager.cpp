@@ -27,6 +27,7 @@
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
+#include "modelhouse/viewers/ModelhouseResortVRPopup.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 #include "ui/core/IUICollection.h"
@@ -191,6 +192,9 @@ void ModelhouseManager::ModelhouseSceneSetup() {
     if (const Ref<SceneObject> spawnPoints = Find("NPCSpawnPoints"))
         Npcs = spawnPoints->GetComponentsInChildren<ModelhouseNpc>();
 
+    for (const Ref<ModelhouseResortVRPopup>& popup :
+         Service<Scenes>().FindComponents<ModelhouseResortVRPopup>(Inactive::Include))
+        popup->Construct(uiCollection);
     if (const Ref<SceneObject> loader = Find("GalleryLoader"))
         if ((galleryLoader = loader->GetComponent<ModelhouseGalleryLoader>()))
             galleryLoader->Construct(*this, LaunchOptionsProvider);

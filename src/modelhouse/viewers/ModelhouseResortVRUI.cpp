@@ -148,6 +148,7 @@ void ModelhouseResortVRUI::Initialize() {
     if (auto* events = root.TryGet<AnimationEventCallback>())
         events->OnAnimationEventCallback.Add(this, &ModelhouseResortVRUI::OnAnimationEvent);
     if (objectCameraController) {
+        objectCameraController->SetTopViewAngle(270, 0);
         objectCameraController->SetOnTopViewCallback([this] { Show(cardinalPoints, true); });
         objectCameraController->SetOnMoveCallback([this] {
             if (!objectCameraController->IsTopView())
@@ -267,10 +268,10 @@ void ModelhouseResortVRUI::AttachResort() {
 
     // One subscription, whichever resort the last opening had.
     if (resortEvents)
-        resortEvents->OnAnimationEventCallback.Remove(this, &ModelhouseResortVRUI::OnAnimationEvent);
-    resortEvents = modelObject->GetComponentInChildren<AnimationEventCallback>(Inactive::Include);
+        resortEvents->OnEvent.Remove(this, &ModelhouseResortVRUI::OnAnimationEvent);
+    resortEvents = resort->FillInAnimator;
     if (resortEvents)
-        resortEvents->OnAnimationEventCallback.Add(this, &ModelhouseResortVRUI::OnAnimationEvent);
+        resortEvents->OnEvent.Add(this, &ModelhouseResortVRUI::OnAnimationEvent);
 }
 
 void ModelhouseResortVRUI::MakeCameraTexture(IVec2 size) {
@@ -727,8 +728,8 @@ void ModelhouseResortVRUI::Release(ReleaseReason reason) {
 // Day and night
 
 SkyClock* ModelhouseResortVRUI::Clock() const {
-    Ref<Sky> sky;
-    if (enviromentObjects)
+    Ref<Sky> sky = Object().GetComponentInChildren<Sky>(Inactive::Include);
+    if (!sky && enviromentObjects)
         sky = enviromentObjects->GetComponentInChildren<Sky>(Inactive::Include);
     if (!sky)
         sky = Service<Scenes>().FindComponent<Sky>(Inactive::Include);

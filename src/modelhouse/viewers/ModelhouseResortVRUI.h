@@ -135,7 +135,7 @@ private:
     void SetEnvTime(int hour);
     Task<> ChangeEnvTime(int target);
     Task<> ChangeMaterialsForToggleDayNight(bool night);
-    /// The sky of the resort's surroundings, or of the scene; none when neither has one.
+    /// The sky of the screen, of the resort's surroundings or of the scene; none when none has one.
     SkyClock* Clock() const;
     void StopClock();
 
@@ -157,7 +157,8 @@ private:
     Ref<VirtualCamera> virtualCamera;
     Ref<SceneObject> modelObject, enviromentObjects;
     Ref<ModelhouseResort> resort;
-    Ref<AnimationEventCallback> resortEvents;
+    /// Whose clip events the fly-in raises.
+    Ref<Animator> resortEvents;
     Ref<SceneObject> safeArea, areaList, leftBottom, rightBottom, beaconsTransform, bottomModal, dayIcon, galleryBoard,
         LoadingIndicator, cardinalPoints;
     Ref<Animator> bottomModalAnim;

@@ -1,0 +1,29 @@
+#include "modelhouse/viewers/ModelhouseResortVRPopup.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "framework/diagnostics/AWSPinpointManager.h"
+#include "modelhouse/viewers/ModelhouseResortVRUI.h"
+#include "ui/core/IUICollection.h"
+
+namespace plinth::modelhouse {
+
+void ModelhouseResortVRPopup::Describe(Fields& fields) {
+    fields("resortModel", resortModel);
+    fields("enviromentObjects", enviromentObjects);
+}
+
+void ModelhouseResortVRPopup::PopUp() {
+    if (!uiCollection)
+        throw std::logic_error("The resort's popup has no screens to open");
+    if (!resortModel)
+        resortModel = Service<Scenes>().Find("Resort");
+    if (!enviromentObjects)
+        enviromentObjects = Service<Scenes>().Find("ResortEnvironment");
+    uiCollection->Open<ModelhouseResortVRUI>(ModelhouseResortVRUI::ModelhouseResortVRUIParam{
+        .Interaction = endInteraction, .resortModel = resortModel, .enviromentObjects = enviromentObjects});
+    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
+                {{"button_name", "단지구성보기"}, {"ad_name", "코르반타하버뷰"}});
+}
+
+}  // namespace plinth::modelhouse

@@ -1,0 +1,137 @@
+#include "engine/assets/Json.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/sky/Sky.h"
+#include "engine/system/Files.h"
+#include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
+#include "modelhouse/viewers/ModelhouseResortVRPopup.h"
+#include "modelhouse/viewers/ModelhouseResortVRUI.h"
+#include "modelhouse/viewers/ResortColoring.h"
+#include "tests/scenarios/Viewer.h"
+
+#include <cstdlib>
+
+namespace plinth {
+namespace {
+
+using namespace testing;
+using modelhouse::ModelhouseResortVRUI;
+
+/// The resort viewer over the tour's own resort, opened as its beacon opens it.
+class Resort : public Viewer {
+protected:
+    void EnterTour() {
+        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}});
+        WaitText("입장하기");
+        TapText("입장하기");
+        Drive().WaitState("MetaMain");
+    }
+
+    ModelhouseResortVRUI& OpenViewer() {
+        Service<Scenes>().FindComponent<modelhouse::ModelhouseResortVRPopup>(Inactive::Include)->PopUp();
+        Frames(1);
+        ModelhouseResortVRUI& viewer = Screen();
+        WaitUntil([&] { return !viewer.IsFlyingIn(); }, "the fly-in");
+        return viewer;
+    }
+
+    static ModelhouseResortVRUI& Screen() {
+        return *Service<Scenes>().FindComponent<ModelhouseResortVRUI>(Inactive::Include);
+    }
+    static SkyClock& Clock() { return Service<Scenes>().FindComponent<Sky>(Inactive::Include)->clock; }
+    static bool Shown(std::string_view name) {
+        const Ref<SceneObject> object = Screen().Object().FindDescendant(name);
+        return object && object->ActiveInHierarchy();
+    }
+    void Back() { Drive().PressKey("Escape"); }
+    void WaitBlend() {
+        WaitUntil([] { return !Screen().IsCameraBlending(); }, "the blend");
+    }
+    /// Where PLINTH_SCREENSHOTS names a folder, the screen goes there as `name`.png.
+    void Keep(std::string_view name) {
+        if (const char* folder = std::getenv("PLINTH_SCREENSHOTS"))
+            WriteFileAtomically(std::filesystem::path(folder) / fmt::format("{}.png", name), Screenshot().EncodePng());
+    }
+};
+
+TEST_F(Resort, FliesInThenAnAreaDimsTheRestAndDeviceBackWalksOutInOrder) {
+    EnterTour();
+    ModelhouseResortVRUI& viewer = OpenViewer();
+    EXPECT_TRUE(Shown("safe_area"));
+    Keep("resort-day");
+    TapObject("tutorial");
+
+    TapObject("4_Golf");
+    WaitBlend();
+    WaitUntil([] { return Shown("GalleryButton"); }, "the area's modal");
+    EXPECT_THAT(VisibleTexts(), Contains("골프연습장"));
+    Seconds(0.5);
+    Keep("resort-golf");
+
+    // The rest of the resort is dimmed, the golf range keeps its own colours.
+    const auto& normal = viewer.Coloring()->NormalColors();
+    int dimmed = 0;
+    for (const Ref<MeshRenderer>& renderer : viewer.Coloring()->Renderers())
+        for (const MaterialPtr& material : renderer->InstanceMaterials())
+            if (material->name.find("Tree") == std::string::npos && normal.contains(material.get()) &&
+                renderer->Object().Name() != "Golf_Range" && material->ShaderHasProperty(property::BaseColor))
+                dimmed += material->GetColor(property::BaseColor).r == 65 / 255.f;
+    EXPECT_GT(dimmed, 10);
+
+    TapObject("GalleryButton");
+    Seconds(0.6);
+    auto& gallery = Screen().Object().Require<modelhouse::ModelhouseGalleryScrollView>("GalleryScrollView");
+    EXPECT_EQ(gallery.ItemCount(), 12);
+    EXPECT_EQ(gallery.SelectedIndex(), 0);
+    EXPECT_FALSE(Shown("PrevImageButton"));
+    EXPECT_FALSE(Shown("LoadingIndicator"));
+    Keep("resort-gallery");
+    TapObject("NextImageButton");
+    Seconds(0.5);
+    EXPECT_EQ(gallery.SelectedIndex(), 1);
+    EXPECT_EQ(gallery.Item(1).texture->name, "1");
+
+    Back();
+    Frames(2);
+    EXPECT_FALSE(Shown("GalleryBoard"));
+    EXPECT_EQ(viewer.SelectedArea(), 4);
+    Back();
+    WaitBlend();
+    EXPECT_EQ(viewer.SelectedArea(), -1);
+    Seconds(0.5);
+    EXPECT_TRUE(Shown("Close"));
+    Back();
+    Frames(2);
+    EXPECT_FALSE(viewer.IsVisible());
+}
+
+TEST_F(Resort, TheNightLightsTheWindowsHourByHourAndClosingMidRunLeavesTheTourAtOne) {
+    EnterTour();
+    ModelhouseResortVRUI& viewer = OpenViewer();
+    TapObject("tutorial");
+    TapObject("toggle_daynight");
+    EXPECT_FALSE(Shown("safe_area"));
+    WaitUntil([] { return Clock().Hour() == 19; }, "seven in the evening");
+    Frames(1);
+    WaitUntil([&] { return !viewer.IsClockRunning(); }, "the night");
+    EXPECT_EQ(Clock().Hour(), 1);
+    EXPECT_EQ(Clock().progress, TimeProgress::Stopped);
+    EXPECT_TRUE(Shown("safe_area"));
+    Seconds(0.5);
+    Keep("resort-night");
+
+    // Device back mid-run: the clock stops at the tour's hour.
+    TapObject("toggle_daynight");
+    Frames(3);
+    EXPECT_TRUE(viewer.IsClockRunning());
+    Back();
+    Frames(2);
+    EXPECT_FALSE(viewer.IsVisible());
+    EXPECT_EQ(Clock().Hour(), 13);
+    EXPECT_EQ(Clock().progress, TimeProgress::Stopped);
+    Seconds(1);
+    EXPECT_EQ(Clock().Hour(), 13);
+}
+
+}  // namespace
+}  // namespace plinth
