@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <optional>
 
 namespace plinth::bench {
 namespace {
@@ -43,6 +44,69 @@ std::string Cell(const Row& row, const Column& column) {
                        measured > budget ? "MISS" : "");
 }
 
+/// Where a part of the model house is not there yet, its row says so.
+struct TourRow {
+    const char* label;
+    const char* unit;
+    int decimals;
+    double TourBudget::*budget;
+    std::optional<double> (*measured)(const TourColumn&);
+};
+
+double Worse(const TourColumn& c, double (*figure)(const TourCost&)) {
+    return std::max(figure(c.tier2), figure(c.tier3));
+}
+
+constexpr TourRow TourRows[] = {
+    {"the character choice, less the intro's waits", "ms", 0, &TourBudget::choiceMs,
+     [](const TourColumn& c) -> std::optional<double> {
+         return Worse(c, [](const TourCost& tour) { return tour.choice.wall; });
+     }},
+    {"setting up the bundle scene", "ms", 0, &TourBudget::setupMs,
+     [](const TourColumn& c) -> std::optional<double> {
+         return Worse(c, [](const TourCost& tour) { return tour.setup.wall; });
+     }},
+    {"logic per frame walking, 99th percentile", "ms", 1, &TourBudget::logicMs,
+     [](const TourColumn& c) -> std::optional<double> {
+         if (!c.tier2.walkingLogic.measured)
+             return std::nullopt;
+         return Worse(c, [](const TourCost& tour) { return tour.walkingLogic.value; });
+     }},
+    {"logic per frame looking round the tour, 99th percentile", "ms", 1, &TourBudget::logicMs,
+     [](const TourColumn& c) -> std::optional<double> {
+         return Worse(c, [](const TourCost& tour) { return tour.tour.logic.wall; });
+     }},
+    {"worst logic frame: the tour's start", "ms", 1, &TourBudget::worstLogicMs,
+     [](const TourColumn& c) -> std::optional<double> {
+         return Worse(c, [](const TourCost& tour) { return tour.tourStart.wall; });
+     }},
+    {"draw calls per frame in the tour, all passes, at most", "", 0, &TourBudget::drawCalls,
+     [](const TourColumn& c) -> std::optional<double> {
+         return Worse(c, [](const TourCost& tour) { return tour.tour.drawCalls; });
+     }},
+    {"the mirrored floor's drawing against the rest", "x", 2, &TourBudget::reflectionShare,
+     [](const TourColumn& c) -> std::optional<double> {
+         if (!c.tier3.reflecting)
+             return std::nullopt;
+         return c.tier3.reflectionShare;
+     }},
+    {"whole frame in the tour at tier 3, median", "ms", 1, &TourBudget::frameMs,
+     [](const TourColumn& c) -> std::optional<double> { return c.tier3.tour.frame.wall; }},
+    {"peak memory, browser aside", "MB", 0, &TourBudget::megabytes,
+     [](const TourColumn& c) -> std::optional<double> {
+         return Worse(c, [](const TourCost& tour) { return tour.peakMegabytes; });
+     }},
+};
+
+std::string Cell(const TourRow& row, const TourColumn& column) {
+    const std::optional<double> measured = row.measured(column);
+    const double budget = column.budget.*row.budget;
+    if (!measured)
+        return fmt::format("not measured / {:>4} {:2}     ", budget, row.unit);
+    return fmt::format("{:.{}f} / {:>4} {:2} {:4}", *measured, row.decimals, budget, row.unit,
+                       *measured > budget ? "MISS" : "");
+}
+
 std::string Text(Duration duration) {
     return fmt::format("{:.1f} ({:.1f})", duration.wall, duration.processor);
 }
@@ -73,6 +137,30 @@ void PrintDetail(const Column& column) {
         const ViewCost& view = visit.views[i];
         fmt::print("  {} view: logic {}, frame {}, {} draws, {} triangles\n", ViewNames[i], Text(view.logic),
                    Text(view.frame), view.drawCalls, view.triangles);
+    }
+}
+
+void PrintBudgets(std::span<const TourColumn> columns) {
+    fmt::print("\n{:{}}", "measured / budget", LabelWidth);
+    for (const TourColumn& column : columns)
+        fmt::print("{:^{}}", fmt::format("model house {}", column.budget.modelhouseId), ColumnWidth);
+
+    for (const TourRow& row : TourRows) {
+        fmt::print("\n{:{}}", row.label, LabelWidth);
+        for (const TourColumn& column : columns)
+            fmt::print("{:>{}}", Cell(row, column), ColumnWidth);
+    }
+    fmt::print("\n");
+}
+
+void PrintDetail(const TourColumn& column) {
+    fmt::print("\nmodel house {}, in ms on the wall clock (and of the processor)\n", column.budget.modelhouseId);
+    for (const auto& [tier, tour] : {std::pair{2, &column.tier2}, std::pair{3, &column.tier3}}) {
+        fmt::print("  tier {}: the choice {}, setting up {}, the tour's start {}\n", tier, Text(tour->choice),
+                   Text(tour->setup), Text(tour->tourStart));
+        fmt::print("  tier {}: looking round: logic {}, frame {}, {} draws, {} triangles; mirror {}, {:.0f} MB\n", tier,
+                   Text(tour->tour.logic), Text(tour->tour.frame), tour->tour.drawCalls, tour->tour.triangles,
+                   tour->reflecting ? fmt::format("{:.2f}x", tour->reflectionShare) : "off", tour->peakMegabytes);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/budgets/Tour.h"
 #include "bench/budgets/Visit.h"
 
 #include <span>
@@ -19,9 +20,25 @@ struct Column {
     Duration rings;
 };
 
+/// What a model house may cost.
+struct TourBudget {
+    const char* modelhouseId;
+    double choiceMs, setupMs, logicMs, worstLogicMs, drawCalls, reflectionShare, frameMs, megabytes;
+};
+
+/// A model house's column: its tour at tier 2 and at tier 3.
+struct TourColumn {
+    TourBudget budget;
+    TourCost tier2, tier3;
+};
+
 /// Each figure beside its budget; where there are several views or moments, that of the worst.
 void PrintBudgets(std::span<const Column> columns);
 /// The figures of each view and moment, with processor times.
 void PrintDetail(const Column& column);
+
+/// The same for the model houses: the worse of the two tiers, and the whole frame at tier 3.
+void PrintBudgets(std::span<const TourColumn> columns);
+void PrintDetail(const TourColumn& column);
 
 }  // namespace plinth::bench

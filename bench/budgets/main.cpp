@@ -14,6 +14,10 @@ constexpr Budget Budgets[] = {
     {"1009", 2000, 1500, 4, 33, 2000, 100, 800},
 };
 
+constexpr TourBudget TourBudgets[] = {
+    {"101", 500, 300, 2, 33, 500, 0.6, 40, 400},
+};
+
 constexpr int Cores = 8;
 // The device's memory decides the tier, and the rings of town begin at tier 3.
 constexpr int Tier2MemoryMb = 4000, Tier3MemoryMb = 6000;
@@ -52,7 +56,9 @@ Result InNewProcess(Result (*measure)(const host::LaunchPlan&), const host::Laun
     close(ends[0]);
     waitpid(child, nullptr, 0);
     if (!answered)
-        throw std::runtime_error("The visit to " + plan.options.at("danji_id") + " failed");
+        throw std::runtime_error(
+            "The visit to " + plan.options.at(plan.options.at("mode") == "Modelhouse" ? "modelhouse_id" : "danji_id") +
+            " failed");
     return result;
 }
 
@@ -66,6 +72,17 @@ Column Measure(const Budget& budget, host::LaunchPlan plan) {
     return {budget, InNewProcess(MeasureVisit, plan), rings};
 }
 
+TourColumn Measure(const TourBudget& budget, host::LaunchPlan plan) {
+    plan.options["mode"] = "Modelhouse";
+    plan.options["modelhouse_id"] = budget.modelhouseId;
+    plan.memoryMb = Tier2MemoryMb;
+    // The first launch fills the bundle cache.
+    InNewProcess(MeasureTour, plan);
+    const TourCost tier2 = InNewProcess(MeasureTour, plan);
+    plan.memoryMb = Tier3MemoryMb;
+    return {budget, tier2, InNewProcess(MeasureTour, plan)};
+}
+
 }  // namespace
 }  // namespace plinth::bench
 
@@ -77,13 +94,14 @@ int main(int argc, char** argv) try {
     bool detail = false;
     std::string only;
 
-    CLI::App options("Measures the complex mode against its budgets. Run it under plinth-sample.");
+    CLI::App options("Measures the complex and the model house against their budgets. Run it under plinth-sample.");
     options.add_option("--config", plan.settingsFile, "The settings")->envname("PLINTH_SETTINGS")->required();
     options.add_flag("--detail", detail, "Also print each view's figures, and processor times");
-    options.add_option("--only", only, "Measure this complex alone");
+    options.add_option("--only", only, "Measure this complex or model house alone");
     CLI11_PARSE(options, argc, argv);
 
-    fmt::print("540x960, tier 2 (the rings: tier 3), warm bundle cache, {} cores\n", KeepToCores(Cores));
+    fmt::print("540x960, tier 2 (the rings: tier 3; the model house: both), warm bundle cache, {} cores\n",
+               KeepToCores(Cores));
     std::fflush(stdout);
 
     std::vector<Column> columns;
@@ -92,9 +110,20 @@ int main(int argc, char** argv) try {
             columns.push_back(Measure(budget, plan));
     }
 
-    PrintBudgets(columns);
-    if (detail)
-        std::ranges::for_each(columns, PrintDetail);
+    std::vector<TourColumn> tours;
+    for (const TourBudget& budget : TourBudgets) {
+        if (only.empty() || only == budget.modelhouseId)
+            tours.push_back(Measure(budget, plan));
+    }
+
+    if (!columns.empty())
+        PrintBudgets(std::span<const Column>(columns));
+    if (!tours.empty())
+        PrintBudgets(std::span<const TourColumn>(tours));
+    if (detail) {
+        std::ranges::for_each(columns, [](const Column& column) { PrintDetail(column); });
+        std::ranges::for_each(tours, [](const TourColumn& column) { PrintDetail(column); });
+    }
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "plinth-budgets: {}\n", error.what());

@@ -76,6 +76,10 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv) {
         ->option_text("FILE");
     app.add_option("--state-dir", plan.stateDir, "For preferences and downloads; ~/.local/state/plinth by default")
         ->option_text("DIR");
+    app.add_option("--keyboard-height", plan.onScreenKeyboard,
+                   "Of the on-screen keyboard that a text field brings up, in pixels; none by default")
+        ->check(CLI::NonNegativeNumber)
+        ->option_text("N");
     AddPairs(app, "--set", plan.options, "A launch option in plain text, such as danji_id=1001");
     AddPairs(app, "--extra", plan.extras, "An intent extra");
     app.add_option("--script", options.script, "Carry out the commands in this file, then exit")->option_text("FILE");

@@ -37,7 +37,7 @@ std::string ToLine(const Json& value) {
 }
 
 HostApp::HostApp(const LaunchPlan& plan, Display& display, Listener listener, Create create)
-    : display(display), listener(std::move(listener)) {
+    : display(display), listener(std::move(listener)), onScreenKeyboard(plan.onScreenKeyboard) {
     const plinth_config config = {
         .settings_file = plan.settingsFile.empty() ? nullptr : plan.settingsFile.c_str(),
         .state_dir = plan.stateDir.c_str(),
@@ -107,6 +107,7 @@ plinth_callbacks HostApp::Callbacks() {
         .orientation = [](void* user, plinth_orientation orientation) { Self(user).OnOrientation(orientation); },
         .keyboard =
             [](void* user, bool wanted) {
+                Self(user).keyboardHeight = wanted ? Self(user).onScreenKeyboard : 0;
                 Self(user).listener({{"event", "keyboard"}, {"wanted", wanted}});
             },
         .quit =

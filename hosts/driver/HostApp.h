@@ -58,6 +58,7 @@ private:
     int audioChannels = 0;
     std::optional<int> exitCode;
     int keyboardHeight = 0;
+    int onScreenKeyboard = 0;
     bool turned = false;
     std::unique_ptr<plinth_module, decltype(&plinth_destroy)> module{nullptr, plinth_destroy};  // Last: it calls back.
 };

@@ -20,6 +20,8 @@ struct LaunchPlan {
         {"webViewExtraQueryString", R"({"theme":"hestara","appVersion":"1.0.0"})"},
     };
     std::map<std::string, std::string> extras;
+    /// Of the keyboard that appears while a field wants one, in pixels; 0 for a keyboard of its own.
+    int onScreenKeyboard = 0;
 };
 
 }  // namespace plinth::host

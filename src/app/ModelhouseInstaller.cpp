@@ -11,6 +11,7 @@
 #include "framework/lifecycle/PlinthFramework.h"
 #include "framework/lifecycle/PlinthSceneManager.h"
 #include "framework/lifecycle/ProjectConfig.h"
+#include "modelhouse/ModelhouseComponents.h"
 #include "modelhouse/core/ModelhouseAssetBundleFetchDescriptor.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseScreens.h"
@@ -72,7 +73,10 @@ private:
     StringTableManager strings{[this] { return network.StringTableAPI.GetStringTable(); }};
     AssetBundleManager bundles{
         provider, {ModelhouseAssetBundleFetchDescriptor(provider, project, [this] { ReportMissingModelhouse(); })}};
-    PlinthSceneManager sceneManager{{}};
+    PlinthSceneManager sceneManager{{}, [this](Scene& tour) {
+                                        ConstructTourScene(tour, manager, input);
+                                        return std::unique_ptr<SceneContext>();
+                                    }};
     ModelhouseManager manager{screens, provider, sceneManager, diagnostics, frameworkScreens, [this] {
                                   return bundles.TryGetAssetBundle(
                                       ModelhouseBundleName(project, provider.Options().modelhouseId));

@@ -1,6 +1,7 @@
 #include "modelhouse/ModelhouseComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/Scenes.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseLoading.h"
 #include "modelhouse/core/ModelhouseSceneControlEvent.h"
@@ -8,23 +9,43 @@
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
+#include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
 #include "modelhouse/viewers/ModelhouseResort.h"
 #include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
+#include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
 #include "modelhouse/viewers/ModelhouseResortVRPopup.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "modelhouse/viewers/WindowViewCameraController.h"
+#include "modelhouse/walkthrough/ModelhouseCameraController.h"
+#include "modelhouse/walkthrough/ModelhouseMoveToPath.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
+#include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
+#include "modelhouse/walkthrough/ModelhouseZone.h"
 
 namespace plinth::modelhouse {
 
 void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseAudioController, ModelhouseLoading, StandaloneUIModelhouseHandler>();
     RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
-    RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector>();
-    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent>();
-    RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader, ModelhouseResortVRPopup>();
+    RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector,
+                       ModelhouseRoomTypeButton>();
+    RegisterComponents<ModelhousePlayer>();
+    RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent,
+                                  ModelhouseCameraController, ModelhouseMoveToPath, ModelhouseZone, ModelhouseZoneSpot,
+                                  ModelHouseCameraChangeTrigger>();
+    RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader, ModelhouseObjectVRPopup,
+                                  ModelhouseResortVRPopup>();
     RegisterComponents<ModelhouseGalleryScrollView, ModelhouseGalleryImageScrollCell>();
+}
+
+void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager& input) {
+    SceneObject& root = scene.Container();
+    for (const Ref<ModelhousePlayerController>& controller :
+         root.GetComponentsInChildren<ModelhousePlayerController>(Inactive::Include))
+        controller->Construct(input, manager);
+    for (const Ref<ModelhouseMoveToPath>& path : root.GetComponentsInChildren<ModelhouseMoveToPath>(Inactive::Include))
+        path->Construct(manager);
 }
 
 }  // namespace plinth::modelhouse

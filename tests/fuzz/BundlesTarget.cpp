@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/HeadlessContext.h"
+#include "engine/scene/Scenes.h"
 #include "engine/system/Base64.h"
 #include "engine/system/Screen.h"
 #include "tests/fuzz/BareEngine.h"
@@ -163,10 +164,69 @@ private:
     BareEngine engine;
 };
 
+/// A model house's scene, "s.json", in which the components that only scenes may use are allowed too. It is added to
+/// the running scenes as a loaded bundle's scene is, and taken out again.
+class BundleScenesTarget final : public FuzzTarget {
+public:
+    BundleScenesTarget() {
+        app::RegisterAllComponents();
+        Screen::Resize({16, 16});
+    }
+
+    std::vector<std::string> Seeds() override {
+        std::vector<std::string> seeds = {
+            InScene(Json::parse(R"({"children": [
+                {"name": "NPCSpawnPoints", "children": [{"name": "Guide", "ModelhouseNpc": {"lookTransform": "Look"},
+                    "children": [{"name": "Look", "rotation": [0, 90, 0]}]}]},
+                {"name": "ModelhousePlayerController", "ModelhousePlayerController": {}},
+                {"name": "Door", "ModelhouseSceneControlEvent": {"EventType": "OpenInqurieUI"},
+                    "BoxCollider": {"size": 2}, "layer": 29}]})")),
+            InScene({{"include", "a.json"}, {"children", Json::array({{{"include", "s.json"}}})}}),
+        };
+        for (const std::string& name : Service<ComponentRegistry>().installed)
+            seeds.push_back(InScene({{name, Json::object()}}));
+        return seeds;
+    }
+
+    void Run(std::string_view input) override {
+        Json files = Json::parse(input, nullptr, false);
+        if (!files.is_object())
+            return;
+        files[std::string(BundleManifest::FileName)] = {
+            {"format", 1}, {"objects", Json::array()}, {"scenes", {"s.json"}}};
+
+        std::optional<AssetBundle> bundle;
+        Ref<Scene> scene;
+        Refusable([&] {
+            const Ref<SceneObject> content = bundle.emplace(Zip(files)).LoadScene("s");
+            Service<Scenes>().Define("s", {[content] { return content; }});
+            Task<Ref<Scene>> load = Service<Scenes>().LoadAdditive("s");
+            for (int frame = 0; frame < SceneFrames && !load.IsDone(); ++frame)
+                engine.RunFrame(true);
+            scene = load.Result();
+            engine.RunFrame(true);
+        });
+        Service<Scenes>().Unload(scene);
+        engine.RunFrame(false);
+    }
+
+private:
+    static constexpr int SceneFrames = 3;
+
+    static std::string InScene(Json scene) { return Json{{"s.json", std::move(scene)}}.dump(); }
+
+    HeadlessContext context;
+    BareEngine engine;
+};
+
 }  // namespace
 
 std::unique_ptr<FuzzTarget> MakeBundlesTarget() {
     return std::make_unique<BundlesTarget>();
+}
+
+std::unique_ptr<FuzzTarget> MakeBundleScenesTarget() {
+    return std::make_unique<BundleScenesTarget>();
 }
 
 }  // namespace plinth::fuzz

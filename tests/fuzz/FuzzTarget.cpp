@@ -7,9 +7,16 @@ namespace plinth::fuzz {
 
 std::unique_ptr<FuzzTarget> MakeTarget(std::string_view name) {
     const std::pair<std::string_view, std::unique_ptr<FuzzTarget> (*)()> targets[] = {
-        {"replies", MakeRepliesTarget},          {"bundles", MakeBundlesTarget},
-        {"host-frames", MakeHostFramesTarget},   {"page-messages", MakePageMessagesTarget},
-        {"string-table", MakeStringTableTarget}, {"rich-text", MakeRichTextTarget},
+        {"replies", MakeRepliesTarget},
+        {"bundles", MakeBundlesTarget},
+        {"host-frames", MakeHostFramesTarget},
+        {"page-messages", MakePageMessagesTarget},
+        {"string-table", MakeStringTableTarget},
+        {"rich-text", MakeRichTextTarget},
+        {"bundle-scenes", MakeBundleScenesTarget},
+        {"pre-consulting", MakePreConsultingTarget},
+        {"launch-options", MakeLaunchOptionsTarget},
+        {"modelhouse-pages", MakeModelhousePagesTarget},
     };
     for (const auto& [known, make] : targets)
         if (name == known)

@@ -27,6 +27,10 @@ std::unique_ptr<FuzzTarget> MakeHostFramesTarget();
 std::unique_ptr<FuzzTarget> MakePageMessagesTarget();
 std::unique_ptr<FuzzTarget> MakeStringTableTarget();
 std::unique_ptr<FuzzTarget> MakeRichTextTarget();
+std::unique_ptr<FuzzTarget> MakeBundleScenesTarget();
+std::unique_ptr<FuzzTarget> MakePreConsultingTarget();
+std::unique_ptr<FuzzTarget> MakeLaunchOptionsTarget();
+std::unique_ptr<FuzzTarget> MakeModelhousePagesTarget();
 
 /// A JSON text that stands for lists nested deeply enough to overflow the stack of whatever walks them.
 constexpr std::string_view DeepNesting = "$deep";

@@ -22,7 +22,8 @@ TEST_P(Fuzzing, SurvivesItsSeedsAndPastFindings) {
 
 INSTANTIATE_TEST_SUITE_P(, Fuzzing,
                          testing::Values("replies", "bundles", "host-frames", "page-messages", "string-table",
-                                         "rich-text"));
+                                         "rich-text", "bundle-scenes", "pre-consulting", "launch-options",
+                                         "modelhouse-pages"));
 
 }  // namespace
 }  // namespace plinth::fuzz

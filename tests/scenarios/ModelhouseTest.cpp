@@ -86,6 +86,32 @@ TEST_F(Modelhouse, LeavingFromTheCharacterChoiceIsCleanAndItOpensAgain) {
     WaitText("입장하기");
 }
 
+TEST_F(Modelhouse, TheTourWalksOnToTheNextZoneAndItsDragWalksAwayFromTheCamera) {
+    Open();
+    WaitText("입장하기");
+    TapText("입장하기");
+    WaitFor("MetaMain");
+    WaitText("화면을 누르면 시작해요");
+    Seconds(2);
+    TapText("화면을 누르면 시작해요");
+    Seconds(0.5);
+
+    const auto avatar = [] { return Service<Scenes>().Find("ModelhousePlayerController/Player"); };
+    const Vec3 start = avatar()->Position();
+    // The driver counts from the top.
+    Drive().Drag({540, 620}, {540, 500});
+    Seconds(0.5);
+    // The camera looks north.
+    EXPECT_GT(avatar()->Position().z, start.z + 0.05f);
+
+    TapText("다음 공간");
+    WaitUntil([&] { return WasRecorded("다음이동"); }, "the walk to the next zone");
+    WaitUntil([&] { return Distance(avatar()->Position(), Vec3(-16.2f, 0, -0.4f)) < 0.5f; }, "arrival in the flat");
+    Seconds(4);
+    EXPECT_TRUE(Service<Scenes>().Find("ModelhousePlayerController/MoveToPathObject/SplinePath"));
+    TakeErrors();
+}
+
 TEST_F(Modelhouse, TheLauncherHasItsTab) {
     Launch({.mode = "None"});
     TapText("Modelhouse");

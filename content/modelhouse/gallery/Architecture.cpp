@@ -175,6 +175,7 @@ Json Roof(BundleWriter& bundle) {
 
     Json roof = bundle.AddModel("gallery/architecture/Ceiling", Model(Ceiling, ceiling).Add(Panel, panels));
     roof["MeshRenderer"]["shadowMode"] = "Off";
+    roof["layer"] = layers::Ceiling;
     return roof;
 }
 

@@ -14,7 +14,7 @@ void AddCharacters(BundleWriter& bundle) {
 // What each writes, the scene's template includes; scenes/101.json lists the characters' templates as the children of
 // "CharacterObjectsRoot".
 constexpr void (*Groups[])(BundleWriter&) = {AddTextures, AddArchitecture, AddFurnishings, AddComplexModel,
-                                             AddDecor,    AddCharacters,   AddResort};
+                                             AddDecor,    AddCharacters,   AddPathMark,    AddTypeModels, AddResort};
 
 }  // namespace
 

@@ -26,7 +26,11 @@ void AddArchitecture(BundleWriter& bundle);
 void AddFurnishings(BundleWriter& bundle);
 /// The complex under glass, in the middle of the hall.
 void AddComplexModel(BundleWriter& bundle);
+/// The type viewer's complex, its surroundings, the unit models of the types that have one, and the plan sheet.
+void AddTypeModels(BundleWriter& bundle);
 /// Signs and extra greenery, which the tour shows and the character choice does not.
 void AddDecor(BundleWriter& bundle);
+/// The mark that travels along the way onward during the tour.
+void AddPathMark(BundleWriter& bundle);
 
 }  // namespace plinth::content::modelhouse

@@ -1,5 +1,6 @@
 #include "content/modelhouse/gallery/Gallery.h"
 #include "content/modelhouse/gallery/Pictures.h"
+#include "content/modelhouse/gallery/TypePictures.h"
 #include "content/modelhouse/resort/Resort.h"
 #include "engine/system/Files.h"
 
@@ -18,8 +19,19 @@ int main(int argc, char** argv) {
         PackGallery(argv[1]).Save(argv[2]);
         const std::filesystem::path images = argv[3];
         std::filesystem::create_directories(images);
-        for (const auto& [name, image] : EventImages(Lettering()))
+        const Lettering lettering;
+        for (const auto& [name, image] : EventImages(lettering))
             plinth::WriteFileAtomically(images / name, image.EncodePng());
+        // The type viewer's plans and window views lie beside the event images.
+        const std::filesystem::path plans = images.parent_path() / "roomtype_planview";
+        std::filesystem::create_directories(plans);
+        for (const auto& [name, image] : PlanImages(lettering))
+            plinth::WriteFileAtomically(plans / name, image.EncodePng());
+        const std::filesystem::path views = images.parent_path() / "windowview";
+        for (const auto& [name, image] : WindowViews(lettering)) {
+            std::filesystem::create_directories((views / name).parent_path());
+            plinth::WriteFileAtomically(views / name, image.EncodeJpeg(85));
+        }
         // The resort's areas' icons and photos lie beside the banners.
         const std::filesystem::path gallery = images.parent_path() / "gallery_images";
         std::filesystem::create_directories(gallery / "buttons");

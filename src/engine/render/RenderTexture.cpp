@@ -10,9 +10,9 @@ namespace {
 
 constexpr int Samples = 4;
 
-Sampling SamplingFor(TargetFormat format) {
+Sampling SamplingFor(TargetFormat format, TextureFilter filter = TextureFilter::Linear) {
     // Plain depth cannot be filtered.
-    return {ImageWrap::Clamp, format == TargetFormat::Depth ? TextureFilter::Nearest : TextureFilter::Linear, false};
+    return {ImageWrap::Clamp, format == TargetFormat::Depth ? TextureFilter::Nearest : filter, false};
 }
 
 GlObject AttachRenderbuffer(GLenum attachment, GLenum storage, IVec2 size, int samples) {
@@ -33,7 +33,10 @@ GlObject AttachTexture(GLenum attachment, GLenum storage, IVec2 size) {
 
 }  // namespace
 
-RenderTexture::RenderTexture(IVec2 size, TargetFormat format) : Texture(size, SamplingFor(format)), format(format) {
+RenderTexture::RenderTexture(IVec2 size, TargetFormat format) : RenderTexture(size, format, TextureFilter::Linear) {}
+
+RenderTexture::RenderTexture(IVec2 size, TargetFormat format, TextureFilter filter)
+    : Texture(size, SamplingFor(format, filter)), format(format) {
     if (std::min(size.x, size.y) <= 0 || std::max(size.x, size.y) > Image::MaxSide)
         throw std::invalid_argument(fmt::format("A render texture cannot be {}x{}", size.x, size.y));
 }

@@ -22,6 +22,8 @@ class RenderTexture : public Texture {
 public:
     /// Throws `std::invalid_argument` for a side that is not positive or beyond `Image::MaxSide`.
     explicit RenderTexture(IVec2 size, TargetFormat format = TargetFormat::Color);
+    /// With a filter of its own: `Nearest` keeps a picture shown at its own size sharp. Depth is never filtered.
+    RenderTexture(IVec2 size, TargetFormat format, TextureFilter filter);
 
     TargetFormat Format() const { return format; }
 

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int JpegQuality = 90;
 constexpr float BrowserPatienceSeconds = 60;
-// What the browser says of a navigation that another has replaced, or that turned out to be a download.
+// What the browser says of a navigation that another has replaced, and also of one whose answer has nothing to show
+// (a 204, a download): only the first gives way without a fault.
 constexpr std::string_view Aborted = "net::ERR_ABORTED";
 
 constexpr std::string_view Binding = "__plinthPost";
@@ -95,8 +96,11 @@ void WebPage::Prepare(const std::string& address) {
 }
 
 void WebPage::Navigate(const std::string& address) {
-    Send("Page.navigate", {{"url", address}}, [this](const Json& result) {
-        if (const std::string error = result.value("errorText", ""); !error.empty() && error != Aborted)
+    const int navigation = ++navigations;
+    Send("Page.navigate", {{"url", address}}, [this, navigation](const Json& result) {
+        const std::string error = result.value("errorText", "");
+        const bool replaced = error == Aborted && navigation != navigations;
+        if (!error.empty() && !replaced)
             Fail(error);
     });
 }

@@ -56,6 +56,7 @@ private:
     Vec3 viewport;  ///< Width, height and density, as last sent.
     TexturePtr picture;
     int framesReceived = 0, frameShown = 0, framesDecoding = 0;
+    int navigations = 0;  // Asked for so far, to tell one that another has replaced.
     /// The browser skips frames while it is resized or waits for receipts, and a page at rest sends no later one.
     bool mayBeStale = false;
     /// Held while the page is loading or on show: it runs in real time, so a simulated clock must not race ahead.

@@ -27,7 +27,8 @@ public:
     ~WebView() override;
 
     /// Replaces the page, and ends in `loaded` or `failed`. Any address but http, https, `Blank` and those that
-    /// `ShippedPages::IsLoadable` takes fails. A load that gives way to another, or to a download, is no failure.
+    /// `ShippedPages::IsLoadable` takes fails, and so does an address that gives no page, such as a download. A load
+    /// that gives way to the next is never reported.
     void Load(std::string url);
     /// Runs JavaScript in the page; nothing happens when there is none.
     void Evaluate(std::string_view script);

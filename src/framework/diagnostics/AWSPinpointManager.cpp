@@ -50,7 +50,7 @@ Json FixedAttributes(const AWSPinpointSetting& user, ScreenType screen) {
 
 void AddAttributes(Json& to, const EventAttributes& attributes, const std::string& campaignId) {
     constexpr const char* CampaignKey = "ad_code";
-    if (!campaignId.empty() && std::ranges::count(attributes, CampaignKey, &EventAttributes::value_type::first) == 0)
+    if (!campaignId.empty())
         to[CampaignKey] = campaignId;
 
     for (const auto& [key, value] : attributes)
@@ -102,6 +102,7 @@ AWSPinpointSetting AWSPinpointManager::CreateDebugSettings() {
 }
 
 void AWSPinpointManager::Init(AWSPinpointSetting newSettings) {
+    released = false;
     visitId = NewGuid();
     visitStart = FormatUtc(Time::Utc());
     AnalyticsLogger.WriteDebug("Session Created {}", visitId);
@@ -110,6 +111,7 @@ void AWSPinpointManager::Init(AWSPinpointSetting newSettings) {
 
 void AWSPinpointManager::Release() {
     sends.StopAll();
+    released = bool(client);
     client.reset();
 }
 
@@ -125,6 +127,9 @@ void AWSPinpointManager::SetTestHauth(std::string value) {
 }
 
 void AWSPinpointManager::RecordEvent(PinpointEventType type, ScreenType screen, const EventAttributes& attributes) {
+    // Before analytics has begun an event is no one's loss; after its end it is one to tell of.
+    if (released)
+        return ReportFailure(PinpointEvent{GetStringValue(type)}, std::logic_error("Analytics has been released"));
     if (!client)
         return;
 

@@ -45,6 +45,7 @@ private:
 
     AWSPinpointSetting settings;
     std::shared_ptr<PinpointClient> client;
+    bool released = false;
     std::string visitId;
     std::string visitStart;
     TaskScope sends;

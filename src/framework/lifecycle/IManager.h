@@ -14,11 +14,25 @@ constexpr auto EnumNames(ReleaseReason) {
     return std::array{"SESSION_START", "SESSION_END", "EXIT"};
 }
 
+/// How a manager is made.
+struct ManagerParameter {
+    bool enabled = true;
+
+    bool Enabled() const { return enabled; }
+    static const ManagerParameter Default;
+};
+inline const ManagerParameter ManagerParameter::Default{};
+
 /// A service of a mode scene. The framework takes all of them, in the scene's order, through one step after another.
 /// A manager lives through one session: a retry makes the scene, and its managers, anew.
 class IManager : public Tracked {
 public:
+    explicit IManager(const ManagerParameter& parameter = ManagerParameter::Default) : Enable(parameter.Enabled()) {}
     virtual ~IManager() = default;
+
+    /// Off once the manager has been released. The framework drives a manager whatever it says; a manager may read
+    /// it to leave out work of its own.
+    bool Enable;
 
     /// Before any data is fetched.
     virtual void Initialize() {}

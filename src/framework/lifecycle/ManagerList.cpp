@@ -52,8 +52,10 @@ void ManagerList::End() {
 }
 
 void ManagerList::Release(ReleaseReason reason) {
-    for (IManager* manager : std::exchange(managers, {}))
+    for (IManager* manager : std::exchange(managers, {})) {
         Guarded([&] { manager->Release(reason); });
+        manager->Enable = false;
+    }
 }
 
 }  // namespace plinth::inline framework

@@ -6,6 +6,10 @@
 
 namespace plinth::modelhouse {
 
+class ModelHouseCameraChangeTrigger;
+class ModelhouseZone;
+class ModelhouseZoneSpot;
+
 /// The events of the walk-through that its parts raise and others hear without knowing each other. There is one set a
 /// run: a raise calls the listeners present when it began, in order, even those removed meanwhile, and one added twice
 /// is called twice.
@@ -17,13 +21,33 @@ public:
     static void SceneControlEvent(SceneControlEventType type) { Events().OnSceneControlEvent.Raise(type); }
     /// The joystick lets go, as when a form opens over the tour.
     static void ReleaseDPadEvent() { Events().OnReleaseDPadEvent.Raise(); }
-    /// The avatar has arrived where it was sent.
+    /// The avatar has arrived where it was sent, or the joystick has taken over from the walk.
     static void CompletePlayerAutoMoving() { Events().OnCompletePlayerAutoMoving.Raise(); }
     /// The camera has ended a blend from one view to another.
     static void FinishCameraBlend() { Events().OnFinishCameraBlend.Raise(); }
+    /// A screen chose a spot for the avatar to walk to.
+    static void SetTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot) { Events().OnSetTargetZoneSpot.Raise(spot); }
+    /// The avatar is to walk to this spot.
+    static void GoToTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot) { Events().OnGoToTargetZoneSpot.Raise(spot); }
+    /// Something came into a zone's volume.
+    static void EnterZone(const Ref<ModelhouseZone>& zone) { Events().OnEnterZone.Raise(zone); }
+    /// The state the avatar left, and the one it is in.
+    static void ChangePlayerState(ModelhousePlayerState previous, ModelhousePlayerState next) {
+        Events().OnChangePlayerState.Raise(previous, next);
+    }
+    static void EnterCameraChangerTrigger(const Ref<ModelHouseCameraChangeTrigger>& trigger) {
+        Events().OnEnterChangeCameraEventTrigger.Raise(trigger);
+    }
+    static void ExitCameraChangerTrigger(const Ref<ModelHouseCameraChangeTrigger>& trigger) {
+        Events().OnExitChangeCameraEventTrigger.Raise(trigger);
+    }
 
     Event<SceneControlEventType> OnSceneControlEvent;
     Event<> OnReleaseDPadEvent, OnCompletePlayerAutoMoving, OnFinishCameraBlend;
+    Event<Ref<ModelhouseZoneSpot>> OnSetTargetZoneSpot, OnGoToTargetZoneSpot;
+    Event<Ref<ModelhouseZone>> OnEnterZone;
+    Event<ModelhousePlayerState, ModelhousePlayerState> OnChangePlayerState;
+    Event<Ref<ModelHouseCameraChangeTrigger>> OnEnterChangeCameraEventTrigger, OnExitChangeCameraEventTrigger;
 };
 
 }  // namespace plinth::modelhouse

@@ -24,12 +24,17 @@
 #include "framework/util/FrameTaskRunner.h"
 #include "framework/util/Text.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
+#include "modelhouse/core/ModelhouseEventHelper.h"
+#include "modelhouse/screens/ModelhouseDPad.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseResortVRPopup.h"
+#include "modelhouse/walkthrough/ModelhouseCameraController.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
+#include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
+#include "modelhouse/walkthrough/ModelhouseZone.h"
 #include "ui/core/IUICollection.h"
 #include "ui/helpers/UiState.h"
 
@@ -41,6 +46,8 @@ constexpr const char* IntroVideoPath = "/custom/modelhouseIntro.mp4";
 constexpr float IntroSettleSeconds = 1;
 constexpr float TourFadeSeconds = 1.5f;
 constexpr const char* PlayerPreference = "modelhouse_player";
+/// Seconds of the blends between views once the tour has faded in.
+constexpr float TourBlendSeconds = 0.5f;
 
 Ref<SceneObject> Find(std::string_view name) {
     return Service<Scenes>().Find(name);
@@ -100,6 +107,7 @@ void ModelhouseManager::Initialize() {
     modelhouseIntro->prepared.Add(this, [] { UiHelper::State().StartIntroVideo(); });
     audioController = Require("AudioController").Require<ModelhouseAudioController>();
 
+    tutorialShown = false;
     diagnosticManager.SetUserMetadata("mode", ToString(LaunchOptionsProvider.Options().mode));
     diagnosticManager.SetUserMetadata("ModelhouseId", ModelhouseId());
     mainUI = uiCollection.Open<ModelhouseMainUI>();
@@ -181,11 +189,20 @@ void ModelhouseManager::OnSceneLoadFailed(const std::string& scene, const std::s
 void ModelhouseManager::ModelhouseSceneSetup() {
     if (const Ref<SceneObject> controller = Find("ModelhousePlayerController"))
         PlayerController = controller->GetComponent<ModelhousePlayerController>();
+    if (PlayerController)
+        PlayerController->Begin();
     Require("LightMappedPrefabs").SetActive(false);
     Dispatcher::Get<MessageLoadingComplete>().Dispatch();
 
     backgroundVimeo = Require("[BackgroundVimeo]").Require<VideoPlayer>();
-    MainCamera = Require("ModelhouseCameraController").Require<Camera>();
+    SceneObject& rig = Require("ModelhouseCameraController");
+    MainCamera = rig.Require<Camera>();
+    if ((cameraController = rig.GetComponent<ModelhouseCameraController>()))
+        cameraController->Begin();
+    ZoneSpots = Require("ZoneSpotRoot").GetComponentsInChildren<ModelhouseZoneSpot>();
+    ModelhouseEventHelper& hub = ModelhouseEventHelper::Events();
+    hub.OnSetTargetZoneSpot.Add(this, &ModelhouseManager::OnSetTargetZoneSpot);
+    hub.OnEnterZone.Add(this, &ModelhouseManager::OnEnterZone);
 
     chracterObjectsRoot = Require("CharacterObjectsRoot");
     characterObjects = chracterObjectsRoot->Children();
@@ -222,8 +239,11 @@ void ModelhouseManager::SetState(ModelhouseState next) {
         const SceneObject& start = Require("PointRoot/StartCharacterPoint");
         PlayerController->SetPlayerPosition(start.Position());
         PlayerController->SetPlayerRotation(start.Rotation());
-        if (const Ref<NavMeshAgent> agent = PlayerController->GetPlayer()->GetComponent<NavMeshAgent>())
-            agent->SetEnabled(true);
+        const Ref<ModelhousePlayer> avatar = PlayerController->Avatar();
+        if (cameraController)
+            cameraController->SetPlayer(avatar->Object());
+        avatar->agent()->SetEnabled(true);
+        DPad = uiCollection.Open<ModelhouseDPad>(ModelhouseDPad::ModelhouseDPadParam{PlayerController});
     }
     State = next;
 }
@@ -244,10 +264,78 @@ void ModelhouseManager::StartTour() {
     characterObjects.clear();
 
     mainUI->ShowMain(true);
+    if (!std::exchange(tutorialShown, true))
+        mainUI->ShowTutorial();
     RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR, {{"ad_name", "코르반타하버뷰"}});
     ShowReflection(
         ReflectionAllowed(Engine::Current().Options().device.operatingSystem, Service<PlinthQualitySetting>().quality));
-    RunWhiteFade(false, TourFadeSeconds);
+    RunWhiteFade(false, TourFadeSeconds, [rig = cameraController] {
+        if (rig)
+            rig->SetCameraBlendDuration(TourBlendSeconds);
+    });
+}
+
+void ModelhouseManager::Do() {
+    if (PlayerController)
+        PlayerController->Do();
+}
+
+void ModelhouseManager::LastDo() {
+    if (PlayerController)
+        PlayerController->LastDo();
+}
+
+void ModelhouseManager::OnEnterZone(const Ref<ModelhouseZone>& zone) {
+    const Ref<ModelhouseZoneSpot> previous = std::exchange(ZoneSpot, zone ? GetZoneSpot(zone->ZoneName()) : nullptr);
+    OnChangeZone.Raise(previous, ZoneSpot);
+}
+
+void ModelhouseManager::OnSetTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot) {
+    ModelhouseEventHelper::GoToTargetZoneSpot(spot);
+}
+
+Ref<ModelhouseZoneSpot> ModelhouseManager::GetZoneSpot(std::string_view name) const {
+    const auto found =
+        std::ranges::find_if(ZoneSpots, [&](const auto& spot) { return spot && spot->ZoneName() == name; });
+    return found == ZoneSpots.end() ? nullptr : *found;
+}
+
+bool ModelhouseManager::IsCurrentZone(const ModelhouseZoneSpot& spot) const {
+    return ZoneSpot && ZoneSpot->ZoneName() == spot.ZoneName();
+}
+
+Ref<ModelhouseZoneSpot> ModelhouseManager::GetPrevZoneSpot(const Ref<ModelhouseZoneSpot>& spot, bool isLoop) const {
+    const auto found = std::ranges::find(ZoneSpots, spot);
+    if (!spot || found == ZoneSpots.end() || (found == ZoneSpots.begin() && !isLoop))
+        return nullptr;
+    return found == ZoneSpots.begin() ? ZoneSpots.back() : *std::prev(found);
+}
+
+Ref<ModelhouseZoneSpot> ModelhouseManager::GetNextZoneSpot(const Ref<ModelhouseZoneSpot>& spot, bool isLoop) const {
+    const auto found = std::ranges::find(ZoneSpots, spot);
+    if (!spot || found == ZoneSpots.end() || (std::next(found) == ZoneSpots.end() && !isLoop))
+        return nullptr;
+    return std::next(found) == ZoneSpots.end() ? ZoneSpots.front() : *std::next(found);
+}
+
+void ModelhouseManager::PlayerMoveToZoneSpot(const Ref<ModelhouseZoneSpot>& spot) {
+    if (!PlayerController || !spot)
+        return;
+    PlayerController->AutoMove(spot->Object().Position(), false);
+    PlayerController->SetPlayerIdleDrection(spot->Object().Forward());
+}
+
+void ModelhouseManager::EnableUIButtons(bool enable) {
+    if (mainUI)
+        mainUI->EnableInteraction(enable);
+}
+
+AudioClipPtr ModelhouseManager::GetWalkSound() const {
+    return PlayerController ? PlayerController->WalkSound() : nullptr;
+}
+
+AudioClipPtr ModelhouseManager::GetRunSound() const {
+    return PlayerController ? PlayerController->RunSound() : nullptr;
 }
 
 // Each guide is one of the characters not chosen, in random order; spawn points beyond them stay empty.
@@ -311,6 +399,9 @@ void ModelhouseManager::RemoveRunner(Ref<FrameTaskRunner>& runner, bool stop) {
 void ModelhouseManager::End(bool) {
     Dispatcher::Get<MessageAssetBundleLoadSceneCompleted>().Remove(this, &ModelhouseManager::OnFinishLoad);
     sceneManager.failed.Remove(this, &ModelhouseManager::OnSceneLoadFailed);
+    ModelhouseEventHelper& hub = ModelhouseEventHelper::Events();
+    hub.OnSetTargetZoneSpot.Remove(this, &ModelhouseManager::OnSetTargetZoneSpot);
+    hub.OnEnterZone.Remove(this, &ModelhouseManager::OnEnterZone);
     ShowReflection(false);
 }
 
@@ -321,6 +412,9 @@ void ModelhouseManager::FinalEnd(bool) {
 
 // No avatar exists when the user leaves from the character choice.
 void ModelhouseManager::Release(ReleaseReason) {
+    // The joystick lets go while the avatar and the manager are still there.
+    if (DPad)
+        DPad->SetEnabled(false);
     if (PlayerController)
         PlayerController->End();
     if (modelhouseIntro) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "engine/media/AudioClip.h"
+#include "engine/scene/Event.h"
 #include "framework/diagnostics/AnalyticsTypes.h"
 #include "framework/lifecycle/IManager.h"
 #include "framework/lifecycle/PlinthQualitySetting.h"
@@ -33,10 +35,14 @@ class IUICollection;
 namespace plinth::modelhouse {
 
 class ModelhouseAudioController;
+class ModelhouseCameraController;
+class ModelhouseDPad;
 class ModelhouseGalleryLoader;
 class ModelhouseMainUI;
 class ModelhouseNpc;
 class ModelhousePlayerController;
+class ModelhouseZone;
+class ModelhouseZoneSpot;
 
 /// Whether the floors may mirror the room: on systems of level 30 and up, from the middle tier.
 bool ReflectionAllowed(std::string_view operatingSystem, PlinthQualitySetting::Quality quality);
@@ -63,6 +69,8 @@ public:
     void Begin() override;
     void FinalBegin() override;
     bool IsVerified() const override { return VerifiedBegin && VerifiedFinalBegin; }
+    void Do() override;
+    void LastDo() override;
     void End(bool forRelease) override;
     void FinalEnd(bool forRelease) override;
     void Release(ReleaseReason reason) override;
@@ -99,6 +107,30 @@ public:
     /// Switches the floors' mirror image, where the scene has one.
     void ShowReflection(bool show);
 
+    Ref<ModelhousePlayerController> GetPlayerController() const { return PlayerController; }
+    Ref<ModelhouseCameraController> CameraController() const { return cameraController; }
+    /// The spot of the zone the avatar entered last, or none.
+    Ref<ModelhouseZoneSpot> CurrentZoneSpot() const { return ZoneSpot; }
+    /// The tour's stations, in order.
+    const std::vector<Ref<ModelhouseZoneSpot>>& GetZoneSpots() const { return ZoneSpots; }
+    /// The station before `spot`, or none at the first unless the tour loops; none for a spot not on the tour.
+    Ref<ModelhouseZoneSpot> GetPrevZoneSpot(const Ref<ModelhouseZoneSpot>& spot, bool isLoop) const;
+    Ref<ModelhouseZoneSpot> GetNextZoneSpot(const Ref<ModelhouseZoneSpot>& spot, bool isLoop) const;
+    Ref<ModelhouseZoneSpot> GetZoneSpot(std::string_view name) const;
+    bool IsCurrentZone(const ModelhouseZoneSpot& spot) const;
+    /// The avatar walks there and then faces the way the spot does.
+    void PlayerMoveToZoneSpot(const Ref<ModelhouseZoneSpot>& spot);
+    /// The spot of the zone left, and of the one entered; either may be none. Raised at every entry.
+    Event<Ref<ModelhouseZoneSpot>, Ref<ModelhouseZoneSpot>> OnChangeZone;
+
+    /// The tour's controls answer taps, or not while the joystick is held.
+    void EnableUIButtons(bool enable);
+    AudioClipPtr GetWalkSound() const;
+    AudioClipPtr GetRunSound() const;
+
+    /// The joystick, from the start of the tour.
+    Ref<ModelhouseDPad> DPad;
+
 private:
     Task<> PlayIntroThenLoad();
     Task<> WaitForLoadFinish();
@@ -108,6 +140,8 @@ private:
     void ModelhouseSceneSetup();
     void SetState(ModelhouseState next);
     void StandGuides();
+    void OnEnterZone(const Ref<ModelhouseZone>& zone);
+    void OnSetTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot);
     Task<> WhiteFade(bool fadeOut, float duration, std::function<void()> onComplete);
     void RemoveRunner(Ref<FrameTaskRunner>& runner, bool stop);
 
@@ -129,6 +163,10 @@ private:
     Ref<ModelhouseMainUI> mainUI;
     Ref<ModelhousePlayerController> PlayerController;
     Ref<Camera> MainCamera;
+    Ref<ModelhouseCameraController> cameraController;
+    std::vector<Ref<ModelhouseZoneSpot>> ZoneSpots;
+    Ref<ModelhouseZoneSpot> ZoneSpot;
+    bool tutorialShown = false;
     std::vector<Ref<ModelhouseNpc>> Npcs;
     Ref<SceneObject> chracterObjectsRoot, corvantaMetaObejct;
     Ref<Volume> globalVolume;

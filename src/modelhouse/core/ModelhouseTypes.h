@@ -35,3 +35,13 @@ constexpr auto EnumNames(SceneControlEventType) {
 }
 
 }  // namespace plinth::modelhouse
+
+namespace plinth::modelhouse {
+
+/// What the avatar is doing: standing, walking to a destination of its own, or walking under the joystick.
+enum class ModelhousePlayerState { Idle, ReadyToAutoMove, AutoMoving, Moving };
+constexpr auto EnumNames(ModelhousePlayerState) {
+    return std::array{"Idle", "ReadyToAutoMove", "AutoMoving", "Moving"};
+}
+
+}  // namespace plinth::modelhouse

@@ -1,9 +1,10 @@
 #include "modelhouse/screens/ModelhouseInquireUI.h"
 
+#include "data/records/Polygon.h"
 #include "data/rest/NetworkManager.h"
 #include "engine/EngineOptions.h"
 #include "engine/animation/Animator.h"
-#include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Panel.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/RichText.h"
@@ -70,7 +71,7 @@ void ModelhouseInquireUI::Initialize() {
     PopupBg = Object().Require<RectTransform>("popup_bg");
     KeyboardOffset = Object().Require<RectTransform>("keyboard_offset");
     Toggles = Object().Require<RectTransform>("02_Toggles");
-    Scaler = Object().GetComponentInParent<CanvasScaler>();
+    canvas = Object().GetComponentInParent<Canvas>();
     Loading->SetActive(false);
     InputField->SetCharacterTest([](char32_t c) { return (c >= U'0' && c <= U'9') || c == U'-'; });
 
@@ -119,8 +120,14 @@ void ModelhouseInquireUI::Begin(const UIParam& param) {
 
 void ModelhouseInquireUI::Do() {
     // The keyboard pushes the form up, as far as it covers the screen.
+    const float keyboard = canvas ? TextField::KeyboardHeight(canvas->ScaleFactor()) : 0;
     KeyboardOffset->SetWidth(PopupBg->Width());
-    KeyboardOffset->SetHeight(Scaler ? TextField::KeyboardHeight(Scaler->referenceResolution) : 0);
+    KeyboardOffset->SetHeight(keyboard);
+    // The picture makes way while the keyboard is up, so that the form still fits below the status bar.
+    if (IsActive("event") != (keyboard == 0)) {
+        SetActive("event", keyboard == 0);
+        SetActive("event_notice", keyboard == 0);
+    }
 }
 
 void ModelhouseInquireUI::LastDo() {
@@ -294,10 +301,16 @@ Task<> ModelhouseInquireUI::RequestInquire(std::string phoneNumber) {
     };
 
     BaseResponse<CampaignPreConsultingResponseData> reply;
+    std::string failure;
     try {
         reply = co_await networkManager->DanjiAPIV2.PostCampaignPreConsulting(body);
     } catch (const WebRequestException& error) {
-        Logger("ModelhouseInquireUI").WriteWarning("The request was not sent: {}", error.what());
+        failure = error.what();
+    } catch (const MalformedData& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) {
+        Logger("ModelhouseInquireUI").WriteWarning("No answer to the request: {}", failure);
         ShowWarning("신청하지 못했어요. 잠시 후 다시 시도해주세요");
         co_return;
     }

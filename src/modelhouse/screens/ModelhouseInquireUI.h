@@ -5,7 +5,7 @@
 #include "ui/core/ScreenUI.h"
 
 namespace plinth::inline engine {
-class CanvasScaler;
+class Canvas;
 class Image;
 class RawImage;
 class RectTransform;
@@ -79,7 +79,7 @@ private:
     Ref<TextField> InputField;
     Ref<Toggle> AllTermsToggle, PrivateTermsToggle, ThirdTermsToggle, RecvInfoTermsToggle;
     Ref<RectTransform> PopupBg, KeyboardOffset, Toggles;
-    Ref<CanvasScaler> Scaler;
+    Ref<Canvas> canvas;
     NetworkManager* networkManager = nullptr;
     ModelhouseManager* modelhouseManager = nullptr;
     std::string sectionName;

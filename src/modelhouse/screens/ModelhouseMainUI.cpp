@@ -1,30 +1,52 @@
 #include "modelhouse/screens/ModelhouseMainUI.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/media/AudioMixer.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/screens/ModelhouseCloseUI.h"
+#include "modelhouse/screens/ModelhouseDPad.h"
+#include "modelhouse/walkthrough/ModelhouseZone.h"
 
 namespace plinth::modelhouse {
 
 void ModelhouseMainUI::OnCreate() {
     Header = Object().Require("Header");
     Main = Object().Require("Main");
-    WhiteFader = Object().Require<CanvasGroup>("WhiteFader");
+    WhiteFader = Object().Require<engine::CanvasGroup>("WhiteFader");
+    CanvasGroup = Object().GetComponent<engine::CanvasGroup>();
+    SoundOff = Object().Require("SoundOff");
+    MoveToPrevPointButton = Object().Require<Button>("moveto_prev_button");
+    MoveToPrevPointButtonIcon = Object().Require("prev_icon");
+    MoveToPrevPointButtonDisabledIcon = Object().Require("prev_icon_disabled");
+    MoveToNextPointButton = Object().Require<Button>("moveto_next_button");
+    MoveToNextPointButtonIcon = Object().Require("next_icon");
+    MoveToNextPointButtonDisabledIcon = Object().Require("next_icon_disabled");
+    tutorial = Object().Require<Button>("tutorial");
+    tutorialBG = Object().Require("tutorial_bg");
 }
 
 void ModelhouseMainUI::Initialize() {
     ScreenUI::Initialize();
     AddButtonClickEvent("close_button", [this] { OnClickExit(); });
+    AddToggleClickEvent("sound_toggle", [this](const std::string&, bool isOn) { OnSoundToggle(isOn); });
+    AddButtonClickEvent("moveto_prev_button", [this] { OnClickMoveToPrev(); });
+    AddButtonClickEvent("moveto_next_button", [this] { OnClickMoveToNext(); });
+    AddButtonClickEvent("tutorial", [this] { HideTutorial(); });
 }
 
 void ModelhouseMainUI::Begin(const UIParam& param) {
     ScreenUI::Begin(param);
     Dispatcher::Get<MessageUIHide>().Add(this, &ModelhouseMainUI::OnHide);
+    // The manager may go before the screens do, so the listener stays when the screen closes.
+    modelhouseManager->OnChangeZone.AddOnce(this, &ModelhouseMainUI::OnChangeZone);
     WhiteFader->interactable = WhiteFader->blocksRaycasts = false;
     ShowMain(false);
+    tutorial->Object().SetActive(false);
+    tutorialBG->SetActive(false);
 }
 
 void ModelhouseMainUI::Close() {
@@ -45,6 +67,76 @@ void ModelhouseMainUI::OnClickExit() {
 
 void ModelhouseMainUI::OnHide(bool hide) {
     Object().SetActive(!hide);
+}
+
+}  // namespace plinth::modelhouse
+
+namespace plinth::modelhouse {
+
+void ModelhouseMainUI::ShowTutorial() {
+    tutorial->Object().SetActive(true);
+    tutorialBG->SetActive(true);
+    if (modelhouseManager->DPad)
+        modelhouseManager->DPad->SetEnabled(false);
+}
+
+void ModelhouseMainUI::HideTutorial() {
+    tutorial->Object().SetActive(false);
+    tutorialBG->SetActive(false);
+    if (modelhouseManager->DPad)
+        modelhouseManager->DPad->SetEnabled(true);
+}
+
+void ModelhouseMainUI::EnableInteraction(bool enable) {
+    if (CanvasGroup)
+        CanvasGroup->blocksRaycasts = enable;
+    MoveToPrevPointButton->SetEnabled(enable);
+    MoveToNextPointButton->SetEnabled(enable);
+}
+
+void ModelhouseMainUI::OnSoundToggle(bool isOn) {
+    SoundOff->SetActive(!isOn);
+    AudioListener::SetVolume(isOn ? 1 : 0);
+    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, modelhouseManager->ScreenTypeOfControls(),
+                {{"ad_name", "코르반타하버뷰"}, {"button_name", "배경음악"}, {"status", isOn ? "on" : "off"}});
+}
+
+void ModelhouseMainUI::OnClickMoveToPrev() {
+    const Ref<ModelhouseZoneSpot> spot =
+        modelhouseManager->GetPrevZoneSpot(modelhouseManager->CurrentZoneSpot(), false);
+    if (!spot)
+        return;
+    modelhouseManager->PlayerMoveToZoneSpot(spot);
+    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
+                {{"ad_name", "코르반타하버뷰"}, {"button_name", "이전이동"}});
+}
+
+void ModelhouseMainUI::OnClickMoveToNext() {
+    const Ref<ModelhouseZoneSpot> spot =
+        modelhouseManager->GetNextZoneSpot(modelhouseManager->CurrentZoneSpot(), false);
+    if (!spot)
+        return;
+    modelhouseManager->PlayerMoveToZoneSpot(spot);
+    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
+                {{"ad_name", "코르반타하버뷰"}, {"button_name", "다음이동"}});
+}
+
+// Every entry is told, also into the zone the avatar is in already; only a change of zone changes the buttons.
+void ModelhouseMainUI::OnChangeZone(const Ref<ModelhouseZoneSpot>& previous, const Ref<ModelhouseZoneSpot>& next) {
+    const std::string previousName = previous ? previous->ZoneName() : std::string();
+    if ((next && next->ZoneName() == previousName) || (!next && previousName.empty()))
+        return;
+    SetZoneButton(MoveToPrevPointButton, MoveToPrevPointButtonIcon, MoveToPrevPointButtonDisabledIcon,
+                  bool(modelhouseManager->GetPrevZoneSpot(next, false)));
+    SetZoneButton(MoveToNextPointButton, MoveToNextPointButtonIcon, MoveToNextPointButtonDisabledIcon,
+                  bool(modelhouseManager->GetNextZoneSpot(next, false)));
+}
+
+void ModelhouseMainUI::SetZoneButton(const Ref<Button>& button, const Ref<SceneObject>& icon,
+                                     const Ref<SceneObject>& disabledIcon, bool enabled) {
+    button->SetInteractable(enabled);
+    icon->SetActive(enabled);
+    disabledIcon->SetActive(!enabled);
 }
 
 }  // namespace plinth::modelhouse

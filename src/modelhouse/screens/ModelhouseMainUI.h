@@ -3,12 +3,14 @@
 #include "ui/core/ScreenUI.h"
 
 namespace plinth::inline engine {
+class Button;
 class CanvasGroup;
-}
+}  // namespace plinth::inline engine
 
 namespace plinth::modelhouse {
 
 class ModelhouseManager;
+class ModelhouseZoneSpot;
 
 /// The screen over the model house: a header with the way out, the tour's controls, and the white layer of the
 /// manager's fades. It opens before the scene exists, with the tour's controls hidden.
@@ -22,6 +24,10 @@ public:
     void OnBackButtonEventReceived() override { OnClickExit(); }
 
     void ShowMain(bool show);
+    /// Covers the tour with how to walk, until a tap; the joystick rests meanwhile.
+    void ShowTutorial();
+    /// While the joystick is held, the tour's buttons do not answer.
+    void EnableInteraction(bool enable);
     ModelhouseManager& Manager() const { return *modelhouseManager; }
 
     /// Covers the whole screen.
@@ -32,8 +38,19 @@ private:
 
     void OnClickExit();
     void OnHide(bool hide);
+    void HideTutorial();
+    void OnSoundToggle(bool isOn);
+    void OnClickMoveToPrev();
+    void OnClickMoveToNext();
+    void OnChangeZone(const Ref<ModelhouseZoneSpot>& previous, const Ref<ModelhouseZoneSpot>& next);
+    void SetZoneButton(const Ref<Button>& button, const Ref<SceneObject>& icon, const Ref<SceneObject>& disabledIcon,
+                       bool enabled);
 
-    Ref<SceneObject> Header, Main;
+    Ref<SceneObject> Header, Main, SoundOff, tutorialBG;
+    Ref<CanvasGroup> CanvasGroup;
+    Ref<Button> MoveToPrevPointButton, MoveToNextPointButton, tutorial;
+    Ref<SceneObject> MoveToPrevPointButtonIcon, MoveToPrevPointButtonDisabledIcon;
+    Ref<SceneObject> MoveToNextPointButtonIcon, MoveToNextPointButtonDisabledIcon;
     ModelhouseManager* modelhouseManager = nullptr;
 };
 

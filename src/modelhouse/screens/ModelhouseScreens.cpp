@@ -2,11 +2,13 @@
 
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseCloseUI.h"
+#include "modelhouse/screens/ModelhouseDPad.h"
 #include "modelhouse/screens/ModelhouseInquireUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
 #include "modelhouse/screens/ModelhouseToastMessage.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"
+#include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 #include "modelhouse/viewers/ModelhouseResortVRUI.h"
 #include "ui/core/UIManager.h"
 
@@ -16,6 +18,7 @@ void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlint
                                IInputManager& input, NetworkManager& network) {
     ui.Register<ModelhouseMainUI>([&](ModelhouseMainUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseCloseUI>([&](ModelhouseCloseUI& screen) { screen.Construct(running, manager); });
+    ui.Register<ModelhouseDPad>([&](ModelhouseDPad& screen) { screen.Construct(manager, input); });
     ui.Register<ModelhouseSelectCharacter>(
         [&](ModelhouseSelectCharacter& screen) { screen.Construct(running, manager); });
     ui.Register<ModelhouseToastMessage>([&](ModelhouseToastMessage& screen) { screen.Construct(input); });
@@ -23,6 +26,7 @@ void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlint
     ui.Register<ModelhouseWebViewUI>([&](ModelhouseWebViewUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseResortVRUI>([&](ModelhouseResortVRUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseChatbotWebViewUI>([&](ModelhouseChatbotWebViewUI& screen) { screen.Construct(manager); });
+    ui.Register<ModelhouseObjectVRUI>([&](ModelhouseObjectVRUI& screen) { screen.Construct(manager); });
 }
 
 }  // namespace plinth::modelhouse

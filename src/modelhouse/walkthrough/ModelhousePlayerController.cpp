@@ -1,16 +1,146 @@
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 
+#include "engine/assets/AssetSource.h"
+#include "engine/assets/Fields.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "framework/input/IInputManager.h"
+#include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/core/ModelhouseTypes.h"
+#include "modelhouse/walkthrough/ModelhouseMoveToPath.h"
+#include "modelhouse/walkthrough/ModelhousePlayer.h"
 
 namespace plinth::modelhouse {
 
-SceneObject& ModelhousePlayerController::SetPlayer(SceneObject& characterTemplate) {
+namespace {
+
+constexpr const char* DefaultWalkSound = "sounds/walk.wav";
+constexpr const char* DefaultRunSound = "sounds/run.wav";
+
+}  // namespace
+
+std::optional<float> PadSpeed(float length) {
+    using C = ModelhousePlayerController;
+    if (!(length > C::PadWalkThreshold))
+        return std::nullopt;
+    return std::lerp(C::PadSlowestSpeed, 1.f, std::clamp(length / C::PadFullSpeed, 0.f, 1.f));
+}
+
+void ModelhousePlayerController::Construct(IInputManager& input, ModelhouseManager& manager) {
+    inputManager = &input;
+    modelhouseManager = &manager;
+}
+
+void ModelhousePlayerController::Describe(Fields& fields) {
+    fields("walkAudioClip", walkAudioClip);
+    fields("runAudioClip", runAudioClip);
+    fields("PlayerAutoMovingSpeed", PlayerAutoMovingSpeed);
+    fields("pathFXObejct", pathFXObejct);
+    fields("moveToPath", moveToPath);
+}
+
+void ModelhousePlayerController::Begin() {
+    if (std::exchange(begun, true))
+        return;
+    // A bundle carries no sounds of its own: the footsteps come with the viewer unless the scene names others.
+    if (!walkAudioClip)
+        walkAudioClip = BuiltInAssets().Load<AudioClip>(DefaultWalkSound);
+    if (!runAudioClip)
+        runAudioClip = BuiltInAssets().Load<AudioClip>(DefaultRunSound);
+    if (inputManager) {
+        inputManager->AddTouchDown(this, &ModelhousePlayerController::OnTouchDown);
+        inputManager->AddTouch(this, &ModelhousePlayerController::OnTouch);
+    }
+    ModelhouseEventHelper::Events().OnCompletePlayerAutoMoving.Add(
+        this, &ModelhousePlayerController::OnCompletePlayerAutoMoving);
+    if (!moveToPath && pathFXObejct) {
+        ModelhouseMoveToPath& path =
+            SceneObject::Create("MoveToPathObject", Object()).AddComponent<ModelhouseMoveToPath>();
+        path.Construct(*modelhouseManager);
+        path.draggableTemplate = pathFXObejct;
+        moveToPath = path;
+    } else if (moveToPath && modelhouseManager) {
+        moveToPath->Construct(*modelhouseManager);
+    }
+}
+
+void ModelhousePlayerController::OnTouchDown(const Touch& touch) {
+    Touches.insert_or_assign(touch.fingerId, touch);
+}
+
+void ModelhousePlayerController::OnTouch(const Touch& touch) {
+    Touches.insert_or_assign(touch.fingerId, touch);
+}
+
+void ModelhousePlayerController::Do() {
+    if (Player)
+        Player->Do();
+}
+
+void ModelhousePlayerController::End() {
+    if (inputManager) {
+        inputManager->RemoveTouchDown(this, &ModelhousePlayerController::OnTouchDown);
+        inputManager->RemoveTouch(this, &ModelhousePlayerController::OnTouch);
+    }
+    ModelhouseEventHelper::Events().OnCompletePlayerAutoMoving.Remove(
+        this, &ModelhousePlayerController::OnCompletePlayerAutoMoving);
+    if (Player) {
+        Player->End();
+        Destroy(Player->Object());
+    }
+    Player = nullptr;
+    begun = false;
+}
+
+ModelhousePlayer& ModelhousePlayerController::SetPlayer(SceneObject& characterTemplate) {
     TemplateName = characterTemplate.Name();
     SceneObject& copy = Instantiate(characterTemplate, Object());
     copy.SetName("Player");
+    copy.GetOrAddComponent<Rigidbody>();
+
+    NavMeshAgent& agent = copy.GetOrAddComponent<NavMeshAgent>();
+    agent.SetEnabled(false);
+    agent.speed = PlayerAutoMovingSpeed;
+    agent.radius = AgentRadius;
+    agent.angularSpeed = AgentAngularSpeed;
+    agent.baseOffset = 0;
+
     copy.SetLayerRecursively(LayerIndex(ModelHouseLayer::ModelhouseCharacter));
-    Player = copy;
-    return copy;
+    copy.AddComponent<CapsuleCollider>().Construct(
+        {.center = {0, agent.height * 0.5f - agent.baseOffset, 0}, .radius = agent.radius, .height = agent.height});
+
+    ModelhousePlayer& player = copy.AddComponent<ModelhousePlayer>();
+    player.Construct(*modelhouseManager, moveToPath);
+    Player = player;
+    player.Begin();
+    return player;
+}
+
+Ref<SceneObject> ModelhousePlayerController::GetPlayer() const {
+    return Player ? Ref<SceneObject>(Player->Object()) : nullptr;
+}
+
+void ModelhousePlayerController::MoveByPad(Vec3 velocity) {
+    if (!Player || !Player->IsAbleToMove())
+        return;
+    if (const Vec3 facing{velocity.x, 0, velocity.z}; SqrLength(facing) > 0) {
+        Player->Object().SetForward(Normalized(facing));
+        Player->SetIdleDirection(Player->Object().Forward());
+    }
+    if (const std::optional<float> speed = PadSpeed(Length(velocity)))
+        Player->Move(*speed);
+    else
+        Player->Stop();
+}
+
+void ModelhousePlayerController::AutoMove(Vec3 destination, bool) {
+    if (Player)
+        Player->Move(destination);
+}
+
+void ModelhousePlayerController::Stop() {
+    if (Player)
+        Player->Stop();
 }
 
 void ModelhousePlayerController::SetPlayerPosition(Vec3 position) {
@@ -23,9 +153,9 @@ void ModelhousePlayerController::SetPlayerRotation(Quat rotation) {
         Player->SetRotation(rotation);
 }
 
-void ModelhousePlayerController::End() {
-    Destroy(Player);
-    Player = nullptr;
+void ModelhousePlayerController::SetPlayerIdleDrection(Vec3 direction) {
+    if (Player)
+        Player->SetIdleDirection(direction);
 }
 
 }  // namespace plinth::modelhouse

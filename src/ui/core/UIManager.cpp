@@ -77,6 +77,9 @@ void UIManager::Release(ReleaseReason reason) {
 
 void UIManager::Show(bool show) {
     isShow = show;
+    // A scene without screens has nothing to show or hide.
+    if (!screenRoot && !(screenRoot = Service<Scenes>().Find("PlinthUI")))
+        return;
     const float alpha = show ? 1 : 0;
     SetScreensAlpha(alpha);
     for (const std::string_view path : SceneLabelLayers)

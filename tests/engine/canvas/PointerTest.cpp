@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/events/EventTrigger.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/canvas/widgets/Slider.h"
 #include "engine/canvas/widgets/TextField.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Screen.h"
@@ -98,6 +99,24 @@ TEST_F(PointerTest, FingersThatLandTogetherEachDragOnceAFrameAndALiftTellsADrag)
     EXPECT_FALSE(ups[1].dragging);
 }
 
+TEST_F(PointerTest, ASliderTakesARangeAtRunTimeAndTellsOnlyOfAChange) {
+    Show(R"({"name": "S", "RectTransform": {"size": [800, 40]}, "Slider": {"value": 2}})");
+    auto& slider = Get<Slider>("S");
+    std::vector<float> told;
+    slider.valueChanged.Add([&](float value) { told.push_back(value); });
+
+    slider.SetRange(0, 8, true);
+    EXPECT_TRUE(told.empty());
+    slider.SetValueWithoutNotify(8);
+    slider.SetValue(8);
+    EXPECT_TRUE(told.empty());
+    slider.SetRange(0, 3, true);
+    slider.SetValue(1.4f);
+    EXPECT_THAT(told, ElementsAre(3, 1));
+    Tap(RectOf("S").min + Vec2(1, 20));
+    EXPECT_THAT(told, ElementsAre(3, 1, 0));
+}
+
 TEST_F(PointerTest, AButtonMayDestroyItsScreen) {
     Show(R"({"name": "B", "Panel": {}, "Button": {}})");
     Get<Button>("B").clicked.Add([&] { DestroyImmediate(screen); });
@@ -167,16 +186,11 @@ TEST_F(PointerTest, ATextFieldEditsAtItsCaretAndKeepsItInView) {
     EXPECT_THAT(started, ElementsAre("가다", "가나"));
 }
 
-TEST_F(PointerTest, TheKeyboardCoversItsShareOfTheReferenceHeightFittedToTallScreens) {
-    const std::tuple<IVec2, int, float> cases[] = {
-        {{540, 960}, 0, 0},
-        {{540, 960}, 480, 960},
-        {{1080, 2340}, 1170, 960 * (1920.f / 1080) / 2},
-        {{960, 540}, 270, 960},
-    };
-    for (const auto& [size, keyboard, height] : cases) {
-        Screen::Set({.size = size, .safeArea = {{0, 0}, size}, .keyboardHeight = keyboard});
-        EXPECT_FLOAT_EQ(TextField::KeyboardHeight({1080, 1920}), height) << size.x << "x" << size.y << " " << keyboard;
+TEST_F(PointerTest, TheKeyboardReachesAsFarUpTheCanvasAsUpTheScreen) {
+    const std::tuple<int, float, float> cases[] = {{0, 0.5f, 0}, {480, 0.5f, 960}, {900, 1, 900}, {900, 0, 0}};
+    for (const auto& [keyboard, scale, height] : cases) {
+        Screen::Set({.size = {1080, 2340}, .safeArea = {{0, 0}, {1080, 2340}}, .keyboardHeight = keyboard});
+        EXPECT_FLOAT_EQ(TextField::KeyboardHeight(scale), height) << keyboard << " at " << scale;
     }
 }
 

@@ -165,23 +165,17 @@ TEST_F(Web, AlertsAreSeenOnlyWhenSwitchedOnAndNeverHoldUpThePage) {
     EXPECT_THAT(Until(page, "done"), ElementsAre("alert 첫 안내", "false", "done"));
 }
 
-TEST_F(Web, AnAddressThatGivesNoPageIsNoLoadError) {
+TEST_F(Web, ALoadThatAnotherReplacesIsNoErrorButOneThatGivesNoPageIs) {
+    server.On("/slow", Reply{.body = "<p>late</p>", .contentType = "text/html", .delay = std::chrono::seconds(2)});
     server.On("/nothing", Reply{.status = 204});
-    server.On("/download", Reply{.body = "a,b",
-                                 .contentType = "text/csv",
-                                 .headers = {{"Content-Disposition", "attachment; filename=a.csv"}}});
     Recorded page;
-    for (const char* path : {"/nothing", "/download"}) {
-        page.view.Load(server.Url(path));
-        RunUntil([&] { return !server.Requests(path).empty(); });
-        for (int i = 0; i < 20; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            RunFrames();
-        }
-        EXPECT_THAT(page.heard, IsEmpty()) << path;
-    }
+    page.view.Load(server.Url("/slow"));
+    RunUntil([&] { return !server.Requests("/slow").empty(); });
     page.view.Load(std::string(WebView::Blank));
     EXPECT_THAT(Until(page, "loaded about:blank"), ElementsAre("loaded about:blank"));
+
+    page.view.Load(server.Url("/nothing"));
+    EXPECT_THAT(Until(page, "failed"), ElementsAre("failed"));
 }
 
 TEST_F(Web, MarginsAreInDeviceUnitsOrInPixels) {

@@ -67,13 +67,20 @@ TEST_F(AnalyticsTest, EventsAreSignedAndCarryTheFixedAttributesFirst) {
     EXPECT_EQ(failures, 0);
 }
 
-TEST_F(AnalyticsTest, OnlyTheCampaignMayBeOverridden) {
+TEST_F(AnalyticsTest, AnAttributeGivenTwiceFailsItsEvent) {
     Click({{"screen_name", "mine"}});
     Click({{"ad_code", "mine"}});
     Settle();
+    EXPECT_EQ(failures, 2);
+    EXPECT_THAT(server.Requests(EventsPath), IsEmpty());
+}
+
+TEST_F(AnalyticsTest, AnEventAfterTheEndIsReported) {
+    Analytics().Release();
+    Click();
+    Settle();
     EXPECT_EQ(failures, 1);
-    ASSERT_THAT(server.Requests(EventsPath), SizeIs(1));
-    EXPECT_EQ(LastEvent()["Attributes"]["ad_code"], "mine");
+    EXPECT_THAT(server.Requests(EventsPath), IsEmpty());
 }
 
 TEST_F(AnalyticsTest, AServiceThatIsDownFailsEachEvent) {

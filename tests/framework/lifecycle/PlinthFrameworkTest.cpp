@@ -26,7 +26,8 @@ using Calls = std::vector<std::string>;
 
 /// Takes part in everything, writes down each call, and does what the test has planted for it.
 struct Probe final : IManager, IDataFetcher, IPlinthSessionEndListener {
-    Probe(std::string name, Calls& calls) : name(std::move(name)), calls(calls) {}
+    Probe(std::string name, Calls& calls, ManagerParameter parameter = ManagerParameter::Default)
+        : IManager(parameter), name(std::move(name)), calls(calls) {}
 
     bool Step(const std::string& step) {
         calls.push_back(name + "." + step);
@@ -134,6 +135,22 @@ TEST_F(PlinthFrameworkTest, TakesEveryoneThroughEachStepInOrder) {
     engine.reset();
     EXPECT_THAT(calls,
                 ElementsAre("a.LastDo", "b.LastDo", "a.End", "b.End", "a.FinalEnd", "b.FinalEnd", "a.Exit", "b.Exit"));
+}
+
+TEST_F(PlinthFrameworkTest, DrivesADisabledManagerAlikeAndDisablesEveryOneOnRelease) {
+    Probe off{"off", calls, ManagerParameter{.enabled = false}};
+    EXPECT_TRUE(a.Enable);
+    EXPECT_FALSE(off.Enable);
+    framework = SceneObject::Create("Framework")
+                    .AddComponent<PlinthFramework>(launch, screens, PlinthFramework::Participants{{&off, &a}, {}, {}});
+    RunFrames(6);
+    framework->Begin();
+    RunFrames();
+    EXPECT_THAT(calls, IsSupersetOf({"off.Initialize", "off.Begin", "off.Do", "a.Do"}));
+
+    engine.reset();
+    EXPECT_THAT(calls, Contains("off.Exit"));
+    EXPECT_FALSE(a.Enable);
 }
 
 TEST_F(PlinthFrameworkTest, AFailedFetchWaitsForTheUser) {

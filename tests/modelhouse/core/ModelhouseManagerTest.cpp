@@ -27,7 +27,13 @@ using namespace testing;
 /// A gallery with three characters and the places the tour needs.
 constexpr const char* Gallery = R"({"children": [
   {"name": "LightMappedPrefabs"},
-  {"name": "ModelhouseCameraController", "Camera": {}},
+  {"name": "ModelhouseCameraController", "Camera": {}, "CameraBrain": {}, "CameraBlendEventHelper": {},
+   "ModelhouseCameraController": {"mainCamera": "../Follow"}},
+  {"name": "Follow", "rotation": [40, 0, 0], "VirtualCamera": {"priority": 10}},
+  {"name": "ZoneSpotRoot", "children": [
+    {"name": "Entrance", "position": [4, 0, 2], "ModelhouseZoneSpot": {}},
+    {"name": "Hall", "position": [4, 0, 8], "ModelhouseZoneSpot": {}},
+    {"name": "Garden", "position": [-4, 0, 8], "ModelhouseZoneSpot": {}}]},
   {"name": "GlobalVolume", "Volume": {}},
   {"name": "CorvantaMeta"},
   {"name": "LoginCharacterPoint", "position": [-5, 0, -13]},
@@ -77,7 +83,10 @@ protected:
     NetworkManager network{options.Stage()};
     DiagnosticManager diagnostics{options.Options()};
     FrameworkUI frameworkScreens{ui};
-    PlinthSceneManager scenes{{.minLoadingTime = 0}};
+    PlinthSceneManager scenes{{.minLoadingTime = 0}, [this](Scene& tour) {
+                                  ConstructTourScene(tour, manager, input);
+                                  return std::unique_ptr<SceneContext>();
+                              }};
     AssetBundle* offered = &bundle;
     ModelhouseManager manager{ui, options, scenes, diagnostics, frameworkScreens, [this] { return offered; }};
     int loadingCompleted = 0;

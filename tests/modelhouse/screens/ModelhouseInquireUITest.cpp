@@ -121,6 +121,12 @@ TEST_F(Inquire, ARefusalShowsItsReasonAndNothingLooksSent) {
         {sample::FailingPhone, "신청하지 못했어요. 잠시 후 다시 시도해주세요"},
     };
     Consent("all_terms_toggle").SetOn(true);
+    service.Inject("/pre_consulting", sample::Fault::Body("{\"campaignOfferId\": \"many\"}").Times(1));
+    EnterNumber("01012345678");
+    Form()->Click("popup_confirm_button");
+    RunUntil([&] { return !Warning().empty(); });
+    EXPECT_EQ(Warning(), "신청하지 못했어요. 잠시 후 다시 시도해주세요");
+
     for (auto [phone, reason] : cases) {
         EnterNumber(std::string(phone));
         ASSERT_TRUE(Confirmable()) << phone;

@@ -1,3 +1,4 @@
+#include "engine/media/AudioSource.h"
 #include "engine/system/Screen.h"
 #include "engine/web/WebView.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
@@ -45,7 +46,29 @@ protected:
     }
     int InteractionsEnded() const { return *interactionsEnded; }
 
+    /// Silences the music, and counts the clicks heard from now on.
+    void ListenForClicks() {
+        Audio().startBGMAudioSource->mute = Audio().loopBGMAudioSource->mute = true;
+        constexpr double ClickSeconds = 0.1;
+        Audio().UIAudioSource->clip = std::make_shared<AudioClip>(
+            std::vector<float>(std::size_t(ClickSeconds * AudioFormat::Rate) * AudioFormat::Channels, 0.5f));
+        RunFrames(2);
+        Service<AudioMixer>().tap = [this](std::span<const float> block) {
+            for (std::size_t i = 0; i < block.size(); i += AudioFormat::Channels) {
+                const bool sounding = block[i] > 0.25f;
+                loudest = std::max(loudest, block[i]);
+                clicks += sounding && !clicking;
+                clicking = sounding;
+            }
+        };
+    }
+
+    /// One click alone is heard at 0.5.
+    int clicks = 0;
+    float loudest = 0;
+
 private:
+    bool clicking = false;
     std::shared_ptr<int> interactionsEnded = std::make_shared<int>(0);
 };
 
@@ -63,8 +86,12 @@ TEST_F(ChatbotScreen, OpensOnTheStageHostAndClosesAtThePagesWord) {
     OpenChatbot();
     EXPECT_THAT(service.Requests("/offer/chat-bot").at(0).target, EndsWith("/offer/chat-bot?mkt_source=a%26b"));
 
+    ListenForClicks();
     ViewOf<Chatbot>().Evaluate("document.getElementById('close').click()");
     RunUntil([&] { return !IsOpen<Chatbot>(); });
+    RunSeconds(0.3);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_LT(loudest, 0.75f);
     EXPECT_EQ(InteractionsEnded(), 1);
     EXPECT_FALSE(ViewOf<Chatbot>().IsVisible());
 

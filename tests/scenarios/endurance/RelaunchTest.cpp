@@ -66,10 +66,30 @@ protected:
         Screenshot();
         EXPECT_GT(CountChildProcesses(), 0);
 
+        Leave(ObjectsOfTheScenes());
+    }
+
+    /// Walks into the model house's tour, whose music plays, and leaves from there.
+    void TourAndLeave() {
+        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}}, .size = {270, 480}});
+        WaitText("입장하기");
+        Seconds(1);
+        TapText("입장하기");
+        Drive().WaitState("MetaMain");
+        Seconds(2);
+        Screenshot();
+        Leave(ObjectsOfTheScenes());
+    }
+
+private:
+    static std::vector<Ref<SceneObject>> ObjectsOfTheScenes() {
         std::vector<Ref<SceneObject>> objects;
         for (SceneObject* container : Service<Scenes>().Containers())
             container->ForEachDescendant([&](SceneObject& object) { objects.emplace_back(object); });
+        return objects;
+    }
 
+    void Leave(const std::vector<Ref<SceneObject>>& objects) {
         Send("unity", "exit");
         ExpectOrderlyExit();
         DestroyModule();
@@ -84,8 +104,13 @@ TEST_F(Relaunching, LeavesNothingBehind) {
 
     const std::map<std::string, long> before = Holdings();
     std::vector<double> megabytes;
-    for (int launch = 1; launch <= (IsSoak() ? 50 : 2); launch++) {
-        VisitAndLeave(launch % 2 ? "1002" : "1001");
+    // Every other launch is the model house's.
+    constexpr const char* Complexes[] = {"1002", "1001"};
+    for (int launch = 1; launch <= (IsSoak() ? 50 : 3); launch++) {
+        if (launch % 2)
+            VisitAndLeave(Complexes[launch / 2 % 2]);
+        else
+            TourAndLeave();
         ASSERT_EQ(HoldingsOnceBackAt(before), before) << "after launch " << launch;
         megabytes.push_back(ResidentMegabytes());
     }

@@ -160,6 +160,12 @@ TEST_F(Screens, TagsReportTheirButtonsAndHideWithTheScreens) {
     }
 }
 
+TEST_F(Screens, ShowingWithoutARootForScreensOnlyNotesTheWish) {
+    DestroyImmediate(Service<Scenes>().Find("PlinthUI"));
+    ui.Show(false);
+    EXPECT_FALSE(ui.IsShow());
+}
+
 TEST_F(Screens, ANewSizeIsAnnouncedOnce) {
     std::vector<int> heights;
     UiHelper::State().OnChangeResoluton.Add([&](int, int height) { heights.push_back(height); });

@@ -2,12 +2,12 @@
 const kinds = {교통: "traffic", 교육: "school", 생활: "life", 광역: "warea"};
 const places = [
     {kind: "traffic", name: "하버뷰역 (2호선)", distance: "도보 6분", x: 250, y: 70},
-    {kind: "traffic", name: "해안로 버스 정류장", distance: "도보 2분", x: 190, y: 150},
+    {kind: "traffic", name: "해안로 버스 정류장", distance: "도보 2분", x: 235, y: 190},
     {kind: "school", name: "바다초등학교", distance: "도보 5분", x: 120, y: 90},
     {kind: "school", name: "코르반타중학교", distance: "도보 11분", x: 80, y: 190},
-    {kind: "life", name: "하버마켓", distance: "도보 7분", x: 270, y: 170},
+    {kind: "life", name: "하버마켓", distance: "도보 7분", x: 290, y: 150},
     {kind: "life", name: "해안 종합병원", distance: "차량 5분", x: 300, y: 110},
-    {kind: "warea", name: "도심까지 고속화도로", distance: "차량 20분", x: 330, y: 40},
+    {kind: "warea", name: "도심 고속화도로", distance: "차량 20분", x: 300, y: 40},
     {kind: "warea", name: "국제공항", distance: "차량 35분", x: 30, y: 40},
 ];
 

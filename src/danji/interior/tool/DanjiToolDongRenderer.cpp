@@ -16,6 +16,18 @@ bool BelongsTo(const SceneObject& model, const DanjiHoMeta& unit) {
 
 }  // namespace
 
+void DanjiToolDongRenderer::SetData(BuildingId buildingId, const DanjiBuildingData& buildingData,
+                                    std::span<const DanjiHoTransformData> hoTransformDatas) {
+    Id = buildingId;
+    BuildingData = &buildingData;
+    HoTransformDatas = hoTransformDatas;
+}
+
+void DanjiToolDongRenderer::Begin() {
+    MainCamera = Camera::Main();
+    Object().GetOrAddComponent<MeshCollider>();
+}
+
 void DanjiToolDongRenderer::End() {
     for (const Ref<SceneObject>& panel : DongPanels)
         Destroy(panel);
@@ -68,6 +80,16 @@ int DanjiToolDongRenderer::GetHoCountByRoomTypes(std::span<const int> roomTypeId
 std::optional<Bounds> DanjiToolDongRenderer::WorldBounds() const {
     const Renderer* renderer = Object().TryGet<Renderer>();
     return renderer ? std::optional(renderer->WorldBounds()) : std::nullopt;
+}
+
+std::optional<Vec3> DanjiToolDongRenderer::Center() const {
+    const std::optional<Bounds> bounds = WorldBounds();
+    return bounds ? std::optional(bounds->Center()) : std::nullopt;
+}
+
+bool DanjiToolDongRenderer::IsNearByZero(Vec3 source, Vec3 dest, float epsilon) {
+    const Vec3 difference = glm::abs(source - dest);
+    return difference.x < epsilon && difference.y < epsilon && difference.z < epsilon;
 }
 
 SceneObject& DanjiToolDongRenderer::GenerateMesh(std::vector<Vec3> coordinates, Indices triangles) {

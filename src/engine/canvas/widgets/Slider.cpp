@@ -35,6 +35,13 @@ void Slider::SetValueWithoutNotify(float newValue) {
         AnchorAlong(*handle, Direction(), share, share);
 }
 
+void Slider::SetRange(float newMin, float newMax, bool onlyWholeNumbers) {
+    min = newMin;
+    max = newMax;
+    wholeNumbers = onlyWholeNumbers;
+    SetValue(value);
+}
+
 void Slider::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
     OnDrag(event);

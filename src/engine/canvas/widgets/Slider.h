@@ -11,6 +11,10 @@ public:
     /// Limited to the range. Raises `valueChanged` if this changes it.
     void SetValue(float newValue);
     void SetValueWithoutNotify(float newValue);
+    float MinValue() const { return min; }
+    float MaxValue() const { return max; }
+    /// Limits the value to the new range, raising `valueChanged` only if that changes it.
+    void SetRange(float newMin, float newMax, bool onlyWholeNumbers);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -65,18 +65,9 @@ void TextField::Unfocus() {
     editingEnded.Raise(GetText());
 }
 
-float TextField::KeyboardHeight(Vec2 referenceResolution) {
-    const IVec2 screen = Screen::Metrics().size;
+float TextField::KeyboardHeight(float canvasScale) {
     const int keyboard = Screen::Metrics().keyboardHeight;
-    if (keyboard <= 0 || screen.y <= 0 || referenceResolution.x <= 0)
-        return 0;
-
-    const float share = float(keyboard) / float(screen.y);
-    // Whole screen heights per width, as the layout counts them; a landscape screen has none.
-    const int heightsPerWidth = screen.y / std::max(screen.x, 1);
-    const float aspect = referenceResolution.y / referenceResolution.x;
-    const float fit = heightsPerWidth > 0 ? std::min(1.f, aspect / float(heightsPerWidth)) : 1;
-    return share * referenceResolution.y * fit;
+    return keyboard > 0 && canvasScale > 0 ? float(keyboard) / canvasScale : 0;
 }
 
 void TextField::OnPointerDown(const PointerEvent& event) {

@@ -32,9 +32,8 @@ public:
     Event<std::string> editingStarted, editingEnded;
     Event<std::string> valueChanged;
 
-    /// How much of a canvas with this reference resolution the on-screen keyboard covers, in its units; 0 while there
-    /// is none. On a screen at least twice as tall as wide it is lessened as the canvas there is fitted to its width.
-    static float KeyboardHeight(Vec2 referenceResolution);
+    /// How far the on-screen keyboard reaches up a canvas of this scale, in the canvas's units; 0 while there is none.
+    static float KeyboardHeight(float canvasScale);
 
 protected:
     void OnEnable() override;

@@ -118,6 +118,26 @@ TEST_F(PlacementTool, JoinsColumnsOfPointsIntoAWall) {
     EXPECT_THAT(DanjiToolDongRenderer::GetSideTriangles(2, 0), IsEmpty());
 }
 
+TEST_F(PlacementTool, KeepsItsBuildingsRecordsAndTellsWhereItStands) {
+    const DanjiBuildingData building{.meta = {.동 = "101동"}};
+    const DanjiHoTransformData placements[] = {{.ho_id = 3}};
+    dong.SetData(42, building, placements);
+    EXPECT_EQ(dong.Id, 42);
+    EXPECT_EQ(dong.BuildingData, &building);
+    EXPECT_EQ(dong.HoTransformDatas.size(), 1u);
+    EXPECT_FALSE(dong.Center());
+
+    dong.Object().AddComponent<MeshRenderer>(std::make_shared<Mesh>(Block({0, 0, 0}, {2, 4, 6})), nullptr);
+    dong.Begin();
+    EXPECT_EQ(dong.Center(), Vec3(1, 2, 3));
+    EXPECT_TRUE(dong.Object().TryGet<MeshCollider>());
+
+    const std::tuple<Vec3, float, bool> nearness[] = {
+        {{0.09f, -0.09f, 0}, 0.1f, true}, {{0.25f, 0, 0}, 0.25f, false}, {{0, 0, -0.2f}, 0.1f, false}};
+    for (const auto& [shift, epsilon, near] : nearness)
+        EXPECT_EQ(DanjiToolDongRenderer::IsNearByZero(Vec3(5, 5, 5), Vec3(5) + shift, epsilon), near);
+}
+
 TEST_F(PlacementTool, LaysTheTerrainRingsAroundEachOther) {
     auto& ground = SceneObject::Create("Ground").AddComponent<DanjiToolGround>();
     ground.GISTransformName = "Land";
@@ -128,14 +148,18 @@ TEST_F(PlacementTool, LaysTheTerrainRingsAroundEachOther) {
         return tile->Require<MeshRenderer>("Land").SharedMaterial();
     };
 
-    ground.ChangeFloorFromData({far, own, near});
+    ground.GISMapMaterial = std::make_shared<Material>("terrain");
+    ground.Initialize({far, own, near}, {.widthMeter = 400}, nullptr);
+    EXPECT_EQ(ground.DecalData.widthMeter, 400);
     EXPECT_LT(Distance(ground.GroundBounds().Center(), Vec3(-30, -0.5f, 0)), 1e-3);
     EXPECT_THAT(materialOf(own)->Keywords(), ElementsAre("_OUTSIDE"));
     EXPECT_THAT(materialOf(far)->Keywords(), ElementsAre("_INSIDE"));
     EXPECT_NEAR(materialOf(near)->GetFloat("_InsideUVOffsetX"), 0.05, 1e-4);
     EXPECT_NEAR(materialOf(near)->GetFloat("_OutsideUVOffsetY"), 0.1, 1e-4);
     EXPECT_NEAR(materialOf(near)->GetFloat("_OutsideUVRateX"), 3, 1e-4);
-    EXPECT_NEAR(materialOf(near)->GetTexture("_OutsideMap")->Pixels().Pixel(0, 0).g, 0.62, 0.01);
+    EXPECT_EQ(materialOf(near)->GetTexture("_OutsideMap")->Size(), IVec2(2048)) << "the far tile's grey stands in";
+    EXPECT_EQ(materialOf(near)->GetTexture("_InsideMap")->Size(), IVec2(4));
+    EXPECT_EQ(DanjiToolGround::GetCenterOf(std::vector<Vec3>{{0, 0, 0}, {2, 4, 6}}), Vec3(1, 2, 3));
 
     const auto isLand = [](float x) {
         return bool(Physics::Raycast({{x, 10, 0}, axis::Down}, Infinity, LayerMask::Of(DanjiLayer::Land)));
@@ -144,11 +168,17 @@ TEST_F(PlacementTool, LaysTheTerrainRingsAroundEachOther) {
     ground.Begin();
     EXPECT_TRUE(isLand(-120) && !isLand(120));
 
-    const Ref<SceneObject> alone = Tile("2", {}, 50);
+    const Ref<SceneObject> alone = Tile("2", {}, 50), kept = Tile("default", {}, 50);
     ground.ChangeFloorFromData({alone});
     RunFrames();
     EXPECT_FALSE(own || near || far);
     EXPECT_THAT(materialOf(alone)->Keywords(), IsEmpty());
+
+    const MaterialPtr ownLook = materialOf(kept);
+    ground.ChangeFloorFromData({kept});
+    EXPECT_EQ(materialOf(kept)->GetTexture(), ownLook->GetTexture()) << "a default tile keeps its picture";
+    EXPECT_EQ(DanjiToolGround::FindGISTransform(kept, "Land"), kept->FindChild("Land"));
+    EXPECT_FALSE(DanjiToolGround::FindGISTransform(nullptr, "Land"));
 }
 
 }  // namespace

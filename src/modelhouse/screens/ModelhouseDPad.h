@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "ui/core/ScreenUI.h"
+
+namespace plinth::inline engine {
+class Camera;
+class RectTransform;
+}  // namespace plinth::inline engine
+
+namespace plinth::inline framework {
+class IInputManager;
+}
+
+namespace plinth::modelhouse {
+
+class ModelhouseManager;
+class ModelhousePlayerController;
+
+/// The floating joystick of the tour: where the first finger lands outside the buttons a pad appears under it, and
+/// dragging away from its centre walks the avatar that way as the camera sees it, faster the further the finger goes.
+class ModelhouseDPad : public ScreenUI {
+public:
+    struct ModelhouseDPadParam {
+        Ref<ModelhousePlayerController> Player;
+    };
+
+    void Construct(ModelhouseManager& manager, IInputManager& input);
+
+    /// How far from the centre the knob goes, in pixels of the authored screen.
+    static constexpr float PadRadius = 225;
+    /// The vector given to the avatar is this many times the finger's offset.
+    static constexpr float OffsetToVelocity = 2;
+
+    void Begin(const UIParam& param) override;
+    void Close() override;
+
+    /// Lets go of the pad. A touch-up leaves an automatic walk alone, since the tap that ends may just have begun it.
+    void ReleaseDPad(bool stopAutomaticWalk = true);
+    bool IsHeld() const { return isTouchDown; }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnTouchDown(const Touch& touch);
+    void OnTouchUp(const Touch& touch);
+    void OnTouchDrag(const Touch& touch);
+    void OnReleaseDPadEvent();
+    void OnHide(bool hide);
+    Vec3 CompassPosition() const;
+
+    Ref<RectTransform> Compass, Indicator, DPadRect;
+    Ref<Camera> Camera;
+    Ref<ModelhousePlayerController> Player;
+    Vec3 PivotPoint, TargetPoint;
+    ModelhouseManager* modelhouseManager = nullptr;
+    IInputManager* inputManager = nullptr;
+    bool isTouchDown = false;
+    bool listening = false;
+};
+
+}  // namespace plinth::modelhouse

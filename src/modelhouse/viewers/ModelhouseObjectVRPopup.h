@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/scene/SceneObject.h"
+
+#include <functional>
+#include <vector>
+
+namespace plinth::inline ui {
+class IUICollection;
+}
+
+namespace plinth::modelhouse {
+
+/// What a type beacon of the tour opens: the type viewer on the beacon's models. The beacon sets the templates; the
+/// viewer ends the beacon's interaction through `endInteraction` when it closes.
+class ModelhouseObjectVRPopup : public Component {
+public:
+    void Construct(IUICollection& collection) { uiCollection = &collection; }
+    void Describe(Fields& fields) override;
+
+    /// Opens the viewer first, so that its view is recorded before the beacon's click.
+    void PopUp();
+
+    std::vector<Ref<SceneObject>> modelTemplates, roomTypeTemplates;
+    Ref<SceneObject> roomTypePlaneTemplate, enviromentObjects;
+    MaterialPtr windowViewTransparentMaterial;
+    std::function<void()> endInteraction;
+
+private:
+    IUICollection* uiCollection = nullptr;
+};
+
+}  // namespace plinth::modelhouse

@@ -1,0 +1,556 @@
+#include "modelhouse/viewers/ModelhouseObjectVRUI.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/events/EventTrigger.h"
+#include "engine/canvas/graphics/RawImage.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/system/Screen.h"
+#include "framework/diagnostics/AWSPinpointManager.h"
+#include "framework/util/Text.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
+#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/core/ModelhouseTypes.h"
+#include "modelhouse/viewers/ModelhouseObjectVRData.h"
+#include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
+#include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
+#include "modelhouse/viewers/ObjectCameraController.h"
+#include "modelhouse/viewers/WindowViewCameraController.h"
+#include "ui/helpers/UiState.h"
+
+namespace plinth::modelhouse {
+namespace {
+
+using enum ModelhouseObjectVRUI::ObjectVRUIState;
+
+// The complex model stands at a twentieth of its size, seen from the rig's farthest distance.
+constexpr float ResortModelScale = 0.05f;
+constexpr float ResortDistance = 50;
+constexpr float ResortPitch = 350, ResortYaw = 270;
+constexpr float TopViewPitch = 270, TopViewYaw = 180;
+constexpr float ResortTopViewDistance = 45;
+constexpr int ZoomLevels = 2;
+// Labels float a little above the roofs of their buildings.
+constexpr float TitleLift = 0.3f;
+
+IVec2 ScreenSize() {
+    return {Screen::Width(), Screen::Height()};
+}
+
+Ref<SceneObject> Named(SceneObject& root, std::string_view name) {
+    return root.FindDescendant(name);
+}
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+}  // namespace
+
+void ViewerTarget::Attach(Camera& viewCamera, RawImage& view, LayerMask layers) {
+    camera = &viewCamera;
+    image = &view;
+    camera->cullingMask = layers;
+}
+
+void ViewerTarget::Fit(IVec2 size) {
+    if (!camera || size.x <= 0 || size.y <= 0 || (texture && texture->Size() == size))
+        return;
+    // Shown pixel for pixel, so it is read without blending neighbours; the camera draws with a depth buffer of its
+    // own.
+    texture = std::make_shared<RenderTexture>(size, TargetFormat::Color, TextureFilter::Nearest);
+    camera->target = texture;
+    if (image)
+        image->SetTexture(texture);
+}
+
+void ModelhouseObjectVRUI::Initialize() {
+    ScreenUI::Initialize();
+    SceneObject& root = Object();
+    objectTexture = Find<RawImage>("ObjectTexture");
+    loading = Named(root, "loading");
+    tutorial = Named(root, "tutorial");
+    touchIcon = Named(root, "TouchIcon");
+    cardinalPoints = Named(root, "CardinalPoints");
+    hambergerList = Named(root, "hamberger_list");
+    dongTitle = Named(root, "dong_title");
+    windowViewRoot = Named(root, "windowview_root");
+    notice = Named(root, "notice");
+    windowViewSlider = Find<Slider>("Slider");
+    if (windowViewSlider)
+        windowViewSlider->valueChanged.Add(this, [this](float value) { OnChangeWindowViewSlider(value); });
+    if (objectTexture) {
+        if (auto* drags = objectTexture->Object().TryGet<DragTrigger>())
+            drags->dragged.Add(this, [this](const PointerEvent& event) { OnDragBackground(event); });
+        if (auto* presses = objectTexture->Object().TryGet<EventTrigger>())
+            presses->pointerUp.Add(this, [this](const PointerEvent& event) { OnPointUpBackground(event); });
+    }
+    Show(loading, false);
+    Show(touchIcon, true);
+    Show(cardinalPoints, false);
+    InitCamera();
+    WireButtons();
+
+    AddStateUI("hamberger_look_text", {RoomTypeView});
+    AddStateUI("roomtype_ui", {RoomTypeView});
+    AddStateUI("ResortObjectsRoot", {RoomTypeView});
+    AddStateUI("Close", {RoomTypeView});
+    AddStateUI("dong_title", {RoomTypeView});
+    AddStateUI("padding_tower_roomtypeview", {RoomTypeView});
+    AddStateUI("hamberger_category_text", {PlanView, WindowView});
+    AddStateUI("hamberger_roomtype_text", {PlanView, WindowView});
+    AddStateUI("planview_ui", {PlanView});
+    AddStateUI("videoplay_button", {PlanView, WindowView});
+    AddStateUI("padding_tower_planview", {PlanView, WindowView});
+    AddStateUI("RoomTypeObjectsRoot", {PlanView});
+    AddStateUI("Back", {PlanView, WindowView});
+    AddStateUI("outsideview_ui", {WindowView});
+    AddStateUI("windowview_camera", {WindowView});
+    isShowTutorial = false;
+}
+
+void ModelhouseObjectVRUI::InitCamera() {
+    ObjectCamera = Find<Camera>("object_camera");
+    WindowViewCamera = Find<Camera>("windowview_camera");
+    if (ObjectCamera && objectTexture)
+        target.Attach(*ObjectCamera, *objectTexture,
+                      LayerMask::Of(ModelHouseLayer::HoModel, ModelHouseLayer::ViewButton));
+    target.Fit(ScreenSize());
+    resortRig = Find<ObjectCameraController>("ResortObjectsRoot");
+    if (resortRig) {
+        resortRig->UsePreset = false;
+        resortRig->SetOnTopViewCallback([this] { OnResortTopView(); });
+        resortRig->SetOnMoveCallback([this] { OnMoveResortCamera(); });
+        resortRig->SetZoomLevelRange(ZoomLevels);
+    }
+    roomTypeRig = Find<ObjectCameraController>("RoomTypeObjectsRoot");
+    if (roomTypeRig) {
+        roomTypeRig->UsePreset = false;
+        roomTypeRig->SetZoomLevelRange(ZoomLevels);
+    }
+    if (ObjectCamera && WindowViewCamera) {
+        WindowViewCamera->overlay = true;
+        ObjectCamera->stack.push_back(WindowViewCamera);
+    }
+    windowViewCameraController = Find<WindowViewCameraController>("windowview_camera");
+}
+
+void ModelhouseObjectVRUI::WireButtons() {
+    // "Close" lies below the screen's top, so only this handler closes it, once.
+    AddButtonClickEvent("Close", [this] { Close(); });
+    AddButtonClickEvent("Back", [this] { OnClickBackButton(); });
+    AddButtonClickEvent("hamberger_menu", [this] { OnClickHambergerMenu(); });
+    AddButtonClickEvent("background_button", [this] {
+        if (hambergerList && hambergerList->ActiveSelf())
+            hambergerList->SetActive(false);
+    });
+    AddButtonClickEvent("tutorial", [this] {
+        Show(tutorial, false);
+        if (resortRig)
+            resortRig->SetEnable(true);
+    });
+    for (const char* name : {"roomtype_zoom_in_button", "planview_zoom_in_button"})
+        AddButtonClickEvent(name, [this] { OnClickZoom(true); });
+    for (const char* name : {"roomtype_zoom_out_button", "planview_zoom_out_button"})
+        AddButtonClickEvent(name, [this] { OnClickZoom(false); });
+    AddButtonClickEvent("topview_button", [this] { OnClickTopView(); });
+    AddButtonClickEvent("measure_button", [this] { OnClickMeasure(); });
+    AddButtonClickEvent("planview_button", [this] { OnClickPlanview(); });
+    AddButtonClickEvent("vr_button", [this] { OnClickVR(); });
+    AddButtonClickEvent("videoplay_button", [this] { OnClickVideoPlay(); });
+    AddButtonClickEvent("windowview_button", [this] { OnClickWindowView(); });
+    for (const std::string& type : ModelhouseObjectVRData::RoomTypes)
+        AddButtonClickEvent("category_roomtype_" + ToLower(type), [this, type] { OnClickHambergerRoomType(type); });
+}
+
+void ModelhouseObjectVRUI::AddStateUI(std::string_view name, std::initializer_list<ObjectVRUIState> states) {
+    // "Close" and "Back" are found as buttons, wherever the template puts them.
+    Ref<SceneObject> object = Named(Object(), name);
+    if (!object)
+        return;
+    auto entry = std::ranges::find(stateUI, object, &decltype(stateUI)::value_type::first);
+    if (entry == stateUI.end())
+        entry = stateUI.insert(stateUI.end(), {object, {}});
+    auto& list = entry->second;
+    for (ObjectVRUIState each : states)
+        if (std::ranges::find(list, each) == list.end())
+            list.push_back(each);
+}
+
+void ModelhouseObjectVRUI::SetState(ObjectVRUIState next) {
+    for (const auto& [object, states] : stateUI)
+        Show(object, std::ranges::find(states, next) != states.end());
+    state = next;
+    Show(hambergerList, false);
+}
+
+void ModelhouseObjectVRUI::Begin(const UIParam& opening) {
+    ScreenUI::Begin(opening);
+    if (const Param* given = opening.As<Param>())
+        param = *given;
+    Dispatcher::Get<MessageUIHide>().Dispatch(true);
+    Dispatcher::Get<MessageUpdateSelectRoomType>().Add(this, &ModelhouseObjectVRUI::OnUpdateBottomRoomType);
+    if (modelhouseManager) {
+        modelhouseManager->SetEnableDOF(true);
+        modelhouseManager->ShowReflection(false);
+        if (const Ref<Camera> tour = modelhouseManager->ModelhouseCamera(); tour && tour->Enabled()) {
+            coveredCamera = tour;
+            tour->SetEnabled(false);
+        }
+    }
+    UiHelper::State().OnChangeResoluton.Add(this, &ModelhouseObjectVRUI::OnChangeResoluton);
+    resolutionHeld = true;
+    // The texture outlives the last opening; the screen may have changed size since.
+    target.Fit(ScreenSize());
+
+    CreateHambergerRoomTypeEntry();
+    CreateResortObject();
+    CreateRoomTypeButtons();
+    EnterRoomTypeView();
+    BeginTutorial();
+    Show(param.enviromentObjects, true);
+    dragEvents.clear();
+    Record(PinpointEventType::HS_SCREEN_VIEW, {{"section_name", "단지"}});
+}
+
+void ModelhouseObjectVRUI::CreateHambergerRoomTypeEntry() {
+    const Ref<SceneObject> entryTemplate = Named(Object(), "category_roomtype_entry");
+    const Ref<SceneObject> towers = Named(Object(), "tower_roomtypes"),
+                           terraces = Named(Object(), "facility_roomtypes");
+    if (!entryTemplate)
+        return;
+    const auto add = [&](const std::string& type, const Ref<SceneObject>& parent) {
+        SceneObject& entry = Instantiate(*entryTemplate, parent);
+        entry.SetActive(true);
+        entry.SetLocalScale(Vec3(1));
+        if (const Ref<SceneObject> button = entry.FindChild("entry")) {
+            if (Button* control = button->TryGet<Button>())
+                control->clicked.Add(this, [this, type] { OnClickHambergerRoomType(type); });
+            Show(button->FindChild("vr_mark"), HasPlanView(type));
+            if (const Ref<SceneObject> label = button->FindChild("header_roomtype_text"))
+                if (Text* text = label->TryGet<Text>())
+                    text->SetText(type);
+        }
+        hambergerEntries.emplace_back(&entry);
+    };
+    for (const std::string& type : ModelhouseObjectVRData::TowerRoomTypes)
+        add(type, towers);
+    for (const std::string& type : ModelhouseObjectVRData::TerrasRoomTypes)
+        add(type, terraces);
+}
+
+void ModelhouseObjectVRUI::CreateResortObject() {
+    const Ref<SceneObject> resortTemplate = param.modelTemplates.empty() ? nullptr : param.modelTemplates.front();
+    if (resortTemplate && resortRig) {
+        SceneObject& model = Instantiate(*resortTemplate);
+        model.SetLayerRecursively(ModelHouseLayer::HoModel);
+        resortObject = &model;
+        resortRig->AttachObjects(resortObject, param.enviromentObjects);
+        resortRig->SetPosition(0, 0);
+        resortRig->SetDistance(ResortDistance);
+        resortRig->SetRotateX(ResortPitch);
+        resortRig->SetRotateY(ResortYaw);
+        resortRig->SetTopViewAngle(TopViewPitch, TopViewYaw);
+        resortRig->TopViewTargetDist = ResortTopViewDistance;
+        resortRig->SetTopViewOffset(-1, 0);
+        model.SetLocalPosition({});
+        model.SetLocalRotation({});
+        model.SetLocalScale(Vec3(ResortModelScale));
+        resortTypeSelector = &model.AddComponent<ModelhouseResortTypeSelector>();
+        resortTypeSelector->ActiveAll();
+        CreateDongTitle();
+    }
+    for (const Ref<ModelhouseRoomTypeButton>& button : bottomRoomTypeButtons)
+        button->SetActive(true);
+}
+
+// Three towers' labels sit off their buildings' centres, on their roofs as the model draws them.
+void ModelhouseObjectVRUI::CreateDongTitle() {
+    static const std::map<std::string, Vec3, std::less<>> TitleOffsets = {
+        {"101", {-13.7f, 2.6f, 12.13f}}, {"102", {-18.1f, -2.7f, 12.13f}}, {"103", {-9.8f, 2.5f, 12.13f}}};
+    dongTitles.clear();
+    if (!dongTitle)
+        return;
+    for (const Ref<SceneObject>& label : dongTitle->Children()) {
+        const Ref<SceneObject> building = resortObject->FindChild("Color_Tower_Type/" + label->Name());
+        if (!building)
+            continue;
+        SceneObject& titleTarget = SceneObject::Create("DongTitleTarget", building);
+        const auto* renderer = building->TryGet<MeshRenderer>();
+        const float lift = (renderer ? renderer->WorldBounds().Extents().y : 0) + TitleLift;
+        titleTarget.SetPosition(building->Position() + Vec3(0, lift, 0));
+        if (const auto offset = TitleOffsets.find(label->Name()); offset != TitleOffsets.end())
+            titleTarget.SetLocalPosition(titleTarget.LocalPosition() + offset->second);
+        dongTitles.emplace_back(label, &titleTarget);
+    }
+}
+
+void ModelhouseObjectVRUI::CreateRoomTypeButtons() {
+    const Ref<SceneObject> buttonTemplate = Named(Object(), "roomtype_button");
+    const Ref<SceneObject> towers = Named(Object(), "tower_roomtype_list"),
+                           terraces = Named(Object(), "terras_roomtype_list");
+    if (!buttonTemplate)
+        return;
+    const auto add = [&](const std::string& type, const Ref<SceneObject>& parent) {
+        SceneObject& copy = Instantiate(*buttonTemplate, parent);
+        copy.SetActive(true);
+        auto& button = copy.GetOrAddComponent<ModelhouseRoomTypeButton>();
+        button.Init(type);
+        copy.SetLocalScale(Vec3(1));
+        bottomRoomTypeButtons.emplace_back(&button);
+    };
+    for (const std::string& type : ModelhouseObjectVRData::TowerRoomTypes)
+        add(type, towers);
+    for (const std::string& type : ModelhouseObjectVRData::TerrasRoomTypes)
+        add(type, terraces);
+}
+
+void ModelhouseObjectVRUI::BeginTutorial() {
+    if (resortRig)
+        resortRig->SetEnable(isShowTutorial);
+    if (!isShowTutorial) {
+        isShowTutorial = true;
+        Show(tutorial, true);
+    }
+}
+
+void ModelhouseObjectVRUI::EnterRoomTypeView() {
+    RemovePlaneViewObject();
+    SetState(RoomTypeView);
+    Show(cardinalPoints, resortRig && resortRig->IsTopView());
+}
+
+void ModelhouseObjectVRUI::OnUpdateBottomRoomType(const std::string& roomType, bool active) {
+    if (!resortTypeSelector)
+        return;
+    if (active)
+        resortTypeSelector->Active(roomType);
+    else
+        resortTypeSelector->Deactive(roomType);
+}
+
+void ModelhouseObjectVRUI::OnChangeResoluton(int width, int height) {
+    if (resolutionHeld)
+        target.Fit({width, height});
+}
+
+void ModelhouseObjectVRUI::OnResortTopView() {
+    if (resortTypeSelector)
+        resortTypeSelector->SetActiveTopView(true);
+    Show(cardinalPoints, true);
+}
+
+void ModelhouseObjectVRUI::OnMoveResortCamera() {
+    if (resortTypeSelector && resortTypeSelector->IsTopViewState() && !resortRig->IsTopView()) {
+        resortTypeSelector->SetActiveTopView(false);
+        Show(cardinalPoints, false);
+    }
+}
+
+bool ModelhouseObjectVRUI::Clicked() {
+    if (isTransitioning)
+        return false;
+    if (modelhouseManager)
+        modelhouseManager->AudioController().PlayUISFX();
+    return true;
+}
+
+void ModelhouseObjectVRUI::Record(PinpointEventType type, EventAttributes attributes) {
+    attributes.emplace_back("ad_name", "코르반타하버뷰");
+    RecordEvent(type, ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION, attributes);
+}
+
+void ModelhouseObjectVRUI::OnClickZoom(bool in) {
+    if (!Clicked() || state == WindowView)
+        return;
+    const Ref<ObjectCameraController>& rig = state == PlanView ? roomTypeRig : resortRig;
+    if (rig) {
+        if (in)
+            rig->IncreaseZoomLevel();
+        else
+            rig->DecreaseZoomLevel();
+    }
+    Record(PinpointEventType::HS_SCREEN_CLICK,
+           {{"button_name", in ? "확대" : "축소"}, {"section_name", state == PlanView ? "타입" : "단지"}});
+}
+
+void ModelhouseObjectVRUI::OnClickTopView() {
+    if (!Clicked() || !resortRig)
+        return;
+    Record(PinpointEventType::HS_SCREEN_CLICK,
+           {{"button_name", "스카이뷰"}, {"status", resortRig->IsTopView() ? "off" : "on"}});
+    resortRig->TopView();
+}
+
+void ModelhouseObjectVRUI::OnClickHambergerMenu() {
+    if (!Clicked())
+        return;
+    Show(touchIcon, false);
+    EventAttributes attributes{{"button_name", state == RoomTypeView ? "단지메뉴" : "타입메뉴"}};
+    if (state == WindowView)
+        attributes.emplace_back("section_name", "전망");
+    Record(PinpointEventType::HS_SCREEN_CLICK, attributes);
+    if (hambergerList)
+        hambergerList->SetActive(!hambergerList->ActiveSelf());
+}
+
+void ModelhouseObjectVRUI::OnClickHambergerRoomType(const std::string& roomType) {
+    if (!Clicked())
+        return;
+    EventAttributes attributes{{"section_name", state == RoomTypeView ? "단지메뉴" : "타입메뉴"}};
+    if (state != RoomTypeView)
+        attributes.emplace_back("status", state == PlanView ? "타입" : "전망");
+    attributes.emplace_back("button_name", roomType);
+    attributes.emplace_back("dialog_name", std::string(ModelhouseObjectVRData::GetCategory(roomType)));
+    Record(PinpointEventType::HS_SCREEN_CLICK, attributes);
+    if (hambergerList)
+        hambergerList->SetActive(!hambergerList->ActiveSelf());
+    if (state == WindowView)
+        ReleaseWindowView();
+    CheckAndEnterPlanView(roomType);
+}
+
+void ModelhouseObjectVRUI::OnDragBackground(const PointerEvent& event) {
+    if (state == RoomTypeView || state == PlanView)
+        dragEvents.push_back(event);
+    else if (state == WindowView && windowViewCameraController)
+        windowViewCameraController->OnDrag(event.delta);
+}
+
+void ModelhouseObjectVRUI::Do() {
+    if (state == RoomTypeView && resortRig)
+        resortRig->UpdateController(dragEvents);
+    else if (state == PlanView && roomTypeRig)
+        roomTypeRig->UpdateController(dragEvents);
+    dragEvents.clear();
+}
+
+void ModelhouseObjectVRUI::LastDo() {
+    if (state != RoomTypeView || !ObjectCamera)
+        return;
+    const Vec2 scale = Vec2(Screen::Size()) / Vec2(ObjectCamera->PixelSize());
+    for (const auto& [label, titleTarget] : dongTitles)
+        if (label && titleTarget)
+            label->SetPosition(Vec3(Vec2(ObjectCamera->WorldToScreen(titleTarget->Position())) * scale, 0));
+}
+
+void ModelhouseObjectVRUI::OnPointUpBackground(const PointerEvent& event) {
+    if (event.dragging || !ObjectCamera || isTransitioning)
+        return;
+    const Ray ray = ObjectCamera->ScreenRay(event.position);
+    if (state == PlanView) {
+        if (Physics::Raycast(ray, Infinity, LayerMask::Of(ModelHouseLayer::ViewButton)))
+            OnClickWindowView();
+    } else if (state == RoomTypeView) {
+        const RaycastHit hit = Physics::Raycast(ray, Infinity, LayerMask::Of(ModelHouseLayer::HoModel));
+        if (!hit)
+            return;
+        // A type switched off by its filter still stops the ray, but cannot be picked.
+        const auto* renderer = hit.Object().TryGet<MeshRenderer>();
+        if (!renderer || !renderer->Enabled())
+            return;
+        const auto pieces = Split(hit.Object().Name(), '_');
+        if (pieces.size() < 2)
+            return;
+        const std::string type(pieces.back());
+        if (std::ranges::find(ModelhouseObjectVRData::RoomTypes, type) == ModelhouseObjectVRData::RoomTypes.end())
+            return;
+        Record(PinpointEventType::HS_SCREEN_CLICK,
+               {{"button_name", type}, {"dialog_name", std::string(ModelhouseObjectVRData::GetCategory(type))}});
+        CheckAndEnterPlanView(type);
+    }
+}
+
+void ModelhouseObjectVRUI::Close() {
+    if (modelhouseManager && IsVisible())
+        modelhouseManager->AudioController().PlayUISFX();
+    if (state == PlanView) {
+        EnterRoomTypeView();
+    } else if (state == RoomTypeView && IsVisible()) {
+        Record(PinpointEventType::HS_SCREEN_CLICK, {{"section_name", "단지"}, {"button_name", "뒤로가기"}});
+        LeaveRoomTypeView();
+    }
+}
+
+void ModelhouseObjectVRUI::OnClickBackButton() {
+    if (!Clicked())
+        return;
+    Record(PinpointEventType::HS_SCREEN_CLICK,
+           {{"button_name", "뒤로가기"}, {"section_name", state == PlanView ? "타입" : "전망"}});
+    if (state == WindowView)
+        LeaveWindowView();
+    else if (state == PlanView)
+        EnterRoomTypeView();
+}
+
+void ModelhouseObjectVRUI::LeaveRoomTypeView() {
+    Dispatcher::Get<MessageUIHide>().Dispatch(false);
+    Dispatcher::Get<MessageUpdateSelectRoomType>().Remove(this, &ModelhouseObjectVRUI::OnUpdateBottomRoomType);
+    if (param.endInteraction)
+        param.endInteraction();
+    Destroy(resortObject);
+    resortObject = nullptr;
+    dongTitles.clear();
+    resortTypeSelector = nullptr;
+    RemovePlaneViewObject();
+    for (const Ref<SceneObject>& entry : std::exchange(hambergerEntries, {}))
+        Destroy(entry);
+    for (const Ref<ModelhouseRoomTypeButton>& button : std::exchange(bottomRoomTypeButtons, {}))
+        if (button) {
+            button->Release();
+            Destroy(Ref<SceneObject>(&button->Object()));
+        }
+    // Downloads under way end with the viewer: what they would fill is gone, and the next opening starts afresh.
+    tasks.StopAll();
+    loads = 0;
+    Show(loading, false);
+    isTransitioning = false;
+    objectFade.Stop();
+    if (objectTexture)
+        objectTexture->SetAlpha(1);
+    ScreenUI::Close();
+    UiHelper::State().OnChangeResoluton.Remove(this, &ModelhouseObjectVRUI::OnChangeResoluton);
+    resolutionHeld = false;
+    if (modelhouseManager)
+        modelhouseManager->SetEnableDOF(false);
+    Show(param.enviromentObjects, false);
+    if (modelhouseManager)
+        modelhouseManager->ShowReflection(true);
+    if (coveredCamera)
+        coveredCamera->SetEnabled(true);
+    coveredCamera = nullptr;
+}
+
+void ModelhouseObjectVRUI::OnBackButtonEventReceived() {
+    if (loading && loading->ActiveSelf())
+        return;
+    for (const char* name : {"Back", "Close"}) {
+        const Ref<Button> button = Find<Button>(name);
+        if (button && button->Object().ActiveInHierarchy() && button->Interactable()) {
+            Click(name);
+            return;
+        }
+    }
+}
+
+void ModelhouseObjectVRUI::SetLoading(bool shown) {
+    loads += shown ? 1 : -1;
+    loads = std::max(loads, 0);
+    Show(loading, loads > 0);
+}
+
+void ModelhouseObjectVRUI::Release(ReleaseReason reason) {
+    tasks.StopAll();
+    ScreenUI::Release(reason);
+    roomTypeTextures.clear();
+    roomTypeMeasureTextures.clear();
+    windowViewTextures.clear();
+}
+
+}  // namespace plinth::modelhouse

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "engine/canvas/events/PointerEvent.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "framework/diagnostics/AnalyticsTypes.h"
+#include "ui/core/ScreenUI.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plinth::inline engine {
+class Camera;
+class RawImage;
+class Slider;
+class Text;
+}  // namespace plinth::inline engine
+
+namespace plinth::modelhouse {
+
+class ModelhouseManager;
+class ModelhouseResortTypeSelector;
+class ModelhouseRoomTypeButton;
+class ObjectCameraController;
+class WindowViewCameraController;
+
+/// Draws the viewers' models with a camera of their own into a texture of the screen's size, shown by a full-screen
+/// image. The texture is kept from one opening to the next and made anew only when the screen's size differs.
+class ViewerTarget {
+public:
+    /// Shows only `layers` of the scene.
+    void Attach(Camera& camera, RawImage& image, LayerMask layers);
+    /// Makes the texture when there is none or the size differs from `size`.
+    void Fit(IVec2 size);
+    const RenderTexturePtr& Texture() const { return texture; }
+
+private:
+    Ref<Camera> camera;
+    Ref<RawImage> image;
+    RenderTexturePtr texture;
+};
+
+/// The type viewer of the model house: a full-screen model of the complex that the user orbits and filters by unit
+/// type, the plan of one type (its 3D model, or a downloaded floor plan with measurements), and the view from that
+/// type's window at a chosen floor. Device back steps out one view at a time.
+class ModelhouseObjectVRUI : public ScreenUI, public IBackButtonEventReceiver {
+public:
+    enum class ObjectVRUIState { None, RoomTypeView, PlanView, WindowView };
+
+    /// What a beacon hands over. The first model is the complex.
+    struct ModelhouseObjectVRUIParam {
+        std::function<void()> endInteraction;
+        std::vector<Ref<SceneObject>> modelTemplates;
+        std::vector<Ref<SceneObject>> roomTypeTemplates;
+        Ref<SceneObject> roomTypePlaneTemplate;
+        MaterialPtr windowViewTransparentMaterial;
+        Ref<SceneObject> enviromentObjects;
+    };
+
+    void Construct(ModelhouseManager& manager) { modelhouseManager = &manager; }
+
+    void Initialize() override;
+    void Begin(const UIParam& param) override;
+    void Do() override;
+    void LastDo() override;
+    void Close() override;
+    void Release(ReleaseReason reason) override;
+    void OnBackButtonEventReceived() override;
+    bool CustomLifeCycle() const override { return false; }
+
+    void OnDragBackground(const PointerEvent& event);
+    void OnPointUpBackground(const PointerEvent& event);
+
+    void CheckAndEnterPlanView(const std::string& roomType);
+    void OnClickWindowView();
+    void OnChangeWindowViewSlider(float value);
+    bool HasPlanView(std::string_view roomType) const;
+
+    ObjectVRUIState State() const { return state; }
+    const std::string& SelectedRoomType() const { return selectedRoomType; }
+    bool IsTransitioning() const { return isTransitioning; }
+    Ref<SceneObject> PlaneViewObject() const { return planeViewObject; }
+    Ref<SceneObject> ResortObject() const { return resortObject; }
+    Ref<ObjectCameraController> ResortRig() const { return resortRig; }
+    Ref<ObjectCameraController> RoomTypeRig() const { return roomTypeRig; }
+    const ViewerTarget& Target() const { return target; }
+    /// Downloaded for this screen's lifetime: floor plans and measurements by type.
+    const std::map<std::string, TexturePtr, std::less<>>& RoomTypeTextures() const { return roomTypeTextures; }
+
+private:
+    using Param = ModelhouseObjectVRUIParam;
+
+    void InitCamera();
+    void WireButtons();
+    void CreateHambergerRoomTypeEntry();
+    void CreateResortObject();
+    void CreateDongTitle();
+    void CreateRoomTypeButtons();
+    void BeginTutorial();
+    void EnterRoomTypeView();
+    void LeaveRoomTypeView();
+    void SetState(ObjectVRUIState next);
+    void AddStateUI(std::string_view name, std::initializer_list<ObjectVRUIState> states);
+    void OnUpdateBottomRoomType(const std::string& roomType, bool active);
+    void OnChangeResoluton(int width, int height);
+    void OnResortTopView();
+    void OnMoveResortCamera();
+    void OnClickBackButton();
+    void OnClickZoom(bool in);
+    void OnClickTopView();
+    void OnClickHambergerMenu();
+    void OnClickHambergerRoomType(const std::string& roomType);
+    void SetLoading(bool shown);
+    /// Plays the click, unless a view change is under way; then the control does nothing.
+    bool Clicked();
+    void Record(PinpointEventType type, EventAttributes attributes);
+
+    // Plan view
+    Task<> LoadRoomTypeTexture(std::string roomType);
+    void EnterPlanView(const std::string& roomType);
+    void CreatePlaneViewObject(const std::string& roomType);
+    void RemovePlaneViewObject();
+    void SetButtonActive(std::string_view name, bool active);
+    void OnClickMeasure();
+    void OnClickPlanview();
+    void OnClickVR();
+    void OnClickVideoPlay();
+
+    // Window view
+    Task<> StartWindowView();
+    Task<> LoadWindowViewTexture(std::string roomType, std::string floor);
+    Task<> LoadWindowViewTextures(std::string roomType, std::vector<std::string> floors);
+    Task<> FadeEffect(float seconds);
+    Task<> ChangeWindowEffect(Ref<SceneObject> fadeWindow, TexturePtr texture);
+    void OnFinishEnterWindowViewFade();
+    void EnterWindowView();
+    void UpdateWindowViewTexture(const std::string& floor);
+    TexturePtr GetWindowViewtexture(const std::string& roomType, const std::string& floor) const;
+    void ClearWindowViewTexture();
+    void LeaveWindowView();
+    void ReleaseWindowView();
+
+    ModelhouseManager* modelhouseManager = nullptr;
+
+    Ref<Camera> ObjectCamera, WindowViewCamera;
+    /// The tour's camera, which draws nothing while the viewer covers it.
+    Ref<Camera> coveredCamera;
+    ViewerTarget target;
+    Ref<RawImage> objectTexture;
+    Ref<ObjectCameraController> resortRig, roomTypeRig;
+    Ref<WindowViewCameraController> windowViewCameraController;
+    Ref<SceneObject> loading, tutorial, touchIcon, cardinalPoints, hambergerList, dongTitle, windowViewRoot, notice;
+    Ref<Slider> windowViewSlider;
+
+    Param param;
+    ObjectVRUIState state = ObjectVRUIState::None;
+    std::string selectedRoomType;
+    bool isTransitioning = false, isShowTutorial = false, resolutionHeld = false;
+    int loads = 0;
+    std::vector<std::pair<Ref<SceneObject>, std::vector<ObjectVRUIState>>> stateUI;
+    std::vector<PointerEvent> dragEvents;
+
+    Ref<SceneObject> resortObject;
+    Ref<ModelhouseResortTypeSelector> resortTypeSelector;
+    std::vector<std::pair<Ref<SceneObject>, Ref<SceneObject>>> dongTitles;
+    std::vector<Ref<ModelhouseRoomTypeButton>> bottomRoomTypeButtons;
+    std::vector<Ref<SceneObject>> hambergerEntries;
+
+    Ref<SceneObject> planeViewObject;
+    std::map<std::string, TexturePtr, std::less<>> roomTypeTextures, roomTypeMeasureTextures;
+
+    Ref<SceneObject> windowViewObject;
+    std::map<std::string, std::vector<std::pair<std::string, TexturePtr>>, std::less<>> windowViewTextures;
+    std::vector<std::pair<TaskHandle, Ref<SceneObject>>> windowViewEffects;
+    TaskHandle objectFade;
+    float currentSlideValue = 0;
+
+    TaskScope tasks;  // Last, so that its downloads end before what they fill.
+};
+
+}  // namespace plinth::modelhouse

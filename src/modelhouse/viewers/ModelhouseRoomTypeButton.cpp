@@ -1,0 +1,67 @@
+#include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/canvas/graphics/Graphic.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/canvas/widgets/Button.h"
+#include "framework/diagnostics/AWSPinpointManager.h"
+#include "modelhouse/viewers/ModelhouseObjectVRData.h"
+
+namespace plinth::modelhouse {
+
+void ModelhouseRoomTypeButton::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("Select", Select);
+    fields("DeSelect", DeSelect);
+}
+
+void ModelhouseRoomTypeButton::OnCreate() {
+    if (Button* button = Object().TryGet<Button>())
+        button->clicked.Add(this, [this] { OnClickSelectButton(); });
+}
+
+void ModelhouseRoomTypeButton::Init(std::string type) {
+    roomType = std::move(type);
+    for (const Ref<Text>& text : Object().GetComponentsInChildren<Text>(Inactive::Include))
+        text->SetText(roomType);
+    SetActive(true);
+    if (Select)
+        if (Graphic* face = Select->TryGet<Graphic>())
+            face->SetColor(ModelhouseObjectVRData::GetRoomTypeColor(roomType));
+    Dispatcher::Get<MessageToggleBottomRoomType>().Add(this, &ModelhouseRoomTypeButton::OnToggleBottomRoomType);
+}
+
+void ModelhouseRoomTypeButton::Release() {
+    Dispatcher::Get<MessageToggleBottomRoomType>().Remove(this, &ModelhouseRoomTypeButton::OnToggleBottomRoomType);
+}
+
+bool ModelhouseRoomTypeButton::IsSelected() const {
+    return Select && Select->ActiveSelf();
+}
+
+void ModelhouseRoomTypeButton::ToggleSelect(bool dispatch) {
+    SetActive(!IsSelected());
+    const bool selected = IsSelected();
+    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION,
+                {{"dialog_name", "필터"},
+                 {"button_name", roomType},
+                 {"section_name", std::string(ModelhouseObjectVRData::GetCategory(roomType))},
+                 {"status", selected ? "on" : "off"},
+                 {"ad_name", "코르반타하버뷰"}});
+    if (dispatch)
+        Dispatcher::Get<MessageUpdateSelectRoomType>().Dispatch(roomType, selected);
+}
+
+void ModelhouseRoomTypeButton::SetActive(bool active) {
+    if (Select)
+        Select->SetActive(active);
+    if (DeSelect)
+        DeSelect->SetActive(!active);
+}
+
+void ModelhouseRoomTypeButton::OnToggleBottomRoomType(const std::string& type) {
+    if (type == roomType)
+        ToggleSelect(false);
+}
+
+}  // namespace plinth::modelhouse

@@ -1,0 +1,296 @@
+#include "modelhouse/viewers/ModelhouseObjectVRUI.h"
+
+#include "engine/canvas/graphics/RawImage.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/system/Screen.h"
+#include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
+#include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
+#include "modelhouse/viewers/ObjectCameraController.h"
+#include "tests/modelhouse/screens/ModelhouseScreenTest.h"
+#include "ui/helpers/UiState.h"
+
+namespace plinth::modelhouse {
+namespace {
+
+using namespace testing;
+using Viewer = ModelhouseObjectVRUI;
+using enum Viewer::ObjectVRUIState;
+
+/// The viewer opened as a beacon opens it, on a small complex of two towers and a unit model of 63A.
+class ObjectVR : public ModelhouseScreenTest {
+protected:
+    ObjectVR() {
+        complex = &Spawn(R"({"name": "Complex", "position": [0, -1000, 0], "children": [
+            {"name": "Color_Tower_Type", "children": [
+              {"name": "101", "position": [-60, 0, 0], "MeshRenderer": {"mesh": "#box"}, "scale": [40, 120, 40]},
+              {"name": "u_63A", "position": [0, 0, 0], "scale": [60, 60, 60], "MeshRenderer": {"mesh": "#box"},
+               "BoxCollider": {}},
+              {"name": "u_92A", "position": [0, 0, -200], "scale": [300, 300, 30], "MeshRenderer": {"mesh": "#box"},
+               "BoxCollider": {}}]},
+            {"name": "Tower_F", "children": [{"name": "f_1_63A", "MeshRenderer": {"mesh": "#box"}}]}]})");
+        unit = &Spawn(R"({"name": "Unit_63A", "position": [0, -2000, 0], "children": [
+            {"name": "Wall", "scale": [10, 3, 8], "MeshRenderer": {"mesh": "#box"}},
+            {"name": "ViewButton", "scale": 2, "BoxCollider": {}, "MeshRenderer": {"mesh": "#box"}},
+            {"name": "Celling", "MeshRenderer": {"mesh": "#box"}},
+            {"name": "WindowView", "position": [0, 0, 4], "scale": [6, 3, 1], "active": false,
+             "MeshRenderer": {"mesh": "#quad"}},
+            {"name": "EyePosition", "position": [0, 0, -2]}]})");
+        plane = &Spawn(R"({"name": "Plane", "position": [0, -3000, 0], "MeshRenderer": {"mesh": "#quad"},
+            "children": [{"name": "Measurements", "MeshRenderer": {"mesh": "#quad"}}]})");
+    }
+
+    Viewer& Open() {
+        Viewer& viewer = ui.Open<Viewer>(
+            Viewer::ModelhouseObjectVRUIParam{.endInteraction = [ended = interactionsEnded] { ++*ended; },
+                                              .modelTemplates = {complex},
+                                              .roomTypeTemplates = {unit},
+                                              .roomTypePlaneTemplate = plane,
+                                              .windowViewTransparentMaterial = std::make_shared<Material>("unlit")});
+        Settle();
+        return viewer;
+    }
+
+    Viewer& Screen() { return *ui.Find<Viewer>(); }
+    bool Shown(std::string_view name) {
+        const Ref<SceneObject> object = Screen().Object().FindDescendant(name);
+        return object && object->ActiveInHierarchy();
+    }
+    /// Where a point of the model shows on the screen.
+    Vec2 OnScreen(std::string_view name) {
+        const Ref<SceneObject> part = Screen().ResortObject()->FindDescendant(name);
+        return Vec2(Screen().Object().Require<Camera>("object_camera").WorldToScreen(part->Position()));
+    }
+    void DragBackground(Vec2 from, Vec2 by) { Drag(from, from + by); }
+    std::size_t requested(std::string_view image) const {
+        return service.Requests(fmt::format("/modelhouse/roomtype_planview/{}", image)).size();
+    }
+
+    SceneObject *complex = nullptr, *unit = nullptr, *plane = nullptr;
+    // Shared, since the screen may end the interaction as the fixture closes it.
+    std::shared_ptr<int> interactionsEnded = std::make_shared<int>(0);
+};
+
+TEST_F(ObjectVR, TheFirstOpeningTeachesBeforeItTurnsAndLaterOnesRebuildTheirListsAlone) {
+    Viewer& viewer = Open();
+    EXPECT_EQ(viewer.State(), RoomTypeView);
+    EXPECT_TRUE(Shown("tutorial"));
+    const float yaw = viewer.ResortRig()->YawAngle();
+    DragBackground({300, 900}, {300, 0});
+    EXPECT_EQ(viewer.ResortRig()->YawAngle(), yaw);
+
+    // The overlay took that drag as its tap; the model now turns.
+    EXPECT_FALSE(Shown("tutorial"));
+    DragBackground({300, 900}, {300, 0});
+    EXPECT_NE(viewer.ResortRig()->YawAngle(), yaw);
+
+    HostBack();
+    Settle();
+    EXPECT_FALSE(viewer.IsVisible());
+    EXPECT_EQ(*interactionsEnded, 1);
+
+    Open();
+    EXPECT_FALSE(Shown("tutorial"));
+    EXPECT_EQ(viewer.Object().Require("tower_roomtypes").ChildCount() +
+                  viewer.Object().Require("facility_roomtypes").ChildCount(),
+              8);
+    EXPECT_EQ(viewer.Object().Require("tower_roomtype_list").ChildCount() +
+                  viewer.Object().Require("terras_roomtype_list").ChildCount(),
+              8);
+}
+
+TEST_F(ObjectVR, ABeaconOpensItOnItsModelsAndItEndsTheBeaconsInteraction) {
+    auto& popup = SceneObject::Create("TypeBeacon").AddComponent<ModelhouseObjectVRPopup>(ui);
+    popup.modelTemplates = {complex};
+    popup.roomTypeTemplates = {unit};
+    popup.endInteraction = [ended = interactionsEnded] { ++*ended; };
+    popup.PopUp();
+    Settle();
+    Viewer& viewer = Screen();
+    EXPECT_TRUE(viewer.IsVisible());
+    EXPECT_EQ(viewer.ResortObject()->FindDescendant("u_63A")->Layer(), LayerIndex(ModelHouseLayer::HoModel));
+    viewer.Click("Close");
+    Settle();
+    EXPECT_EQ(*interactionsEnded, 1);
+}
+
+TEST_F(ObjectVR, ItsPictureFitsTheScreenAtEveryOpeningAndEveryChangeOfSize) {
+    Viewer& viewer = Open();
+    const auto size = [&] { return viewer.Target().Texture()->Size(); };
+    EXPECT_EQ(size(), IVec2(Screen::Width(), Screen::Height()));
+    viewer.Click("Close");
+    Settle();
+
+    // A closed viewer hears of no change of size, and catches up when it opens again.
+    Screen::Resize({720, 1280});
+    UiHelper::State().ChangeResolution(720, 1280);
+    Open();
+    EXPECT_EQ(size(), IVec2(720, 1280));
+    Screen::Resize({1080, 2340});
+    UiHelper::State().ChangeResolution(1080, 2340);
+    EXPECT_EQ(size(), IVec2(1080, 2340));
+    const RenderTexture* kept = viewer.Target().Texture().get();
+    viewer.Click("Close");
+    Settle();
+    Open();
+    EXPECT_EQ(viewer.Target().Texture().get(), kept);
+}
+
+TEST_F(ObjectVR, AFilteredTypeCannotBePickedAndAShownOneOpensItsPlan) {
+    Viewer& viewer = Open();
+    Tap("tutorial");
+    const Vec2 unitOnScreen = OnScreen("u_63A");
+    auto& renderer = viewer.ResortObject()->Require<MeshRenderer>("u_63A");
+
+    const auto filter = [&](std::string_view type) {
+        for (const auto& button : viewer.Object().GetComponentsInChildren<ModelhouseRoomTypeButton>())
+            if (button->RoomType() == type)
+                button->OnClickSelectButton();
+        Settle();
+    };
+    filter("63A");
+    EXPECT_FALSE(renderer.Enabled());
+    Tap(unitOnScreen);
+    Settle();
+    EXPECT_EQ(viewer.State(), RoomTypeView);
+
+    filter("63A");
+    EXPECT_TRUE(renderer.Enabled());
+    Tap(unitOnScreen);
+    Settle();
+    EXPECT_EQ(viewer.State(), PlanView);
+    EXPECT_EQ(viewer.SelectedRoomType(), "63A");
+    EXPECT_TRUE(viewer.PlaneViewObject());
+}
+
+TEST_F(ObjectVR, TheSkyViewArrivesInHalfASecondWithTheCompassAndASecondPressReturns) {
+    Viewer& viewer = Open();
+    Tap("tutorial");
+    viewer.Click("topview_button");
+    RunSeconds(0.55);
+    EXPECT_EQ(viewer.ResortRig()->PitchAngle(), 270);
+    EXPECT_EQ(viewer.ResortRig()->YawAngle(), 180);
+    EXPECT_TRUE(Shown("CardinalPoints"));
+    EXPECT_TRUE(viewer.ResortObject()->Require("Tower_F").ActiveSelf());
+
+    viewer.Click("topview_button");
+    RunSeconds(0.55);
+    EXPECT_EQ(viewer.ResortRig()->PitchAngle(), 350);
+    EXPECT_FALSE(Shown("CardinalPoints"));
+    EXPECT_FALSE(viewer.ResortObject()->Require("Tower_F").ActiveSelf());
+}
+
+TEST_F(ObjectVR, AnImageOnlyTypeLaysItsPlanFlatWithItsMeasurementsAndFetchesItOnce) {
+    Viewer& viewer = Open();
+    // Chosen twice before its plan arrives, it still lays one plan.
+    viewer.CheckAndEnterPlanView("63B");
+    viewer.CheckAndEnterPlanView("63B");
+    RunUntil([&] { return requested("63B_measure.png") == 2 && !Shown("loading"); });
+    EXPECT_EQ(viewer.RoomTypeRig()->rotateYAxis->ChildCount(), 1);
+
+    SceneObject& plan = *viewer.PlaneViewObject();
+    EXPECT_TRUE(Approximately(plan.LocalScale(), Vec3(1, 1, 0.6f)));
+    EXPECT_FALSE(plan.Require("Measurements").ActiveSelf());
+    EXPECT_FALSE(viewer.Object().Require<Button>("vr_button").Interactable());
+
+    // A plan turns to face the camera and only zooms and pans.
+    EXPECT_EQ(viewer.RoomTypeRig()->PitchAngle(), 270);
+    EXPECT_EQ(viewer.RoomTypeRig()->YawAngle(), 180);
+    DragBackground({300, 900}, {300, 200});
+    EXPECT_EQ(viewer.RoomTypeRig()->YawAngle(), 180);
+    viewer.Click("measure_button");
+    EXPECT_TRUE(plan.Require("Measurements").ActiveSelf());
+
+    HostBack();
+    Settle();
+    viewer.CheckAndEnterPlanView("63B");
+    Settle();
+    EXPECT_EQ(requested("63B.png"), 2);
+    EXPECT_TRUE(viewer.PlaneViewObject());
+}
+
+TEST_F(ObjectVR, AnImageOnlyTypeWhosePicturesFailShowsAnEmptyPlanAndNoIndicatorStays) {
+    service.Inject(".png", sample::Fault::Status(404));
+    Viewer& viewer = Open();
+    viewer.CheckAndEnterPlanView("63B");
+    RunUntil([&] { return !service.Requests("/modelhouse/roomtype_planview/63B_measure.png").empty(); });
+    RunUntil([&] { return !Shown("loading"); });
+    EXPECT_EQ(service.Requests("/modelhouse/roomtype_planview/63B.png").size(), 1);
+    EXPECT_FALSE(viewer.PlaneViewObject());
+    EXPECT_FALSE(viewer.Object().Require<Button>("vr_button").Interactable());
+
+    // No window view without a unit model to stand in.
+    viewer.OnClickWindowView();
+    EXPECT_FALSE(viewer.IsTransitioning());
+    HostBack();
+    Settle();
+    EXPECT_EQ(viewer.State(), RoomTypeView);
+}
+
+TEST_F(ObjectVR, LeavingWhileTheWindowViewLoadsLeavesNothingHangingAndTheNextOpeningWorks) {
+    service.Inject(".jpg", sample::Fault::Stall(std::chrono::milliseconds(1500)));
+    Viewer& viewer = Open();
+    viewer.CheckAndEnterPlanView("63A");
+    Settle();
+    viewer.Click("windowview_button");
+    EXPECT_TRUE(Shown("loading"));
+    // Device back waits for the download.
+    HostBack();
+    Settle();
+    EXPECT_EQ(viewer.State(), PlanView);
+    EXPECT_TRUE(viewer.IsTransitioning());
+    // Closing steps back to the complex, and then leaves.
+    ui.Close<Viewer>();
+    EXPECT_EQ(viewer.State(), RoomTypeView);
+    ui.Close<Viewer>();
+    EXPECT_FALSE(viewer.IsTransitioning());
+    service.Heal();
+
+    Viewer& again = Open();
+    EXPECT_FALSE(Shown("loading"));
+    again.CheckAndEnterPlanView("63A");
+    Settle();
+    again.Click("windowview_button");
+    RunUntil([&] { return again.State() == WindowView; });
+}
+
+TEST_F(ObjectVR, TheWindowViewOpensOnTheTopFloorAndBackStepsOutViewByView) {
+    Viewer& viewer = Open();
+    viewer.CheckAndEnterPlanView("63A");
+    Settle();
+    viewer.Click("windowview_button");
+    EXPECT_TRUE(viewer.IsTransitioning());
+    RunUntil([&] { return viewer.State() == WindowView; });
+    EXPECT_FALSE(viewer.IsTransitioning());
+    EXPECT_THAT(Texts(), Contains("40층"));
+    auto& slider = viewer.Object().Require<Slider>("Slider");
+    EXPECT_EQ(slider.Value(), 8);
+    RunUntil([&] { return !service.Requests("/modelhouse/windowview/63A/2f.jpg").empty(); });
+    EXPECT_EQ(service.Requests("/modelhouse/windowview/63A/40f.jpg").size(), 1);
+
+    slider.SetValue(0);
+    EXPECT_THAT(Texts(), Contains("2층"));
+    // The old floor fades out on a copy of the window, which goes when it has faded.
+    const auto windows = [&] {
+        return viewer.Object().Require("windowview_root").GetComponentsInChildren<MeshRenderer>().size();
+    };
+    EXPECT_EQ(windows(), 5);
+    RunSeconds(0.6);
+    EXPECT_EQ(windows(), 4);
+
+    for (const auto state : {PlanView, RoomTypeView}) {
+        RunUntil([&] { return !Shown("loading"); });
+        HostBack();
+        Settle();
+        EXPECT_EQ(viewer.State(), state);
+    }
+    HostBack();
+    Settle();
+    EXPECT_FALSE(viewer.IsVisible());
+    EXPECT_EQ(*interactionsEnded, 1);
+}
+
+}  // namespace
+}  // namespace plinth::modelhouse
