@@ -13,8 +13,8 @@ void AddCharacters(BundleWriter& bundle) {
 
 // What each writes, the scene's template includes; scenes/101.json lists the characters' templates as the children of
 // "CharacterObjectsRoot".
-constexpr void (*Groups[])(BundleWriter&) = {AddTextures, AddArchitecture, AddFurnishings, AddComplexModel,
-                                             AddDecor,    AddCharacters,   AddPathMark,    AddTypeModels, AddResort};
+constexpr void (*Groups[])(BundleWriter&) = {AddTextures,   AddArchitecture, AddFurnishings, AddComplexModel, AddDecor,
+                                             AddCharacters, AddPathMark,     AddTypeModels,  AddResort};
 
 }  // namespace
 
