@@ -133,5 +133,74 @@ TEST_F(Resort, TheNightLightsTheWindowsHourByHourAndClosingMidRunLeavesTheTourAt
     EXPECT_EQ(Clock().Hour(), 13);
 }
 
+TEST_F(Resort, GalleriesWithGapsOrNoPhotosOpenAndAReopeningStartsFromTheOverview) {
+    EnterTour();
+    ModelhouseResortVRUI& viewer = OpenViewer();
+    TapObject("tutorial");
+    auto& gallery = Screen().Object().Require<modelhouse::ModelhouseGalleryScrollView>("GalleryScrollView");
+    // Small areas have their markers only near by; the list has them all.
+    const auto select = [&](std::string_view entry) {
+        TapObject("area_list_button");
+        TapObject(entry);
+    };
+    const auto openGallery = [&](std::string_view entry) {
+        select(entry);
+        WaitBlend();
+        WaitUntil([] { return Shown("BottomModal") && !Shown("LoadingIndicator"); }, "the area's modal");
+        Seconds(0.5);
+        Screen().Click("GalleryButton");
+        Seconds(0.6);
+        EXPECT_FALSE(Shown("LoadingIndicator")) << entry;
+        EXPECT_FALSE(Shown("PrevImageButton")) << entry;
+    };
+    const auto leave = [&] {
+        Back();
+        Frames(2);
+        Back();
+        WaitBlend();
+        Seconds(0.5);
+    };
+
+    // The tower's third photo is not served: its gallery closes the gap.
+    openGallery("area_0");
+    std::vector<std::string> names;
+    for (int i = 0; i < gallery.ItemCount(); ++i)
+        names.push_back(gallery.Item(i).texture->name);
+    EXPECT_THAT(names, ElementsAre("0", "1", "3", "4"));
+    leave();
+
+    // None listed, or none that answers.
+    openGallery("area_11");
+    EXPECT_EQ(gallery.ItemCount(), 0);
+    EXPECT_FALSE(Shown("NextImageButton"));
+    leave();
+    for (int number = 1; number <= 12; ++number)
+        service.Inject(fmt::format("/Golf_Gallery{}.jpg", number), sample::Fault::Status(404));
+    openGallery("area_4");
+    EXPECT_EQ(gallery.ItemCount(), 0);
+    leave();
+
+    // Device back while an area's photos still load closes the screen; the next opening shows the overview.
+    service.Inject("/Fitness_Gallery2.jpg", sample::Fault::Stall());
+    select("area_5");
+    WaitBlend();
+    EXPECT_TRUE(Shown("LoadingIndicator"));
+    Back();
+    Frames(2);
+    EXPECT_FALSE(viewer.IsVisible());
+    OpenViewer();
+    EXPECT_EQ(viewer.SelectedArea(), -1);
+    for (const char* shown : {"Close", "LeftBottom", "RightBottom", "Beacons"})
+        EXPECT_TRUE(Shown(shown)) << shown;
+    for (const char* hidden : {"BottomModal", "Back", "GalleryBoard", "LoadingIndicator"})
+        EXPECT_FALSE(Shown(hidden)) << hidden;
+
+    // The module may go while a download hangs.
+    select("area_5");
+    WaitBlend();
+    DestroyModule();
+    service.Heal();
+}
+
 }  // namespace
 }  // namespace plinth

@@ -114,6 +114,9 @@ void ModelhouseResortVRUI::Initialize() {
 
     objectCamera = root.GetComponentInChildren<Camera>(Inactive::Include);
     if (objectCamera) {
+        if (objectTexture)
+            target.Attach(*objectCamera, *objectTexture,
+                          LayerMask::Of(ModelHouseLayer::ResortObject, ModelHouseLayer::Tree));
         brain = objectCamera->Object().GetComponent<CameraBrain>();
         blendWatcher = objectCamera->Object().GetComponent<CameraBlendEventHelper>();
     }
@@ -258,7 +261,7 @@ void ModelhouseResortVRUI::AttachResort() {
         objectCameraController->SetTopViewOffset(0, 4);
         objectCameraController->AttachObjects(modelObject, enviromentObjects);
     }
-    MakeCameraTexture({Screen::Width(), Screen::Height()});
+    FitCameraTexture({Screen::Width(), Screen::Height()});
     if (blendWatcher) {
         blendWatcher->onCameraBlendCompleteEvent.RemoveAll(this);
         blendWatcher->onCameraBlendCompleteEvent.Add(
@@ -274,14 +277,10 @@ void ModelhouseResortVRUI::AttachResort() {
         resortEvents->OnEvent.Add(this, &ModelhouseResortVRUI::OnAnimationEvent);
 }
 
-void ModelhouseResortVRUI::MakeCameraTexture(IVec2 size) {
-    if (!objectCamera || size.x <= 0 || size.y <= 0)
+void ModelhouseResortVRUI::FitCameraTexture(IVec2 size) {
+    if (!objectCamera)
         return;
-    cameraRenderTexture = std::make_shared<RenderTexture>(size, TargetFormat::ColorAndDepth);
-    objectCamera->target = cameraRenderTexture;
-    objectCamera->cullingMask = LayerMask::Of(ModelHouseLayer::ResortObject, ModelHouseLayer::Tree);
-    if (objectTexture)
-        objectTexture->SetTexture(cameraRenderTexture);
+    target.Fit(size);
     if (objectCameraController)
         objectCameraController->SetZoomLevelRange(TopZoomLevel);
 }
@@ -691,8 +690,8 @@ void ModelhouseResortVRUI::OnBackButtonEventReceived() {
 }
 
 void ModelhouseResortVRUI::OnChangeResoluton(int width, int height) {
-    if (cameraRenderTexture && objectCamera)
-        MakeCameraTexture({width, height});
+    if (target.Texture())
+        FitCameraTexture({width, height});
 }
 
 void ModelhouseResortVRUI::Close() {

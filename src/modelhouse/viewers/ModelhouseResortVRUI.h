@@ -5,6 +5,7 @@
 #include "engine/render/RenderTexture.h"
 #include "framework/diagnostics/AnalyticsTypes.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
+#include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 #include "modelhouse/viewers/ModelhouseResort.h"
 #include "ui/core/ScreenUI.h"
 
@@ -90,7 +91,7 @@ public:
     bool IsClockRunning() const { return clockRun.IsRunning(); }
     const ResortColoring* Coloring() const { return coloring.get(); }
     Ref<ObjectCameraController> Rig() const { return objectCameraController; }
-    const RenderTexturePtr& CameraTexture() const { return cameraRenderTexture; }
+    const RenderTexturePtr& CameraTexture() const { return target.Texture(); }
 
     /// The analytics names of the areas, and the group each belongs to.
     static const std::array<std::string_view, ResortAreaCount> buttonNames;
@@ -101,7 +102,7 @@ private:
 
     void WireHandlers();
     void AttachResort();
-    void MakeCameraTexture(IVec2 size);
+    void FitCameraTexture(IVec2 size);
     void PinMarkers();
     void OnAnimationEvent(const std::string& name);
     void OnCameraBlendComplete();
@@ -148,7 +149,8 @@ private:
     ModelhouseManager* modelhouseManager = nullptr;
 
     Ref<Camera> objectCamera;
-    RenderTexturePtr cameraRenderTexture;
+    /// Made again only when the screen's size differs.
+    ViewerTarget target;
     Ref<RawImage> objectTexture;
     Ref<SceneObject> background, touchIcon, tutorialObject;
     Ref<ObjectCameraController> objectCameraController;
