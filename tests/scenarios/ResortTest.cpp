@@ -4,6 +4,7 @@
 #include "engine/sky/Sky.h"
 #include "engine/system/Files.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
+#include "modelhouse/viewers/ModelhouseResort.h"
 #include "modelhouse/viewers/ModelhouseResortVRPopup.h"
 #include "modelhouse/viewers/ModelhouseResortVRUI.h"
 #include "modelhouse/viewers/ResortColoring.h"
@@ -58,8 +59,8 @@ TEST_F(Resort, FliesInThenAnAreaDimsTheRestAndDeviceBackWalksOutInOrder) {
     EnterTour();
     ModelhouseResortVRUI& viewer = OpenViewer();
     EXPECT_TRUE(Shown("safe_area"));
-    Keep("resort-day");
     TapObject("tutorial");
+    Keep("resort-day");
 
     TapObject("4_Golf");
     WaitBlend();
@@ -111,12 +112,32 @@ TEST_F(Resort, TheNightLightsTheWindowsHourByHourAndClosingMidRunLeavesTheTourAt
     TapObject("tutorial");
     TapObject("toggle_daynight");
     EXPECT_FALSE(Shown("safe_area"));
+    const auto lit = [](std::string_view windows) {
+        return Screen().Object().Require<MeshRenderer>(windows).InstanceMaterials().at(0)->HasKeyword("_EMISSION");
+    };
+    const auto leafColor = [] {
+        for (const Ref<SceneObject>& tree :
+             Screen().Object().GetComponentInChildren<modelhouse::ModelhouseResort>()->TreesObjects)
+            for (const MaterialPtr& material : tree->Require<MeshRenderer>().InstanceMaterials())
+                if (material->name.find("Leaf") != std::string::npos)
+                    return material->GetColor();
+        throw std::logic_error("The resort has no leaves");
+    };
+    const Color leaves = leafColor();
     WaitUntil([] { return Clock().Hour() == 19; }, "seven in the evening");
     Frames(1);
+    // Groups A and D light at seven, with the spot lights; B and C wait for eight and nine.
+    EXPECT_TRUE(lit("Tower_North_Windows"));
+    EXPECT_TRUE(lit("Terrace_Windows"));
+    EXPECT_FALSE(lit("Tower_South_Windows"));
+    EXPECT_FALSE(lit("Condominium_Windows"));
+    EXPECT_TRUE(Screen().Object().Require("Spot_0").ActiveSelf());
     WaitUntil([&] { return !viewer.IsClockRunning(); }, "the night");
     EXPECT_EQ(Clock().Hour(), 1);
     EXPECT_EQ(Clock().progress, TimeProgress::Stopped);
     EXPECT_TRUE(Shown("safe_area"));
+    EXPECT_TRUE(lit("Condominium_Windows"));
+    EXPECT_EQ(leafColor(), leaves);
     Seconds(0.5);
     Keep("resort-night");
 

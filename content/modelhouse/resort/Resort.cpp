@@ -372,15 +372,15 @@ void AddResort(BundleWriter& bundle) {
     }
 
     // The fly-in: from out over the harbour round to the overview, which the viewer's orbit then takes over. Its last
-    // key is where the viewer's camera sees the resort from, 700 m out and 35 degrees down.
-    const float pitch = 35 * std::numbers::pi_v<float> / 180;
-    const Vec3 overview{0, 700 * std::sin(pitch), -700 * std::cos(pitch)};
+    // key is where the viewer's camera sees the resort from, a kilometre out and 42 degrees down.
+    const float pitch = 42 * std::numbers::pi_v<float> / 180;
+    const Vec3 overview{0, 1000 * std::sin(pitch), -1000 * std::cos(pitch)};
     Json path = Node("CameraPath", {-380, 90, -620});
     Json fillIn = {
         {"length", 4.2},
         {"ease", "inOut"},
-        {"CameraPath.position", {{-380, 90, -620}, {-250, 230, -690}, {overview.x, overview.y, overview.z}}},
-        {"CameraPath.eulerAngles", {{6, 38, 0}, {20, 18, 0}, {35, 0, 0}}},
+        {"CameraPath.position", {{-380, 90, -620}, {-300, 420, -820}, {overview.x, overview.y, overview.z}}},
+        {"CameraPath.eulerAngles", {{6, 38, 0}, {22, 18, 0}, {42, 0, 0}}},
         {"events", {{"0.02", "ResetUICamera"}, {"4.1", "CameraFinish"}}},
     };
     const auto virtualCamera = [](const char* name) {
