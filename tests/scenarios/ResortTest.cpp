@@ -1,4 +1,5 @@
 #include "engine/assets/Json.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sky/Sky.h"
@@ -101,6 +102,18 @@ TEST_F(Resort, FliesInThenAnAreaDimsTheRestAndDeviceBackWalksOutInOrder) {
     EXPECT_EQ(viewer.SelectedArea(), -1);
     Seconds(0.5);
     EXPECT_TRUE(Shown("Close"));
+
+    // The sky lounge ends its blend under its picture, and the picture goes with the way back.
+    TapObject("2_SkyLounge");
+    WaitBlend();
+    EXPECT_TRUE(Shown("ViewportBG"));
+    EXPECT_EQ(Screen().Object().Require<CanvasGroup>("ViewportBG").alpha, 1);
+    Keep("resort-skylounge");
+    WaitUntil([] { return Shown("Back"); }, "the area's modal");
+    Back();
+    WaitBlend();
+    EXPECT_FALSE(Shown("ViewportBG"));
+
     Back();
     Frames(2);
     EXPECT_FALSE(viewer.IsVisible());

@@ -34,7 +34,7 @@ Image Photo(const Lettering& lettering, const Painter& day, const Painter& dusk,
     });
     photo.Rectangle({{0, 0}, {1, 0.16f}}, LinearGradient({0, 0}, Color::Hex(0x000000).WithAlpha(0.55f), {0, 0.16f},
                                                          Color::Hex(0x000000).WithAlpha(0)));
-    photo.Circle({0.06f, 0.085f}, 0.045f, tone);
+    photo.Ellipse({0.06f, 0.085f}, {0.045f * float(PhotoPixels.y) / float(PhotoPixels.x), 0.045f}, tone);
     lettering.DrawCentred(photo, PhotoPixels, Icons[area], {77, 68}, 64, Color::Hex(0xFFFFFF), Face::Icons);
     lettering.Draw(photo, PhotoPixels, fmt::format("{} / {}", number + 1, count), {150, 48}, 44, Color::Hex(0xFFFFFF),
                    Face::Bold);

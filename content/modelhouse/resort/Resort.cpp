@@ -1,6 +1,7 @@
 #include "content/modelhouse/resort/Resort.h"
 
 #include "content/kit/Noise.h"
+#include "content/kit/Painter.h"
 #include "content/kit/Shapes.h"
 #include "engine/assets/Json.h"
 
@@ -120,6 +121,40 @@ Json Viewpoint(int area, const char* name, Vec3 target, Vec3 from) {
     const Vec3 angles = Euler(from, target);
     node["rotation"] = {angles.x, angles.y, angles.z};
     return node;
+}
+
+/// What one sees from the tower's roof at the end of an area view, as a portrait of the screen's shape: the harbour
+/// under a late sky beyond the lounge's glass, or beyond the pool's brim.
+Image RooftopPicture(bool pool) {
+    constexpr IVec2 Pixels{1080, 1920};
+    Painter picture(Pixels, LinearGradient({0, 1}, Color::Hex(0x6FA8DC), {0, 0.45f}, Color::Hex(0xF6D7B0)));
+    picture.Ellipse({0.72f, 0.58f}, {0.05f, 0.05f * float(Pixels.x) / float(Pixels.y)}, Color::Hex(0xFFF4DC));
+    picture.Rectangle({{0, 0}, {1, 0.45f}},
+                      LinearGradient({0, 0.45f}, Color::Hex(0x5E9CC0), {0, 0}, Color::Hex(0x1F4E73)));
+    for (int i = 0; i < 18; ++i) {
+        const float y = 0.05f + 0.38f * Scatter(Seed, i, 13), x = Scatter(Seed, i, 14);
+        picture.Rectangle({{x, y}, {x + 0.06f + 0.1f * Scatter(Seed, i, 15), y + 0.003f}},
+                          Color::Hex(0xFFFFFF).WithAlpha(0.25f));
+    }
+    picture.Polygon({{0, 0.44f}, {0.18f, 0.5f}, {0.36f, 0.455f}, {0.36f, 0.44f}}, Color::Hex(0x557A5A));
+    if (pool) {
+        picture.Rectangle({{0, 0}, {1, 0.3f}},
+                          LinearGradient({0, 0.3f}, Color::Hex(0x49C3DE), {0, 0}, Color::Hex(0x1B8DB5)));
+        picture.Rectangle({{0, 0.295f}, {1, 0.305f}}, Color::Hex(0xDDF3F7));
+        for (int i = 0; i < 8; ++i)
+            picture.Ellipse({0.1f + 0.11f * float(i), 0.12f + 0.12f * Scatter(Seed, i, 16)}, {0.05f, 0.004f},
+                            Color::Hex(0xFFFFFF).WithAlpha(0.35f));
+    } else {
+        picture.Rectangle({{0, 0}, {1, 0.2f}}, Color::Hex(0x3A332E));
+        for (const float x : {0.f, 0.33f, 0.66f, 0.995f})
+            picture.Rectangle({{x, 0.2f}, {x + 0.008f, 1}}, Color::Hex(0x2A2A2E).WithAlpha(0.85f));
+        picture.Rectangle({{0, 0.2f}, {1, 0.24f}}, Color::Hex(0xFFFFFF).WithAlpha(0.18f));
+        for (const float x : {0.2f, 0.5f, 0.8f}) {
+            picture.Rectangle({{x - 0.09f, 0.06f}, {x + 0.09f, 0.12f}}, Color::Hex(0xE9DFD0), 0.01f);
+            picture.Circle({x, 0.14f}, 0.025f, Color::Hex(0xD9A441));
+        }
+    }
+    return picture.ToImage();
 }
 
 void SetLayer(Json& node) {
@@ -390,6 +425,11 @@ void AddResort(BundleWriter& bundle) {
         return camera;
     };
 
+    Json pictures = Json::array();
+    for (const bool pool : {false, true})
+        pictures.push_back(bundle.AddImage(fmt::format("resort/pictures/{}.jpg", pool ? "InfinityPool" : "SkyLounge"),
+                                           RooftopPicture(pool)));
+
     Json resort = Node("Resort");
     resort["children"] = Json::array(
         {offset, viewpoints, lights, path, virtualCamera("StartVirtualCamera"), virtualCamera("FinishVirtualCamera")});
@@ -401,7 +441,8 @@ void AddResort(BundleWriter& bundle) {
                                   {"finishVirtualCamera", "FinishVirtualCamera"},
                                   {"FillInAnimator", "."},
                                   {"CameraPath", "CameraPath"},
-                                  {"WindowRenderers", windows}};
+                                  {"WindowRenderers", windows},
+                                  {"viewportPictures", pictures}};
     SetLayer(resort);
     bundle.AddJson(ResortTemplate, resort);
 

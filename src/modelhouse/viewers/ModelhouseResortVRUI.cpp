@@ -268,6 +268,7 @@ void ModelhouseResortVRUI::AttachResort() {
             this, [this](const Ref<VirtualCamera>&, const Ref<VirtualCamera>&) { OnCameraBlendComplete(); });
     }
     coloring = std::make_unique<ResortColoring>(*resort);
+    viewportSprites = resort->viewportPictures;
 
     // One subscription, whichever resort the last opening had.
     if (resortEvents)
