@@ -13,6 +13,8 @@
 #include "sample/service/StaticFiles.h"
 #include "sample/service/Videos.h"
 
+#include <charconv>
+
 namespace plinth::sample {
 namespace {
 
@@ -105,6 +107,27 @@ Reply RoomPhoto(const Call& call) {
     return {200, DrawLivingRoom(call.ids[0], side).EncodeJpeg(90), "image/jpeg"};
 }
 
+/// A picture of the model house's image service: `w` and `h` (which may have decimals) give the size it is fitted
+/// into, `q` the quality of a JPEG and `png` a PNG instead; `a` asks to keep the proportions, which it always does.
+Reply ModelhousePicture(const Call& call) {
+    const auto length = [&](const std::string& field) {
+        const std::string text = call.request.Field(field);
+        double value = ThumbnailWidth;
+        if (!text.empty()) {
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            Require(error == std::errc() && end == text.data() + text.size(), 400);
+        }
+        Require(value >= 1 && value <= LargestPhotoWidth, 400);
+        return value;
+    };
+    const double width = length("w"), height = length("h");
+    // The room's photograph is square; it is made as wide as it may be without being taller than asked.
+    const Image picture = DrawLivingRoom(call.ids[0], int(std::min(width, height)));
+    if (call.request.Field("png") == "true")
+        return Png(picture);
+    return {200, picture.EncodeJpeg(std::clamp(call.Number("q", 90), 1, 100)), "image/jpeg"};
+}
+
 /// The inquiry links to the same pages as the list of terms, under another address.
 Reply ConsentPage(const Call& call) {
     return ServePage("/terms/single/" + call.request.path.substr(std::string_view("/agree/v2/").size()));
@@ -144,6 +167,7 @@ const Route Routes[] = {
     {"GET", "/apt/danjis/#/partners-info", [](auto& call) { return Reply{200, PartnersReply(call.NamedComplex(), call.host).dump()}; }},
 
     {"GET", "/images/rooms/#.jpg", RoomPhoto},
+    {"GET", "/images/modelhouse/#.jpg", ModelhousePicture},
     {"GET", "/images/agents/#.png", [](auto& call) { return Png(DrawPortrait(call.ids[0])); }},
     {"GET", "/assetbundle/*", [](auto& call) { return ServeGenerated(call.request.path); }},
     {"GET", "/custom/*", [](auto& call) { return ServeGenerated(call.request.path); }},

@@ -14,11 +14,11 @@ struct Video {
     const char* file;
 };
 
-// The complex's two videos are the clouds of its intro, the second with music; the third is the model house's.
+// The complex's two videos are the clouds of its intro, the second with music; the third is the model house's intro,
+// and the three after it play on the wall of its lounge.
 constexpr Video Videos[] = {
-    {"구름", "loadingCloud.mp4"},
-    {"구름", "showcase.mp4"},
-    {"코르반타 하버뷰", "modelhouseIntro.mp4"},
+    {"구름", "loadingCloud.mp4"},   {"구름", "showcase.mp4"},         {"코르반타 하버뷰", "modelhouseIntro.mp4"},
+    {"하버뷰의 낮", "lounge1.mp4"}, {"하버뷰의 저녁", "lounge2.mp4"}, {"하버뷰의 밤", "lounge3.mp4"},
 };
 
 Reply Error(int status, const char* text) {

@@ -15,6 +15,7 @@
 #include "modelhouse/core/ModelhouseAssetBundleFetchDescriptor.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseScreens.h"
+#include "modelhouse/walkthrough/VimeoController.h"
 #include "ui/UiComponents.h"
 #include "ui/core/UIManager.h"
 #include "ui/dev/DevManager.h"
@@ -52,6 +53,12 @@ private:
         return *scene.GetComponentInChildren<T>(Inactive::Include);
     }
 
+    void ConstructVideoScreens(Scene& tour) {
+        for (const Ref<VimeoController>& video :
+             tour.Container().GetComponentsInChildren<VimeoController>(Inactive::Include))
+            video->Construct(screens);
+    }
+
     void ReportMissingModelhouse() {
         frameworkScreens.OpenMessageBox({.title = "모델하우스를 열 수 없어요",
                                          .text = "찾을 수 없는 모델하우스입니다.\n주소를 확인해 주세요.",
@@ -75,6 +82,7 @@ private:
         provider, {ModelhouseAssetBundleFetchDescriptor(provider, project, [this] { ReportMissingModelhouse(); })}};
     PlinthSceneManager sceneManager{{}, [this](Scene& tour) {
                                         ConstructTourScene(tour, manager, input);
+                                        ConstructVideoScreens(tour);
                                         return std::unique_ptr<SceneContext>();
                                     }};
     ModelhouseManager manager{screens, provider, sceneManager, diagnostics, frameworkScreens, [this] {

@@ -4,9 +4,14 @@
 #include "engine/scene/Scenes.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseLoading.h"
+#include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseSceneControlEvent.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
+#include "modelhouse/legacy/ModelhouseGuidePoint.h"
+#include "modelhouse/legacy/ModelhouseMinimap.h"
+#include "modelhouse/legacy/ModelhouseOldCameraController.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
+#include "modelhouse/screens/ModelhouseWebviewPopup.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
 #include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
@@ -17,11 +22,15 @@
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "modelhouse/viewers/WindowViewCameraController.h"
 #include "modelhouse/walkthrough/ModelhouseCameraController.h"
+#include "modelhouse/walkthrough/ModelhouseInteraction.h"
 #include "modelhouse/walkthrough/ModelhouseMoveToPath.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
+#include "modelhouse/walkthrough/ModelhouseUIPopup.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
+#include "modelhouse/walkthrough/SpeechBubble.h"
+#include "modelhouse/walkthrough/VimeoController.h"
 
 namespace plinth::modelhouse {
 
@@ -30,13 +39,17 @@ void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
     RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector,
                        ModelhouseRoomTypeButton>();
-    RegisterComponents<ModelhousePlayer>();
+    RegisterComponents<ModelhousePlayer, ModelhouseMinimap, ModelhouseOldCameraController, ModelhouseGuidePoint>();
+    RegisterContentComponents<ModelhouseFixedCameraZone>();
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent,
                                   ModelhouseCameraController, ModelhouseMoveToPath, ModelhouseZone, ModelhouseZoneSpot,
                                   ModelHouseCameraChangeTrigger>();
     RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader, ModelhouseObjectVRPopup,
-                                  ModelhouseResortVRPopup>();
+                                  VimeoController, ModelhouseResortVRPopup>();
     RegisterComponents<ModelhouseGalleryScrollView, ModelhouseGalleryImageScrollCell>();
+    RegisterBundleSceneComponents<ModelhouseInteraction, ModelhouseUIPopup>();
+    RegisterBundleSceneComponents<ModelhouseWebviewPopup, ModelhouseChatbotWebviewPopup>();
+    RegisterComponents<SpeechBubble>();
 }
 
 void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager& input) {
@@ -46,6 +59,15 @@ void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager&
         controller->Construct(input, manager);
     for (const Ref<ModelhouseMoveToPath>& path : root.GetComponentsInChildren<ModelhouseMoveToPath>(Inactive::Include))
         path->Construct(manager);
+    const Ref<ModelhouseCameraController> rig =
+        root.GetComponentInChildren<ModelhouseCameraController>(Inactive::Include);
+    for (const Ref<ModelhouseInteraction>& beacon :
+         root.GetComponentsInChildren<ModelhouseInteraction>(Inactive::Include))
+        beacon->Construct(input, manager, rig);
+    for (const Ref<ModelhouseUIPopup>& popup : root.GetComponentsInChildren<ModelhouseUIPopup>(Inactive::Include))
+        popup->Construct(manager, manager.UICollection());
+    for (const Ref<ModelhouseNpc>& npc : root.GetComponentsInChildren<ModelhouseNpc>(Inactive::Include))
+        npc->Construct(manager);
 }
 
 }  // namespace plinth::modelhouse

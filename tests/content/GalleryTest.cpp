@@ -52,7 +52,7 @@ TEST_F(GalleryScene, HoldsWhatTheModeLooksUpWhereItLooks) {
     for (const char* path : {"ModelhousePlayerController", "LightMappedPrefabs", "ZoneSpotRoot",
                              "BeaconInteractionsRoot", "CharacterObjectsRoot", "NPCSpawnPoints", "CorvantaMeta",
                              "GalleryLoader", "PointRoot/StartCharacterPoint", "LoginCharacterPoint", "WayPoints"})
-        EXPECT_TRUE(scene.FindChild(path)) << path;
+        EXPECT_TRUE(scene.FindChild(path) || scene.FindDescendant(path)) << path;
     scene.Require<Camera>("ModelhouseCameraController");
     scene.Require<Volume>("GlobalVolume");
 
@@ -123,6 +123,22 @@ TEST_F(GalleryScene, LetsVisitorsWalkTheWholeTour) {
     for (const Ref<SceneObject>& stop : stops) {
         EXPECT_EQ(mesh->FindPath(*start, stop->Position(), corners), PathStatus::Complete) << stop->Path();
         EXPECT_LT(Distance(corners.back(), stop->Position()), 0.3f) << stop->Path();
+    }
+}
+
+// The avatar can walk to each beacon's stop point, and standing there it is inside the beacon's volume.
+TEST_F(GalleryScene, StopsAtEachBeaconWhereTheAvatarCanWalkInsideItsVolume) {
+    const auto mesh = NavMesh::Load(bundle, "gallery/navigation/Gallery.bin");
+    const std::optional<NavPoint> start = mesh->Nearest(scene.Require("PointRoot/StartCharacterPoint").Position());
+    ASSERT_TRUE(start);
+    const std::vector<Ref<SceneObject>> beacons = scene.Require("BeaconInteractionsRoot").Children();
+    EXPECT_EQ(beacons.size(), 4);
+    std::vector<Vec3> corners;
+    for (const Ref<SceneObject>& beacon : beacons) {
+        const Vec3 stop = beacon->Require("stopPoint").Position();
+        EXPECT_EQ(mesh->FindPath(*start, stop, corners), PathStatus::Complete) << beacon->Name();
+        EXPECT_LT(Distance(corners.back(), stop), 0.05f) << beacon->Name();
+        EXPECT_TRUE(beacon->Require<Collider>().WorldBounds().Contains(stop + Vec3(0, 0.5f, 0))) << beacon->Name();
     }
 }
 

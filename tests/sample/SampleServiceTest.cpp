@@ -103,7 +103,8 @@ TEST_F(SampleServiceTest, DescribesEachVideoWithLinksThatPlay) {
     httplib::Client client(service.Address());
     const httplib::Headers authorised{
         {"Authorization", "Bearer " + service.Settings()["video"]["accessToken"].get<std::string>()}};
-    const std::pair<int, std::string> videos[] = {{1, "loadingCloud.mp4"}, {3, "modelhouseIntro.mp4"}};
+    const std::pair<int, std::string> videos[] = {
+        {1, "loadingCloud.mp4"}, {3, "modelhouseIntro.mp4"}, {4, "lounge1.mp4"}, {6, "lounge3.mp4"}};
     for (const auto& [id, file] : videos) {
         const Json video = Json::parse(client.Get(fmt::format("/videos/{}", id), authorised)->body);
         const std::string link = video["play"]["progressive"][0]["link"];
@@ -112,7 +113,7 @@ TEST_F(SampleServiceTest, DescribesEachVideoWithLinksThatPlay) {
         EXPECT_EQ(played->get_header_value("Content-Type"), "video/mp4") << id;
         EXPECT_GT(played->body.size(), 10'000) << id;
     }
-    EXPECT_EQ(client.Get("/videos/4", authorised)->status, 404);
+    EXPECT_EQ(client.Get("/videos/7", authorised)->status, 404);
     EXPECT_EQ(client.Get("/videos/3")->status, 401);
 }
 

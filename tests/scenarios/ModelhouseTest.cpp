@@ -1,7 +1,10 @@
 #include "engine/assets/Json.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Preferences.h"
+
 #include "tests/scenarios/Viewer.h"
+#include <fstream>
 
 namespace plinth {
 
@@ -32,6 +35,29 @@ protected:
     void WaitFor(std::string_view state) { Drive().WaitState(state); }
     void Back() { Drive().PressKey("Escape"); }
     long Count(std::string_view heard) { return std::ranges::count(Heard(), heard); }
+
+    void EnterTheTour() {
+        Open();
+        WaitText("입장하기");
+        TapText("입장하기");
+        WaitFor("MetaMain");
+        WaitText("화면을 누르면 시작해요");
+        Seconds(2);
+        TapText("화면을 누르면 시작해요");
+        Seconds(0.5);
+    }
+    static Ref<SceneObject> Avatar() { return Service<Scenes>().Find("ModelhousePlayerController/Player"); }
+    /// Where the tour's camera shows a point of the scene, counted from the top as the driver counts.
+    static Vec2 OnScreen(Vec3 world) {
+        const Camera& camera = Service<Scenes>().Find("ModelhouseCameraController")->Require<Camera>();
+        const Vec3 screen = camera.WorldToScreen(world);
+        return {screen.x, float(camera.PixelSize().y) - screen.y};
+    }
+    /// With PLINTH_PICTURES naming a folder, leaves the screen there for a person to look at.
+    void Picture(std::string_view name) {
+        if (const char* folder = std::getenv("PLINTH_PICTURES"))
+            std::ofstream(fmt::format("{}/{}.png", folder, name), std::ios::binary) << Drive().Screenshot().EncodePng();
+    }
 };
 
 }  // namespace
@@ -109,6 +135,33 @@ TEST_F(Modelhouse, TheTourWalksOnToTheNextZoneAndItsDragWalksAwayFromTheCamera) 
     WaitUntil([&] { return Distance(avatar()->Position(), Vec3(-16.2f, 0, -0.4f)) < 0.5f; }, "arrival in the flat");
     Seconds(4);
     EXPECT_TRUE(Service<Scenes>().Find("ModelhousePlayerController/MoveToPathObject/SplinePath"));
+    TakeErrors();
+}
+
+TEST_F(Modelhouse, AGuideGreetsAtTheDoorAndATappedBeaconWalksTheAvatarUpAndUnfoldsItsTitle) {
+    EnterTheTour();
+    const auto greeted = [&] {
+        return std::ranges::any_of(VisibleTexts(), [](const std::string& text) {
+            return text.starts_with("어서 오세요") || text.starts_with("분양 소식은") ||
+                   text.starts_with("궁금한 곳의");
+        });
+    };
+    WaitUntil(greeted, "the guide's line");
+    Picture("guide");
+    Resize({1080, 2340});
+    Seconds(1);
+    Picture("guide-tall");
+
+    const Vec3 beacon = Service<Scenes>().Find("BeaconInteractionsRoot/ObjectVRBeacon")->Position();
+    // On the model itself.
+    Tap(OnScreen(beacon + Vec3(0, 0.5f, 0)));
+    WaitText("타입별 세대 보기");
+    WaitUntil([&] { return Distance(Avatar()->Position(), Vec3(0, 0, -1.3f)) < 0.1f; }, "arrival at the beacon");
+    Seconds(1);
+    Picture("beacon-tall");
+    Resize({540, 960});
+    Seconds(1);
+    Picture("beacon");
     TakeErrors();
 }
 

@@ -53,7 +53,7 @@ TEST_F(VideoService, PlaysTheChosenSizeAndThenAnotherVideo) {
 
 TEST_F(VideoService, TellsOfWhatCannotBeLoaded) {
     player->PlayVideo("no digits");
-    EXPECT_EQ(Load("4"), "failed");
+    EXPECT_EQ(Load("7"), "failed");
     EXPECT_EQ(Load("99999999999"), "failed");
     EXPECT_THAT(service.Requests("?fields="), SizeIs(1));
 

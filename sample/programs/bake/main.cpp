@@ -3,6 +3,7 @@
 #include "sample/complexes/Complexes.h"
 #include "sample/programs/bake/CloudVideo.h"
 #include "sample/programs/bake/GalleryVideo.h"
+#include "sample/programs/bake/LoungeClips.h"
 #include "sample/programs/bake/RoomTypeBundle.h"
 #include "sample/programs/bake/Terrain.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv) try {
         throw std::runtime_error("cannot read " + music.string());
     WriteCloudVideo(folder / "custom/showcase.mp4", plinth::AudioClip::Decode(*bytes, music.string()).Samples());
     WriteGalleryVideo(folder / "custom/modelhouseIntro.mp4");
+    for (int number = 0; number < LoungeClipCount; ++number)
+        WriteLoungeClip(folder / fmt::format("custom/lounge{}.mp4", number + 1), number);
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "plinth-sample-bake: {}\n", error.what());

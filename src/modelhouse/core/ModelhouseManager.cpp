@@ -2,6 +2,7 @@
 
 #include "engine/EngineOptions.h"
 #include "engine/async/Waits.h"
+#include "engine/cameras/CameraBrain.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -17,6 +18,7 @@
 #include "engine/system/Time.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/diagnostics/DiagnosticManager.h"
+#include "framework/diagnostics/StringTable.h"
 #include "framework/lifecycle/IFrameworkUI.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "framework/lifecycle/PlinthSceneManager.h"
@@ -28,12 +30,14 @@
 #include "modelhouse/screens/ModelhouseDPad.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
+#include "modelhouse/screens/ModelhouseSpeechBubbleUI.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
-#include "modelhouse/viewers/ModelhouseResortVRPopup.h"
 #include "modelhouse/walkthrough/ModelhouseCameraController.h"
+#include "modelhouse/walkthrough/ModelhouseInteraction.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
+#include "modelhouse/walkthrough/ModelhouseUIPopup.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
 #include "ui/core/IUICollection.h"
 #include "ui/helpers/UiState.h"
@@ -43,6 +47,8 @@ namespace plinth::modelhouse {
 namespace {
 
 constexpr const char* IntroVideoPath = "/custom/modelhouseIntro.mp4";
+/// The gallery's film, silent, which loops behind the tour where the scene names no other.
+constexpr const char* BackgroundVideoPath = "/custom/modelhouseIntro.mp4";
 constexpr float IntroSettleSeconds = 1;
 constexpr float TourFadeSeconds = 1.5f;
 constexpr const char* PlayerPreference = "modelhouse_player";
@@ -129,14 +135,14 @@ void ModelhouseManager::FinalBegin() {
 }
 
 Task<> ModelhouseManager::PlayIntroThenLoad() {
+    modelhouseIntro->started.Add(this, &ModelhouseManager::OnIntroStarted);
     modelhouseIntro->failed.Add(this, &ModelhouseManager::OnIntroFailed);
     modelhouseIntro->Play();
     const Ref<VideoPlayer> intro = modelhouseIntro;
     const double since = Time::Unscaled();
-    co_await WaitUntil([&] {
-        return !intro || intro->IsPlaying() || introFailed || Time::Unscaled() - since > IntroVideoPatienceSeconds;
-    });
-    if (!intro || !intro->IsPlaying())
+    co_await WaitUntil(
+        [&] { return !intro || introStarted || introFailed || Time::Unscaled() - since > IntroVideoPatienceSeconds; });
+    if (!introStarted)
         GetLogger().WriteWarning("The intro video does not play; the model house goes on without it");
     co_await Delay(IntroSettleSeconds);
 
@@ -195,6 +201,8 @@ void ModelhouseManager::ModelhouseSceneSetup() {
     Dispatcher::Get<MessageLoadingComplete>().Dispatch();
 
     backgroundVimeo = Require("[BackgroundVimeo]").Require<VideoPlayer>();
+    if (backgroundVimeo->url.empty())
+        backgroundVimeo->url = Settings::Current().Text("hosts.media") + BackgroundVideoPath;
     SceneObject& rig = Require("ModelhouseCameraController");
     MainCamera = rig.Require<Camera>();
     if ((cameraController = rig.GetComponent<ModelhouseCameraController>()))
@@ -203,15 +211,19 @@ void ModelhouseManager::ModelhouseSceneSetup() {
     ModelhouseEventHelper& hub = ModelhouseEventHelper::Events();
     hub.OnSetTargetZoneSpot.Add(this, &ModelhouseManager::OnSetTargetZoneSpot);
     hub.OnEnterZone.Add(this, &ModelhouseManager::OnEnterZone);
+    if (const Ref<SceneObject> beacons = Find("BeaconInteractionsRoot")) {
+        BeaconInteractions = beacons->GetComponentsInChildren<ModelhouseInteraction>();
+        for (const Ref<ModelhouseInteraction>& beacon : BeaconInteractions)
+            beacon->RegisterEvent([this](ModelhouseInteraction& it) { OnStartInteractionPopupUI(it); },
+                                  [this](ModelhouseInteraction& it) { OnFinishCameraBlendPopupUI(it); },
+                                  [this](ModelhouseInteraction& it) { OnEndInteractionPopupUI(it); });
+    }
 
     chracterObjectsRoot = Require("CharacterObjectsRoot");
     characterObjects = chracterObjectsRoot->Children();
     if (const Ref<SceneObject> spawnPoints = Find("NPCSpawnPoints"))
         Npcs = spawnPoints->GetComponentsInChildren<ModelhouseNpc>();
 
-    for (const Ref<ModelhouseResortVRPopup>& popup :
-         Service<Scenes>().FindComponents<ModelhouseResortVRPopup>(Inactive::Include))
-        popup->Construct(uiCollection);
     if (const Ref<SceneObject> loader = Find("GalleryLoader"))
         if ((galleryLoader = loader->GetComponent<ModelhouseGalleryLoader>()))
             galleryLoader->Construct(*this, LaunchOptionsProvider);
@@ -253,8 +265,7 @@ void ModelhouseManager::StartTour() {
         globalVolume->SetEnabled(true);
     if (corvantaMetaObejct)
         corvantaMetaObejct->SetActive(true);
-    // The scene names the video that plays behind the tour, if any.
-    if (backgroundVimeo && !backgroundVimeo->url.empty())
+    if (backgroundVimeo)
         backgroundVimeo->Play();
 
     SetState(ModelhouseState::MetaMain);
@@ -264,6 +275,7 @@ void ModelhouseManager::StartTour() {
     characterObjects.clear();
 
     mainUI->ShowMain(true);
+    OpenSpeechBubbleUI();
     if (!std::exchange(tutorialShown, true))
         mainUI->ShowTutorial();
     RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR, {{"ad_name", "코르반타하버뷰"}});
@@ -328,6 +340,69 @@ void ModelhouseManager::PlayerMoveToZoneSpot(const Ref<ModelhouseZoneSpot>& spot
 void ModelhouseManager::EnableUIButtons(bool enable) {
     if (mainUI)
         mainUI->EnableInteraction(enable);
+    if (speechBubbleUI)
+        speechBubbleUI->EnableInteraction(enable);
+}
+
+void ModelhouseManager::PlayerLookAtObject(const SceneObject& target) {
+    const Ref<ModelhousePlayer> avatar = PlayerController ? PlayerController->Avatar() : nullptr;
+    if (!avatar)
+        return;
+    Vec3 toward = target.Position() - avatar->GetPosition();
+    toward.y = 0;
+    if (Length(toward) > 1e-4f)
+        avatar->SetRotation(LookRotation(Normalized(toward)));
+}
+
+void ModelhouseManager::OpenSpeechBubbleUI() {
+    ModelhouseSpeechBubbleUI::ModelhouseSpeechBubbleUIParam bubbles;
+    for (const Ref<ModelhouseInteraction>& beacon : BeaconInteractions)
+        bubbles.beaconBubbleDatas.push_back(
+            {.transform = beacon->BeaconTransform(),
+             .speechString = GetStringByKey("$str_Modelhouse_" + beacon->Object().Name()),
+             .onClick = [beacon] {
+                 if (beacon)
+                     beacon->OnUIClick();
+             }});
+    for (const Ref<ModelhouseNpc>& npc : Npcs)
+        bubbles.npcBubbleDatas.push_back(
+            {.transform = npc->beaconPoint, .speechString = npc->Object().Name(), .onClick = [npc] {
+                 if (npc)
+                     npc->Unfold();
+             }});
+    speechBubbleUI = uiCollection.Open<ModelhouseSpeechBubbleUI>(std::move(bubbles));
+    for (const Ref<ModelhouseNpc>& npc : Npcs)
+        npc->ShowSpeechBubble(false);
+}
+
+Ref<SpeechBubble> ModelhouseManager::GetSpeechBubble(const SceneObject& owner) const {
+    return speechBubbleUI ? speechBubbleUI->GetSpeechBubble(owner) : nullptr;
+}
+
+void ModelhouseManager::SetVisibleSpeechBubbleUI(bool visible) {
+    if (speechBubbleUI)
+        speechBubbleUI->SetVisible(visible);
+}
+
+// The tour's camera stays where it is while an exhibit's screen is up.
+void ModelhouseManager::OnStartInteractionPopupUI(ModelhouseInteraction& interaction) {
+    const Ref<ModelhouseUIPopup> popup = interaction.Object().GetComponent<ModelhouseUIPopup>();
+    if (!popup) {
+        interaction.EndInteraction();
+        return;
+    }
+    SetBrainEnabled(false);
+    popup->PopUp();
+}
+
+void ModelhouseManager::OnEndInteractionPopupUI(ModelhouseInteraction&) {
+    SetBrainEnabled(true);
+}
+
+void ModelhouseManager::SetBrainEnabled(bool enabled) {
+    if (cameraController)
+        if (const Ref<CameraBrain> brain = cameraController->Object().GetComponent<CameraBrain>())
+            brain->SetEnabled(enabled);
 }
 
 AudioClipPtr ModelhouseManager::GetWalkSound() const {
@@ -402,6 +477,10 @@ void ModelhouseManager::End(bool) {
     ModelhouseEventHelper& hub = ModelhouseEventHelper::Events();
     hub.OnSetTargetZoneSpot.Remove(this, &ModelhouseManager::OnSetTargetZoneSpot);
     hub.OnEnterZone.Remove(this, &ModelhouseManager::OnEnterZone);
+    for (const Ref<ModelhouseInteraction>& beacon : BeaconInteractions)
+        if (beacon)
+            beacon->UnregisterEvent();
+    BeaconInteractions.clear();
     ShowReflection(false);
 }
 

@@ -38,9 +38,12 @@ class ModelhouseAudioController;
 class ModelhouseCameraController;
 class ModelhouseDPad;
 class ModelhouseGalleryLoader;
+class ModelhouseInteraction;
 class ModelhouseMainUI;
 class ModelhouseNpc;
 class ModelhousePlayerController;
+class ModelhouseSpeechBubbleUI;
+class SpeechBubble;
 class ModelhouseZone;
 class ModelhouseZoneSpot;
 
@@ -128,12 +131,23 @@ public:
     AudioClipPtr GetWalkSound() const;
     AudioClipPtr GetRunSound() const;
 
+    /// The beacons of the scene, from its set-up.
+    const std::vector<Ref<ModelhouseInteraction>>& GetBeaconInteractions() const { return BeaconInteractions; }
+    /// Turns the avatar about the upright to face `target`.
+    void PlayerLookAtObject(const SceneObject& target);
+    /// The bubble of the beacon or guide `owner`; none before the tour or for an object without one.
+    Ref<SpeechBubble> GetSpeechBubble(const SceneObject& owner) const;
+    /// Shows or hides all the bubbles at once, as the tutorial does.
+    void SetVisibleSpeechBubbleUI(bool visible);
+    IUICollection& UICollection() const { return uiCollection; }
+
     /// The joystick, from the start of the tour.
     Ref<ModelhouseDPad> DPad;
 
 private:
     Task<> PlayIntroThenLoad();
     Task<> WaitForLoadFinish();
+    void OnIntroStarted() { introStarted = true; }
     void OnIntroFailed(const std::string& reason);
     void OnFinishLoad() { isFinishLoad = true; }
     void OnSceneLoadFailed(const std::string& scene, const std::string& reason);
@@ -142,6 +156,11 @@ private:
     void StandGuides();
     void OnEnterZone(const Ref<ModelhouseZone>& zone);
     void OnSetTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot);
+    void OnStartInteractionPopupUI(ModelhouseInteraction& interaction);
+    void OnFinishCameraBlendPopupUI(ModelhouseInteraction&) {}
+    void OnEndInteractionPopupUI(ModelhouseInteraction& interaction);
+    void OpenSpeechBubbleUI();
+    void SetBrainEnabled(bool enabled);
     Task<> WhiteFade(bool fadeOut, float duration, std::function<void()> onComplete);
     void RemoveRunner(Ref<FrameTaskRunner>& runner, bool stop);
 
@@ -154,7 +173,7 @@ private:
 
     ModelhouseState State = ModelhouseState::None;
     bool VerifiedBegin = false, VerifiedFinalBegin = false;
-    bool introFailed = false;
+    bool introStarted = false, introFailed = false;
     bool isFinishLoad = false;
     float loadingElasedTime = 0;
 
@@ -168,6 +187,8 @@ private:
     Ref<ModelhouseZoneSpot> ZoneSpot;
     bool tutorialShown = false;
     std::vector<Ref<ModelhouseNpc>> Npcs;
+    std::vector<Ref<ModelhouseInteraction>> BeaconInteractions;
+    Ref<ModelhouseSpeechBubbleUI> speechBubbleUI;
     Ref<SceneObject> chracterObjectsRoot, corvantaMetaObejct;
     Ref<Volume> globalVolume;
     Ref<PlanarReflection> planarReflectionRenderer;

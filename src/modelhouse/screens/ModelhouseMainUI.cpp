@@ -9,6 +9,7 @@
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/screens/ModelhouseCloseUI.h"
 #include "modelhouse/screens/ModelhouseDPad.h"
+#include "modelhouse/screens/ModelhouseInquireUI.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
 
 namespace plinth::modelhouse {
@@ -32,6 +33,7 @@ void ModelhouseMainUI::OnCreate() {
 void ModelhouseMainUI::Initialize() {
     ScreenUI::Initialize();
     AddButtonClickEvent("close_button", [this] { OnClickExit(); });
+    AddButtonClickEvent("get_inform_button", [this] { OnClickInquire(); });
     AddToggleClickEvent("sound_toggle", [this](const std::string&, bool isOn) { OnSoundToggle(isOn); });
     AddButtonClickEvent("moveto_prev_button", [this] { OnClickMoveToPrev(); });
     AddButtonClickEvent("moveto_next_button", [this] { OnClickMoveToNext(); });
@@ -65,6 +67,13 @@ void ModelhouseMainUI::OnClickExit() {
                 {{"ad_name", "코르반타하버뷰"}, {"button_name", "종료"}});
 }
 
+void ModelhouseMainUI::OnClickInquire() {
+    modelhouseManager->AudioController().PlayUISFX();
+    UICollection().Open<ModelhouseInquireUI>(ModelhouseInquireUI::ModelhouseInquireUIParam{"하단"});
+    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
+                {{"ad_name", "코르반타하버뷰"}, {"button_name", "분양정보받기"}});
+}
+
 void ModelhouseMainUI::OnHide(bool hide) {
     Object().SetActive(!hide);
 }
@@ -78,13 +87,16 @@ void ModelhouseMainUI::ShowTutorial() {
     tutorialBG->SetActive(true);
     if (modelhouseManager->DPad)
         modelhouseManager->DPad->SetEnabled(false);
+    modelhouseManager->SetVisibleSpeechBubbleUI(false);
 }
 
 void ModelhouseMainUI::HideTutorial() {
+    modelhouseManager->AudioController().PlayUISFX();
     tutorial->Object().SetActive(false);
     tutorialBG->SetActive(false);
     if (modelhouseManager->DPad)
         modelhouseManager->DPad->SetEnabled(true);
+    modelhouseManager->SetVisibleSpeechBubbleUI(true);
 }
 
 void ModelhouseMainUI::EnableInteraction(bool enable) {
@@ -97,11 +109,15 @@ void ModelhouseMainUI::EnableInteraction(bool enable) {
 void ModelhouseMainUI::OnSoundToggle(bool isOn) {
     SoundOff->SetActive(!isOn);
     AudioListener::SetVolume(isOn ? 1 : 0);
+    // Only once the sound is back can its click be heard.
+    if (isOn)
+        modelhouseManager->AudioController().PlayUISFX();
     RecordEvent(PinpointEventType::HS_SCREEN_CLICK, modelhouseManager->ScreenTypeOfControls(),
                 {{"ad_name", "코르반타하버뷰"}, {"button_name", "배경음악"}, {"status", isOn ? "on" : "off"}});
 }
 
 void ModelhouseMainUI::OnClickMoveToPrev() {
+    modelhouseManager->AudioController().PlayUISFX();
     const Ref<ModelhouseZoneSpot> spot =
         modelhouseManager->GetPrevZoneSpot(modelhouseManager->CurrentZoneSpot(), false);
     if (!spot)
@@ -112,6 +128,7 @@ void ModelhouseMainUI::OnClickMoveToPrev() {
 }
 
 void ModelhouseMainUI::OnClickMoveToNext() {
+    modelhouseManager->AudioController().PlayUISFX();
     const Ref<ModelhouseZoneSpot> spot =
         modelhouseManager->GetNextZoneSpot(modelhouseManager->CurrentZoneSpot(), false);
     if (!spot)

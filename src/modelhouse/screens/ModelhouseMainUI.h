@@ -37,6 +37,7 @@ private:
     void OnCreate() override;
 
     void OnClickExit();
+    void OnClickInquire();
     void OnHide(bool hide);
     void HideTutorial();
     void OnSoundToggle(bool isOn);

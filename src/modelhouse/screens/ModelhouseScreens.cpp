@@ -1,13 +1,18 @@
 #include "modelhouse/screens/ModelhouseScreens.h"
 
+#include "modelhouse/legacy/ModelhouseImageViewPopup.h"
+#include "modelhouse/legacy/ModelhouseMapUI.h"
+#include "modelhouse/legacy/ModelhouseZoneUI.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseCloseUI.h"
 #include "modelhouse/screens/ModelhouseDPad.h"
 #include "modelhouse/screens/ModelhouseInquireUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
+#include "modelhouse/screens/ModelhouseSpeechBubbleUI.h"
 #include "modelhouse/screens/ModelhouseToastMessage.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"
+#include "modelhouse/screens/VimeoFullScreenUI.h"
 #include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 #include "modelhouse/viewers/ModelhouseResortVRUI.h"
 #include "ui/core/UIManager.h"
@@ -24,9 +29,15 @@ void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlint
     ui.Register<ModelhouseToastMessage>([&](ModelhouseToastMessage& screen) { screen.Construct(input); });
     ui.Register<ModelhouseInquireUI>([&](ModelhouseInquireUI& screen) { screen.Construct(network, manager); });
     ui.Register<ModelhouseWebViewUI>([&](ModelhouseWebViewUI& screen) { screen.Construct(manager); });
+    ui.Register<ModelhouseSpeechBubbleUI>([&](ModelhouseSpeechBubbleUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseResortVRUI>([&](ModelhouseResortVRUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseChatbotWebViewUI>([&](ModelhouseChatbotWebViewUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseObjectVRUI>([&](ModelhouseObjectVRUI& screen) { screen.Construct(manager); });
+    ui.Register<VimeoFullScreenUI>([&](VimeoFullScreenUI& screen) { screen.Construct(manager); });
+    // Nothing opens these; they are ready for whoever would.
+    ui.Register<ModelhouseImageViewPopup>();
+    ui.Register<ModelhouseMapUI>([&](ModelhouseMapUI& screen) { screen.Construct(manager); });
+    ui.Register<ModelhouseZoneUI>([&](ModelhouseZoneUI& screen) { screen.Construct(manager); });
 }
 
 }  // namespace plinth::modelhouse

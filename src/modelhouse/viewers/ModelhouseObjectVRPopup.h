@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Material.h"
-#include "engine/scene/SceneObject.h"
+#include "modelhouse/walkthrough/ModelhouseUIPopup.h"
 
 #include <functional>
 #include <vector>
@@ -13,22 +13,20 @@ class IUICollection;
 namespace plinth::modelhouse {
 
 /// What a type beacon of the tour opens: the type viewer on the beacon's models. The beacon sets the templates; the
-/// viewer ends the beacon's interaction through `endInteraction` when it closes.
-class ModelhouseObjectVRPopup : public Component {
+/// viewer ends the beacon's interaction through `endInteraction` when it closes, by default the beacon's own.
+class ModelhouseObjectVRPopup : public ModelhouseUIPopup {
 public:
+    using ModelhouseUIPopup::Construct;
     void Construct(IUICollection& collection) { uiCollection = &collection; }
     void Describe(Fields& fields) override;
 
     /// Opens the viewer first, so that its view is recorded before the beacon's click.
-    void PopUp();
+    void PopUp() override;
 
     std::vector<Ref<SceneObject>> modelTemplates, roomTypeTemplates;
     Ref<SceneObject> roomTypePlaneTemplate, enviromentObjects;
     MaterialPtr windowViewTransparentMaterial;
     std::function<void()> endInteraction;
-
-private:
-    IUICollection* uiCollection = nullptr;
 };
 
 }  // namespace plinth::modelhouse

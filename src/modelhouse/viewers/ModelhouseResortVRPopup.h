@@ -1,31 +1,20 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-
-#include <functional>
-
-namespace plinth::inline ui {
-class IUICollection;
-}
+#include "modelhouse/walkthrough/ModelhouseUIPopup.h"
 
 namespace plinth::modelhouse {
 
-/// What the resort's beacon opens: the resort viewer over the scene's own resort and its surroundings.
-class ModelhouseResortVRPopup : public Component {
+/// What the resort's beacon opens: the resort viewer over the scene's own resort and its surroundings. The viewer
+/// ends the beacon's interaction when it closes.
+class ModelhouseResortVRPopup : public ModelhouseUIPopup {
 public:
-    void Construct(IUICollection& collection) { uiCollection = &collection; }
     void Describe(Fields& fields) override;
 
-    /// Opens the viewer, and counts the beacon's click once it has recorded its view.
-    void PopUp();
+    /// Opens the viewer first, so that its view is recorded before the beacon's click.
+    void PopUp() override;
 
-    /// By default the scene's "Resort" and "ResortEnvironment".
+    /// By default the scene's resort, and the "ResortEnvironment" beside it.
     Ref<SceneObject> resortModel, enviromentObjects;
-    /// Ends the interaction of the beacon that opened the viewer, when one did.
-    std::function<void()> endInteraction;
-
-private:
-    IUICollection* uiCollection = nullptr;
 };
 
 }  // namespace plinth::modelhouse

@@ -145,4 +145,9 @@ void ModelhousePlayer::OnAnimationEvent(const std::string& name) {
     AudioSource->Play();
 }
 
+void ModelhousePlayer::SetModelVisibility(bool visible) {
+    for (const Ref<Renderer>& renderer : Object().GetComponentsInChildren<Renderer>(Inactive::Include))
+        renderer->SetEnabled(visible);
+}
+
 }  // namespace plinth::modelhouse

@@ -42,6 +42,8 @@ public:
     void LockMove() { canMove = false; }
     void UnlockMove() { canMove = true; }
     bool IsAbleToMove() const { return canMove; }
+    /// Shows or hides the character's model, as a camera inside it would see nothing else.
+    void SetModelVisibility(bool visible);
     bool IsIdle() const { return State == ModelhousePlayerState::Idle; }
     bool IsAutoMoving() const { return State == ModelhousePlayerState::AutoMoving; }
     bool IsControlMoving() const { return State == ModelhousePlayerState::Moving; }

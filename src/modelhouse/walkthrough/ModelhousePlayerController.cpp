@@ -121,7 +121,7 @@ Ref<SceneObject> ModelhousePlayerController::GetPlayer() const {
 }
 
 void ModelhousePlayerController::MoveByPad(Vec3 velocity) {
-    if (!Player || !Player->IsAbleToMove())
+    if (!Player || !Player->IsAbleToMove() || BlockInput)
         return;
     if (const Vec3 facing{velocity.x, 0, velocity.z}; SqrLength(facing) > 0) {
         Player->Object().SetForward(Normalized(facing));

@@ -60,6 +60,8 @@ public:
 
     /// Metres a second of automatic walks.
     float PlayerAutoMovingSpeed = 1.5f;
+    /// The joystick does not steer while a camera rule holds it back.
+    bool BlockInput = false;
 
 private:
     void OnTouchDown(const Touch& touch);

@@ -17,6 +17,7 @@ public:
     void Describe(Fields& fields) override;
 
     void SignIn(std::string token) { accessToken = std::move(token); }
+    bool IsSignedIn() const { return !accessToken.empty(); }
     /// Does nothing before `SignIn`, or when `vimeoVideoId` has no digits.
     void Load();
     /// Takes the next step and raises `OnPlay`: it loads the metadata, or prepares the player, or plays.

@@ -13,9 +13,11 @@
 #include "framework/diagnostics/DiagnosticManager.h"
 #include "framework/lifecycle/PlinthSceneManager.h"
 #include "modelhouse/ModelhouseComponents.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseDPad.h"
+#include "modelhouse/screens/ModelhouseInquireUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseScreens.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
@@ -166,6 +168,28 @@ TEST_F(Tour, TheSoundToggleSilencesEverythingAndMarksItself) {
         EXPECT_EQ(AudioListener::Volume(), on ? 1 : 0);
         EXPECT_EQ(sound.Object().FindChild("SoundOff")->ActiveSelf(), !on);
     }
+}
+
+TEST_F(Tour, EveryControlClicksAndTheSoundSwitchOnlyWhenItComesBackOn) {
+    AudioSource& click = *manager.AudioController().UIAudioSource;
+    const auto clicks = [&](const char* control) {
+        click.Stop();
+        Tap(Find(control).Require<RectTransform>().WorldRect().Center());
+        return click.IsPlaying();
+    };
+    EXPECT_TRUE(clicks("tutorial"));
+    EXPECT_TRUE(clicks("moveto_next_button"));
+    RunUntil([this] { return Avatar().IsIdle(); });
+    EXPECT_TRUE(clicks("moveto_prev_button"));
+    EXPECT_FALSE(clicks("sound_toggle"));
+    EXPECT_TRUE(clicks("sound_toggle"));
+
+    EXPECT_TRUE(clicks("get_inform_button"));
+    const Ref<ModelhouseInquireUI> form = ui.Find<ModelhouseInquireUI>();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->Object().ActiveSelf());
+    ui.Close<ModelhouseInquireUI>();
+    TakeErrors();
 }
 
 TEST_F(Tour, FootstepsSoundOnTheirAnimationEventsOnly) {

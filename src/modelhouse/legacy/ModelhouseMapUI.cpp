@@ -1,0 +1,129 @@
+#include "modelhouse/legacy/ModelhouseMapUI.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/canvas/text/RichText.h"
+#include "engine/canvas/widgets/Button.h"
+#include "framework/diagnostics/AWSPinpointManager.h"
+#include "modelhouse/core/ModelhouseEventHelper.h"
+#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/walkthrough/ModelhouseZone.h"
+
+namespace plinth::modelhouse {
+
+namespace {
+
+constexpr const char* DialogName = "투어맵설명";
+constexpr const char* AdName = "코르반타본동주상복합";
+
+}  // namespace
+
+void ModelhouseMapUI::Initialize() {
+    ScreenUI::Initialize();
+    AddButtonClickEvent("prev_button", [this] { OnClickPrevButton(); });
+    AddButtonClickEvent("next_button", [this] { OnClickNextButton(); });
+    AddButtonClickEvent("close_button", [this] { OnClickButton(); });
+    GoButton = AddButtonClickEvent("go_button", [this] { OnClickGo(); });
+    CurrentZoneMark = Find<RectTransform>("current");
+    animator = Find<Animator>("background");
+
+    if (const Ref<RectTransform> path = Find<RectTransform>("path"))
+        for (const Ref<Button>& button : path->Object().GetComponentsInChildren<Button>())
+            ZoneButtons.push_back(button);
+    // A button named after no zone keeps its own label and does nothing.
+    for (const Ref<Button>& button : ZoneButtons) {
+        const std::string name = button->Object().Name();
+        const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetZoneSpot(name);
+        if (!spot)
+            continue;
+        if (const Ref<Text> label = button->Object().GetComponentInChildren<Text>(Inactive::Include))
+            label->SetText(LiteralText(spot->ZoneTitle));
+        button->clicked.Add(this, [this, name] { OnClickZoneButton(name); });
+    }
+    AddAnimationEndEvent("background", "Close", [this] { Close(); });
+}
+
+void ModelhouseMapUI::Begin(const UIParam& param) {
+    ScreenUI::Begin(param);
+    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->CurrentZoneSpot()) {
+        SetZone(spot);
+        animator->SetTrigger("Open");
+        const Ref<RectTransform> button = FindZoneRectTransform(spot);
+        if (button)
+            CurrentZoneMark->Object().SetPosition(button->Object().Position());
+        CurrentZoneMark->Object().SetActive(bool(button));
+    } else {
+        Close();
+    }
+    Record(PinpointEventType::HS_SCREEN_VIEW, CurrentSection());
+}
+
+void ModelhouseMapUI::SetZone(const Ref<ModelhouseZoneSpot>& spot) {
+    SetText("zone_title", spot ? LiteralText(spot->ZoneTitle) : std::string());
+    SetText("zone_message", spot ? LiteralText(spot->ZoneDetail) : std::string());
+    GoButton->SetInteractable(spot && !modelhouseManager->IsCurrentZone(*spot));
+    zoneSpot = spot;
+    for (const Ref<Button>& button : ZoneButtons)
+        if (const Ref<SceneObject> select = button->Object().FindChild("select"))
+            select->SetActive(spot && button->Object().Name() == spot->Object().Name());
+}
+
+Ref<RectTransform> ModelhouseMapUI::FindZoneRectTransform(const Ref<ModelhouseZoneSpot>& spot) const {
+    if (!spot)
+        return {};
+    for (const Ref<Button>& button : ZoneButtons)
+        if (button->Object().Name() == spot->Object().Name())
+            return button->Transform();
+    return {};
+}
+
+void ModelhouseMapUI::OnClickPrevButton() {
+    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetPrevZoneSpot(zoneSpot, true))
+        SetZone(spot);
+}
+
+void ModelhouseMapUI::OnClickNextButton() {
+    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetNextZoneSpot(zoneSpot, true))
+        SetZone(spot);
+}
+
+void ModelhouseMapUI::OnClickZoneButton(const std::string& name) {
+    if (name.empty())
+        return;
+    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetZoneSpot(name))
+        SetZone(spot);
+}
+
+void ModelhouseMapUI::OnClickGo() {
+    ModelhouseEventHelper::SetTargetZoneSpot(zoneSpot);
+    Record(PinpointEventType::HS_SCREEN_CLICK, zoneSpot ? zoneSpot->ZoneName() : std::string(), "바로이동");
+    animator->SetTrigger("Close");
+}
+
+void ModelhouseMapUI::OnClickButton() {
+    animator->SetTrigger("Close");
+    Record(PinpointEventType::HS_SCREEN_CLICK, CurrentSection(), "닫기");
+}
+
+std::string ModelhouseMapUI::CurrentSection() const {
+    const Ref<ModelhouseZoneSpot> current = modelhouseManager->CurrentZoneSpot();
+    return current ? current->ZoneName() : std::string();
+}
+
+// The go button names its zone after the button; the others before it.
+void ModelhouseMapUI::Record(PinpointEventType type, std::string section, const char* buttonName) const {
+    EventAttributes attributes{{"dialog_name", DialogName}};
+    const bool go = buttonName && std::string_view(buttonName) == "바로이동";
+    if (!go)
+        attributes.emplace_back("section_name", section);
+    if (buttonName)
+        attributes.emplace_back("button_name", buttonName);
+    attributes.emplace_back("ad_name", AdName);
+    if (go)
+        attributes.emplace_back("section_name", section);
+    attributes.emplace_back("ad_code", std::to_string(modelhouseManager->CampaignId()));
+    RecordEvent(type, ScreenType::PLINTH_SALE3DTOUR, attributes);
+}
+
+}  // namespace plinth::modelhouse

@@ -1,0 +1,302 @@
+#include "modelhouse/legacy/ModelhouseOldCameraController.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/math/Rotation.h"
+#include "engine/math/Scalar.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/system/Screen.h"
+#include "engine/system/Time.h"
+#include "framework/input/IInputManager.h"
+#include "modelhouse/core/ModelhouseEventHelper.h"
+#include "modelhouse/legacy/OldCameraRules.h"
+#include "modelhouse/viewers/WindowViewCameraController.h"
+#include "modelhouse/walkthrough/ModelhousePlayer.h"
+#include "modelhouse/walkthrough/ModelhousePlayerController.h"
+
+namespace plinth::modelhouse {
+
+namespace {
+
+/// Bounce room of the orbit's radius, which this camera never zooms into.
+constexpr float OrbitBounce = 30;
+/// The sphere that is swept towards the camera, so that it keeps clear of corners a ray would slip past.
+constexpr float WallProbeRadius = 0.1f;
+/// Closer than this to the avatar, the camera would see into its model.
+constexpr float HideModelDistance = 0.5f;
+/// A first-person blend has arrived once it is this close on every axis.
+constexpr float ArrivedOnAxis = 0.01f;
+
+double Now() {
+    return Time::Now();
+}
+
+Vec2 Ground(Vec3 direction) {
+    const Vec2 flat = XZ(direction);
+    return Length(flat) > VectorTolerance ? Normalized(flat) : Vec2(0, 1);
+}
+
+}  // namespace
+
+void ModelhouseOldCameraController::Describe(Fields& fields) {
+    fields("CameraDistance", CameraDistance);
+    fields("IdlePlayerCameraDelayTime", IdlePlayerCameraDelayTime);
+    fields("IdlePlayerCameraAdjustTime", IdlePlayerCameraAdjustTime);
+    fields("StartElevation", StartElevation);
+    fields("HorizontalScrollSpeedRate", HorizontalScrollSpeedRate);
+    fields("VerticalScrollSpeedRate", VerticalScrollSpeedRate);
+    fields("DownAngleLimit", DownAngleLimit);
+    fields("UpAngleLimit", UpAngleLimit);
+    fields("HorizontalAngleDegreeRange", HorizontalAngleDegreeRange);
+    fields("VerticalOffset", VerticalOffset);
+}
+
+void ModelhouseOldCameraController::Begin() {
+    Sc = SphericalCoordinates(Object().Position(), SphericalCoordinates::AxisConfiguration::ZBASE,
+                              {.minRadius = 0,
+                               .maxRadius = CameraDistance,
+                               .minPolar = 0,
+                               .maxPolar = 2 * Pi,
+                               .minElevation = 0,
+                               .maxElevation = 2 * Pi,
+                               .bounceLength = OrbitBounce});
+    Sc.loopElevation = true;
+    Sc.SetRadiusByRatio(1);
+    Sc.FromCartesian(Object().Position());
+    MainCamera = Object().GetComponent<Camera>();
+    ModelhouseEventHelper::Events().OnChangePlayerState.Add(this, &ModelhouseOldCameraController::OnChangePlayerState);
+    inputManager->AddTouchDrag(this, &ModelhouseOldCameraController::OnTouchDrag);
+}
+
+void ModelhouseOldCameraController::End() {
+    ModelhouseEventHelper::Events().OnChangePlayerState.Remove(this,
+                                                               &ModelhouseOldCameraController::OnChangePlayerState);
+    inputManager->RemoveTouchDrag(this, &ModelhouseOldCameraController::OnTouchDrag);
+}
+
+void ModelhouseOldCameraController::SetPlayer(const Ref<ModelhousePlayerController>& playerController,
+                                              const Ref<ModelhousePlayer>& player) {
+    if (!player)
+        return;
+    PlayerController = playerController;
+    Player = player;
+    Reset();
+}
+
+const CameraControlProp* ModelhouseOldCameraController::CurrentControlProp() const {
+    return cameraControlEvents.empty() ? nullptr : &cameraControlEvents.back()->GetCameraControlProp();
+}
+
+bool ModelhouseOldCameraController::UseFirstPersonMode() const {
+    return CurrentControlProp() && CurrentControlProp()->UseFirstPersonMode;
+}
+
+bool ModelhouseOldCameraController::IsBlockRotation() const {
+    return CurrentControlProp() && CurrentControlProp()->IsBlockRotation;
+}
+
+float ModelhouseOldCameraController::CameraRotationSpeed() const {
+    return CurrentControlProp() ? CurrentControlProp()->CameraRotationSpeed : 1.f;
+}
+
+Vec3 ModelhouseOldCameraController::PlayerPos() const {
+    return Player ? Player->GetPosition() + axis::Up * VerticalOffset : Vec3(0);
+}
+
+Vec3 ModelhouseOldCameraController::Pivot() const {
+    return UseFirstPersonMode() ? CurrentControlProp()->FirstPersonModeProps.ForcePosition : PlayerPos();
+}
+
+void ModelhouseOldCameraController::Do() {
+    if (!Player)
+        return;
+    changeElapsedTime += (CurrentControlProp() ? CurrentControlProp()->ChangeModeSpeed : 1.f) * Time::Delta();
+    if (!UseFirstPersonMode()) {
+        Object().SetPosition(UpdateLookPosition());
+        Object().LookAt(Pivot());
+    } else if (isChangingMode) {
+        const FirstPersonModeProp& first = CurrentControlProp()->FirstPersonModeProps;
+        const float t = Clamp01(changeElapsedTime);
+        const Vec3 at = Object().Position();
+        Object().SetPosition(at + (first.ForcePosition - at) * t);
+        MainCamera->lens.fieldOfView = Lerp(MainCamera->lens.fieldOfView, first.CameraFov, t);
+        Object().LookAt(first.TargetLookAt);
+        const Vec3 left = glm::abs(Object().Position() - first.ForcePosition);
+        if (left.x < ArrivedOnAxis && left.y < ArrivedOnAxis && left.z < ArrivedOnAxis) {
+            Object().SetPosition(first.ForcePosition);
+            MainCamera->lens.fieldOfView = first.CameraFov;
+            Object().LookAt(first.TargetLookAt);
+            isChangingMode = false;
+        }
+    }
+    Player->SetModelVisibility(!UseFirstPersonMode() && Distance(Object().Position(), PlayerPos()) > HideModelDistance);
+}
+
+Vec3 ModelhouseOldCameraController::UpdateLookPosition() {
+    if (!Player)
+        return {};
+    const double now = Now();
+    if (isPlayerIdle) {
+        const double t = (now - adjustPositionOnIdleStartTime) / IdlePlayerCameraAdjustTime;
+        if (t >= 0 && t <= 1)
+            Sc.SetPolarAngle(CubicInterpolation(startPolar, startPolar, targetPolar, targetPolar, float(t)));
+    } else {
+        const double t =
+            (now - adjustPositionOnMovingStartTime) / AdjustAngleTime(startPolar, targetPolar) * CameraRotationSpeed();
+        if (t <= 1)
+            Sc.SetPolarAngle(CubicInterpolation(startPolar, startPolar, targetPolar, targetPolar, float(t)));
+    }
+    return KeptFromWalls(Normalized(Sc.ToCartesian()));
+}
+
+Vec3 ModelhouseOldCameraController::KeptFromWalls(Vec3 direction) const {
+    const Vec3 pivot = Pivot();
+    const RaycastHit hit = Physics::SphereCast({pivot, direction}, WallProbeRadius, CameraDistance,
+                                               LayerMask::Of(ModelHouseLayer::ModelhouseWall));
+    if (hit)
+        return pivot + direction * (hit.distance + WallProbeRadius) - direction * CAMERA_COLLISION_OFFSET;
+    return pivot + Sc.ToCartesian();
+}
+
+// The signed angle is added as the older camera did, though its polar angle turns the other way.
+void ModelhouseOldCameraController::StartTurn(Vec2 forward) {
+    startPolar = Sc.Polar();
+    targetPolar = PolarBehind(startPolar, XZ(Sc.ToCartesian()), forward);
+}
+
+void ModelhouseOldCameraController::AdjustPositionOnMoving() {
+    if (IsBlockRotation())
+        return;
+    StartTurn(Ground(Player->Object().Forward()));
+    adjustPositionOnMovingStartTime = Now();
+}
+
+void ModelhouseOldCameraController::AdjustPositionOnIdle(bool immediately) {
+    if (IsBlockRotation())
+        return;
+    StartTurn(Ground(Player->Object().Forward()));
+    playerIdleStartTime = Now();
+    adjustPositionOnIdleStartTime = Now() + (immediately ? 0 : IdlePlayerCameraDelayTime);
+}
+
+void ModelhouseOldCameraController::ToTargetPolar(Vec3 target) {
+    StartTurn(Ground(target - Player->GetPosition()));
+    adjustPositionOnMovingStartTime = Now();
+}
+
+void ModelhouseOldCameraController::UpdateFixedCameraLookAt(Vec3 lookAt) {
+    StartTurn(Normalized(XZ(lookAt)));
+    adjustPositionOnMovingStartTime = Now();
+}
+
+void ModelhouseOldCameraController::LookFromOrbit(Vec3 pivot) {
+    Object().SetPosition(pivot + Sc.ToCartesian());
+    Object().LookAt(pivot);
+}
+
+void ModelhouseOldCameraController::SetPolar(float polar) {
+    Sc.SetPolarAngle(polar);
+    startPolar = targetPolar = Sc.Polar();
+    LookFromOrbit(Pivot());
+}
+
+void ModelhouseOldCameraController::SetElevation(float elevation) {
+    Sc.SetElevationAngle(elevation);
+    LookFromOrbit(Pivot());
+}
+
+void ModelhouseOldCameraController::AddPolar(float value) {
+    if (!IsBlockRotation())
+        Sc.SetPolarAngle(Sc.Polar() + value);
+}
+
+void ModelhouseOldCameraController::AddElevation(float value) {
+    if (!IsBlockRotation())
+        Sc.SetElevationAngle(Sc.Elevation() + value);
+}
+
+void ModelhouseOldCameraController::Reset() {
+    Sc.SetRotation(Pi, StartElevation);
+    targetPolar = Pi;
+    LookFromOrbit(PlayerPos());
+    isPlayerIdle = true;
+    AdjustPositionOnIdle(true);
+}
+
+void ModelhouseOldCameraController::AddCameraControlEvent(ICameraControlEvent& controlEvent) {
+    if (!cameraControlEvents.empty() && cameraControlEvents.back()->IsGroup(controlEvent))
+        return;
+    cameraControlEvents.push_back(&controlEvent);
+    PushProperties();
+    changeElapsedTime = 0;
+    ModelhouseEventHelper::AddCameraControlEvent(controlEvent);
+}
+
+void ModelhouseOldCameraController::RemoveCameraControlEvent(ICameraControlEvent& controlEvent) {
+    const auto found = std::ranges::find(cameraControlEvents, &controlEvent);
+    if (found == cameraControlEvents.end())
+        return;
+    PopProperties();
+    cameraControlEvents.erase(std::ranges::find(cameraControlEvents, &controlEvent));
+    PushProperties();
+    ModelhouseEventHelper::RemoveCameraControlEvent(controlEvent);
+}
+
+void ModelhouseOldCameraController::PushProperties() {
+    const CameraControlProp* rule = CurrentControlProp();
+    if (!rule)
+        return;
+    if (rule->UseFixedLookAt())
+        UpdateFixedCameraLookAt(rule->FixedLookAt);
+    if (rule->IsBlockPlayerInput && PlayerController)
+        PlayerController->BlockInput = true;
+    if (rule->UseFirstPersonMode) {
+        lastFov = MainCamera->lens.fieldOfView;
+        isChangingMode = true;
+    }
+}
+
+void ModelhouseOldCameraController::PopProperties() {
+    const CameraControlProp* rule = CurrentControlProp();
+    if (!rule)
+        return;
+    if (rule->IsBlockPlayerInput && PlayerController)
+        PlayerController->BlockInput = false;
+    if (rule->UseFirstPersonMode)
+        MainCamera->lens.fieldOfView = lastFov;
+}
+
+void ModelhouseOldCameraController::OnTouchDrag(const Touch& touch) {
+    if (touch.fingerId == 0 && UseFirstPersonMode())
+        RotateCamera(touch.deltaPosition);
+}
+
+void ModelhouseOldCameraController::RotateCamera(Vec2 delta) {
+    const float dt = Time::Delta();
+    if (UseFirstPersonMode()) {
+        const FirstPersonModeProp& first = CurrentControlProp()->FirstPersonModeProps;
+        const Vec3 base = EulerAngles(LookRotation(first.TargetLookAt - Object().Position()));
+        const Vec3 current = Object().EulerAngles();
+        const float x = AdjustAngle(current.x, -2 * delta.y * dt, Repeat(base.x - first.VerticalLimitAngle, 360),
+                                    Repeat(base.x + first.VerticalLimitAngle, 360));
+        const float y = AdjustAngle(current.y, 2 * delta.x * dt, Repeat(base.y - first.HorizontalLimitAngle, 360),
+                                    Repeat(base.y + first.HorizontalLimitAngle, 360));
+        Object().SetEulerAngles({x, y, current.z});
+        return;
+    }
+    const float dx = HorizontalScrollSpeedRate * delta.x / float(Screen::Width()) * 2 * Pi;
+    if (IsInHorizontalRange(Sc.Polar() + dx, HorizontalAngleDegreeRange))
+        AddPolar(dx);
+    const float dy = VerticalScrollSpeedRate * delta.y / float(Screen::Height()) * -2 * Pi;
+    if (IsInVerticalRange(Sc.Elevation() + dy, DownAngleLimit, UpAngleLimit))
+        AddElevation(dy);
+}
+
+void ModelhouseOldCameraController::OnChangePlayerState(ModelhousePlayerState pre, ModelhousePlayerState next) {
+    isPlayerIdle = next == ModelhousePlayerState::Idle;
+    const bool fixedLook = CurrentControlProp() && CurrentControlProp()->UseFixedLookAt();
+    if (pre != ModelhousePlayerState::Idle && next == ModelhousePlayerState::Idle && !fixedLook)
+        AdjustPositionOnIdle(false);
+}
+
+}  // namespace plinth::modelhouse

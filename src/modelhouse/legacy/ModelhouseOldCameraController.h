@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/util/SphericalCoordinates.h"
+#include "modelhouse/core/ModelhouseTypes.h"
+#include "modelhouse/legacy/ModelhouseFixedCameraZone.h"
+
+namespace plinth::inline engine {
+class Camera;
+}
+
+namespace plinth::inline framework {
+class IInputManager;
+}
+
+namespace plinth::modelhouse {
+
+class ModelhousePlayer;
+class ModelhousePlayerController;
+
+/// The walk-through's earlier camera: it orbits the avatar, turns behind it when it stops or walks, keeps out of
+/// walls, and applies the camera rules of the scene, first person included. Its host calls `Begin`, `SetPlayer` and
+/// `Do` each frame; the tour drives its camera rig instead.
+class ModelhouseOldCameraController : public Component {
+public:
+    static constexpr float CAMERA_COLLISION_OFFSET = 0.3f;
+
+    void Construct(IInputManager& input) { inputManager = &input; }
+    void Describe(Fields& fields) override;
+
+    void Begin();
+    void End();
+    void SetPlayer(const Ref<ModelhousePlayerController>& playerController, const Ref<ModelhousePlayer>& player);
+    void Do();
+
+    /// A rule of the same group as the current one is ignored; the last rule entered holds.
+    void AddCameraControlEvent(ICameraControlEvent& controlEvent);
+    void RemoveCameraControlEvent(ICameraControlEvent& controlEvent);
+
+    void SetPolar(float polar);
+    void SetElevation(float elevation);
+    void AddPolar(float value);
+    void AddElevation(float value);
+    void ToTargetPolar(Vec3 target);
+    void AdjustPositionOnMoving();
+    void AdjustPositionOnIdle(bool immediately);
+    void UpdateFixedCameraLookAt(Vec3 lookAt);
+    void RotateCamera(Vec2 deltaPosition);
+    void Reset();
+
+    /// Where the camera stands this frame: on its orbit, or short of a wall.
+    Vec3 UpdateLookPosition();
+    const CameraControlProp* CurrentControlProp() const;
+    bool UseFirstPersonMode() const;
+    bool IsChangingMode() const { return isChangingMode; }
+    const SphericalCoordinates& Coordinates() const { return Sc; }
+    float TargetPolar() const { return targetPolar; }
+    Vec3 PlayerPos() const;
+
+    float CameraDistance = 2.5f;
+    float IdlePlayerCameraDelayTime = 1, IdlePlayerCameraAdjustTime = 0.5f;
+    float StartElevation = 0;
+    float HorizontalScrollSpeedRate = 1, VerticalScrollSpeedRate = 1;
+    float DownAngleLimit = 10, UpAngleLimit = 90, HorizontalAngleDegreeRange = 360;
+    float VerticalOffset = 2;
+
+private:
+    bool IsBlockRotation() const;
+    Vec3 Pivot() const;
+    float CameraRotationSpeed() const;
+    /// Where the camera may stand along `direction` from the pivot, up to its distance.
+    Vec3 KeptFromWalls(Vec3 direction) const;
+    void StartTurn(Vec2 forward);
+    void LookFromOrbit(Vec3 pivot);
+    void PushProperties();
+    void PopProperties();
+    void OnTouchDrag(const Touch& touch);
+    void OnChangePlayerState(ModelhousePlayerState pre, ModelhousePlayerState next);
+
+    Ref<ModelhousePlayer> Player;
+    Ref<ModelhousePlayerController> PlayerController;
+    SphericalCoordinates Sc;
+    float startPolar = 0, targetPolar = 0;
+    double adjustPositionOnMovingStartTime = 0, adjustPositionOnIdleStartTime = 0, playerIdleStartTime = 0;
+    float changeElapsedTime = 0;
+    std::vector<ICameraControlEvent*> cameraControlEvents;
+    float lastFov = 60;
+    bool isChangingMode = false;
+    Ref<Camera> MainCamera;
+    bool isPlayerIdle = true;
+    IInputManager* inputManager = nullptr;
+};
+
+}  // namespace plinth::modelhouse

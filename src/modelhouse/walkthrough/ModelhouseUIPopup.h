@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+#include <functional>
+
+namespace plinth::inline ui {
+class IUICollection;
+}
+
+namespace plinth::modelhouse {
+
+class ModelhouseInteraction;
+class ModelhouseManager;
+
+/// What a beacon opens once the avatar has reached it: it sits on the beacon's object beside its
+/// `ModelhouseInteraction`, and each kind of exhibit derives its own. The screen it opens ends the beacon's interaction
+/// when it closes, through `EndInteractionAction`.
+class ModelhouseUIPopup : public Component {
+public:
+    /// Called before any hook, when the tour's scene is added.
+    void Construct(ModelhouseManager& manager, IUICollection& ui);
+
+    /// Opens the beacon's screen; the base opens nothing.
+    virtual void PopUp() {}
+
+protected:
+    /// The beacon on the same object, or none.
+    Ref<ModelhouseInteraction> Interaction() const;
+    /// Ends the beacon's interaction, if the beacon is still there: what a screen calls when it closes.
+    std::function<void()> EndInteractionAction() const;
+
+    ModelhouseManager* modelhouseManager = nullptr;
+    IUICollection* uiCollection = nullptr;
+};
+
+}  // namespace plinth::modelhouse

@@ -1,0 +1,165 @@
+#include "engine/canvas/widgets/Button.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/scene/Scenes.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
+#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/screens/ModelhouseMainUI.h"
+#include "modelhouse/screens/VimeoFullScreenUI.h"
+#include "modelhouse/walkthrough/VimeoController.h"
+#include "tests/scenarios/Viewer.h"
+#include "ui/video/PlinthVimeoPlayer.h"
+
+#include <numbers>
+
+namespace plinth {
+namespace {
+
+using namespace modelhouse;
+using namespace testing;
+
+/// The power of one frequency in the sound, summed over short windows of the left channel by Goertzel's recurrence,
+/// so that the gaps of a video that waits for its pictures do not smear it.
+double Strength(std::span<const float> samples, double hertz) {
+    constexpr std::size_t Window = 2048;
+    const double k = 2 * std::cos(2 * std::numbers::pi * hertz / AudioFormat::Rate);
+    double power = 0;
+    for (std::size_t start = 0; start + Window * AudioFormat::Channels <= samples.size();
+         start += Window * AudioFormat::Channels) {
+        double s1 = 0, s2 = 0;
+        for (std::size_t i = start; i < start + Window * AudioFormat::Channels; i += AudioFormat::Channels) {
+            const double s0 = samples[i] + k * s1 - s2;
+            s2 = std::exchange(s1, s0);
+        }
+        power += s1 * s1 + s2 * s2 - k * s1 * s2;
+    }
+    return power;
+}
+
+/// On the tour, at the lounge's video wall.
+class LoungeVideo : public Viewer {
+protected:
+    void SetUp() override {
+        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}});
+        Drive().WaitText("입장하기");
+        Seconds(1);
+        Drive().TapText("입장하기");
+        Drive().WaitState("MetaMain");
+        tour = Service<Scenes>().FindComponent<ModelhouseMainUI>();
+        Drive().hearing = [this](std::span<const float> samples) {
+            heard.insert(heard.end(), samples.begin(), samples.end());
+        };
+        Dispatcher::Get<MessageUIHide>().Add([this](bool hide) { layersHidden = hide; });
+    }
+
+    // Both listeners go with the module, before the test does.
+    void TearDown() override {
+        Drive().hearing = nullptr;
+        DestroyModule();
+    }
+
+    static VimeoController& Wall() { return *Service<Scenes>().FindComponent<VimeoController>(); }
+    bool TourShown() const { return tour->IsVisible(); }
+    static Ref<VimeoFullScreenUI> FullScreen() { return Service<Scenes>().FindComponent<VimeoFullScreenUI>(); }
+    IUICollection& Screens() const {
+        struct Access : ScreenUI {
+            using ScreenUI::UICollection;
+        };
+        return (*tour.*&Access::UICollection)();
+    }
+
+    void Open(int autoPlayIndex) const {
+        Screens().Open<VimeoFullScreenUI>(
+            VimeoFullScreenUI::VimeoFullScreenUIParam{.vimeoController = Wall(), .AutoPlayIndex = autoPlayIndex});
+    }
+
+    /// What plays on the whole screen, once its picture is on show.
+    VideoPlayer& WaitPlaying() {
+        VideoPlayer& player = *FullScreen()->Player().videoPlayer;
+        WaitUntil([&] { return player.IsPlaying(); }, "the video to play");
+        return player;
+    }
+
+    /// The sound of the next half second of the video that plays, which waits while its pictures are decoded. What
+    /// was heard before, such as the music before it fell silent, is left out.
+    std::vector<float> Listen() {
+        const Ref<VideoPlayer> player =
+            FullScreen() ? FullScreen()->Player().videoPlayer : Wall().vimeoPlayer->videoPlayer;
+        const double from = player->Position();
+        WaitUntil([&] { return player->Position() >= from + 0.1; }, "the video to go on");
+        heard.clear();
+        WaitUntil([&] { return player->Position() >= from + 0.6; }, "half a second of the video");
+        return heard;
+    }
+
+    /// With PLINTH_PICTURES naming a folder, what is on screen is left there to look at.
+    void Look(const std::string& name) {
+        if (const char* pictures = std::getenv("PLINTH_PICTURES"))
+            WriteFileAtomically(std::filesystem::path(pictures) / (name + ".png"), Screenshot().EncodePng());
+    }
+
+    std::vector<float> heard;
+    std::optional<bool> layersHidden;
+    Ref<ModelhouseMainUI> tour;
+};
+
+// The pitches of the three films' tones.
+constexpr double Pitches[] = {220, 370, 600};
+
+int ClipHeard(std::span<const float> sound) {
+    const auto loudest = std::ranges::max_element(Pitches, {}, [&](double pitch) { return Strength(sound, pitch); });
+    return int(loudest - std::begin(Pitches));
+}
+
+}  // namespace
+
+TEST_F(LoungeVideo, TheWallsButtonOpensItsListWhichPlaysWithSoundAndStepsWithinIt) {
+    Wall().fullscreenButton->clicked.Raise();
+    WaitPlaying();
+    EXPECT_EQ(layersHidden, true);
+    EXPECT_FALSE(TourShown());
+    const Ref<VimeoFullScreenUI> screen = FullScreen();
+    EXPECT_EQ(screen->CurrentPlayingIndex(), 0);
+    EXPECT_EQ(ClipHeard(Listen()), 0);
+
+    const std::pair<void (VimeoFullScreenUI::*)(), int> steps[] = {{&VimeoFullScreenUI::PlayPrevVideo, 0},
+                                                                   {&VimeoFullScreenUI::PlayNextVideo, 1},
+                                                                   {&VimeoFullScreenUI::PlayNextVideo, 2},
+                                                                   {&VimeoFullScreenUI::PlayNextVideo, 2},
+                                                                   {&VimeoFullScreenUI::PlayPrevVideo, 1}};
+    for (const auto& [step, index] : steps) {
+        ((*screen).*step)();
+        EXPECT_EQ(screen->CurrentPlayingIndex(), index);
+        WaitPlaying();
+        Seconds(0.2);
+        EXPECT_EQ(ClipHeard(Listen()), index) << "at " << index;
+    }
+    Look("lounge-video-full-screen");
+}
+
+TEST_F(LoungeVideo, TheWallPlaysItsFirstFilmInTheLounge) {
+    SceneObject& camera = *Service<Scenes>().Find("ModelhouseCameraController");
+    camera.SetPosition({14, 1.7f, 5});
+    camera.SetEulerAngles({-3, 0, 0});
+    Wall().playButton->clicked.Raise();
+    WaitUntil([] { return Wall().isPlaying(); }, "the wall to play");
+    EXPECT_EQ(ClipHeard(Listen()), 0);
+    Look("lounge-video-wall");
+}
+
+TEST_F(LoungeVideo, StartsAtTheChosenVideoAndGivesTheTourBackWhenClosed) {
+    for (const auto& [chosen, played] : {std::pair{2, 2}, std::pair{7, 0}, std::pair{-1, 0}}) {
+        Open(chosen);
+        WaitPlaying();
+        const Ref<VimeoFullScreenUI> screen = FullScreen();
+        EXPECT_EQ(screen->CurrentPlayingIndex(), played) << chosen;
+        EXPECT_EQ(ClipHeard(Listen()), played) << chosen;
+        screen->OnClickExit();
+        Frames(2);
+        EXPECT_EQ(layersHidden, false) << chosen;
+        EXPECT_TRUE(TourShown()) << chosen;
+        EXPECT_FALSE(screen->IsVisible());
+        EXPECT_FALSE(screen->Player().IsPlaying());
+    }
+}
+}  // namespace plinth

@@ -1,0 +1,138 @@
+#include "engine/cameras/CameraBrain.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "framework/input/InputManager.h"
+#include "modelhouse/core/ModelhouseEventHelper.h"
+#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/legacy/ModelhouseOldCameraController.h"
+#include "modelhouse/screens/ModelhouseMainUI.h"
+#include "modelhouse/walkthrough/ModelhousePlayer.h"
+#include "modelhouse/walkthrough/ModelhousePlayerController.h"
+#include "tests/scenarios/Viewer.h"
+
+namespace plinth {
+namespace {
+
+using namespace modelhouse;
+using namespace testing;
+
+/// Drives the older camera each frame, after the avatar has moved, as its host would.
+struct OldCameraHost : Component {
+    void Construct(ModelhouseOldCameraController& driven) { camera = driven; }
+    void LateUpdate() override { camera->Do(); }
+    Ref<ModelhouseOldCameraController> camera;
+};
+
+/// On the tour, with the older camera in place of the camera rig.
+class OldCamera : public Viewer {
+protected:
+    void SetUp() override {
+        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}});
+        Drive().WaitText("입장하기");
+        Seconds(1);
+        Drive().TapText("입장하기");
+        Drive().WaitState("MetaMain");
+        Drive().WaitText("화면을 누르면 시작해요");
+        Seconds(2);
+        Drive().TapText("화면을 누르면 시작해요");
+
+        ModelhouseManager& manager = Service<Scenes>().FindComponent<ModelhouseMainUI>()->Manager();
+        controller = manager.GetPlayerController();
+        for (const Ref<CameraBrain>& brain : Service<Scenes>().FindComponents<CameraBrain>())
+            brain->SetEnabled(false);
+        SceneObject& eye = manager.ModelhouseCamera()->Object();
+        camera = eye.AddComponent<ModelhouseOldCameraController>();
+        camera->Construct(input);
+        camera->Begin();
+        camera->SetPlayer(controller, controller->Avatar());
+        eye.AddComponent<OldCameraHost>().Construct(*camera);
+    }
+
+    void TearDown() override {
+        camera->End();
+        DestroyModule();
+    }
+
+    ModelhousePlayer& Avatar() const { return *controller->Avatar(); }
+
+    /// A camera rule of the scene's kind, under `parent`.
+    ModelhouseFixedCameraZone& Rule(SceneObject& parent, float lookAtAngle, bool firstPerson = false) {
+        SceneObject& object = SceneObject::Create("FixedCameraZone", parent);
+        ModelhouseFixedCameraZone& rule = object.AddComponent<ModelhouseFixedCameraZone>();
+        rule.LookAtAngle = lookAtAngle;
+        Frames(1);
+        rule.cameraControlProp.IsBlockPlayerInput = true;
+        if (firstPerson) {
+            rule.cameraControlProp.UseFirstPersonMode = true;
+            rule.cameraControlProp.FirstPersonModeProps = {
+                .ForcePosition = {0, 1.6f, -12}, .TargetLookAt = {0, 1.2f, -6}, .CameraFov = 40};
+        }
+        return rule;
+    }
+
+    /// With PLINTH_PICTURES naming a folder, what is on screen is left there to look at.
+    void Look(const std::string& name) {
+        if (const char* pictures = std::getenv("PLINTH_PICTURES"))
+            WriteFileAtomically(std::filesystem::path(pictures) / (name + ".png"), Screenshot().EncodePng());
+    }
+
+    InputManager input;
+    Ref<ModelhousePlayerController> controller;
+    Ref<ModelhouseOldCameraController> camera;
+};
+
+TEST_F(OldCamera, TurnsBehindTheAvatarASecondAfterItStopsAndTakesHalfASecond) {
+    Avatar().SetRotation(Euler(0, 90, 0));
+    const float before = camera->Coordinates().Polar();
+    ModelhouseEventHelper::ChangePlayerState(ModelhousePlayerState::Moving, ModelhousePlayerState::Idle);
+    Seconds(0.9);
+    EXPECT_FLOAT_EQ(camera->Coordinates().Polar(), before);
+    Seconds(0.3);
+    EXPECT_NE(camera->Coordinates().Polar(), before);
+    Seconds(0.5);
+    EXPECT_NEAR(camera->Coordinates().Polar(), Repeat(camera->TargetPolar(), 2 * Pi), 1e-4f);
+    Look("old-camera");
+}
+
+TEST_F(OldCamera, AWallBetweenTheAvatarAndTheOrbitPullsTheCameraInFrontOfIt) {
+    // With its back to the south front, a metre from it.
+    Avatar().SetPosition({5, 0, -13.8f});
+    Avatar().SetRotation(Euler(0, 0, 0));
+    camera->Reset();
+    Frames(2);
+    const Vec3 eye =
+        Service<Scenes>().FindComponent<ModelhouseMainUI>()->Manager().ModelhouseCamera()->Object().Position();
+    EXPECT_LT(Distance(eye, camera->PlayerPos()), camera->CameraDistance - 0.5f);
+    EXPECT_GT(eye.z, -15);
+    Look("old-camera-wall");
+}
+
+TEST_F(OldCamera, CameraRulesOfOneGroupHoldOnceAndLeavingTheLastRestoresTheCamera) {
+    SceneObject& group = SceneObject::Create("CameraZones");
+    ModelhouseFixedCameraZone& east = Rule(group, 90);
+    ModelhouseFixedCameraZone& again = Rule(group, 180);
+    camera->AddCameraControlEvent(east);
+    camera->AddCameraControlEvent(again);
+    ASSERT_TRUE(camera->CurrentControlProp());
+    EXPECT_EQ(camera->CurrentControlProp(), &east.GetCameraControlProp());
+    EXPECT_TRUE(controller->BlockInput);
+
+    camera->RemoveCameraControlEvent(east);
+    EXPECT_EQ(camera->CurrentControlProp(), nullptr);
+    EXPECT_FALSE(controller->BlockInput);
+
+    const Camera& lens = *Service<Scenes>().FindComponent<ModelhouseMainUI>()->Manager().ModelhouseCamera();
+    const float fov = lens.lens.fieldOfView;
+    ModelhouseFixedCameraZone& inside = Rule(SceneObject::Create("Booth"), 0, true);
+    camera->AddCameraControlEvent(inside);
+    EXPECT_TRUE(camera->IsChangingMode());
+    WaitUntil([&] { return !camera->IsChangingMode(); }, "the first-person blend");
+    EXPECT_EQ(lens.Object().Position(), inside.cameraControlProp.FirstPersonModeProps.ForcePosition);
+    EXPECT_EQ(lens.lens.fieldOfView, 40);
+    Look("old-camera-first-person");
+    camera->RemoveCameraControlEvent(inside);
+    EXPECT_EQ(lens.lens.fieldOfView, fov);
+}
+
+}  // namespace
+}  // namespace plinth

@@ -1,0 +1,81 @@
+#include "engine/assets/AssetSource.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/graphics/RawImage.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/legacy/ModelhouseMinimap.h"
+#include "modelhouse/screens/ModelhouseMainUI.h"
+#include "tests/scenarios/Viewer.h"
+
+namespace plinth {
+namespace {
+
+using namespace modelhouse;
+using namespace testing;
+
+/// On the tour, with a minimap armed as its would-be owner would arm it: over a model of the gallery's floors.
+class TourMap : public Viewer {
+protected:
+    void SetUp() override {
+        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}});
+        Drive().WaitText("입장하기");
+        Seconds(1);
+        Drive().TapText("입장하기");
+        Drive().WaitState("MetaMain");
+        manager = &Service<Scenes>().FindComponent<ModelhouseMainUI>()->Manager();
+    }
+
+    ModelhouseMinimap& ArmMinimap() {
+        SceneObject& model = SceneObject::Create("minimap");
+        for (const Ref<MeshRenderer>& floor : Service<Scenes>().FindComponents<MeshRenderer>())
+            if (floor->Object().Name().ends_with("Floor"))
+                Instantiate(floor->Object(), model).SetPosition(floor->Object().Position());
+        ModelhouseMinimap& minimap =
+            Instantiate(BuiltInAssets().Template("modelhouse/Minimap.json")).Require<ModelhouseMinimap>();
+        minimap.Init(manager->Player(), manager->ModelhouseCamera());
+        Frames(2);
+        return minimap;
+    }
+
+    /// With PLINTH_PICTURES naming a folder, what is on screen is left there to look at.
+    void Look(const std::string& name) {
+        if (const char* pictures = std::getenv("PLINTH_PICTURES"))
+            WriteFileAtomically(std::filesystem::path(pictures) / (name + ".png"), Screenshot().EncodePng());
+    }
+
+    ModelhouseManager* manager = nullptr;
+};
+
+TEST_F(TourMap, TheMinimapFollowsTheAvatarFromAboveAndFitsTheHouse) {
+    ModelhouseMinimap& minimap = ArmMinimap();
+    const Camera& projector = *minimap.Projector;
+    EXPECT_TRUE(projector.Object().ActiveSelf());
+    EXPECT_EQ(projector.Object().Position(), manager->Player()->Position() + Vec3(0, minimap.OffsetY, 0));
+
+    // The floors run 40 m east to west and 30 m north to south; the box is the model's, at its scale.
+    const Vec3 box = minimap.ModelhouseBounds().Size();
+    EXPECT_NEAR(box.x, 40 * 0.3f, 0.5f);
+    EXPECT_NEAR(box.z, 30 * 0.3f, 0.5f);
+    const float wanted =
+        projector.Aspect() >= box.x / box.z ? box.z / 2 : box.x / box.z / projector.Aspect() * box.z / 2;
+    EXPECT_FLOAT_EQ(projector.lens.orthographicSize, wanted);
+    EXPECT_EQ(projector.target->Size(), IVec2(540, 960));
+    Seconds(3);
+    Look("minimap");
+}
+
+TEST_F(TourMap, TheMinimapsTextureKeepsToTheScreenAcrossChangesThatComeTogether) {
+    ModelhouseMinimap& minimap = ArmMinimap();
+    ResizeScreen({960, 540});
+    Frames(1);
+    ResizeScreen({600, 900});
+    Frames(3);
+    EXPECT_FALSE(minimap.IsResizing());
+    EXPECT_EQ(minimap.Projector->target->Size(), IVec2(600, 900));
+    EXPECT_EQ(minimap.RenderTargetRawImage->GetTexture(), minimap.Projector->target);
+}
+
+}  // namespace
+}  // namespace plinth
