@@ -27,8 +27,13 @@ protected:
         WaitText("입장하기");
         TapText("입장하기");
         Drive().WaitState("MetaMain");
+        WaitText("화면을 누르면 시작해요");
+        Seconds(2);
+        TapText("화면을 누르면 시작해요");
+        Seconds(0.5);
     }
 
+    /// As the resort's beacon does once the avatar stands at it.
     ModelhouseResortVRUI& OpenViewer() {
         Service<Scenes>().FindComponent<modelhouse::ModelhouseResortVRPopup>(Inactive::Include)->PopUp();
         Frames(1);
