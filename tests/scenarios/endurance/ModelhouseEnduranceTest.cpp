@@ -1,3 +1,5 @@
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshData.h"
 #include "engine/scene/Scenes.h"
 #include "hosts/driver/ScreenProbe.h"
 #include "modelhouse/core/ModelhouseManager.h"
@@ -257,6 +259,7 @@ protected:
             ASSERT_THAT(TakeErrors(), IsEmpty());
             if (const std::optional state = State())
                 actionsByState[NameOf(*state)]++;
+            ASSERT_TRUE(AvatarIsOnTheMesh()) << "after " << monkey.Trail();
         }
     }
 
@@ -278,12 +281,23 @@ protected:
         Open();
     }
 
+    /// Or there is no avatar yet.
+    static bool AvatarIsOnTheMesh() {
+        // Over the mesh and at most this far from it; the feet stand on the floor, not on the mesh.
+        constexpr Vec3 Reach{0.05f, 0.5f, 0.05f};
+        const Ref<SceneObject> avatar = Engine::Exists() ? Service<Scenes>().Find(AvatarPath) : nullptr;
+        const std::shared_ptr<NavMesh>& surface = Service<NavigationSystem>().Surface();
+        return !avatar || !surface || surface->Nearest(avatar->Position(), Reach).has_value();
+    }
+
+    static constexpr const char* AvatarPath = "ModelhousePlayerController/Player";
+
     Monkey monkey{static_cast<unsigned>(GTEST_FLAG_GET(random_seed)), [this](IVec2 size) { Resize(size); }};
     int actionsDone = 0;
     std::map<std::string_view, int> actionsByState;
 };
 
-TEST_F(ModelhouseMonkey, BreaksNothingAndBackAlwaysLeadsToTheExitPopup) {
+TEST_F(ModelhouseMonkey, BreaksNothingKeepsTheAvatarOnItsFloorAndBackAlwaysLeadsToTheExitPopup) {
     constexpr int LongestRound = 150;
     const int actions = IsSoak() ? 20'000 : 150;
 

@@ -256,6 +256,12 @@ void Gpu::Prepare(Texture& texture) {
     if (texture.IsUploaded(mipLimit))
         return;
 
+    // A target or picture replaced in this frame would otherwise hold its storage until the next one, beside the
+    // storage of what replaces it.
+    if (!texture.object && GlObject::DeleteDropped()) {
+        textures = {};
+        BindVertexArray(0);
+    }
     SelectUnit(std::max(activeUnit, 0));
     textures[activeUnit] = 0;
     texture.Upload(mipLimit);
