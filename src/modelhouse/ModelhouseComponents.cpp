@@ -17,6 +17,7 @@
 #include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
 #include "modelhouse/viewers/ModelhouseResort.h"
 #include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
+#include "modelhouse/viewers/ModelhouseResortVRPopup.h"
 #include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "modelhouse/viewers/WindowViewCameraController.h"
@@ -43,8 +44,8 @@ void RegisterModelhouseComponents() {
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent,
                                   ModelhouseCameraController, ModelhouseMoveToPath, ModelhouseZone, ModelhouseZoneSpot,
                                   ModelHouseCameraChangeTrigger>();
-    RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader, ModelhouseObjectVRPopup,
-                                  VimeoController>();
+    RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader, ModelhouseObjectVRPopup, VimeoController,
+                                  ModelhouseResortVRPopup>();
     RegisterComponents<ModelhouseGalleryScrollView, ModelhouseGalleryImageScrollCell>();
     RegisterBundleSceneComponents<ModelhouseInteraction, ModelhouseUIPopup>();
     RegisterBundleSceneComponents<ModelhouseWebviewPopup, ModelhouseChatbotWebviewPopup>();
