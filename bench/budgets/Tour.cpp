@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr IVec2 ScreenSize{540, 960};
 constexpr double SettlingSeconds = 2, LookingSeconds = 3, WalkingSeconds = 6;
-constexpr int DragsEachWay = 5, ReflectionFrames = 60;
+constexpr int DragsEachWay = 5, WalkingStrokes = 12, ReflectionFrames = 60;
 // The wait that follows the video's start, and the least the scene's load is given.
 constexpr double IntroSettleSeconds = 1;
 constexpr int LeastLoadingFrames = int(ModelhouseManager::MinimumLoadingSeconds / host::Driver::FrameSeconds);
@@ -88,18 +88,29 @@ public:
         driver.TapText("입장하기");
         driver.WaitState("MetaMain");
         driver.Seconds(SettlingSeconds);
-        return Worst(driver.TakeStats());
+        const Duration worst = Worst(driver.TakeStats());
+        // The tour may begin with its lesson, which a tap ends.
+        if (HasText(Lesson)) {
+            driver.TapText(Lesson);
+            driver.Seconds(SettlingSeconds);
+        }
+        return worst;
     }
 
-    /// With the joystick, where the tour has one.
+    /// Drags that walk the avatar about, then a walk to the next zone past the guides; where the tour walks.
     Measured Walk() {
         Measured logic;
-        const std::optional<Vec2> pad = host::PlaceOfObject("ModelhouseDPad");
-        if (!pad)
+        if (!Find("ModelhousePlayerController/Player"))
             return logic;
-        const double reach = ScreenSize.x * 0.1;
-        for (int stroke = 0; stroke < int(WalkingSeconds / LookingSeconds) * DragsEachWay; ++stroke)
-            driver.Drag(*pad, *pad + Vec2(std::sin(float(stroke)), std::cos(float(stroke))) * float(reach));
+        // Counted from the top: up the screen walks away from the camera.
+        const Vec2 from = Vec2(ScreenSize) * Vec2(0.5f, 0.65f);
+        const Vec2 strides[] = {{0, -60}, {-60, -30}, {60, -30}, {0, 60}};
+        for (int stroke = 0; stroke < WalkingStrokes; ++stroke)
+            driver.Drag(from, from + strides[stroke % std::size(strides)]);
+        if (HasText("다음 공간")) {
+            driver.TapText("다음 공간");
+            driver.Seconds(WalkingSeconds);
+        }
         logic.Take(driver.TakeStats().Percentile(&Frame::logicMs, 99));
         driver.Seconds(SettlingSeconds);
         driver.TakeStats();
@@ -129,6 +140,13 @@ public:
     }
 
 private:
+    static constexpr const char* Lesson = "화면을 누르면 시작해요";
+
+    bool HasText(std::string_view text) const {
+        return std::ranges::any_of(driver.VisibleTexts(),
+                                   [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    }
+
     static ModelhouseManager& Manager() { return Service<Scenes>().FindComponent<ModelhouseMainUI>()->Manager(); }
 
     double DrawingMs() {

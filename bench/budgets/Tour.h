@@ -20,7 +20,7 @@ struct TourCost {
     Duration setup;
     /// The worst logic frame from "enter" to the tour at rest.
     Duration tourStart;
-    Measured walkingLogic;  ///< The 99th percentile while walking, where the tour walks.
+    Measured walkingLogic;  ///< The 99th percentile while walking about and on to the next zone.
     ViewCost tour;          ///< Standing in the tour and looking round.
     /// The drawing of a frame with the mirrored floor on, against that of the same frame without it.
     double reflectionShare = 0;

@@ -7,14 +7,17 @@
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseSceneControlEvent.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
+#include "modelhouse/legacy/ModelhouseGuidePoint.h"
 #include "modelhouse/legacy/ModelhouseMinimap.h"
 #include "modelhouse/legacy/ModelhouseOldCameraController.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
+#include "modelhouse/screens/ModelhouseWebviewPopup.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
 #include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
 #include "modelhouse/viewers/ModelhouseResort.h"
 #include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
+#include "modelhouse/viewers/ModelhouseResortVRPopup.h"
 #include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "modelhouse/viewers/WindowViewCameraController.h"
@@ -36,15 +39,16 @@ void RegisterModelhouseComponents() {
     RegisterComponents<ModelhouseCharacterScrollView, ModelhouseCharacterScrollCell>();
     RegisterComponents<ObjectCameraController, WindowViewCameraController, ModelhouseResortTypeSelector,
                        ModelhouseRoomTypeButton>();
-    RegisterComponents<ModelhousePlayer, ModelhouseMinimap, ModelhouseOldCameraController>();
+    RegisterComponents<ModelhousePlayer, ModelhouseMinimap, ModelhouseOldCameraController, ModelhouseGuidePoint>();
     RegisterContentComponents<ModelhouseFixedCameraZone>();
     RegisterBundleSceneComponents<ModelhouseNpc, ModelhousePlayerController, ModelhouseSceneControlEvent,
                                   ModelhouseCameraController, ModelhouseMoveToPath, ModelhouseZone, ModelhouseZoneSpot,
                                   ModelHouseCameraChangeTrigger>();
-    RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader, ModelhouseObjectVRPopup,
-                                  VimeoController>();
+    RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader, ModelhouseObjectVRPopup, VimeoController,
+                                  ModelhouseResortVRPopup>();
     RegisterComponents<ModelhouseGalleryScrollView, ModelhouseGalleryImageScrollCell>();
     RegisterBundleSceneComponents<ModelhouseInteraction, ModelhouseUIPopup>();
+    RegisterBundleSceneComponents<ModelhouseWebviewPopup, ModelhouseChatbotWebviewPopup>();
     RegisterComponents<SpeechBubble>();
 }
 

@@ -108,10 +108,16 @@ TEST_F(Interiors, CloseInForTheWindowViewAndOpenUpForTheFloorPlan) {
     EXPECT_EQ(parts.Wall()->shadowMode, ShadowMode::Off);
     EXPECT_FALSE(lamp.IsLive());
 
+    // After the floor plan, the walls above and below stay hidden; the other lines get walls beside the hidden ones.
     Views().UnfocusHoDetail();
     WaitFor(WindowView);
     Seconds(1.1);
-    expectClosedIn();
+    EXPECT_THAT(ShownIn(parts, FakeWall), IsEmpty());
+    EXPECT_EQ(parts.FindGroup(FakeWall)->ChildCount(), 2);
+    EXPECT_EQ(OtherLineWalls(unit), 3);
+    EXPECT_EQ(std::ranges::count_if(unit.Object().Children(),
+                                    [](const auto& child) { return child->Name().starts_with("Fakewall_"); }),
+              6);
 
     Views().UnfocusWindowPoint();
     WaitFor(DongView);

@@ -1,10 +1,18 @@
 #include "engine/assets/Json.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/VirtualCamera.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/Screen.h"
+#include "engine/system/Time.h"
+#include "engine/web/WebView.h"
+#include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/screens/ModelhouseDPad.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/viewers/ModelhouseObjectVRUI.h"
+#include "modelhouse/walkthrough/ModelhousePlayer.h"
 
 #include "tests/scenarios/Viewer.h"
 #include <fstream>
@@ -18,7 +26,7 @@ using namespace modelhouse;
 
 class Modelhouse : public Viewer {
 protected:
-    void Open(std::string id = "101") {
+    void Open(std::string id = "101", std::string marketingSource = "") {
         const std::string analytics = Json{
             {"hauth", ""},
             {"region", "us-east-1"},
@@ -26,8 +34,12 @@ protected:
             {"identityPoolId", "pool"},
             {"identityPoolRegion",
              "us-east-1"}}.dump();
-        Launch({.mode = "Modelhouse",
-                .options = {{"modelhouse_id", std::move(id)}, {"campaign_id", "5001"}, {"pinpoint", analytics}}});
+        LaunchSpec spec{
+            .mode = "Modelhouse",
+            .options = {{"modelhouse_id", std::move(id)}, {"campaign_id", "5001"}, {"pinpoint", analytics}}};
+        if (!marketingSource.empty())
+            spec.options["mkt_source"] = std::move(marketingSource);
+        Launch(spec);
     }
 
     bool WasRecorded(std::string_view text) {
@@ -40,8 +52,8 @@ protected:
     void Back() { Drive().PressKey("Escape"); }
     long Count(std::string_view heard) { return std::ranges::count(Heard(), heard); }
 
-    void EnterTheTour() {
-        Open();
+    void EnterTheTour(std::string marketingSource = "") {
+        Open("101", std::move(marketingSource));
         WaitText("입장하기");
         TapText("입장하기");
         WaitFor("MetaMain");
@@ -78,6 +90,23 @@ TEST_F(Modelhouse, OneThatCannotBeHadEndsOnAScreenWithAWayOut) {
         if (request.target.find("modelhouse") != std::string::npos)
             asked.push_back(request.target);
     EXPECT_THAT(asked, AllOf(Not(IsEmpty()), Each(HasSubstr("/modelhouse/999"))));
+}
+
+TEST_F(Modelhouse, TheSceneLoadsOnlyOnceTheIntroHasPlayedASecondAndTheChoiceComesNoSoonerThanFiveSecondsIn) {
+    Open();
+    const auto intro = [] {
+        const Ref<SceneObject> player = Service<Scenes>().Find("[ModelhouseIntro]");
+        return player ? player->GetComponent<VideoPlayer>() : nullptr;
+    };
+    WaitUntil([&] { return intro() && intro()->IsPlaying(); }, "the intro's start");
+    const double started = Time::Unscaled() - intro()->Position();
+    // Its first picture is shown within a frame of the clock's start.
+    constexpr double Frame = 1.0 / 30;
+
+    WaitUntil([] { return bool(Service<Scenes>().Find("[WaitForLoadFinish]")); }, "the scene's load");
+    EXPECT_GE(Time::Unscaled() - started, 1 - Frame);
+    WaitFor("CharacterSelect");
+    EXPECT_GE(Time::Unscaled() - started, 5 - Frame);
 }
 
 TEST_F(Modelhouse, TheSecondCharacterChosenEntersTheTourBehindAWhiteFadeAndTheTourLeavesCleanly) {
@@ -121,6 +150,9 @@ TEST_F(Modelhouse, TheTourWalksOnToTheNextZoneAndItsDragWalksAwayFromTheCamera) 
     WaitText("입장하기");
     TapText("입장하기");
     WaitFor("MetaMain");
+    // The gallery's film plays behind the tour.
+    WaitUntil([] { return Service<Scenes>().Find("[BackgroundVimeo]")->Require<VideoPlayer>().IsPlaying(); },
+              "the film behind the tour");
     WaitText("화면을 누르면 시작해요");
     Seconds(2);
     TapText("화면을 누르면 시작해요");
@@ -240,6 +272,164 @@ TEST_F(Modelhouse, TheLauncherHasItsTab) {
     Type("999");
     TapText("시작");
     WaitText("모델하우스를 열 수 없어요");
+}
+
+namespace {
+
+/// The full-screen page of `screen`, which is up, loaded and shown.
+bool PageShown(std::string_view screen) {
+    const Ref<SceneObject> object = Service<Scenes>().Find(screen);
+    return object && object->ActiveInHierarchy() && object->Require<WebView>("WebViewImpl").IsVisible();
+}
+bool MusicMuted() {
+    return Service<Scenes>().Find("AudioController")->Require<modelhouse::ModelhouseAudioController>().Mute();
+}
+std::string LiveCamera() {
+    const CameraBrain& brain = Service<Scenes>().Find("ModelhouseCameraController")->Require<CameraBrain>();
+    return brain.ActiveVirtualCamera() ? brain.ActiveVirtualCamera()->Object().Name() : "";
+}
+bool AvatarFree() {
+    return Service<Scenes>()
+        .Find("ModelhousePlayerController/Player")
+        ->Require<modelhouse::ModelhousePlayer>()
+        .IsAbleToMove();
+}
+bool HudShown(const std::vector<std::string>& texts) {
+    return std::ranges::count(texts, "다음 공간") > 0;
+}
+
+class BeaconPages : public Modelhouse {
+protected:
+    /// Two stations on, where the avatar stands in the surroundings beacon and its bubble has unfolded.
+    void WalkToTheTerrace() {
+        for (const Vec3& station : {Vec3(-16.2f, 0, -0.4f), Vec3(-13.5f, 0, 9.5f)}) {
+            TapText("다음 공간");
+            WaitUntil([&] { return Distance(Avatar()->Position(), station) < 0.5f; }, "arrival at the next station");
+        }
+        WaitText("주변 환경 둘러보기");
+    }
+};
+
+}  // namespace
+
+TEST_F(BeaconPages, TheSurroundingsBeaconOpensItsPageOverAQuietTourAndGivesTheTourBackWhenItCloses) {
+    EnterTheTour();
+    WalkToTheTerrace();
+    // The avatar walks off south, towards the camera, and back at a tap.
+    WaitUntil(
+        [&] {
+            Drive().Drag({270, 600}, {270, 720});
+            return Avatar()->Position().z < 6;
+        },
+        "a walk away from the beacon");
+    Seconds(1);
+    TapObject("AroundBeacon");
+    WaitText("주변 환경 둘러보기");
+    const Vec3 stop = Service<Scenes>().Find("AroundBeacon/stopPoint")->Position();
+    WaitUntil([&] { return Distance(Avatar()->Position(), stop) < 0.1f; }, "arrival at the beacon");
+    Seconds(1);
+
+    // The page explains itself the first time only.
+    for (const std::string& address : {"/offer/around", "/offer/around?direct=warea"}) {
+        service.ForgetRequests();
+        // The avatar hides the beacon's middle; beside it, or on its bubble.
+        if (address.ends_with("warea"))
+            TapText("주변 환경 둘러보기");
+        else
+            Tap(OnScreen(Service<Scenes>().Find("AroundBeacon")->Position() + Vec3(1.5f, 0, 0.5f)));
+        WaitUntil([] { return PageShown("ModelhouseWebViewUI"); }, "the surroundings page");
+        EXPECT_EQ(service.Requests("/offer/around").at(0).target, address);
+        EXPECT_TRUE(MusicMuted());
+        EXPECT_FALSE(HudShown(VisibleTexts()));
+        EXPECT_FALSE(AvatarFree());
+        Seconds(1);
+        Picture(address.ends_with("warea") ? "around-again" : "around");
+        if (address.ends_with("warea")) {
+            Resize({1080, 2340});
+            Seconds(1);
+            Picture("around-tall");
+            Resize({540, 960});
+            Seconds(1);
+        }
+
+        TapObject("ReturnButton");
+        Seconds(2);
+        EXPECT_FALSE(PageShown("ModelhouseWebViewUI"));
+        EXPECT_FALSE(MusicMuted());
+        EXPECT_TRUE(HudShown(VisibleTexts()));
+        EXPECT_TRUE(AvatarFree());
+        EXPECT_EQ(LiveCamera(), "FollowCamera");
+    }
+    WaitUntil([&] { return WasRecorded("주변환경보기") && WasRecorded("분양3D투어주변환경보기"); },
+              "the page's analytics");
+    TakeErrors();
+}
+
+TEST_F(BeaconPages, ASurroundingsPageThatCannotBeHadClosesAndLetsTheAvatarGo) {
+    EnterTheTour();
+    service.Inject("/offer/around", sample::Fault::Status(500, ""));
+    WalkToTheTerrace();
+    Seconds(1);
+    TapText("주변 환경 둘러보기");
+    WaitUntil([&] { return !service.Requests("/offer/around").empty(); }, "the page's request");
+    WaitUntil([] { return AvatarFree(); }, "the beacon to let go");
+    EXPECT_FALSE(PageShown("ModelhouseWebViewUI"));
+    EXPECT_FALSE(MusicMuted());
+    EXPECT_TRUE(HudShown(VisibleTexts()));
+    TakeErrors();
+}
+
+TEST_F(BeaconPages, TheChatbotBeaconOpensTheChatbotForTheSourceAndThePagesCloseButtonGivesTheTourBack) {
+    EnterTheTour("a&b");
+    // West of the door, until the beacon is in view.
+    WaitUntil(
+        [&] {
+            Drive().Drag({270, 600}, {150, 600});
+            return Avatar()->Position().x < -7;
+        },
+        "a walk towards the beacon");
+    // The avatar stops inside the beacon, and the chatbot opens by itself.
+    TapObject("ChatbotBeacon");
+    WaitUntil([] { return PageShown("ModelhouseChatbotWebViewUI"); }, "the chatbot");
+    EXPECT_THAT(service.Requests("/offer/chat-bot").at(0).target, EndsWith("/offer/chat-bot?mkt_source=a%26b"));
+    EXPECT_FALSE(HudShown(VisibleTexts()));
+    EXPECT_FALSE(AvatarFree());
+    Seconds(1);
+    Picture("chatbot");
+    Resize({1080, 2340});
+    Seconds(1);
+    Picture("chatbot-tall");
+
+    // Where the page's close button is, in pixels from the top of the screen.
+    WebView& view = Service<Scenes>().Find("ModelhouseChatbotWebViewUI")->Require<WebView>("WebViewImpl");
+    struct : Tracked {
+    } listener;
+    Json box;
+    view.messageReceived.Add(&listener, [&](const std::string& text, const std::string&) {
+        if (const Json message = Json::parse(text, nullptr, false); message.is_object() && message.contains("closeBox"))
+            box = message;
+    });
+    WaitUntil(
+        [&] {
+            view.Evaluate("plinth.postMessage(JSON.stringify({closeBox: document.getElementById('close')"
+                          ".getBoundingClientRect(), width: innerWidth}))");
+            Frames(2);
+            return !box.is_null();
+        },
+        "the page's close button");
+    const Rect area = view.Area();
+    const float pixelsPerCss = area.Width() / box.at("width").get<float>();
+    const Json& close = box.at("closeBox");
+    const Vec2 middle(close.value("x", 0.f) + close.value("width", 0.f) / 2,
+                      close.value("y", 0.f) + close.value("height", 0.f) / 2);
+    Tap(Vec2(area.min.x, float(Screen::Size().y) - area.max.y) + middle * pixelsPerCss);
+    WaitUntil([] { return AvatarFree(); }, "the chatbot to close");
+    Seconds(2);
+    EXPECT_FALSE(PageShown("ModelhouseChatbotWebViewUI"));
+    EXPECT_TRUE(HudShown(VisibleTexts()));
+    EXPECT_EQ(LiveCamera(), "FollowCamera");
+    WaitUntil([&] { return WasRecorded("챗봇으로알아보기"); }, "the beacon's analytics");
+    TakeErrors();
 }
 
 }  // namespace plinth

@@ -129,13 +129,14 @@ Json Walls(BundleWriter& bundle) {
         Wall({Exhibition.min.x, Exhibition.max.y}, {east, Exhibition.max.y}, top, WallThickness, {{0.6f, 5.6f}}, 3.2f);
     partitions += Wall({Consulting.min.x, Consulting.max.y}, {Consulting.max.x, Consulting.max.y}, top);
 
-    // The sample flat, lower than the gallery so that its rooms read as a home within it.
-    Shape rooms = Wall({Flat.max.x, Flat.min.y}, {Flat.max.x, Flat.max.y}, flat, WallThickness, {{1.6f, 3.2f}});
-    rooms +=
-        Wall({Flat.min.x, Living.min.y}, {Flat.max.x, Living.min.y}, flat, WallThickness, {{5, 5.9f}, {7.5f, 9.5f}});
+    // The sample flat, lower than the gallery so that its rooms read as a home within it. Its doorways are open to
+    // the top, as the tour looks down into it: a lintel would hide the visitor passing under it.
+    Shape rooms = Wall({Flat.max.x, Flat.min.y}, {Flat.max.x, Flat.max.y}, flat, WallThickness, {{1.6f, 3.2f}}, flat);
+    rooms += Wall({Flat.min.x, Living.min.y}, {Flat.max.x, Living.min.y}, flat, WallThickness,
+                  {{5, 5.9f}, {7.5f, 9.5f}}, flat);
     rooms += Wall({Bedroom.max.x, Bedroom.min.y}, {Bedroom.max.x, Bedroom.max.y}, flat);
-    rooms +=
-        Wall({Bathroom.min.x, Bathroom.max.y}, {Bathroom.max.x, Bathroom.max.y}, flat, WallThickness, {{1.5f, 2.3f}});
+    rooms += Wall({Bathroom.min.x, Bathroom.max.y}, {Bathroom.max.x, Bathroom.max.y}, flat, WallThickness,
+                  {{1.5f, 2.3f}}, flat);
     rooms += Wall({Bathroom.max.x, Bathroom.min.y}, {Bathroom.max.x, Bathroom.max.y}, flat);
 
     Json walls = Json::array({

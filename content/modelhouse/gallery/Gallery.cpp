@@ -1,6 +1,7 @@
 #include "content/modelhouse/gallery/Gallery.h"
 
 #include "content/characters/Characters.h"
+#include "content/modelhouse/resort/Resort.h"
 #include "engine/system/Files.h"
 
 namespace plinth::content::modelhouse {
@@ -12,8 +13,8 @@ void AddCharacters(BundleWriter& bundle) {
 
 // What each writes, the scene's template includes; scenes/101.json lists the characters' templates as the children of
 // "CharacterObjectsRoot".
-constexpr void (*Groups[])(BundleWriter&) = {AddTextures, AddArchitecture, AddFurnishings, AddComplexModel,
-                                             AddDecor,    AddCharacters,   AddPathMark,    AddTypeModels};
+constexpr void (*Groups[])(BundleWriter&) = {AddTextures,   AddArchitecture, AddFurnishings, AddComplexModel, AddDecor,
+                                             AddCharacters, AddPathMark,     AddTypeModels,  AddResort};
 
 }  // namespace
 

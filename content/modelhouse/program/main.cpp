@@ -1,6 +1,7 @@
 #include "content/modelhouse/gallery/Gallery.h"
 #include "content/modelhouse/gallery/Pictures.h"
 #include "content/modelhouse/gallery/TypePictures.h"
+#include "content/modelhouse/resort/Resort.h"
 #include "engine/system/Files.h"
 
 #include <fmt/format.h>
@@ -31,6 +32,11 @@ int main(int argc, char** argv) {
             std::filesystem::create_directories((views / name).parent_path());
             plinth::WriteFileAtomically(views / name, image.EncodeJpeg(85));
         }
+        // The resort's areas' icons and photos lie beside the banners.
+        const std::filesystem::path gallery = images.parent_path() / "gallery_images";
+        std::filesystem::create_directories(gallery / "buttons");
+        for (const auto& [name, bytes] : GalleryFiles())
+            plinth::WriteFileAtomically(gallery / name, bytes);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "plinth-modelhouse: {}\n", error.what());

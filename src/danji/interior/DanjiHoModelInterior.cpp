@@ -90,8 +90,6 @@ void DanjiHoModelInterior::OnDisable() {
 
 void DanjiHoModelInterior::OnChangeCameraBeginState(DanjiCameraState, DanjiCameraState current) {
     using enum DanjiCameraState;
-    closingIn.Stop();
-
     if (current != DongView && current != HoDetail && current != WindowView)
         selected = active = false;
 
@@ -100,6 +98,8 @@ void DanjiHoModelInterior::OnChangeCameraBeginState(DanjiCameraState, DanjiCamer
     } else if (current == WindowView) {
         ChangeWindowView();
     } else if (current == HoDetail) {
+        // Closing in a second after the window view began would put the roof back over the floor plan.
+        closingIn.Stop();
         OpenToTheSky();
         parts->SetGroupActive(ObjectGroup::DoorFloor, false);
         fakeWalls->Hide();
@@ -143,6 +143,7 @@ void DanjiHoModelInterior::ChangeWindowView() {
     Show(true);
     DoorShow(false);
     ChangeProfile(true);
+    closingIn.Stop();
     closingIn = StartRoutine(CloseIn());
 }
 

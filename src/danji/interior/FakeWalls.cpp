@@ -38,7 +38,6 @@ const DanjiHoModelInterior* FirstLevelOf(const DanjiServices& services, int room
 }  // namespace
 
 void FakeWalls::ShowAround(DanjiHoRenderer& unit) {
-    Clear();
     const Ref<DanjiDongRenderer>& dong = services.manager.Selection().SelectedDong();
     const Bounds level = parts.Wall()->WorldBounds();
     if (!dong || level.Size().y <= 0)
@@ -47,31 +46,38 @@ void FakeWalls::ShowAround(DanjiHoRenderer& unit) {
     const Bounds building = dong->WorldBounds();
     const float above = (building.max.y - level.max.y) / level.Size().y;
     const float below = (level.min.y - building.min.y) / level.Size().y;
-    AddInLine("top", level.max.y, above, 0);
-    AddInLine("bottom", building.min.y, below, ShorteningPerLevel * float(floor));
+    PlaceInLine(top, "top", level.max.y, above, 0);
+    PlaceInLine(bottom, "bottom", building.min.y, below, ShorteningPerLevel * float(floor));
     AddOtherLines(*dong, unit, above + below + 1);
 }
 
 void FakeWalls::Hide() {
+    for (const Ref<SceneObject>& wall : {top, bottom})
+        if (wall)
+            wall->SetActive(false);
     for (const Ref<SceneObject>& wall : walls)
         if (wall)
             wall->SetActive(false);
 }
 
 void FakeWalls::Clear() {
+    for (Ref<SceneObject>* wall : {&top, &bottom})
+        DestroyImmediate(std::exchange(*wall, nullptr));
     for (const Ref<SceneObject>& wall : std::exchange(walls, {}))
         DestroyImmediate(wall);
 }
 
-void FakeWalls::AddInLine(const char* name, float bottom, float heightInWalls, float shortening) {
+void FakeWalls::PlaceInLine(Ref<SceneObject>& wall, const char* name, float bottom, float heightInWalls,
+                            float shortening) {
     const MeshPtr& mesh = parts.Wall()->mesh;
-    SceneObject& wall =
-        parts.AddMesh(ObjectGroup::FakeWall, name, mesh, FakeWallMaterial(services), ShadowMode::On).Object();
-    wall.SetLayer(DanjiLayer::HoModel);
-    wall.SetPosition(WithY(wall.Position(), bottom));
-    wall.SetLocalPosition(wall.LocalPosition() + axis::Down * heightInWalls * mesh->LocalBounds().min.y);
-    wall.SetLocalScale({1, heightInWalls - shortening, 1});
-    walls.emplace_back(wall);
+    if (!wall) {
+        wall = parts.AddMesh(ObjectGroup::FakeWall, name, mesh, FakeWallMaterial(services), ShadowMode::On).Object();
+        wall->SetLayer(DanjiLayer::HoModel);
+    }
+    wall->SetLocalPosition(Vec3(0));
+    wall->SetPosition(WithY(wall->Position(), bottom));
+    wall->SetLocalPosition(wall->LocalPosition() + axis::Down * heightInWalls * mesh->LocalBounds().min.y);
+    wall->SetLocalScale({1, heightInWalls - shortening, 1});
 }
 
 void FakeWalls::AddOtherLines(const DanjiDongRenderer& dong, DanjiHoRenderer& unit, float heightInWalls) {

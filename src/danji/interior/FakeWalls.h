@@ -16,19 +16,21 @@ public:
     FakeWalls(const DanjiServices& services, LevelParts& parts, int floor)
         : services(services), parts(parts), floor(floor) {}
 
-    /// Replaces any earlier ones. `unit` is where the level stands.
+    /// `unit` is where the level stands. The walls above and below are made once and afterwards only measured again,
+    /// as they are, shown or hidden; those on the other lines are added beside any earlier ones.
     void ShowAround(DanjiHoRenderer& unit);
     void Hide();
     void Clear();
 
 private:
-    void AddInLine(const char* name, float bottom, float heightInWalls, float shortening);
+    void PlaceInLine(Ref<SceneObject>& wall, const char* name, float bottom, float heightInWalls, float shortening);
     void AddOtherLines(const DanjiDongRenderer& dong, DanjiHoRenderer& unit, float heightInWalls);
     bool AddOtherLine(const DanjiHoRenderer& other, SceneObject& parent, float heightInWalls);
 
     const DanjiServices& services;
     LevelParts& parts;
     int floor;
+    Ref<SceneObject> top, bottom;
     std::vector<Ref<SceneObject>> walls;
 };
 

@@ -7,6 +7,8 @@
 #include "framework/diagnostics/ErrorReporter.h"
 #include "framework/util/TimeText.h"
 
+#include <ctime>
+#include <sys/utsname.h>
 #include <thread>
 
 namespace plinth::inline framework {
@@ -17,13 +19,29 @@ constexpr std::size_t SpanIdDigits = 16;
 constexpr std::size_t MaxSpansPerTransaction = 1000;
 constexpr std::array StatusNames = {"ok", "cancelled", "internal_error"};
 
+std::string ProcessorType() {
+    utsname system{};
+    return uname(&system) == 0 ? system.machine : "";
+}
+
+std::string TimeZone() {
+    tzset();
+    return tzname[0];
+}
+
+/// What the host says of the device, and what can be read here. Facts that nothing gives are left out.
 Json DeviceContext(const DeviceFacts& device) {
-    return {{"model", device.model},
-            {"memory_size", std::int64_t(device.memoryMB) << 20},
-            {"processor_count", std::thread::hardware_concurrency()},
-            {"orientation", Screen::Width() > Screen::Height() ? "landscape" : "portrait"},
-            {"screen_dpi", int(Screen::Metrics().dpi)},
-            {"screen_resolution", fmt::format("{}x{}", Screen::Width(), Screen::Height())}};
+    Json context{{"model", device.model},
+                 {"memory_size", std::int64_t(device.memoryMB) << 20},
+                 {"processor_count", std::thread::hardware_concurrency()},
+                 {"orientation", Screen::Width() > Screen::Height() ? "landscape" : "portrait"},
+                 {"screen_dpi", int(Screen::Metrics().dpi)},
+                 {"screen_resolution", fmt::format("{}x{}", Screen::Width(), Screen::Height())},
+                 {"timezone", TimeZone()}};
+    for (const auto& [key, value] : {std::pair{"name", device.name}, {"processor_type", ProcessorType()}})
+        if (!value.empty())
+            context[key] = value;
+    return context;
 }
 
 }  // namespace

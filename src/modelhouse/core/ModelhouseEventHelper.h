@@ -9,6 +9,8 @@ namespace plinth::modelhouse {
 class ModelHouseCameraChangeTrigger;
 class ModelhouseZone;
 class ModelhouseZoneSpot;
+class ICameraControlEvent;
+class ModelhouseGuidePoint;
 
 /// The events of the walk-through that its parts raise and others hear without knowing each other. There is one set a
 /// run: a raise calls the listeners present when it began, in order, even those removed meanwhile, and one added twice
@@ -42,7 +44,19 @@ public:
         Events().OnExitChangeCameraEventTrigger.Raise(trigger);
     }
 
+    /// The older orbit camera has taken up a camera rule, or let one go.
+    static void AddCameraControlEvent(ICameraControlEvent& rule) { Events().OnAddCameraControlEvent.Raise(&rule); }
+    static void RemoveCameraControlEvent(ICameraControlEvent& rule) {
+        Events().OnRemoveCameraControlEvent.Raise(&rule);
+    }
+    /// A guide point was shown or hidden: whether it was, and whether it is.
+    static void ChangeGuidePointState(const Ref<ModelhouseGuidePoint>& point, bool previous, bool next) {
+        Events().OnChangeGuidePointState.Raise(point, previous, next);
+    }
+
     Event<SceneControlEventType> OnSceneControlEvent;
+    Event<ICameraControlEvent*> OnAddCameraControlEvent, OnRemoveCameraControlEvent;
+    Event<Ref<ModelhouseGuidePoint>, bool, bool> OnChangeGuidePointState;
     Event<> OnReleaseDPadEvent, OnCompletePlayerAutoMoving, OnFinishCameraBlend;
     Event<Ref<ModelhouseZoneSpot>> OnSetTargetZoneSpot, OnGoToTargetZoneSpot;
     Event<Ref<ModelhouseZone>> OnEnterZone;

@@ -31,6 +31,7 @@
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
 #include "modelhouse/screens/ModelhouseSpeechBubbleUI.h"
+#include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/walkthrough/ModelhouseCameraController.h"
 #include "modelhouse/walkthrough/ModelhouseInteraction.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
@@ -223,6 +224,9 @@ void ModelhouseManager::ModelhouseSceneSetup() {
     if (const Ref<SceneObject> spawnPoints = Find("NPCSpawnPoints"))
         Npcs = spawnPoints->GetComponentsInChildren<ModelhouseNpc>();
 
+    if (const Ref<SceneObject> loader = Find("GalleryLoader"))
+        if ((galleryLoader = loader->GetComponent<ModelhouseGalleryLoader>()))
+            galleryLoader->Construct(*this, LaunchOptionsProvider);
     globalVolume = Require("GlobalVolume").Require<Volume>();
     globalVolume->SetEnabled(false);
     if ((corvantaMetaObejct = Find("CorvantaMeta")))

@@ -37,6 +37,7 @@ namespace plinth::modelhouse {
 class ModelhouseAudioController;
 class ModelhouseCameraController;
 class ModelhouseDPad;
+class ModelhouseGalleryLoader;
 class ModelhouseInteraction;
 class ModelhouseMainUI;
 class ModelhouseNpc;
@@ -92,6 +93,8 @@ public:
 
     /// The templates of the characters, in the scene's order; gone once the tour has begun.
     std::vector<Ref<SceneObject>> characterObjects;
+    /// Loads the photos of the resort's areas; from the scene's "GalleryLoader", where it has one.
+    Ref<ModelhouseGalleryLoader> galleryLoader;
 
     /// Fades the HUD's white layer in (`fadeOut`) and keeps it blocking input, or out and releases it.
     void RunWhiteFade(bool fadeOut, float duration, std::function<void()> onComplete = {});

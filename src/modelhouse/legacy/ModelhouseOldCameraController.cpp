@@ -229,6 +229,7 @@ void ModelhouseOldCameraController::AddCameraControlEvent(ICameraControlEvent& c
     cameraControlEvents.push_back(&controlEvent);
     PushProperties();
     changeElapsedTime = 0;
+    ModelhouseEventHelper::AddCameraControlEvent(controlEvent);
 }
 
 void ModelhouseOldCameraController::RemoveCameraControlEvent(ICameraControlEvent& controlEvent) {
@@ -238,6 +239,7 @@ void ModelhouseOldCameraController::RemoveCameraControlEvent(ICameraControlEvent
     PopProperties();
     cameraControlEvents.erase(std::ranges::find(cameraControlEvents, &controlEvent));
     PushProperties();
+    ModelhouseEventHelper::RemoveCameraControlEvent(controlEvent);
 }
 
 void ModelhouseOldCameraController::PushProperties() {

@@ -12,7 +12,8 @@ class ModelhouseWebPage;
 class ModelhouseChatbotWebViewUI : public ScreenUI {
 public:
     struct ModelhouseChatbotParam {
-        /// Ends the beacon's interaction that opened the screen; empty when the sale form did.
+        /// Ends the interaction of the beacon that opened the screen, as `ModelhouseUIPopup` gives it; empty when the
+        /// sale form did.
         std::function<void()> Interaction;
     };
 

@@ -300,6 +300,7 @@ Task<> ModelhouseInquireUI::RequestInquire(std::string phoneNumber) {
         .marketing_approvement = RecvInfoTermsToggle->IsOn(),
     };
 
+    constexpr const char* NotSent = "신청하지 못했어요. 잠시 후 다시 시도해주세요";
     BaseResponse<CampaignPreConsultingResponseData> reply;
     std::string failure;
     try {
@@ -311,13 +312,14 @@ Task<> ModelhouseInquireUI::RequestInquire(std::string phoneNumber) {
     }
     if (!failure.empty()) {
         Logger("ModelhouseInquireUI").WriteWarning("No answer to the request: {}", failure);
-        ShowWarning("신청하지 못했어요. 잠시 후 다시 시도해주세요");
+        ShowWarning(NotSent);
         co_return;
     }
 
     const CampaignPreConsultingResponseData answer = reply.data.value_or(CampaignPreConsultingResponseData{});
     if (!reply.success) {
-        ShowWarning(answer.message);
+        // A refusal without a reason would leave the user before a button that does nothing.
+        ShowWarning(answer.message.empty() ? NotSent : answer.message);
         co_return;
     }
 

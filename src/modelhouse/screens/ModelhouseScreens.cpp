@@ -14,6 +14,7 @@
 #include "modelhouse/screens/ModelhouseWebViewUI.h"
 #include "modelhouse/screens/VimeoFullScreenUI.h"
 #include "modelhouse/viewers/ModelhouseObjectVRUI.h"
+#include "modelhouse/viewers/ModelhouseResortVRUI.h"
 #include "ui/core/UIManager.h"
 
 namespace plinth::modelhouse {
@@ -29,6 +30,7 @@ void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlint
     ui.Register<ModelhouseInquireUI>([&](ModelhouseInquireUI& screen) { screen.Construct(network, manager); });
     ui.Register<ModelhouseWebViewUI>([&](ModelhouseWebViewUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseSpeechBubbleUI>([&](ModelhouseSpeechBubbleUI& screen) { screen.Construct(manager); });
+    ui.Register<ModelhouseResortVRUI>([&](ModelhouseResortVRUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseChatbotWebViewUI>([&](ModelhouseChatbotWebViewUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseObjectVRUI>([&](ModelhouseObjectVRUI& screen) { screen.Construct(manager); });
     ui.Register<VimeoFullScreenUI>([&](VimeoFullScreenUI& screen) { screen.Construct(manager); });

@@ -4,6 +4,7 @@
 #include "engine/system/Screen.h"
 #include "engine/web/WebView.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
+#include "framework/lifecycle/PlinthDataProvider.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseWebPage.h"
@@ -28,7 +29,7 @@ void ModelhouseWebViewUI::Begin(const UIParam& param) {
     ScreenUI::Begin(param);
     uiParam = param.Require<ModelhouseWebViewUIParam>();
     open = true;
-    page->Open(uiParam.Url);
+    page->Open(PageAddress(uiParam.Url, DataProvider().Stage().SpHost));
 
     ModelhouseAudioController& audio = modelhouseManager->AudioController();
     audioAlreadyMuted = audio.Mute();
@@ -48,6 +49,10 @@ void ModelhouseWebViewUI::Close() {
                 {{"button_name", "닫기"}, {"ad_name", "코르반타하버뷰"}});
     if (uiParam.MuteAmbientAudio && !audioAlreadyMuted)
         modelhouseManager->AudioController().UnmuteSound();
+}
+
+std::string ModelhouseWebViewUI::PageAddress(std::string_view url, std::string_view host) {
+    return url.starts_with('/') ? fmt::format("{}{}", host, url) : std::string(url);
 }
 
 void ModelhouseWebViewUI::OnBackButtonEventReceived() {

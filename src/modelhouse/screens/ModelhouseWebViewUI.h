@@ -13,11 +13,13 @@ class ModelhouseManager;
 class ModelhouseWebPage;
 
 /// A page of the model house full screen, under a header with a return button: the surroundings, a room type's VR
-/// tour or a video. The page shows once it has loaded; an error closes the screen.
+/// tour or a video. The page shows once it has loaded; an error closes the screen. An address that starts with "/" is
+/// a page of the stage's web host, since a bundle cannot know the host it is served with.
 class ModelhouseWebViewUI : public ScreenUI, public IBackButtonEventReceiver {
 public:
     struct ModelhouseWebViewUIParam {
-        /// Ends the beacon's interaction that opened the screen; empty when no beacon did.
+        /// Ends the interaction of the beacon that opened the screen, as `ModelhouseUIPopup` gives it; empty when no
+        /// beacon did.
         std::function<void()> Interaction;
         /// That of the opener, for the close event and, with the surroundings, the view event.
         ScreenType screenType = ScreenType::PLINTH_SALE3DTOUR;
@@ -36,6 +38,9 @@ public:
     void Close() override;
     /// Only with `UseBackButton`; otherwise the press is swallowed.
     void OnBackButtonEventReceived() override;
+
+    /// `url` itself, or on `host` when it is a path there.
+    static std::string PageAddress(std::string_view url, std::string_view host);
 
 private:
     void OnClickReturn();

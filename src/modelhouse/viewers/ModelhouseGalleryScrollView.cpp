@@ -61,7 +61,7 @@ void ModelhouseGalleryImageScrollCell::UpdateContent(int item) {
     if (image)
         image->SetTexture(texture);
     if (texture && texture->Width() > 0) {
-        const float width = Transform().Size().x;
+        const float width = Owner() ? View().Transform().Size().x : Transform().Size().x;
         imageRectTransform->SetSize({width, width * float(texture->Height()) / float(texture->Width())});
     }
     if (zoomAndPanner)
@@ -71,7 +71,9 @@ void ModelhouseGalleryImageScrollCell::UpdateContent(int item) {
 // The cell stays stretched over the pager; its photo moves, a screen's width from its neighbours.
 void ModelhouseGalleryImageScrollCell::UpdatePosition(float position) {
     if (imageRectTransform)
-        imageRectTransform->SetAnchoredX((position - 0.5f) * 2 * Screen::Size().x);
+        // A screen apart, in the canvas's units, which the pager's width is.
+        imageRectTransform->SetAnchoredX((position - 0.5f) * 2 *
+                                         (Owner() ? View().Transform().Size().x : float(Screen::Size().x)));
     if (!Owner())
         return;
     if (std::abs(position - 0.5f) < MiddleReach && View().SelectedIndex() != Index())

@@ -49,6 +49,7 @@ void ModelhouseResort::Describe(Fields& fields) {
     fields("FillInAnimator", FillInAnimator);
     fields("CameraPath", CameraPath);
     fields("WindowRenderers", WindowRenderers);
+    fields("viewportPictures", viewportPictures);
 }
 
 void ModelhouseResort::Start() {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 #include <unordered_map>
@@ -75,6 +76,8 @@ public:
     Ref<Animator> FillInAnimator;
     Ref<SceneObject> CameraPath;
     std::vector<Ref<MeshRenderer>> WindowRenderers;
+    /// Full-screen pictures of the sky lounge and of the pool, which the viewer shows over their area views.
+    std::vector<TexturePtr> viewportPictures;
     /// Every material instance as it was authored.
     std::unordered_map<const Material*, Color> baseColors;
 

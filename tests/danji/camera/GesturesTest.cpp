@@ -57,8 +57,33 @@ TEST_F(CameraGestures, TheGroundFollowsTwoFingersThatTwistOrPan) {
 
     Swipe({{{100, 480}, {200, 480}}, {{200, 480}, {300, 480}}}, 2);
     RunSeconds(1);
-    EXPECT_GT(shift(), 350) << "a fast release glides on";
+    EXPECT_NEAR(shift(), 300, 1) << "a fast release does not glide on";
     EXPECT_NEAR(Yaw(), 21.8f, 0.1f);
+}
+
+TEST_F(CameraGestures, ASecondFingerThatLandsLateMovesNothingUntilAFingerIsLifted) {
+    const Vec3 pivot = camera->Pivot();
+    const float yaw = Yaw();
+    const auto post = [](int finger, TouchPhase phase, Vec2 at) {
+        Service<Input>().Post(TouchEvent{finger, phase, at});
+    };
+    post(0, TouchPhase::Began, {170, 480});
+    RunFrames();
+    post(1, TouchPhase::Began, {370, 480});
+    RunFrames();
+    for (int move = 1; move <= 10; move++) {
+        post(0, TouchPhase::Moved, {170.f + 10 * float(move), 480});
+        post(1, TouchPhase::Moved, {370.f + 10 * float(move), 480});
+        RunFrames();
+    }
+    EXPECT_THAT(camera->Pivot(), IsNear(pivot, 0.001f));
+    EXPECT_NEAR(Yaw(), yaw, 0.01f);
+
+    post(1, TouchPhase::Ended, {470, 480});
+    RunFrames();
+    post(0, TouchPhase::Moved, {290, 480});
+    RunFrames();
+    EXPECT_NEAR(std::abs(DeltaAngle(yaw, Yaw())), 0.06f * Rad2Deg, 0.01f);
 }
 
 TEST_F(CameraGestures, AForcedPivotCallsBackOnceOnArrival) {

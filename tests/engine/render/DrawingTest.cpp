@@ -317,6 +317,32 @@ TEST_F(Drawing, TheEngineTakesItsGlObjectsWithItAndAssetsServeTheNext) {
     EXPECT_THAT(At({}), Shows(Green));
 }
 
+TEST_F(Drawing, StorageReplacedWithinAFrameIsGivenBackBeforeTheNewIsMade) {
+    const MaterialPtr material = Unlit(colors::White);
+    material->SetTexture(property::BaseMap, std::make_shared<Texture>(Image::Filled(64, 64, Red)));
+    Box({}, Vec3(2), material);
+    Draw();
+    const auto textureCount = [] {
+        int count = 0;
+        for (GLuint name = 1; name < 100; ++name)
+            count += glIsTexture(name);
+        return count;
+    };
+    const int before = textureCount();
+
+    // A listener runs inside the frame, after what was dropped before it has gone.
+    struct Listener : Tracked {
+    } listener;
+    camera->beforeDrawing.Add(&listener, [&] {
+        material->SetTexture(property::BaseMap, std::make_shared<Texture>(Image::Filled(64, 64, Green)));
+    });
+    int after = 0;
+    System().drawingEnded.Add(&listener, [&] { after = textureCount(); });
+    Draw();
+    EXPECT_EQ(after, before);
+    EXPECT_THAT(At({}), Shows(Green));
+}
+
 using DrawingWithoutContext = EngineTest;
 
 TEST_F(DrawingWithoutContext, IsOneClearError) {

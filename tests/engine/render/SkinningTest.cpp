@@ -57,5 +57,19 @@ TEST_F(Skinning, DrawsCullsAndShadowsTheMeshWhereThePoseHasIt) {
     }
 }
 
+// The still caster's shadow is kept apart from the moving one's, which must not leave a trail on it.
+TEST_F(Skinning, AMovingShadowLeavesThatOfAStillCasterBesideItAsItWas) {
+    Box({0, 2, -3}, {1, 4, 1}, Lit());
+    Animator& animator = Spawn(R"("SkinnedMeshRenderer": {"mesh": "pillar.glb#pillar", "materials": ["red.json"]})");
+    const Vec3 still{3, 0, -3}, east{3, 0, 0};
+
+    for (const float at : {0.f, 1.f, 0.5f, 0.f, 1.f}) {
+        animator.Play("Slide", 0, at);
+        Draw();
+        EXPECT_TRUE(IsShaded(still)) << at;
+        EXPECT_EQ(IsShaded(east), at == 1) << at;
+    }
+}
+
 }  // namespace
 }  // namespace plinth

@@ -99,6 +99,28 @@ TEST_F(ErrorReportTest, OverlappingSpansKeepTheirParents) {
     EXPECT_EQ(items[0]["spans"][2]["parent_span_id"], items[0]["contexts"]["trace"]["span_id"]);
 }
 
+TEST_F(ErrorReportTest, ATransactionSaysWhatTheHostToldOfTheDevice) {
+    options.device = {.memoryMB = 6000,
+                      .name = "Pocket",
+                      .model = "PX-7",
+                      .operatingSystem = "Android OS 13 / API-33",
+                      .graphicsDevice = "Adreno 740"};
+    Restart();
+    Configure("dev");
+    StopWatch::Start("root").End();
+
+    std::vector<Json> items = Arrived();
+    ASSERT_THAT(items, SizeIs(1));
+    const Json& contexts = items[0]["contexts"];
+    EXPECT_EQ(contexts["device"]["name"], "Pocket");
+    EXPECT_EQ(contexts["device"]["model"], "PX-7");
+    EXPECT_EQ(contexts["device"]["memory_size"], std::int64_t(6000) << 20);
+    EXPECT_THAT(contexts["device"]["processor_type"].get<std::string>(), Not(IsEmpty()));
+    EXPECT_TRUE(contexts["device"].contains("timezone"));
+    EXPECT_EQ(contexts["os"]["raw_description"], "Android OS 13 / API-33");
+    EXPECT_EQ(contexts["gpu"]["name"], "Adreno 740");
+}
+
 TEST_F(FrameworkTest, ADevelopmentBuildLogsToTheConsole) {
     UseSettings({{"developmentBuild", true}});
     Logger::GlobalInitialize("PLINTH");

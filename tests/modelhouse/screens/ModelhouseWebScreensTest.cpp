@@ -3,6 +3,7 @@
 #include "engine/web/WebView.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"
+#include "modelhouse/screens/ModelhouseWebviewPopup.h"
 #include "tests/modelhouse/screens/ModelhouseScreenTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -19,6 +20,18 @@ TEST(ChatbotAddress, TheMarketingSourceIsOneValueOfTheQuery) {
     for (auto [source, value] : cases)
         EXPECT_EQ(Chatbot::Address("https://sp", source),
                   fmt::format("https://sp/offer/chat-bot?mkt_source={}", value));
+}
+
+TEST(WebPageAddress, APathIsAPageOfTheStageHost) {
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+        {"/offer/around", "https://sp", "https://sp/offer/around"},
+        {"/offer/around?direct=warea", "https://sp", "https://sp/offer/around?direct=warea"},
+        {"https://cdn/around", "https://sp", "https://cdn/around"},
+        {"around.html", "https://sp", "around.html"},
+        {"/offer/around", "", "/offer/around"},
+    };
+    for (auto [url, host, address] : cases)
+        EXPECT_EQ(Page::PageAddress(url, host), address) << url << " on " << host;
 }
 
 /// Counts the interactions that the screens end.
@@ -145,6 +158,29 @@ TEST_F(WebScreens, ThePageShowsOnceLoadedWithTheMusicMutedUntilItCloses) {
     EXPECT_FALSE(IsOpen<Page>());
     EXPECT_TRUE(Audio().Mute());
     EXPECT_EQ(InteractionsEnded(), 2);
+}
+
+TEST_F(WebScreens, TheBeaconsOpenTheirPagesAndTheSurroundingsSkipTheirIntroductionAfterTheFirstVisit) {
+    SceneObject& beacon = SceneObject::Create("AroundBeacon");
+    ModelhouseWebviewPopup& around = beacon.AddComponent<ModelhouseWebviewPopup>();
+    around.Construct(manager, ui);
+    around.url = "/offer/around";
+    for (const char* expected : {"/offer/around", "/offer/around?direct=warea", "/offer/around?direct=warea"}) {
+        service.ForgetRequests();
+        around.PopUp();
+        EXPECT_TRUE(Audio().Mute());
+        RunUntil([&] { return ViewOf<Page>().IsVisible(); });
+        ASSERT_THAT(service.Requests("/offer/around"), Not(IsEmpty()));
+        EXPECT_EQ(service.Requests("/offer/around").at(0).target, expected);
+        ui.Find<Page>()->Click("ReturnButton");
+        EXPECT_FALSE(Audio().Mute());
+    }
+
+    ModelhouseChatbotWebviewPopup& chatbot = beacon.AddComponent<ModelhouseChatbotWebviewPopup>();
+    chatbot.Construct(manager, ui);
+    chatbot.PopUp();
+    RunUntil([&] { return ViewOf<Chatbot>().IsVisible(); });
+    EXPECT_THAT(service.Requests("/offer/chat-bot"), SizeIs(1));
 }
 
 TEST_F(WebScreens, ALoadErrorClosesTheScreenAndAnAddressOfNoPageLoadsNothing) {

@@ -21,6 +21,7 @@
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseScreens.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
+#include "modelhouse/screens/ModelhouseSpeechBubbleUI.h"
 #include "modelhouse/walkthrough/ModelhouseCameraController.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
@@ -190,6 +191,19 @@ TEST_F(Tour, EveryControlClicksAndTheSoundSwitchOnlyWhenItComesBackOn) {
     EXPECT_TRUE(form->Object().ActiveSelf());
     ui.Close<ModelhouseInquireUI>();
     TakeErrors();
+}
+
+TEST_F(Tour, TheTutorialRestsTheJoystickAndHidesTheBubblesUntilItIsTapped) {
+    const Ref<ModelhouseSpeechBubbleUI> bubbles = ui.Find<ModelhouseSpeechBubbleUI>();
+    ASSERT_TRUE(bubbles);
+    SceneObject& tutorial = Find("tutorial");
+    for (const bool tapped : {false, true}) {
+        if (tapped)
+            Tap(tutorial.Require<RectTransform>().WorldRect().Center());
+        EXPECT_EQ(tutorial.ActiveSelf(), !tapped);
+        EXPECT_EQ(manager.DPad->Enabled(), tapped);
+        EXPECT_EQ(bubbles->IsVisible(), tapped);
+    }
 }
 
 TEST_F(Tour, FootstepsSoundOnTheirAnimationEventsOnly) {

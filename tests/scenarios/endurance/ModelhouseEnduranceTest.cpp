@@ -1,3 +1,5 @@
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshData.h"
 #include "engine/scene/Scenes.h"
 #include "hosts/driver/ScreenProbe.h"
 #include "modelhouse/core/ModelhouseManager.h"
@@ -52,12 +54,7 @@ protected:
 
     /// Chooses, enters, and leaves by the exit popup, to which back leads.
     void ExpectAWorkingTour() {
-        WaitUntil([] { return State() == ModelhouseState::CharacterSelect && host::PlaceOfObject("Dot_0"); },
-                  "the character choice");
-        Seconds(1);
-        TapText("입장하기");
-        Drive().WaitState("MetaMain");
-        Seconds(2);
+        EnterTheTour();
         BackToTheExitPopup();
         TapText(ExitQuestion);
         ExpectOrderlyExit();
@@ -70,6 +67,26 @@ protected:
             Send("unity", "back");
             Seconds(0.6);
         }
+    }
+
+    /// From the tour, by the exit popup's button below, with a number and all the consents.
+    void SendTheForm() {
+        BackToTheExitPopup();
+        TapObject("bottom_button");
+        Seconds(1);
+        TapObject("phone_input");
+        Type("01012345678");
+        TapObject("all_terms_toggle");
+        TapObject("popup_confirm_button");
+    }
+
+    void EnterTheTour() {
+        WaitUntil([] { return State() == ModelhouseState::CharacterSelect && host::PlaceOfObject("Dot_0"); },
+                  "the character choice");
+        Seconds(1);
+        TapText("입장하기");
+        Drive().WaitState("MetaMain");
+        Seconds(2);
     }
 
     static constexpr int MostBackPresses = 20;
@@ -133,13 +150,33 @@ protected:
 
 TEST_P(FailedModelhouseRequest, EndsInATourOrAWayOutAndIsForgottenOnceHealed) {
     const std::set<std::string> shortForms[] = {
-        {"/modelhouse/101"}, {"/strings/download"}, {"/modelhouse/101.version"}};
+        {"/modelhouse/101"}, {"/strings/download"}, {"/modelhouse/101.hash", "/event_images/event_exit.png"}};
     for (const std::string& path : IsSoak() ? RequestsOfALaunch() : shortForms[static_cast<int>(GetParam())]) {
         SCOPED_TRACE(path);
         EXPECT_NO_THROW(LaunchWithout(path));
         service.Heal();
         TakeErrors();
     }
+}
+
+// A refused or lost request leaves the form open with its reason and a way out, and a second try goes through.
+TEST_P(FailedModelhouseRequest, LeavesTheFormOpenWithAReasonAndAWayOut) {
+    Open();
+    Drive().patienceSeconds = 300;  // A server error is tried again for a minute.
+    EnterTheTour();
+    service.Inject("/pre_consulting", FaultOf(GetParam()));
+    SendTheForm();
+    WaitText("신청하지 못했어요");
+    service.Heal();
+    TapText("다음에 할게요");
+    Seconds(1);
+
+    SendTheForm();
+    WaitText("신청 완료");
+    EXPECT_THAT(TakeErrors(), Each(Not(HasSubstr("MissingReference"))));
+    BackToTheExitPopup();
+    TapText(ExitQuestion);
+    ExpectOrderlyExit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Endurance, FailedModelhouseRequest,
@@ -222,6 +259,7 @@ protected:
             ASSERT_THAT(TakeErrors(), IsEmpty());
             if (const std::optional state = State())
                 actionsByState[NameOf(*state)]++;
+            ASSERT_TRUE(AvatarIsOnTheMesh()) << "after " << monkey.Trail();
         }
     }
 
@@ -243,12 +281,23 @@ protected:
         Open();
     }
 
+    /// Or there is no avatar yet.
+    static bool AvatarIsOnTheMesh() {
+        // Over the mesh and at most this far from it; the feet stand on the floor, not on the mesh.
+        constexpr Vec3 Reach{0.05f, 0.5f, 0.05f};
+        const Ref<SceneObject> avatar = Engine::Exists() ? Service<Scenes>().Find(AvatarPath) : nullptr;
+        const std::shared_ptr<NavMesh>& surface = Service<NavigationSystem>().Surface();
+        return !avatar || !surface || surface->Nearest(avatar->Position(), Reach).has_value();
+    }
+
+    static constexpr const char* AvatarPath = "ModelhousePlayerController/Player";
+
     Monkey monkey{static_cast<unsigned>(GTEST_FLAG_GET(random_seed)), [this](IVec2 size) { Resize(size); }};
     int actionsDone = 0;
     std::map<std::string_view, int> actionsByState;
 };
 
-TEST_F(ModelhouseMonkey, BreaksNothingAndBackAlwaysLeadsToTheExitPopup) {
+TEST_F(ModelhouseMonkey, BreaksNothingKeepsTheAvatarOnItsFloorAndBackAlwaysLeadsToTheExitPopup) {
     constexpr int LongestRound = 150;
     const int actions = IsSoak() ? 20'000 : 150;
 
@@ -260,6 +309,16 @@ TEST_F(ModelhouseMonkey, BreaksNothingAndBackAlwaysLeadsToTheExitPopup) {
                                    << monkey.Trail();
     }
     std::cout << "Actions by state: " << PrintToString(actionsByState) << "\n";
+}
+
+TEST_F(SuddenModelhouseExit, WithTheFormPending) {
+    service.Inject("/pre_consulting", Fault::Stall(std::chrono::milliseconds(500)));
+    const auto send = [&] {
+        Open();
+        EnterTheTour();
+        SendTheForm();
+    };
+    ExitDuring(send, [&] { return Shows("신청 완료"); });
 }
 
 }  // namespace

@@ -21,16 +21,6 @@ void ArrageTag(TagCollisionItem& tag, const TagCollisionItem& lean, float direct
     tag.offset = (lean.Position() - tag.home) / tag.scale + move * Vec2(isRight ? 1 : -1, direction);
 }
 
-/// Where `start` stands, unless the column would cover a labelled point there and not where another of its tags stands.
-float ColumnX(const Items& tags, const TagCollisionItem& start) {
-    const auto isClear = [&](const TagCollisionItem* at) {
-        return std::ranges::none_of(
-            tags, [&](const TagCollisionItem* tag) { return std::abs(tag->anchor.x - at->home.x) < tag->size.x / 2; });
-    };
-    const auto clear = std::ranges::find_if(tags, isClear);
-    return isClear(&start) || clear == tags.end() ? start.home.x : (*clear)->home.x;
-}
-
 /// The direction in which the fewest of the arranged tags lie.
 Vec2 FindBaseDirection(const TagCollisionItem& center, const Items& arranged) {
     const auto crowd = [&](Vec2 direction) {
@@ -66,7 +56,7 @@ Items TagCollisionController::UpdateTagsByUpAndDown(Items tags, bool isRight, fl
     std::ranges::stable_sort(tags, {}, &TagCollisionItem::height);
     const auto start = std::ranges::min_element(
         tags, {}, [&](const TagCollisionItem* tag) { return std::abs(tag->anchor.y - top / 2); });
-    (*start)->offset = {(ColumnX(tags, **start) - (*start)->home.x) / (*start)->scale, 0};
+    (*start)->offset = {};
 
     Items arranged{*start};
     for (auto lower = start, upper = start; arranged.size() < tags.size();) {
@@ -80,6 +70,16 @@ Items TagCollisionController::UpdateTagsByUpAndDown(Items tags, bool isRight, fl
         }
     }
     return arranged;
+}
+
+bool TagCollisionController::CoverOrLeave(const Items& tags, const Rect& screen) {
+    for (auto tag = tags.begin(); tag != tags.end(); ++tag) {
+        const Vec2 half = (*tag)->size / 2.f;
+        if (!screen.Contains((*tag)->Position() - half) || !screen.Contains((*tag)->Position() + half) ||
+            std::any_of(tag + 1, tags.end(), [&](const TagCollisionItem* other) { return (*tag)->Intersects(*other); }))
+            return true;
+    }
+    return false;
 }
 
 void TagCollisionController::LineUpTags(Items tags, const Rect& area) {

@@ -32,6 +32,9 @@ using Items = std::vector<TagCollisionItem*>;
 /// Those that would leave the band step aside instead. Returns them in drawing order.
 Items UpdateTagsByUpAndDown(Items tags, bool isRight, float top);
 
+/// Whether a tag covers another or reaches past the edge of `screen`.
+bool CoverOrLeave(const Items& tags, const Rect& screen);
+
 /// Deals the tags, from left to right, into as many columns as fit across `area`. The columns stand
 /// on its bottom, unless they would reach a labelled point from there: then the tallest touches its top.
 void LineUpTags(Items tags, const Rect& area);

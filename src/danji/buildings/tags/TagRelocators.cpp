@@ -36,11 +36,9 @@ void ArrangeInColumns(const std::vector<UnitTag*>& tags) {
     left = UpdateTagsByUpAndDown(left, false, top);
     right = UpdateTagsByUpAndDown(right, true, top);
 
-    // Cards that have no room towards the edges of the screen would pile up over the middle of the facade.
-    const auto turnedInwards = [](const UnitTag* tag) { return tag->IsRight() != (tag->home.x > tag->anchor.x); };
-    const auto overlap = [](const TagCollisionItem* a, const TagCollisionItem* b) { return a->Intersects(*b); };
-    if (std::ranges::count_if(tags, turnedInwards) > 1 ||
-        std::ranges::find_first_of(left, right, overlap) != left.end())
+    // The halves are stacked apart, and a card that steps aside lands where it may: where that leaves a card over
+    // another or past the edge of the screen, they are lined up in columns instead.
+    if (CoverOrLeave({tags.begin(), tags.end()}, Screen::Metrics().safeArea))
         LineUpTags({tags.begin(), tags.end()}, FreeArea(tags.front()->scale));
 
     DrawInOrder(left);

@@ -15,12 +15,11 @@ constexpr const char* ThrottleReason = "DanjiCameraController:UpdateDanjiView";
 
 // Pixels in one frame.
 constexpr float DecidingMovement = 2, TurningMovement = 1;
-constexpr float PanningSqrMovement = 5, FlickSqrMovement = 2000;
+constexpr float PanningSqrMovement = 5;
 // Two fingers whose ways since they landed have at least this cosine move together.
 constexpr float ParallelCosine = 0.6f;
 
 constexpr float PanGain = 1.5f;
-constexpr float FlickCurveScale = 0.0001f, GlideDecay = 0.75f;
 // Metres.
 constexpr float ArrivalDistance = 0.01f;
 constexpr float ForcedMoveSpeedup = 3;
@@ -35,17 +34,18 @@ ComplexGestures::ComplexGestures(CameraRig& rig, Fingers& fingers) : rig(rig), f
 }
 
 void ComplexGestures::Update(float speed) {
-    if (fingers.Count() == 2 && gesture == TwoFingers::Undecided)
+    if (gesture == Gesture::Undecided)
         Classify();
 
     if (fingers.Count() == 0) {
-        Glide();
         LiftFromLowestElevation();
-    } else if (fingers.Count() == 1) {
-        Orbit();
-    } else if (gesture == TwoFingers::TurnAndZoom) {
+    } else if (gesture == Gesture::Orbit) {
+        // A second finger that lands later than the first moves nothing until a finger is lifted.
+        if (fingers.Count() == 1)
+            Orbit();
+    } else if (gesture == Gesture::TurnAndZoom) {
         TurnAndZoom();
-    } else if (gesture == TwoFingers::Pan) {
+    } else if (gesture == Gesture::Pan) {
         Pan();
     }
 
@@ -60,24 +60,14 @@ void ComplexGestures::ForcePivotTo(Vec3 pivot, std::function<void()> arrived) {
 }
 
 void ComplexGestures::Stop() {
-    glide = {};
     if (const std::optional<ForcedMove> move = std::exchange(forcedMove, {}); move && move->arrived)
         move->arrived();
 }
 
+// The gesture holds from the first finger until one is lifted.
 void ComplexGestures::OnFingersChanged() {
-    gesture = TwoFingers::Undecided;
-    if (fingers.Count() > 0 && fingers[fingers.Count() - 1].phase == TouchPhase::Began)
-        glide = {};
-
-    const Vec2 release = std::exchange(lastPanDelta, {});
-    if (fingers.Count() < 2 && SqrLength(release) > FlickSqrMovement) {
-        const DanjiCameraSettings& settings = rig.settings;
-        const float steepness = -90 * rig.Body().Forward().y;
-        glide = Normalized(PanVector(release)) * settings.danjiViewDragConstant *
-                std::pow(steepness, settings.danjiViewDragPowValue) * 2.f *
-                settings.dongViewDragCurve.Evaluate(SqrLength(release) * FlickCurveScale);
-    }
+    if (fingers.Count() < std::exchange(fingerCount, fingers.Count()))
+        gesture = Gesture::Undecided;
 }
 
 // Each frame in which the finger moves turns by the same angle, however fast it is.
@@ -89,13 +79,18 @@ void ComplexGestures::Orbit() {
 }
 
 void ComplexGestures::Classify() {
+    if (fingers.Count() == 1)
+        gesture = Gesture::Orbit;
+    if (fingers.Count() != 2)
+        return;
+
     const Touch &first = fingers[0], &second = fingers[1];
     const float most = std::max(Length(first.deltaPosition), Length(second.deltaPosition));
     if (fingers.LeastMovement() < VectorTolerance || most <= DecidingMovement)
         return;
 
     const float cosine = CosSimilarity(first.position - first.rawPosition, second.position - second.rawPosition);
-    gesture = cosine < ParallelCosine ? TwoFingers::TurnAndZoom : TwoFingers::Pan;
+    gesture = cosine < ParallelCosine ? Gesture::TurnAndZoom : Gesture::Pan;
 
     const RaycastHit land =
         Physics::Raycast(rig.camera.ScreenRay(fingers.Middle()), Infinity, LayerMask::Of(DanjiLayer::Land));
@@ -128,25 +123,16 @@ float ComplexGestures::TurnDegrees() const {
     return std::abs(first) >= std::abs(second) ? first : second;
 }
 
+// The pivot stops with the fingers: a fast release does not carry it on.
 void ComplexGestures::Pan() {
-    lastPanDelta = fingers.Delta();
-    if (SqrLength(lastPanDelta) > PanningSqrMovement)
-        rig.pivot = rig.CalcPivot(rig.pivot + PanVector(lastPanDelta), rig.Body().Forward());
+    if (SqrLength(fingers.Delta()) > PanningSqrMovement)
+        rig.pivot = rig.CalcPivot(rig.pivot + PanVector(fingers.Delta()), rig.Body().Forward());
 }
 
 // Against the finger, so that the ground follows it.
 Vec3 ComplexGestures::PanVector(Vec2 delta) const {
     const float depth = rig.orbit.Radius();
     return PanGain * (rig.camera.ScreenToWorld({0, 0, depth}) - rig.camera.ScreenToWorld({delta, depth}));
-}
-
-void ComplexGestures::Glide() {
-    if (Length(glide) < ArrivalDistance)
-        return;
-
-    RequestFullThrottle(ThrottleReason);
-    rig.pivot = rig.CalcPivot(rig.pivot + glide, rig.Body().Forward());
-    glide *= GlideDecay;
 }
 
 void ComplexGestures::LiftFromLowestElevation() {

@@ -19,11 +19,11 @@ public:
     /// `speed` is that of eased moves.
     void Update(float speed);
     void ForcePivotTo(Vec3 pivot, std::function<void()> arrived);
-    /// Ends a glide or a forced move where it is, so that it does not go on when the view comes back.
+    /// Ends a forced move where it is, so that it does not go on when the view comes back.
     void Stop();
 
 private:
-    enum class TwoFingers { Undecided, TurnAndZoom, Pan };
+    enum class Gesture { Undecided, Orbit, TurnAndZoom, Pan };
 
     struct ForcedMove {
         Vec3 target;
@@ -38,19 +38,16 @@ private:
     float TurnDegrees() const;
     void Pan();
     Vec3 PanVector(Vec2 delta) const;
-    void Glide();
     void LiftFromLowestElevation();
     void MoveToForcedPivot(float speed);
 
     CameraRig& rig;
     const Fingers& fingers;
 
-    TwoFingers gesture = TwoFingers::Undecided;
+    Gesture gesture = Gesture::Undecided;
     /// The point of the ground that stays between the fingers.
     Vec3 anchor;
-    Vec2 lastPanDelta;
-    /// What the pivot still moves in this frame after a fast pan.
-    Vec3 glide;
+    int fingerCount = 0;
     float elevationStep = 0;
     std::optional<ForcedMove> forcedMove;
 };

@@ -64,15 +64,17 @@ GlObject::~GlObject() {
     TheLedger().dropped.emplace_back(kind, name);
 }
 
-void GlObject::DeleteDropped() {
+bool GlObject::DeleteDropped() {
     Ledger& ledger = TheLedger();
     const std::lock_guard lock(ledger.mutex);
+    const bool any = !ledger.dropped.empty();
 
     for (const Entry& entry : ledger.dropped) {
         Delete(entry);
         ledger.live.erase(entry);
     }
     ledger.dropped.clear();
+    return any;
 }
 
 void GlObject::DeleteAll() {

@@ -23,8 +23,8 @@ public:
     unsigned Name() const { return name; }
     explicit operator bool() const { return generation == currentGeneration; }
 
-    /// Deletes the objects dropped since the last call. Needs the context.
-    static void DeleteDropped();
+    /// Deletes the objects dropped since the last call, and says whether there were any. Needs the context.
+    static bool DeleteDropped();
     /// Empties every handle. The objects are deleted if there still is a context; otherwise they went with it.
     static void DeleteAll();
 

@@ -153,6 +153,17 @@ void Gpu::Copy(RenderTexture& from, RenderTexture& to) {
                       GL_NEAREST);
 }
 
+void Gpu::CopyDepth(RenderTexture& from, RenderTexture& to, IVec2 corner, IVec2 size) {
+    Prepare(from);
+    SetTarget(to);
+    SetState({});
+
+    const IVec2 end = corner + size;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer.Name());
+    glBlitFramebuffer(corner.x, corner.y, end.x, end.y, corner.x, corner.y, end.x, end.y, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
 Image Gpu::Read(RenderTexture& source) {
     SetTarget(source);
     Image image(source.Width(), source.Height());
@@ -245,6 +256,12 @@ void Gpu::Prepare(Texture& texture) {
     if (texture.IsUploaded(mipLimit))
         return;
 
+    // A target or picture replaced in this frame would otherwise hold its storage until the next one, beside the
+    // storage of what replaces it.
+    if (!texture.object && GlObject::DeleteDropped()) {
+        textures = {};
+        BindVertexArray(0);
+    }
     SelectUnit(std::max(activeUnit, 0));
     textures[activeUnit] = 0;
     texture.Upload(mipLimit);

@@ -64,6 +64,9 @@ public:
     void Clear(std::optional<Color> color, bool depth);
     /// Copies the colour, or the depth if that is all `to` has, resolving samples. Leaves `to` as the target.
     void Copy(RenderTexture& from, RenderTexture& to);
+    /// Copies the depth of a part of `from` into the same part of `to`, whose format is the same. Leaves `to` as the
+    /// target.
+    void CopyDepth(RenderTexture& from, RenderTexture& to, IVec2 corner, IVec2 size);
     Image Read(RenderTexture& source);
 
     /// `mirrored` turns the front face round, for transforms that reverse the winding.

@@ -108,7 +108,7 @@ void ShadowMap::Prepare(IVec2 size, const Mat4& worldToLight, Gpu& gpu) {
         gpu.SetTarget(*map);
         gpu.Clear({}, true);
         for (Cascade& cascade : cascades)
-            cascade.signature.reset();
+            cascade.signature.reset(), cascade.stillSignature.reset();
     }
 }
 
@@ -158,32 +158,54 @@ bool ShadowMap::Fit(int index, const Rect& wanted, bool moving) {
 void ShadowMap::Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, MeshPainter& painter) {
     Cascade& cascade = cascades[index];
     list.Clear();
+    skinned.Clear();
     for (const Caster& caster : casters) {
         if (caster.footprint.Intersects(cascade.square))
-            list.AddDepth(*caster.entry, INT_MIN, INT_MAX);
+            (caster.entry->pose->joints.empty() ? list : skinned).AddDepth(*caster.entry, INT_MIN, INT_MAX);
     }
 
     const Vec2 scale = 2.f / cascade.square.Size();
-    FrameUniforms frame;
     frame.viewProjection = TRS({-cascade.square.Center() * scale, -1}, {}, {scale, 2}) * worldToLight;
     frame.unfittedViewProjection = frame.viewProjection;
-    const std::size_t signature = Signature(frame.viewProjection, list.Items());
+    const std::size_t stillSignature = Signature(frame.viewProjection, list.Items());
+    std::size_t signature = stillSignature;
+    Mix(signature, Signature(frame.viewProjection, skinned.Items()));
     const auto previous = std::exchange(cascade.signature, signature);
     if (previous == signature)
         return;
 
-    const IVec2 size(map->Height());
+    list.Sort();
+    skinned.Sort();
+    if (skinned.Items().empty()) {
+        cascade.stillSignature.reset();
+        return Draw(*map, index, list.Items(), previous.has_value(), gpu, painter);
+    }
+
+    if (!still || still->Size() != map->Size()) {
+        still = std::make_unique<RenderTexture>(map->Size(), TargetFormat::Shadow);
+        for (Cascade& each : cascades)
+            each.stillSignature.reset();
+    }
+    if (std::exchange(cascade.stillSignature, stillSignature) != stillSignature)
+        Draw(*still, index, list.Items(), true, gpu, painter);
+    const int side = map->Height();
+    gpu.CopyDepth(*still, *map, {int(index) * side, 0}, IVec2(side));
+    Draw(*map, index, skinned.Items(), false, gpu, painter);
+}
+
+void ShadowMap::Draw(RenderTexture& target, std::size_t index, std::span<DrawItem> items, bool clear, Gpu& gpu,
+                     MeshPainter& painter) const {
+    const IVec2 size(target.Height());
     const IVec2 corner(int(index) * size.x, 0);
-    gpu.SetTarget(*map);
+    gpu.SetTarget(target);
     gpu.SetViewport(corner, size);
-    if (size != map->Size())
+    if (size != target.Size())
         gpu.SetScissor(Rect::FromSize(corner, size));
-    if (previous)
+    if (clear)
         gpu.Clear({}, true);
     gpu.SetBlock(UniformBlock::Frame, std::as_bytes(std::span(&frame, 1)));
 
-    list.Sort();
-    painter.DrawDepth(list.Items(), CasterState);
+    painter.DrawDepth(items, CasterState);
 }
 
 }  // namespace plinth::inline engine

@@ -9,7 +9,8 @@ struct ShadowSettings;
 struct View;
 
 /// The sun's shadows for one camera and its stack. A cascade is drawn again only when the light, the casters in it or
-/// the square that it covers have changed. While the camera moves, it puts off what it can.
+/// the square that it covers have changed. While the camera moves, it puts off what it can. Skinned casters move in
+/// every frame, so the still ones around them are kept in a map of their own and copied under them.
 class ShadowMap {
 public:
     /// What to cast shadows for.
@@ -37,6 +38,8 @@ private:
         Rect square;
         /// Of what it holds; none while it is clear.
         std::optional<std::size_t> signature;
+        /// Of the still casters in `still`, when it has skinned ones too.
+        std::optional<std::size_t> stillSignature;
         int framesUnchecked = 0;
     };
 
@@ -46,8 +49,13 @@ private:
     /// Whether it has to be looked at in this frame.
     bool Fit(int index, const Rect& wanted, bool moving);
     void Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, MeshPainter& painter);
+    /// Draws `items` into a cascade's part of `target`, on what is there unless `clear`.
+    void Draw(RenderTexture& target, std::size_t index, std::span<DrawItem> items, bool clear, Gpu& gpu,
+              MeshPainter& painter) const;
 
     std::unique_ptr<RenderTexture> map;
+    /// The still casters of cascades that also hold skinned ones.
+    std::unique_ptr<RenderTexture> still;
     std::optional<Mat4> drawnLight;
     Mat4 lastView{0};
     std::uint64_t lastFrame = 0;
@@ -56,7 +64,8 @@ private:
     /// Around all casters, in light space.
     Bounds extent;
     float ceiling = 0;
-    DrawList list;
+    DrawList list, skinned;
+    FrameUniforms frame;
 };
 
 }  // namespace plinth::inline engine

@@ -58,6 +58,31 @@ TEST(TagCollision, LinesCardsUpInColumnsByTheirPanels) {
     EXPECT_EQ(row.items[0]->Position(), Vec2(374, 670));
 }
 
+TEST(TagCollision, CardsNeedLiningUpOnlyOverAnotherOrPastTheScreen) {
+    const Rect screen{{0, 0}, {540, 960}};
+    const struct {
+        std::initializer_list<Vec2> anchors;
+        bool fault;
+    } cases[] = {
+        {{{150, 300}, {390, 300}, {150, 400}}, false},
+        {{{150, 300}, {390, 300}, {250, 330}}, true},
+        {{{150, 300}, {500, 600}}, true},
+        {{{150, 20}}, true},
+        {{}, false},
+    };
+    for (const auto& [anchors, fault] : cases)
+        EXPECT_EQ(CoverOrLeave(Cards(anchors).items, screen), fault) << anchors.begin()->x;
+}
+
+TEST(TagCollision, TheMostCentralCardStaysBesideItsPanel) {
+    // Cards stand to the right of their panels; the middle one is not sent to a column clear of the panels.
+    Cards column{{300, 300}, {320, 250}, {0, 350}};
+    for (TagCollisionItem& card : column.cards)
+        card.home.x += 120;
+    UpdateTagsByUpAndDown(column.items, true, Top);
+    EXPECT_EQ(column.items[0]->Position(), Vec2(420, 300));
+}
+
 TEST(TagCollision, CardsClimbUntilAllAreClear) {
     const Cards heap{{300, 300}, {300, 300}, {320, 290}, {900, 300}, {300, -40}, {300, -40}};
     UpdateTagsByDefault(heap.items);

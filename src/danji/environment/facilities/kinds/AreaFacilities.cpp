@@ -25,7 +25,7 @@ void DanjiFacilityGym::Build(const FacilityContext& context) {
 
 void DanjiFacilityPlayGround::Build(const FacilityContext& context) {
     constexpr float DecalLift = -0.2f, PatternMetres = 50;
-    constexpr float SmallestSide = 4, FullSizeSide = 15;
+    constexpr float SmallestSide = 4, FullSizeSide = 15, BaseNudge = 0.01f;
 
     const std::optional<Bound2D> bound = PlaceOnFootprint(QuadFit::Square);
     if (!bound)
@@ -45,8 +45,13 @@ void DanjiFacilityPlayGround::Build(const FacilityContext& context) {
     DestroyImmediate(Ref<Component>(floor));
 
     if (const float side = bound->size.y; side >= SmallestSide) {
-        GenerateModel(*context.assets.PlayGroundTemplate, *bound, std::min(side / FullSizeSide, 1.f),
-                      ModelFit::FollowSlope, context.culling);
+        SceneObject& model = GenerateModel(*context.assets.PlayGroundTemplate, *bound,
+                                           std::min(side / FullSizeSide, 1.f), ModelFit::FollowSlope, context.culling);
+        // Keeps the equipment's base off the painted floor.
+        if (const Ref<MeshRenderer> base = model.GetComponentInChildren<MeshRenderer>()) {
+            SceneObject& object = base->Object();
+            object.SetLocalPosition(object.LocalPosition() + Vec3(0, 0, BaseNudge * object.LocalScale().z));
+        }
     }
 }
 
@@ -68,7 +73,7 @@ void DanjiFacilityRecycle::Build(const FacilityContext& context) {
 }
 
 void DanjiFacilityWater::Build(const FacilityContext& context) {
-    constexpr float EdgeHeight = 1, Depth = 0.2f, LeastBoxHeight = 5;
+    constexpr float EdgeHeight = 1, Depth = 0.2f, BoxHeight = 5;
 
     if (!PlaceOnFootprint())
         return;
@@ -81,7 +86,7 @@ void DanjiFacilityWater::Build(const FacilityContext& context) {
     bed.Object().AddComponent<MeshCollider>(bed.mesh);
 
     DecalFit fit = CalculateFitSize(data.Coordinates, Object().EulerAngles().y);
-    fit.size.y = std::max(fit.size.y, LeastBoxHeight);
+    fit.size.y = BoxHeight;
     GenerateGroundDecal(*assets.WaterDecalTemplate, fit, 0, Depth, bed);
 }
 

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "engine/async/TaskScope.h"
+#include "engine/canvas/events/PointerEvent.h"
+#include "engine/render/RenderTexture.h"
+#include "framework/diagnostics/AnalyticsTypes.h"
+#include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
+#include "modelhouse/viewers/ModelhouseObjectVRUI.h"
+#include "modelhouse/viewers/ModelhouseResort.h"
+#include "ui/core/ScreenUI.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace plinth::inline engine {
+class Animator;
+class Button;
+class Camera;
+class CameraBlendEventHelper;
+class CameraBrain;
+class CanvasGroup;
+class RawImage;
+class Text;
+class Toggle;
+class VirtualCamera;
+struct SkyClock;
+}  // namespace plinth::inline engine
+
+namespace plinth::inline ui {
+class AnimationEventCallback;
+}
+
+namespace plinth::modelhouse {
+
+class ModelhouseGalleryLoader;
+class ModelhouseManager;
+class ObjectCameraController;
+class ResortColoring;
+
+/// The resort beside the development, shown full screen with a camera of its own: it flies in, then turns and zooms
+/// under the finger. Each area's marker takes the camera to that area, dims the rest and shows its story and photos;
+/// the night toggle runs the sky through the evening and lights the windows hour by hour. Closing puts the resort
+/// back in daylight at the tour's hour.
+class ModelhouseResortVRUI : public ScreenUI, public IBackButtonEventReceiver {
+public:
+    struct ModelhouseResortVRUIParam {
+        /// Ends the beacon's interaction that opened the screen; empty when none did.
+        std::function<void()> Interaction;
+        /// The resort of the scene itself, which the screen borrows while it is open.
+        Ref<SceneObject> resortModel;
+        /// Shown with the resort; may be none.
+        Ref<SceneObject> enviromentObjects;
+    };
+
+    /// Below this many seconds the pictures of the sky lounge and the pool could not fade in before a blend ends.
+    static constexpr float ViewportFadeSeconds = 0.3f;
+    static constexpr float HighlightSeconds = 0.3f, DayNightSeconds = 1.5f;
+    /// The area viewpoints' field of view.
+    static constexpr float AreaFieldOfView = 30;
+    /// The brain and virtual cameras of this screen keep to their own channel.
+    static constexpr int CameraChannel = 1;
+    /// The sky never moves on by more than this in a frame, so that every hour is seen.
+    static constexpr double MaxClockStepMinutes = 30;
+
+    ModelhouseResortVRUI();
+    ~ModelhouseResortVRUI() override;
+
+    void Construct(ModelhouseManager& manager) { modelhouseManager = &manager; }
+
+    void Initialize() override;
+    void Begin(const UIParam& param) override;
+    void Do() override;
+    void Close() override;
+    void Release(ReleaseReason reason) override;
+    void OnBackButtonEventReceived() override;
+    bool CustomLifeCycle() const override { return false; }
+
+    void OnClickAreaButton(int index);
+    /// The marker's name begins with its area and "_".
+    void OnClickBeaconButton(const SceneObject& button);
+    void OnDrag(const PointerEvent& event);
+    void OnPointUpBackground(const PointerEvent& event);
+    void ToggleDayNight(const std::string& name, bool isOn);
+
+    /// -1 in the overview.
+    int SelectedArea() const { return currentSelectedViewportIndex; }
+    bool IsCameraBlending() const { return isCameraBlending; }
+    bool IsFlyingIn() const;
+    /// True while the sky runs to an hour.
+    bool IsClockRunning() const { return clockRun.IsRunning(); }
+    const ResortColoring* Coloring() const { return coloring.get(); }
+    Ref<ObjectCameraController> Rig() const { return objectCameraController; }
+    const RenderTexturePtr& CameraTexture() const { return target.Texture(); }
+
+    /// The analytics names of the areas, and the group each belongs to.
+    static const std::array<std::string_view, ResortAreaCount> buttonNames;
+    static std::string_view DialogName(int area);
+
+private:
+    using Param = ModelhouseResortVRUIParam;
+
+    void WireHandlers();
+    void AttachResort();
+    void FitCameraTexture(IVec2 size);
+    void PinMarkers();
+    void OnAnimationEvent(const std::string& name);
+    void OnCameraBlendComplete();
+    void OnChangeResoluton(int width, int height);
+
+    void OnClickListMenuButton();
+    void ToggleAreaList();
+    void SelectResortArea(int index);
+    Task<> CameraBlendingToViewport(int index);
+    Task<> WaitForGallery(int index);
+    void ShowBottomModal();
+    void OnBackButtonClick();
+    void BackToResortMain();
+    Task<> CameraBlendingToMain();
+    Task<> FadeViewport(bool in, float delay);
+
+    void OnClickVideoPlay();
+    void ChangeTopView();
+    void ZoomIn();
+    void ZoomOut();
+    void HideTutorial();
+
+    void OnClickGalleryButton();
+    Task<> OpenGallery(int index);
+    void UpdateGalleryArrows();
+    void OnClickGalleryBackButton();
+    void OnClickGalleryPrevImageButton();
+    void OnClickGalleryNextImageButton();
+
+    void InitilizeResortEnv();
+    void SetEnvTime(int hour);
+    Task<> ChangeEnvTime(int target);
+    Task<> ChangeMaterialsForToggleDayNight(bool night);
+    /// The sky of the screen, of the resort's surroundings or of the scene; none when none has one.
+    SkyClock* Clock() const;
+    void StopClock();
+
+    void PlayClick() const;
+    void Record(PinpointEventType type, EventAttributes attributes = {}) const;
+    void Show(const Ref<SceneObject>& object, bool shown) const;
+    bool Shown(const Ref<SceneObject>& object) const;
+    ModelhouseGalleryLoader* GalleryLoader() const;
+
+    ModelhouseManager* modelhouseManager = nullptr;
+
+    Ref<Camera> objectCamera;
+    /// Made again only when the screen's size differs.
+    ViewerTarget target;
+    Ref<RawImage> objectTexture;
+    Ref<SceneObject> background, touchIcon, tutorialObject;
+    Ref<ObjectCameraController> objectCameraController;
+    Ref<CameraBrain> brain;
+    Ref<CameraBlendEventHelper> blendWatcher;
+    Ref<VirtualCamera> virtualCamera;
+    Ref<SceneObject> modelObject, enviromentObjects;
+    Ref<ModelhouseResort> resort;
+    /// Whose clip events the fly-in raises.
+    Ref<Animator> resortEvents;
+    Ref<SceneObject> safeArea, areaList, leftBottom, rightBottom, beaconsTransform, bottomModal, dayIcon, galleryBoard,
+        LoadingIndicator, cardinalPoints;
+    Ref<Animator> bottomModalAnim;
+    Ref<Text> resortAreaTitle, resortDescription;
+    Ref<Toggle> toggleDayNight;
+    Ref<Button> galleryButton, closeButton, backButton, backButtonAtModal, galleryPrevImageButton,
+        galleryNextImageButton;
+    Ref<CanvasGroup> ViewportBG;
+    Ref<RawImage> viewportImage;
+    std::vector<Ref<SceneObject>> beacons, nearViewBeacons;
+    std::vector<TexturePtr> viewportSprites;
+    std::string vimeoURL;
+    Ref<ModelhouseGalleryScrollView> galleryScrollView;
+    std::vector<PointerEvent> DragEvents;
+
+    Param param;
+    bool tutorialShown = false;
+    std::unique_ptr<ResortColoring> coloring;
+    bool isCameraBlending = false;
+    int currentSelectedViewportIndex = -1;
+    Ref<SceneObject> selectedViewportObject;
+
+    TaskHandle fade, clockRun, colorRun, highlightRun, galleryRun;
+    TaskScope tasks;  // Last, so that its routines end before what they use.
+};
+
+}  // namespace plinth::modelhouse

@@ -1,0 +1,138 @@
+#include "engine/assets/AssetSource.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Screen.h"
+#include "framework/input/InputManager.h"
+#include "modelhouse/core/ModelhouseEventHelper.h"
+#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/legacy/ModelhouseFixedCameraZone.h"
+#include "modelhouse/legacy/ModelhouseGuidePoint.h"
+#include "modelhouse/screens/ModelhouseMainUI.h"
+#include "modelhouse/walkthrough/ModelhouseZone.h"
+#include "tests/scenarios/Viewer.h"
+
+namespace plinth {
+namespace {
+
+using namespace modelhouse;
+using namespace testing;
+
+/// Hands the frame's touches to the guide point's input manager and animates the point, as its owner would.
+struct GuideHost : Component {
+    void Construct(InputManager& touches, ModelhouseGuidePoint& guided) {
+        input = &touches;
+        point = guided;
+    }
+    void Update() override {
+        input->Do();
+        if (point && point->Object().ActiveSelf())
+            point->Do();
+    }
+    InputManager* input = nullptr;
+    Ref<ModelhouseGuidePoint> point;
+};
+
+/// A guide point of the lobby, registered on the tour.
+class GuidePoint : public Viewer {
+protected:
+    void SetUp() override {
+        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}});
+        Drive().WaitText("입장하기");
+        Seconds(1);
+        Drive().TapText("입장하기");
+        Drive().WaitState("MetaMain");
+        Drive().WaitText("화면을 누르면 시작해요");
+        Seconds(2);
+        Drive().TapText("화면을 누르면 시작해요");
+        manager = &Service<Scenes>().FindComponent<ModelhouseMainUI>()->Manager();
+        WaitUntil([&] { return bool(manager->CurrentZoneSpot()); }, "the lobby's zone");
+
+        SceneObject& object = Instantiate(BuiltInAssets().Template("modelhouse/GuidePoint.json"));
+        object.SetPosition({0, 0, -7.5f});
+        point = object.Require<ModelhouseGuidePoint>();
+        point->OwnerZone = "Lobby";
+        point->Construct(input, *manager);
+        point->Begin();
+        point->RegisterEvent([this](ModelhouseGuidePoint&) { ++clicks; });
+        SceneObject::Create("GuideHost").AddComponent<GuideHost>().Construct(input, *point);
+        Frames(1);
+    }
+
+    void TearDown() override {
+        point->UnregisterEvent();
+        DestroyModule();
+    }
+
+    bool Shown() const { return point->Object().ActiveSelf(); }
+    Ref<ModelhouseZoneSpot> Spot(std::string_view name) const { return manager->GetZoneSpot(name); }
+    void Zone(std::string_view from, std::string_view to) {
+        manager->OnChangeZone.Raise(from.empty() ? nullptr : Spot(from), to.empty() ? nullptr : Spot(to));
+    }
+    static void Walk(ModelhousePlayerState from, ModelhousePlayerState to) {
+        ModelhouseEventHelper::ChangePlayerState(from, to);
+    }
+
+    /// Where the marker's sphere is on screen, counted from the top as the driver counts.
+    Vec2 OnScreen() const {
+        const Vec3 at = manager->ModelhouseCamera()->WorldToScreen(point->Object().Require("geosphere").Position());
+        return {at.x, float(Screen::Height()) - at.y};
+    }
+
+    /// With PLINTH_PICTURES naming a folder, what is on screen is left there to look at.
+    void Look(const std::string& name) {
+        if (const char* pictures = std::getenv("PLINTH_PICTURES"))
+            WriteFileAtomically(std::filesystem::path(pictures) / (name + ".png"), Screenshot().EncodePng());
+    }
+
+    InputManager input;
+    ModelhouseManager* manager = nullptr;
+    Ref<ModelhouseGuidePoint> point;
+    int clicks = 0;
+};
+
+TEST_F(GuidePoint, ShowsInItsZoneButNotDuringAWalkOrAFirstPersonView) {
+    EXPECT_FALSE(Shown());
+    Zone("", "Lobby");
+    EXPECT_TRUE(Shown());
+
+    // Zones passed on a walk count when it ends.
+    Walk(ModelhousePlayerState::Idle, ModelhousePlayerState::AutoMoving);
+    EXPECT_FALSE(Shown());
+    Zone("Lobby", "SampleHouse");
+    Zone("SampleHouse", "Lobby");
+    EXPECT_FALSE(Shown());
+    Walk(ModelhousePlayerState::AutoMoving, ModelhousePlayerState::Idle);
+    EXPECT_TRUE(Shown());
+
+    SceneObject& booth = SceneObject::Create("Booth");
+    ModelhouseFixedCameraZone& inside = SceneObject::Create("Rule", booth).AddComponent<ModelhouseFixedCameraZone>();
+    inside.cameraControlProp.UseFirstPersonMode = true;
+    ModelhouseEventHelper::AddCameraControlEvent(inside);
+    EXPECT_FALSE(Shown());
+    ModelhouseEventHelper::RemoveCameraControlEvent(inside);
+    EXPECT_TRUE(Shown());
+
+    Zone("Lobby", "SampleHouse");
+    EXPECT_FALSE(Shown());
+    ModelhouseEventHelper::AddCameraControlEvent(inside);
+    ModelhouseEventHelper::RemoveCameraControlEvent(inside);
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(GuidePoint, ATapOnTheMarkerOrItsButtonCallsBackButADragOntoItDoesNot) {
+    Zone("", "Lobby");
+    Seconds(0.5);
+    Look("guide-point");
+    Drive().Tap(OnScreen());
+    EXPECT_EQ(clicks, 1);
+
+    Drive().Drag(OnScreen() + Vec2(-200, 0), OnScreen());
+    EXPECT_EQ(clicks, 1);
+
+    point->Object().Require("Canvas/TryButton").Require<Button>().clicked.Raise();
+    EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
+}  // namespace plinth

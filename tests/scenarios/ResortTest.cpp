@@ -1,0 +1,245 @@
+#include "engine/assets/Json.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/sky/Sky.h"
+#include "engine/system/Files.h"
+#include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
+#include "modelhouse/viewers/ModelhouseResort.h"
+#include "modelhouse/viewers/ModelhouseResortVRPopup.h"
+#include "modelhouse/viewers/ModelhouseResortVRUI.h"
+#include "modelhouse/viewers/ResortColoring.h"
+#include "tests/scenarios/Viewer.h"
+
+#include <cstdlib>
+
+namespace plinth {
+namespace {
+
+using namespace testing;
+using modelhouse::ModelhouseResortVRUI;
+
+/// The resort viewer over the tour's own resort, opened as its beacon opens it.
+class Resort : public Viewer {
+protected:
+    void EnterTour() {
+        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}});
+        WaitText("입장하기");
+        TapText("입장하기");
+        Drive().WaitState("MetaMain");
+        WaitText("화면을 누르면 시작해요");
+        Seconds(2);
+        TapText("화면을 누르면 시작해요");
+        Seconds(0.5);
+    }
+
+    /// As the resort's beacon does once the avatar stands at it.
+    ModelhouseResortVRUI& OpenViewer() {
+        Service<Scenes>().FindComponent<modelhouse::ModelhouseResortVRPopup>(Inactive::Include)->PopUp();
+        Frames(1);
+        ModelhouseResortVRUI& viewer = Screen();
+        WaitUntil([&] { return !viewer.IsFlyingIn(); }, "the fly-in");
+        return viewer;
+    }
+
+    static ModelhouseResortVRUI& Screen() {
+        return *Service<Scenes>().FindComponent<ModelhouseResortVRUI>(Inactive::Include);
+    }
+    static SkyClock& Clock() { return Service<Scenes>().FindComponent<Sky>(Inactive::Include)->clock; }
+    static bool Shown(std::string_view name) {
+        const Ref<SceneObject> object = Screen().Object().FindDescendant(name);
+        return object && object->ActiveInHierarchy();
+    }
+    void Back() { Drive().PressKey("Escape"); }
+    void WaitBlend() {
+        WaitUntil([] { return !Screen().IsCameraBlending(); }, "the blend");
+    }
+    /// Where PLINTH_SCREENSHOTS names a folder, the screen goes there as `name`.png.
+    void Keep(std::string_view name) {
+        if (const char* folder = std::getenv("PLINTH_SCREENSHOTS"))
+            WriteFileAtomically(std::filesystem::path(folder) / fmt::format("{}.png", name), Screenshot().EncodePng());
+    }
+};
+
+TEST_F(Resort, FliesInThenAnAreaDimsTheRestAndDeviceBackWalksOutInOrder) {
+    EnterTour();
+    ModelhouseResortVRUI& viewer = OpenViewer();
+    EXPECT_TRUE(Shown("safe_area"));
+    TapObject("tutorial");
+    Keep("resort-day");
+
+    TapObject("4_Golf");
+    WaitBlend();
+    WaitUntil([] { return Shown("GalleryButton"); }, "the area's modal");
+    EXPECT_THAT(VisibleTexts(), Contains("골프연습장"));
+    Seconds(0.5);
+    Keep("resort-golf");
+
+    // The rest of the resort is dimmed, the golf range keeps its own colours.
+    const auto& normal = viewer.Coloring()->NormalColors();
+    int dimmed = 0;
+    for (const Ref<MeshRenderer>& renderer : viewer.Coloring()->Renderers())
+        for (const MaterialPtr& material : renderer->InstanceMaterials())
+            if (material->name.find("Tree") == std::string::npos && normal.contains(material.get()) &&
+                renderer->Object().Name() != "Golf_Range" && material->ShaderHasProperty(property::BaseColor))
+                dimmed += material->GetColor(property::BaseColor).r == 65 / 255.f;
+    EXPECT_GT(dimmed, 10);
+
+    TapObject("GalleryButton");
+    Seconds(0.6);
+    auto& gallery = Screen().Object().Require<modelhouse::ModelhouseGalleryScrollView>("GalleryScrollView");
+    EXPECT_EQ(gallery.ItemCount(), 12);
+    EXPECT_EQ(gallery.SelectedIndex(), 0);
+    EXPECT_FALSE(Shown("PrevImageButton"));
+    EXPECT_FALSE(Shown("LoadingIndicator"));
+    Keep("resort-gallery");
+    TapObject("NextImageButton");
+    Seconds(0.5);
+    EXPECT_EQ(gallery.SelectedIndex(), 1);
+    EXPECT_EQ(gallery.Item(1).texture->name, "1");
+
+    Back();
+    Frames(2);
+    EXPECT_FALSE(Shown("GalleryBoard"));
+    EXPECT_EQ(viewer.SelectedArea(), 4);
+    Back();
+    WaitBlend();
+    EXPECT_EQ(viewer.SelectedArea(), -1);
+    Seconds(0.5);
+    EXPECT_TRUE(Shown("Close"));
+
+    // The sky lounge ends its blend under its picture, and the picture goes with the way back.
+    TapObject("2_SkyLounge");
+    WaitBlend();
+    EXPECT_TRUE(Shown("ViewportBG"));
+    EXPECT_EQ(Screen().Object().Require<CanvasGroup>("ViewportBG").alpha, 1);
+    Keep("resort-skylounge");
+    WaitUntil([] { return Shown("Back"); }, "the area's modal");
+    Back();
+    WaitBlend();
+    EXPECT_FALSE(Shown("ViewportBG"));
+
+    Back();
+    Frames(2);
+    EXPECT_FALSE(viewer.IsVisible());
+}
+
+TEST_F(Resort, TheNightLightsTheWindowsHourByHourAndClosingMidRunLeavesTheTourAtOne) {
+    EnterTour();
+    ModelhouseResortVRUI& viewer = OpenViewer();
+    TapObject("tutorial");
+    TapObject("toggle_daynight");
+    EXPECT_FALSE(Shown("safe_area"));
+    const auto lit = [](std::string_view windows) {
+        return Screen().Object().Require<MeshRenderer>(windows).InstanceMaterials().at(0)->HasKeyword("_EMISSION");
+    };
+    const auto leafColor = [] {
+        for (const Ref<SceneObject>& tree :
+             Screen().Object().GetComponentInChildren<modelhouse::ModelhouseResort>()->TreesObjects)
+            for (const MaterialPtr& material : tree->Require<MeshRenderer>().InstanceMaterials())
+                if (material->name.find("Leaf") != std::string::npos)
+                    return material->GetColor();
+        throw std::logic_error("The resort has no leaves");
+    };
+    const Color leaves = leafColor();
+    WaitUntil([] { return Clock().Hour() == 19; }, "seven in the evening");
+    Frames(1);
+    // Groups A and D light at seven, with the spot lights; B and C wait for eight and nine.
+    EXPECT_TRUE(lit("Tower_North_Windows"));
+    EXPECT_TRUE(lit("Terrace_Windows"));
+    EXPECT_FALSE(lit("Tower_South_Windows"));
+    EXPECT_FALSE(lit("Condominium_Windows"));
+    EXPECT_TRUE(Screen().Object().Require("Spot_0").ActiveSelf());
+    WaitUntil([&] { return !viewer.IsClockRunning(); }, "the night");
+    EXPECT_EQ(Clock().Hour(), 1);
+    EXPECT_EQ(Clock().progress, TimeProgress::Stopped);
+    EXPECT_TRUE(Shown("safe_area"));
+    EXPECT_TRUE(lit("Condominium_Windows"));
+    EXPECT_EQ(leafColor(), leaves);
+    Seconds(0.5);
+    Keep("resort-night");
+
+    // Device back mid-run: the clock stops at the tour's hour.
+    TapObject("toggle_daynight");
+    Frames(3);
+    EXPECT_TRUE(viewer.IsClockRunning());
+    Back();
+    Frames(2);
+    EXPECT_FALSE(viewer.IsVisible());
+    EXPECT_EQ(Clock().Hour(), 13);
+    EXPECT_EQ(Clock().progress, TimeProgress::Stopped);
+    Seconds(1);
+    EXPECT_EQ(Clock().Hour(), 13);
+}
+
+TEST_F(Resort, GalleriesWithGapsOrNoPhotosOpenAndAReopeningStartsFromTheOverview) {
+    EnterTour();
+    ModelhouseResortVRUI& viewer = OpenViewer();
+    TapObject("tutorial");
+    auto& gallery = Screen().Object().Require<modelhouse::ModelhouseGalleryScrollView>("GalleryScrollView");
+    // Small areas have their markers only near by; the list has them all.
+    const auto select = [&](std::string_view entry) {
+        TapObject("area_list_button");
+        TapObject(entry);
+    };
+    const auto openGallery = [&](std::string_view entry) {
+        select(entry);
+        WaitBlend();
+        WaitUntil([] { return Shown("BottomModal") && !Shown("LoadingIndicator"); }, "the area's modal");
+        Seconds(0.5);
+        Screen().Click("GalleryButton");
+        Seconds(0.6);
+        EXPECT_FALSE(Shown("LoadingIndicator")) << entry;
+        EXPECT_FALSE(Shown("PrevImageButton")) << entry;
+    };
+    const auto leave = [&] {
+        Back();
+        Frames(2);
+        Back();
+        WaitBlend();
+        Seconds(0.5);
+    };
+
+    // The tower's third photo is not served: its gallery closes the gap.
+    openGallery("area_0");
+    std::vector<std::string> names;
+    for (int i = 0; i < gallery.ItemCount(); ++i)
+        names.push_back(gallery.Item(i).texture->name);
+    EXPECT_THAT(names, ElementsAre("0", "1", "3", "4"));
+    leave();
+
+    // None listed, or none that answers.
+    openGallery("area_11");
+    EXPECT_EQ(gallery.ItemCount(), 0);
+    EXPECT_FALSE(Shown("NextImageButton"));
+    leave();
+    for (int number = 1; number <= 12; ++number)
+        service.Inject(fmt::format("/Golf_Gallery{}.jpg", number), sample::Fault::Status(404));
+    openGallery("area_4");
+    EXPECT_EQ(gallery.ItemCount(), 0);
+    leave();
+
+    // Device back while an area's photos still load closes the screen; the next opening shows the overview.
+    service.Inject("/Fitness_Gallery2.jpg", sample::Fault::Stall());
+    select("area_5");
+    WaitBlend();
+    EXPECT_TRUE(Shown("LoadingIndicator"));
+    Back();
+    Frames(2);
+    EXPECT_FALSE(viewer.IsVisible());
+    OpenViewer();
+    EXPECT_EQ(viewer.SelectedArea(), -1);
+    for (const char* shown : {"Close", "LeftBottom", "RightBottom", "Beacons"})
+        EXPECT_TRUE(Shown(shown)) << shown;
+    for (const char* hidden : {"BottomModal", "Back", "GalleryBoard", "LoadingIndicator"})
+        EXPECT_FALSE(Shown(hidden)) << hidden;
+
+    // The module may go while a download hangs.
+    select("area_5");
+    WaitBlend();
+    DestroyModule();
+    service.Heal();
+}
+
+}  // namespace
+}  // namespace plinth
