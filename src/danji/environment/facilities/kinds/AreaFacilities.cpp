@@ -43,13 +43,13 @@ void DanjiFacilityPlayGround::Build(const FacilityContext& context) {
     // paint and the equipment. The edge leaves out the outline's closing side.
     CalculateRaycastedCoordinate(data.Coordinates, Anomalies::TakeNeighbour);
     const std::span<const Vec3> open = std::span(data.Coordinates).first(data.Coordinates.size() - 1);
-    const MeshRenderer& edge =
-        AddWorldMesh("PlayGround_Edge", DanjiLayer::Default, EdgeMesh(open, EdgeHeight), nullptr);
+    MeshRenderer& edge = AddWorldMesh("PlayGround_Edge", DanjiLayer::Default, EdgeMesh(open, EdgeHeight), nullptr);
     MeshRenderer& floor =
         AddWorldMesh("PlayGround_Floor", DanjiLayer::Environment, FloorMesh(data.Coordinates), nullptr, FloorLift);
     floor.Object().AddComponent<MeshCollider>(floor.mesh);
 
     const DecalFit fit = FitAround(data.Coordinates, Object().EulerAngles().y, edge);
+    edge.SetEnabled(false);
     Material& paint = GenerateGroundDecal(*context.assets.PlayGroundDecalTemplate, fit, 0, DecalLift, floor);
     const Vec2 repeats = XZ(fit.size) / PatternMetres;
     paint.SetTextureScale(property::BaseMap, repeats);
