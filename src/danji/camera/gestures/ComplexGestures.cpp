@@ -79,6 +79,7 @@ void ComplexGestures::ForcePivotTo(Vec3 pivot, std::function<void()> arrived) {
 }
 
 void ComplexGestures::Stop() {
+    glide.reset();
     if (const std::optional<ForcedMove> move = std::exchange(forcedMove, {}); move && move->arrived)
         move->arrived();
 }

@@ -21,7 +21,7 @@ public:
     /// `speed` is that of eased moves.
     void Update(float speed);
     void ForcePivotTo(Vec3 pivot, std::function<void()> arrived);
-    /// Ends a forced move where it is, so that it does not go on when the view comes back.
+    /// Ends a forced move or a glide where it is, so that it does not go on when the view comes back.
     void Stop();
 
 private:
