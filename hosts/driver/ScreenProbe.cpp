@@ -8,6 +8,7 @@
 #include "engine/system/Screen.h"
 #include "engine/web/WebLayer.h"
 #include "engine/web/WebView.h"
+#include "framework/input/UiHits.h"
 
 namespace plinth::host {
 namespace {
@@ -22,6 +23,10 @@ std::vector<int> Lineage(const SceneObject& object) {
 bool IsCovered(const SceneObject& object, Vec2 point) {
     if (const WebLayer* web = FindService<WebLayer>(); web && web->ViewAt(point))
         return !web->ViewAt(point)->Object().IsWithin(object);
+    // The scene's pickers take every tap that lands on no button, so a pad or a picture that lets it through does
+    // not hide the scene behind it.
+    if (!object.TryGet<RectTransform>())
+        return IsOverButton(point);
 
     const std::vector<CanvasHit> hits = RaycastCanvases(point);
     if (hits.empty() || hits[0].object->IsWithin(object) || object.IsWithin(*hits[0].object))
