@@ -46,7 +46,7 @@ protected:
     /// resort's beacon to walk up to it, and then its title.
     ModelhouseResortVRUI& WalkUpAndOpenViewer() {
         const auto avatar = [] { return Service<Scenes>().Find("ModelhousePlayerController/Player"); };
-        const auto walk = [&](Vec2 towards, auto arrived, std::string_view what) {
+        const auto walk = [&](Vec2 towards, std::string_view what, auto arrived) {
             WaitUntil(
                 [&] {
                     Drive().Drag({270, 600}, Vec2(270, 600) + towards);
@@ -54,8 +54,8 @@ protected:
                 },
                 what);
         };
-        walk({0, -120}, [](Vec3 at) { return at.z > -9.8f; }, "a walk north to the doorway");
-        walk({120, 0}, [](Vec3 at) { return at.x > 10; }, "a walk east into the exhibition");
+        walk({0, -120}, "a walk north to the doorway", [](Vec3 at) { return at.z > -9.8f; });
+        walk({120, 0}, "a walk east into the exhibition", [](Vec3 at) { return at.x > 10; });
         // The beacon itself lies under the tour's buttons; its bubble stands above them.
         Seconds(1);
         TapText("!");
