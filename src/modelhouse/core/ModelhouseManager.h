@@ -156,6 +156,7 @@ private:
     void StandGuides();
     void OnEnterZone(const Ref<ModelhouseZone>& zone);
     void OnSetTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot);
+    void OnSceneControlEvent(SceneControlEventType type);
     void OnStartInteractionPopupUI(ModelhouseInteraction& interaction);
     void OnFinishCameraBlendPopupUI(ModelhouseInteraction&) {}
     void OnEndInteractionPopupUI(ModelhouseInteraction& interaction);

@@ -11,7 +11,9 @@
 #include "framework/lifecycle/PlinthSceneManager.h"
 #include "framework/messaging/FrameworkMessages.h"
 #include "modelhouse/ModelhouseComponents.h"
+#include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
+#include "modelhouse/screens/ModelhouseInquireUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseScreens.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
@@ -203,6 +205,27 @@ TEST_F(Manager, TheSecondCharacterChosenEntersBehindAWhiteFade) {
     EXPECT_TRUE(Find("ModelhousePlayerController/Player"));
     EXPECT_FALSE(Service<Preferences>().HasKey("modelhouse_player"));
     EXPECT_FALSE(Find("LoginCharacterPoint/[CharacterScrollCell_00]"));
+    TakeErrors();
+}
+
+TEST_F(Manager, AFormVolumeOfTheSceneOpensTheFormAndTheDoorVolumesDoNothing) {
+    std::vector<std::pair<ModelhouseState, ModelhouseState>> states;
+    ModelhouseEventHelper::Events().OnChangeState.Add(
+        [&](ModelhouseState previous, ModelhouseState next) { states.emplace_back(previous, next); });
+    RunUntilChoice();
+    manager.StartTour();
+    RunFrames();
+    EXPECT_THAT(states, ElementsAre(Pair(ModelhouseState::None, ModelhouseState::CharacterSelect),
+                                    Pair(ModelhouseState::CharacterSelect, ModelhouseState::MetaMain)));
+
+    ModelhouseEventHelper::SceneControlEvent(SceneControlEventType::OpenInfinityWallDoor);
+    ModelhouseEventHelper::SceneControlEvent(SceneControlEventType::CloseInfinityWallDoor);
+    EXPECT_FALSE(ui.Find<ModelhouseInquireUI>());
+    ModelhouseEventHelper::SceneControlEvent(SceneControlEventType::OpenInqurieUI);
+    ASSERT_TRUE(ui.Find<ModelhouseInquireUI>());
+    EXPECT_TRUE(ui.Find<ModelhouseInquireUI>()->IsVisible());
+    ui.Close<ModelhouseInquireUI>();
+    ModelhouseEventHelper::Events().OnChangeState.Clear();
     TakeErrors();
 }
 
