@@ -169,6 +169,11 @@ void ModelhouseManager::OnIntroFailed(const std::string& reason) {
     introFailed = true;
 }
 
+void ModelhouseManager::AddCampaignCode(EventAttributes& attributes) const {
+    if (Service<AWSPinpointManager>().Settings().campaignId.empty())
+        attributes.emplace_back("ad_code", std::to_string(CampaignId()));
+}
+
 ScreenType ModelhouseManager::ScreenTypeOfControls() const {
     return State == ModelhouseState::CharacterSelect ? ScreenType::PLINTH_SALE3DTOUR_CHARACTER_SELECT
                                                      : ScreenType::PLINTH_SALE3DTOUR;
@@ -237,8 +242,9 @@ void ModelhouseManager::ModelhouseSceneSetup() {
 
     uiCollection.Open<ModelhouseSelectCharacter>();
     SetState(ModelhouseState::CharacterSelect);
-    RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR_MAIN,
-                {{"ad_name", "코르반타본동주상복합"}, {"ad_code", std::to_string(CampaignId())}});
+    EventAttributes attributes{{"ad_name", "코르반타본동주상복합"}};
+    AddCampaignCode(attributes);
+    RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR_MAIN, attributes);
 }
 
 void ModelhouseManager::SetState(ModelhouseState next) {

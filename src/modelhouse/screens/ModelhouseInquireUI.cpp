@@ -326,12 +326,11 @@ Task<> ModelhouseInquireUI::RequestInquire(std::string phoneNumber) {
     Object().Require<Animator>("background").SetTrigger("Close");
     UICollection().Open<ModelhouseToastMessage>(ModelhouseToastMessage::CreateUiParam(
         "신청 완료", "안내를 위해 휴대폰 번호로 연락드릴 예정이오니 모르는 번호라도 꼭 받아주세요"));
-    RecordEvent(PinpointEventType::APART_PURCHASE, ScreenType::PLINTH_SALE3DTOUR,
-                {{"button_name", "분양안내받기"},
-                 {"ad_name", "코르반타하버뷰"},
-                 {"section_name", sectionName},
-                 {"ad_code", std::to_string(modelhouseManager->CampaignId())},
-                 {"campaign_offer_id", std::to_string(answer.campaignOfferId)}});
+    EventAttributes attributes{
+        {"button_name", "분양안내받기"}, {"ad_name", "코르반타하버뷰"}, {"section_name", sectionName}};
+    modelhouseManager->AddCampaignCode(attributes);
+    attributes.emplace_back("campaign_offer_id", std::to_string(answer.campaignOfferId));
+    RecordEvent(PinpointEventType::APART_PURCHASE, ScreenType::PLINTH_SALE3DTOUR, attributes);
 }
 
 void ModelhouseInquireUI::Record(PinpointEventType type, const char* buttonName, bool withCode) const {
@@ -342,7 +341,7 @@ void ModelhouseInquireUI::Record(PinpointEventType type, const char* buttonName,
     attributes.emplace_back("dialog_name", "분양정보받기신청");
     attributes.emplace_back("section_name", sectionName);
     if (withCode)
-        attributes.emplace_back("ad_code", std::to_string(modelhouseManager->CampaignId()));
+        modelhouseManager->AddCampaignCode(attributes);
     RecordEvent(type, ScreenType::PLINTH_SALE3DTOUR, attributes);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/media/VideoPlayer.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Time.h"
+#include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/diagnostics/DiagnosticManager.h"
 #include "framework/lifecycle/PlinthSceneManager.h"
 #include "framework/messaging/FrameworkMessages.h"
@@ -227,6 +228,18 @@ TEST_F(Manager, AFormVolumeOfTheSceneOpensTheFormAndTheDoorVolumesDoNothing) {
     ui.Close<ModelhouseInquireUI>();
     ModelhouseEventHelper::Events().OnChangeState.Clear();
     TakeErrors();
+}
+
+// Analytics refuses an event that names a key twice, and adds the host's campaign to every event by itself.
+TEST_F(Manager, TheCampaignCodeIsAddedOnlyWhereTheHostsAnalyticsDoNotNameOne) {
+    EventAttributes own;
+    manager.AddCampaignCode(own);
+    EXPECT_THAT(own, ElementsAre(Pair("ad_code", "5001")));
+
+    Service<AWSPinpointManager>().SetSettings({.campaignId = "7007"});
+    EventAttributes hosts;
+    manager.AddCampaignCode(hosts);
+    EXPECT_THAT(hosts, IsEmpty());
 }
 
 TEST(Reflection, IsAllowedFromSystemLevelThirtyOnTheMiddleTier) {
