@@ -14,12 +14,12 @@
 #include "engine/system/Settings.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
-#include "framework/net/TextureDownload.h"
 #include "framework/net/WebRequestException.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
+#include "modelhouse/screens/ModelhouseEventImage.h"
 #include "modelhouse/screens/ModelhouseToastMessage.h"
 #include "ui/sheets/TermsWebView.h"
 
@@ -273,19 +273,8 @@ void ModelhouseInquireUI::OnClickPopupCloseButton() {
 
 Task<> ModelhouseInquireUI::LoadEventImage() {
     Loading->SetActive(true);
-    const std::string address =
-        DataProvider().Stage().AssetBundleEndPoint + "/modelhouse/event_images/event_inquire.png";
-    std::optional<Image> picture;
-    try {
-        picture = co_await DownloadImage(address);
-    } catch (const WebRequestException& error) {
-        Logger("ModelhouseInquireUI").WriteWarning("No event picture: {}", error.what());
-    }
+    co_await modelhouse::LoadEventImage(EventImage, DataProvider().Stage().AssetBundleEndPoint, "event_inquire.png");
     Loading->SetActive(false);
-    if (!picture)
-        co_return;
-    EventImage->SetTexture(std::make_shared<Texture>(std::move(*picture), Sampling{ImageWrap::Clamp}));
-    EventImage->Object().SetActive(true);
 }
 
 Task<> ModelhouseInquireUI::RequestInquire(std::string phoneNumber) {
