@@ -555,11 +555,7 @@ void ModelhouseObjectVRUI::Release(ReleaseReason reason) {
                 image->Destroy();
         images->clear();
     }
-    for (const auto& floors : std::views::values(windowViewTextures))
-        for (const TexturePtr& image : std::views::values(floors))
-            if (image)
-                image->Destroy();
-    windowViewTextures.clear();
+    ClearWindowViewTexture();
 }
 
 }  // namespace plinth::modelhouse

@@ -406,7 +406,12 @@ Task<> ModelhouseObjectVRUI::ChangeWindowEffect(Ref<SceneObject> fadeWindow, Tex
     Destroy(fadeWindow);
 }
 
+// Destroyed rather than only forgotten, so that their memory goes at once, whoever still holds them.
 void ModelhouseObjectVRUI::ClearWindowViewTexture() {
+    for (const auto& floors : std::views::values(windowViewTextures))
+        for (const TexturePtr& image : std::views::values(floors))
+            if (image)
+                image->Destroy();
     windowViewTextures.clear();
 }
 
