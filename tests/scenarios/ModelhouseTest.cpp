@@ -1,6 +1,7 @@
 #include "engine/assets/Json.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/canvas/widgets/Slider.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -263,6 +264,77 @@ TEST_F(Modelhouse, TheTypeBeaconOpensItsViewerOverTheTourAndItsBacksReturnToTheT
     Seconds(0.5);
     EXPECT_GT(Distance(Avatar()->Position(), before), 0.05f);
     TakeErrors();
+}
+
+/// The tour, with the type viewer opened from its beacon and its tutorial put away.
+class TypeViewer : public Modelhouse {
+protected:
+    void OpenTheViewer() {
+        EnterTheTour();
+        TapObject("ObjectVRBeacon");
+        WaitText("타입별 세대 보기");
+        TapObject("ObjectVRBeacon");
+        TapObject("tutorial");
+    }
+    static ModelhouseObjectVRUI& Screen() {
+        return *Service<Scenes>().FindComponent<ModelhouseObjectVRUI>(Inactive::Include);
+    }
+    static bool Loading() { return Screen().Object().Require("loading").ActiveSelf(); }
+    /// Pictures asked for whose address holds `part`.
+    long Requested(std::string_view part) {
+        return std::ranges::count_if(service.Requests(), [&](const sample::Request& request) {
+            return request.path.find(part) != std::string::npos;
+        });
+    }
+    void Choose(std::string_view type) {
+        TapObject("hamberger_menu");
+        TapText(type);
+        WaitUntil([&] { return Screen().State() == ModelhouseObjectVRUI::ObjectVRUIState::PlanView; }, "the plan");
+    }
+};
+
+TEST_F(TypeViewer, WithEveryPictureMissingItStillStepsThroughItsViewsAndBackWithoutAnIndicatorLeftUp) {
+    for (const char* pictures : {".png", ".jpg"})
+        service.Inject(pictures, sample::Fault::Status(404));
+    OpenTheViewer();
+    Choose("63B");
+    WaitUntil([&] { return Requested("63B_measure.png") == 1; }, "the measurements");
+    WaitUntil([] { return !Loading(); }, "the plan's downloads");
+    EXPECT_FALSE(Screen().PlaneViewObject());
+
+    Choose("63A");
+    TapObject("windowview_button");
+    WaitUntil([] { return Screen().State() == ModelhouseObjectVRUI::ObjectVRUIState::WindowView; }, "the window");
+    WaitUntil([&] { return Requested("/windowview/63A/") == 9 && !Loading(); }, "the floors' downloads");
+    Screen().Object().Require<Slider>("Slider").SetValue(0);
+    EXPECT_THAT(VisibleTexts(), Contains("2층"));
+
+    for (int back = 0; back < 3; ++back) {
+        Back();
+        Seconds(0.5);
+    }
+    WaitUntil([] { return !Screen().IsVisible(); }, "the tour");
+    EXPECT_THAT(VisibleTexts(), Contains("다음 공간"));
+    TakeErrors();
+}
+
+TEST_F(TypeViewer, LeavingTheModelHouseWhileItsPicturesDownloadIsOrderly) {
+    // The plan of an image-only type, and the floors of a window view.
+    const std::pair<std::string_view, std::string_view> cases[] = {{"63B", ".png"}, {"63A", ".jpg"}};
+    for (const auto& [type, pictures] : cases) {
+        SCOPED_TRACE(type);
+        OpenTheViewer();
+        service.Inject(std::string(pictures), sample::Fault::Stall());
+        Choose(type);
+        if (pictures == ".jpg")
+            TapObject("windowview_button");
+        WaitUntil([&] { return Requested(type) > 0 && Loading(); }, "a download under way");
+        Send("unity", "exit");
+        EXPECT_EQ(WaitExit(), 0);
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+        DestroyModule();
+        service.Heal();
+    }
 }
 
 TEST_F(Modelhouse, TheLauncherHasItsTab) {

@@ -82,7 +82,8 @@ void StackRenderer::Draw(Camera& base, RenderTexture& output) {
 
     const bool multisampled = system.pipeline->antiAliasing == AntiAliasing::Msaa;
     RenderTexture& picture = tools.targets.Get(
-        Picture, output.Size(), multisampled ? TargetFormat::MultisampledColorAndDepth : TargetFormat::ColorAndDepth);
+        Picture, output.Size(), multisampled ? TargetFormat::MultisampledColorAndDepth : TargetFormat::ColorAndDepth,
+        output.Depth());
     ListStack(base);
     View view = base.CurrentView();
     survey.Gather(view, system.lodBias);
