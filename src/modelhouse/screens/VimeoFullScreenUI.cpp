@@ -13,6 +13,7 @@
 #include "engine/canvas/widgets/Toggle.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/system/Screen.h"
 #include "engine/system/Settings.h"
 #include "engine/system/Time.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
@@ -41,6 +42,7 @@ int VimeoFullScreenUI::ResolutionFor(int qualityTier) {
 
 void VimeoFullScreenUI::Initialize() {
     ScreenUI::Initialize();
+    backupOrientation = Screen::CurrentOrientation();
     VideoPlayer& engine = Object().AddComponent<VideoPlayer>();
     vimeoPlayer = Object().AddComponent<PlinthVimeoPlayer>();
     vimeoPlayer->videoPlayer = engine;
@@ -100,7 +102,7 @@ void VimeoFullScreenUI::Initialize() {
 }
 
 void VimeoFullScreenUI::Begin(const UIParam& param) {
-    backupOrientation = currentOrientation = Orientation::Portrait;
+    backupOrientation = currentOrientation = Screen::CurrentOrientation();
     Dispatcher::Get<MessageUIHide>().Dispatch(true);
     vimeoFullscreenUIParam = param.Require<VimeoFullScreenUIParam>();
     if (canvas)
@@ -229,7 +231,7 @@ void VimeoFullScreenUI::RotateOrientation() {
         currentOrientation = backupOrientation;
         SetReferenceResolution(PortraitResolution);
     }
-    Host().SetOrientation(currentOrientation);
+    Screen::SetOrientation(currentOrientation);
     ToggleRotateImage();
 }
 
@@ -242,10 +244,12 @@ void VimeoFullScreenUI::Hide() {
     StopShowAndFadeController();
     VideoPlayer& engine = *vimeoPlayer->videoPlayer;
     engine.Stop();
-    if (currentOrientation != backupOrientation && backupOrientation != Orientation::LandscapeLeft)
+    if (Screen::CurrentOrientation() != backupOrientation && backupOrientation != Orientation::LandscapeLeft)
         SetReferenceResolution(PortraitResolution);
+    Screen::AllowAutoRotation(Orientation::LandscapeLeft, false);
+    Screen::AllowAutoRotation(Orientation::LandscapeRight, false);
     currentOrientation = backupOrientation;
-    Host().SetOrientation(backupOrientation);
+    Screen::SetOrientation(backupOrientation);
     if (rotateToggle->IsOn()) {
         rotateToggle->SetOnWithoutNotify(false);
         ToggleRotateImage();
