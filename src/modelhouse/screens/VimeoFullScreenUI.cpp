@@ -1,5 +1,6 @@
 #include "modelhouse/screens/VimeoFullScreenUI.h"
 
+#include "engine/assets/Image.h"
 #include "engine/async/Waits.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -21,6 +22,7 @@
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/walkthrough/ModelhouseInteraction.h"
 #include "modelhouse/walkthrough/VimeoController.h"
 #include "ui/video/PlinthVimeoPlayer.h"
 
@@ -243,6 +245,8 @@ void VimeoFullScreenUI::SetReferenceResolution(Vec2 resolution) {
 void VimeoFullScreenUI::Hide() {
     StopShowAndFadeController();
     VideoPlayer& engine = *vimeoPlayer->videoPlayer;
+    // The next opening shows nothing of this video while its own loads.
+    engine.Output()->SetPixels(Image(1, 1));
     engine.Stop();
     if (Screen::CurrentOrientation() != backupOrientation && backupOrientation != Orientation::LandscapeLeft)
         SetReferenceResolution(PortraitResolution);
@@ -273,6 +277,10 @@ void VimeoFullScreenUI::Close() {
     audio.PlayUISFX();
     if (!muteAlready)
         audio.UnmuteSound();
+    if (opened.vimeoController)
+        if (const Ref<ModelhouseInteraction> interaction =
+                opened.vimeoController->Object().GetComponent<ModelhouseInteraction>())
+            interaction->EndInteraction();
     if (opened.onClose)
         opened.onClose();
     if (canvas)
