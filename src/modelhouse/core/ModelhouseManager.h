@@ -103,6 +103,8 @@ public:
     /// Stands the chosen character at the start and the others at the guides' places.
     void StartTour();
 
+    /// Adds the campaign as "ad_code", unless the host's analytics settings name one, which every event then carries.
+    void AddCampaignCode(EventAttributes& attributes) const;
     /// What the controls that both the character choice and the tour show report as their screen.
     ScreenType ScreenTypeOfControls() const;
     /// Switches the scene's depth of field, behind full-screen popups.
@@ -156,6 +158,7 @@ private:
     void StandGuides();
     void OnEnterZone(const Ref<ModelhouseZone>& zone);
     void OnSetTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot);
+    void OnSceneControlEvent(SceneControlEventType type);
     void OnStartInteractionPopupUI(ModelhouseInteraction& interaction);
     void OnFinishCameraBlendPopupUI(ModelhouseInteraction&) {}
     void OnEndInteractionPopupUI(ModelhouseInteraction& interaction);
