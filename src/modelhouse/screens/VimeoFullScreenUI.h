@@ -65,6 +65,7 @@ public:
 
 private:
     void StartVideo();
+    void ShowUnavailable();
     void FinishCurrentVideo();
     void StepTo(int index);
     void SetStepButtons();
