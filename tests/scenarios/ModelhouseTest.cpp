@@ -13,6 +13,7 @@
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
+#include "modelhouse/walkthrough/ModelhousePlayerController.h"
 
 #include "tests/scenarios/Viewer.h"
 #include <fstream>
@@ -350,6 +351,19 @@ TEST_F(Modelhouse, TheChoiceAndTheTourCountTheirScreensAndControlsUnderTheirName
         if (attributes.contains("ad_code"))
             EXPECT_EQ(attributes.at("ad_code"), "5001") << type;
     }
+}
+
+TEST_F(Modelhouse, TheInformationCornerOpensTheFormWhenTheAvatarWalksIntoIt) {
+    EnterTheTour();
+    Service<Scenes>()
+        .Find("ModelhousePlayerController")
+        ->Require<ModelhousePlayerController>()
+        .AutoMove(Service<Scenes>().Find("InformTrigger")->Position(), false);
+    WaitText("약관에 모두 동의");
+    Picture("inform-corner");
+    Back();
+    WaitUntil([&] { return std::ranges::count(VisibleTexts(), "다음 공간") > 0; }, "the tour's controls");
+    TakeErrors();
 }
 
 TEST_F(Modelhouse, TheLauncherHasItsTab) {
