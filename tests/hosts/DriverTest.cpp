@@ -1,8 +1,10 @@
 #include "hosts/driver/Driver.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Panel.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/net/Http.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/web/WebView.h"
 #include "hosts/driver/OffscreenDisplay.h"
@@ -59,6 +61,28 @@ TEST_F(Driving, TapsReachButtonsAsRealTouches) {
 TEST_F(Driving, ACoveredButtonFailsWithTheLineAndTheVisibleTexts) {
     for (const std::string line : {"tap-text Hid", "tap-object Under"})
         EXPECT_THAT([&] { Run(line); }, ThrowsMessage<DriverError>(AllOf(HasSubstr(line), HasSubstr("Go on"))));
+    EXPECT_THAT(clicked, ElementsAre());
+}
+
+TEST_F(Driving, ASceneObjectIsCoveredOnlyWhereATapWouldMeetAButton) {
+    // Only the test's buttons over a scene of its own.
+    for (const Ref<Canvas>& canvas : Service<Scenes>().FindComponents<Canvas>())
+        if (!canvas->Object().FindChild("Cover"))
+            canvas->SetEnabled(false);
+    for (const Ref<Camera>& other : Service<Scenes>().FindComponents<Camera>())
+        other->SetEnabled(false);
+    Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    SceneObject& post = SceneObject::Create("Post");
+    const auto placeAt = [&](Vec2 screen) {
+        const Ray ray = camera.ScreenRay(screen);
+        post.SetPosition(ray.origin + ray.direction * 10.f);
+    };
+
+    // Over the plain panel alone, as over a full-screen pad that passes its taps on to the scene.
+    placeAt({270, 250});
+    Run("tap-object Post");
+    placeAt({270, 100});
+    EXPECT_THAT([&] { Run("tap-object Post"); }, ThrowsMessage<DriverError>(HasSubstr("tap-object Post")));
     EXPECT_THAT(clicked, ElementsAre());
 }
 

@@ -7,7 +7,7 @@
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/VimeoFullScreenUI.h"
 #include "modelhouse/walkthrough/VimeoController.h"
-#include "tests/scenarios/Viewer.h"
+#include "tests/scenarios/TourVisit.h"
 #include "ui/video/PlinthVimeoPlayer.h"
 
 #include <numbers>
@@ -37,15 +37,10 @@ double Strength(std::span<const float> samples, double hertz) {
 }
 
 /// On the tour, at the lounge's video wall.
-class LoungeVideo : public Viewer {
+class LoungeVideo : public TourVisit {
 protected:
     void SetUp() override {
-        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}});
-        Drive().WaitText("입장하기");
-        Seconds(1);
-        Drive().TapText("입장하기");
-        Drive().WaitState("MetaMain");
-        tour = Service<Scenes>().FindComponent<ModelhouseMainUI>();
+        EnterTheTour();
         Drive().hearing = [this](std::span<const float> samples) {
             heard.insert(heard.end(), samples.begin(), samples.end());
         };
@@ -59,14 +54,8 @@ protected:
     }
 
     static VimeoController& Wall() { return *Service<Scenes>().FindComponent<VimeoController>(); }
-    bool TourShown() const { return tour->IsVisible(); }
+    bool TourShown() const { return Tour().IsVisible(); }
     static Ref<VimeoFullScreenUI> FullScreen() { return Service<Scenes>().FindComponent<VimeoFullScreenUI>(); }
-    IUICollection& Screens() const {
-        struct Access : ScreenUI {
-            using ScreenUI::UICollection;
-        };
-        return (*tour.*&Access::UICollection)();
-    }
 
     void Open(int autoPlayIndex) const {
         Screens().Open<VimeoFullScreenUI>(
@@ -92,15 +81,8 @@ protected:
         return heard;
     }
 
-    /// With PLINTH_PICTURES naming a folder, what is on screen is left there to look at.
-    void Look(const std::string& name) {
-        if (const char* pictures = std::getenv("PLINTH_PICTURES"))
-            WriteFileAtomically(std::filesystem::path(pictures) / (name + ".png"), Screenshot().EncodePng());
-    }
-
     std::vector<float> heard;
     std::optional<bool> layersHidden;
-    Ref<ModelhouseMainUI> tour;
 };
 
 // The pitches of the three films' tones.

@@ -7,7 +7,7 @@
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/legacy/ModelhouseMinimap.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
-#include "tests/scenarios/Viewer.h"
+#include "tests/scenarios/TourVisit.h"
 
 namespace plinth {
 namespace {
@@ -16,15 +16,11 @@ using namespace modelhouse;
 using namespace testing;
 
 /// On the tour, with a minimap armed as its would-be owner would arm it: over a model of the gallery's floors.
-class TourMap : public Viewer {
+class TourMap : public TourVisit {
 protected:
     void SetUp() override {
-        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}});
-        Drive().WaitText("입장하기");
-        Seconds(1);
-        Drive().TapText("입장하기");
-        Drive().WaitState("MetaMain");
-        manager = &Service<Scenes>().FindComponent<ModelhouseMainUI>()->Manager();
+        EnterTheTour();
+        manager = &Manager();
     }
 
     ModelhouseMinimap& ArmMinimap() {
@@ -37,12 +33,6 @@ protected:
         minimap.Init(manager->Player(), manager->ModelhouseCamera());
         Frames(2);
         return minimap;
-    }
-
-    /// With PLINTH_PICTURES naming a folder, what is on screen is left there to look at.
-    void Look(const std::string& name) {
-        if (const char* pictures = std::getenv("PLINTH_PICTURES"))
-            WriteFileAtomically(std::filesystem::path(pictures) / (name + ".png"), Screenshot().EncodePng());
     }
 
     ModelhouseManager* manager = nullptr;

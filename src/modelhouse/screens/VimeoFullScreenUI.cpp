@@ -7,6 +7,7 @@
 #include "engine/canvas/events/EventTrigger.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/RawImage.h"
+#include "engine/canvas/layout/AspectRatioFitter.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/canvas/widgets/Toggle.h"
@@ -57,6 +58,7 @@ void VimeoFullScreenUI::Initialize() {
     }
     videoImage = Find<RawImage>("Screen");
     videoImage->SetTexture(engine.Output());
+    autoResize = videoImage->Object().Require<AspectRatioFitter>();
 
     playToggle = AddToggleClickEvent("PlayToggle", [this](const std::string&, bool) {
         ShowAndFadeController();
@@ -133,26 +135,13 @@ void VimeoFullScreenUI::Do() {
     ScreenUI::Do();
     VideoPlayer& engine = *vimeoPlayer->videoPlayer;
     if (!isResized && engine.IsPlaying()) {
-        FitScreenToVideo();
+        const IVec2 size = engine.Output()->Size();
+        if (size.y > 0)
+            autoResize->SetAspectRatio(float(size.x) / float(size.y));
         isResized = true;
     }
     if (engine.IsPlaying() && !seeking && engine.Duration() > 0)
         seekBar->SetValueWithoutNotify(float(engine.Position() / engine.Duration()));
-}
-
-// The picture keeps the video's shape, as large as the screen allows.
-void VimeoFullScreenUI::FitScreenToVideo() {
-    const IVec2 size = vimeoPlayer->videoPlayer->Output()->Size();
-    const RectTransform* area = videoImage->Transform().ParentRect();
-    if (size.x <= 0 || size.y <= 0 || !area)
-        return;
-    const float aspect = float(size.x) / float(size.y);
-    const Vec2 room = area->Size();
-    const Vec2 fitted = room.x / room.y > aspect ? Vec2(room.y * aspect, room.y) : Vec2(room.x, room.x / aspect);
-    RectTransform& screen = videoImage->Transform();
-    screen.SetAnchors(Vec2(0.5f));
-    screen.SetAnchoredPosition({});
-    screen.SetSizeDelta(fitted);
 }
 
 void VimeoFullScreenUI::StartVideo() {
@@ -241,7 +230,6 @@ void VimeoFullScreenUI::RotateOrientation() {
         SetReferenceResolution(PortraitResolution);
     }
     Host().SetOrientation(currentOrientation);
-    isResized = false;
     ToggleRotateImage();
 }
 

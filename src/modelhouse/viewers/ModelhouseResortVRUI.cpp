@@ -222,8 +222,6 @@ void ModelhouseResortVRUI::Begin(const UIParam& opening) {
     if (resort) {
         for (const Ref<SceneObject>& light : resort->spotLights)
             Show(light, false);
-        if (resort->CameraPath)
-            resort->CameraPath->SetActive(true);
         if (resort->FillInAnimator) {
             resort->FillInAnimator->SetEnabled(true);
             resort->FillInAnimator->SetTrigger("Fill_In");
