@@ -78,6 +78,14 @@ protected:
         return *Service<Scenes>().FindComponent<ModelhouseResortVRUI>(Inactive::Include);
     }
     static SkyClock& Clock() { return Service<Scenes>().FindComponent<Sky>(Inactive::Include)->clock; }
+    /// The brightest of the directional lights that shine: the one that lights every frame.
+    static float Sunlight() {
+        float brightest = 0;
+        for (const Ref<Light>& light : Service<Scenes>().FindComponents<Light>())
+            if (light->type == LightType::Directional && light->IsActiveAndEnabled())
+                brightest = std::max(brightest, light->intensity);
+        return brightest;
+    }
     static bool Shown(std::string_view name) {
         const Ref<SceneObject> object = Screen().Object().FindDescendant(name);
         return object && object->ActiveInHierarchy();
@@ -159,6 +167,8 @@ TEST_F(Resort, FliesInThenAnAreaDimsTheRestAndDeviceBackWalksOutInOrder) {
 
 TEST_F(Resort, TheNightLightsTheWindowsHourByHourAndClosingMidRunLeavesTheTourAtOne) {
     EnterTour();
+    Keep("tour-day");
+    const float day = Sunlight();
     ModelhouseResortVRUI& viewer = OpenViewer();
     TapObject("tutorial");
     TapObject("toggle_daynight");
@@ -189,7 +199,9 @@ TEST_F(Resort, TheNightLightsTheWindowsHourByHourAndClosingMidRunLeavesTheTourAt
     EXPECT_TRUE(Shown("safe_area"));
     EXPECT_TRUE(lit("Condominium_Windows"));
     EXPECT_EQ(leafColor(), leaves);
+    // The trees keep their colour, so only the sky can darken them: no day light may be left shining.
     Seconds(0.5);
+    EXPECT_LT(Sunlight(), 0.2f) << "the sunlight at night";
     Keep("resort-night");
 
     // Device back mid-run: the clock stops at the tour's hour.
@@ -203,6 +215,8 @@ TEST_F(Resort, TheNightLightsTheWindowsHourByHourAndClosingMidRunLeavesTheTourAt
     EXPECT_EQ(Clock().progress, TimeProgress::Stopped);
     Seconds(1);
     EXPECT_EQ(Clock().Hour(), 13);
+    EXPECT_FLOAT_EQ(Sunlight(), day);
+    Keep("tour-after-night");
 }
 
 TEST_F(Resort, GalleriesWithGapsOrNoPhotosOpenAndAReopeningStartsFromTheOverview) {

@@ -15,6 +15,8 @@ void Sky::Describe(Fields& fields) {
     fields("clock", clock);
     fields.CopyOnly(locateSun);
     fields("sun", sun);
+    fields("lightTint", lightTint);
+    fields("lightScale", lightScale);
     fields("viewer", viewer);
     fields("hazeStart", hazeStart);
     fields("hazeHalfDistance", hazeHalfDistance);
@@ -37,8 +39,8 @@ void Sky::LateUpdate() {
 
     if (sun && std::exchange(shownSun, toSun) != toSun) {
         sun->Object().SetForward(-daylight.toLight);
-        sun->color = daylight.lightColor;
-        sun->intensity = daylight.lightIntensity;
+        sun->color = (daylight.lightColor * lightTint).WithAlpha(daylight.lightColor.a);
+        sun->intensity = daylight.lightIntensity * lightScale;
     }
 }
 
@@ -48,7 +50,7 @@ void Sky::OnDisable() {
 }
 
 void RegisterSkyComponents() {
-    RegisterComponents<Sky>();
+    RegisterContentComponents<Sky>();
 }
 
 }  // namespace plinth::inline engine

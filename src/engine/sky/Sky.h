@@ -23,6 +23,10 @@ public:
     SunLocator locateSun = ApproximateSunDirection;
     /// Turned and coloured whenever the sun moves; optional.
     Ref<Light> sun;
+    /// What the light's colour and intensity are multiplied by, for a site that is lit warmer or softer than the open
+    /// sky. Night scales with it.
+    Color lightTint = colors::White;
+    float lightScale = 1;
     /// If set, this object stays at that one's position, so that directions scaled by it are points on the sky.
     Ref<SceneObject> viewer;
     /// See `Environment`.

@@ -727,11 +727,7 @@ void ModelhouseResortVRUI::Release(ReleaseReason reason) {
 // Day and night
 
 SkyClock* ModelhouseResortVRUI::Clock() const {
-    Ref<Sky> sky = Object().GetComponentInChildren<Sky>(Inactive::Include);
-    if (!sky && enviromentObjects)
-        sky = enviromentObjects->GetComponentInChildren<Sky>(Inactive::Include);
-    if (!sky)
-        sky = Service<Scenes>().FindComponent<Sky>(Inactive::Include);
+    const Ref<Sky> sky = Service<Scenes>().FindComponent<Sky>(Inactive::Include);
     return sky ? &sky->clock : nullptr;
 }
 

@@ -136,7 +136,8 @@ private:
     void SetEnvTime(int hour);
     Task<> ChangeEnvTime(int target);
     Task<> ChangeMaterialsForToggleDayNight(bool night);
-    /// The sky of the screen, of the resort's surroundings or of the scene; none when none has one.
+    /// The tour's sky, which lights the resort as it lights the tour: the screen borrows its clock while open, as it
+    /// borrows the resort. None when the scene has no sky.
     SkyClock* Clock() const;
     void StopClock();
 
