@@ -171,6 +171,7 @@ TEST_F(Resort, TheNightLightsTheWindowsHourByHourAndClosingMidRunLeavesTheTourAt
     const float day = Sunlight();
     ModelhouseResortVRUI& viewer = OpenViewer();
     TapObject("tutorial");
+    Keep("resort-day");
     TapObject("toggle_daynight");
     EXPECT_FALSE(Shown("safe_area"));
     const auto lit = [](std::string_view windows) {

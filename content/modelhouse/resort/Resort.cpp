@@ -43,12 +43,13 @@ Materials WriteMaterials(BundleWriter& bundle) {
     m.lawn = lit("Resort_Lawn", {{"_BaseColor", "#FFFFFF"}, {"_Smoothness", 0.05}});
     m.glass = lit("Resort_Glass", {{"_BaseColor", "#9CC3D8B0"}, {"_SpecColor", "#FFFFFF"}, {"_Smoothness", 0.95}},
                   {{"transparent", true}, {"keywords", {"_SPECULAR", "_ALPHAPREMULTIPLY_ON"}}});
-    // Water is tinted as glass is, so that the pools and the harbour stay deep blue at night and when dimmed.
+    // Water is tinted as glass is, so that the pools and the harbour stay deep blue at night and when dimmed, and it
+    // mirrors the sky, so that it still reads as water in the dark.
     const auto water = [&](const std::string& name, const char* deep, const char* shallow) {
         return bundle.AddJson("resort/materials/" + name + ".json",
                               {{"shader", "water"},
                                {"properties", {{"_ColorDeep", deep}, {"_ColorShallow", shallow}}},
-                               {"keywords", {"_ALPHAPREMULTIPLY_ON"}}});
+                               {"keywords", {"_SPECULAR", "_ALPHAPREMULTIPLY_ON"}}});
     };
     m.water = water("Resort_Sea", "#1D5F8C", "#7CC6D6");
     m.pool = water("Resort_Pool", "#1E9CC4", "#9BE3EE");
