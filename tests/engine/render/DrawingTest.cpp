@@ -74,6 +74,19 @@ TEST_F(Drawing, BlendsFarToNearUnlessQueuesSayOtherwise) {
     EXPECT_THAT(At({}), Shows(Color{0.25f, 0, 0.5f}));
 }
 
+// Opaque things go near to far, and where they cover the picture several times over, their depth is laid first: not
+// that of one which keeps none.
+TEST_F(Drawing, AnOpaqueThingThatKeepsNoDepthHidesNothingDrawnAfterIt) {
+    const MaterialPtr veil = Unlit(Red);
+    veil->state.depthWrite = false;
+    Box({}, Vec3(1), veil);
+    Box({0, 0, 3}, {40, 40, 1}, Unlit(Blue));
+    Box({0, 0, 8}, {200, 200, 1}, Unlit(Green));
+    Draw();
+    EXPECT_THAT(At({}), Shows(Blue));
+    EXPECT_THAT(At({3, 3, 3}), Shows(Blue));
+}
+
 TEST_F(Drawing, MirroredObjectsFaceOutward) {
     Sun({0, 0, 0});
     const MaterialPtr white = Lit();
