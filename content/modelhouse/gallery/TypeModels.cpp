@@ -214,8 +214,7 @@ Json UnitModel(BundleWriter& bundle, const std::string& type, Vec2 size) {
     // A sofa and a table so that the room reads as a home.
     room.Add(ModelWhite, BoxBetween({windowX - 1.4f, 0, -0.6f}, {windowX + 1.4f, 0.45f, 0.3f}).Tinted(Hex(0x8C8577)));
     room.Add(ModelWhite, BoxBetween({windowX - 0.6f, 0, 1.0f}, {windowX + 0.6f, 0.4f, 1.8f}).Tinted(Hex(0xB58B5E)));
-    room.Add(ModelWhite,
-             BoxBetween({windowX - 1.8f, 0, 0.6f}, {windowX + 1.8f, 0.03f, 2.3f}).Tinted(Hex(0xE6DCCB)));
+    room.Add(ModelWhite, BoxBetween({windowX - 1.8f, 0, 0.6f}, {windowX + 1.8f, 0.03f, 2.3f}).Tinted(Hex(0xE6DCCB)));
     // A made bed against the bedroom's dividing wall, and a plant in the living room's far corner.
     const Vec3 bed{0.3f, 0, -0.4f};
     room.Add(ModelWhite, BoxBetween(bed, bed + Vec3(1.6f, 0.45f, 2.1f)).Tinted(Hex(0xFAF8F4)));
