@@ -215,7 +215,8 @@ void ModelhouseObjectVRUI::OnClickVideoPlay() {
         ModelhouseWebViewUI::ModelhouseWebViewUIParam{.Interaction = param.endInteraction,
                                                       .screenType = ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION,
                                                       .Url = url,
-                                                      .MuteAmbientAudio = true});
+                                                      .MuteAmbientAudio = true,
+                                                      .UseAutoRotation = true});
     Record(PinpointEventType::HS_SCREEN_CLICK,
            {{"button_name", "영상보기"}, {"section_name", state == PlanView ? "타입" : "전망"}});
 }

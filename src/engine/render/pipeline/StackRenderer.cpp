@@ -197,7 +197,7 @@ void StackRenderer::SetUpLight(const Camera& camera, const View& fitted, DrawLis
     }
 
     tools.gpu.SetBlock(UniformBlock::Frame, std::as_bytes(std::span(&frame, 1)));
-    lamps.Apply(view, list.Items(), tools.gpu);
+    lamps.Apply(view, list.Items(), tools.painter);
 }
 
 // The mirror image is drawn only while a reflection is switched on and something in view shows it, from below the
