@@ -2,12 +2,14 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasQueries.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
 #include "engine/web/WebLayer.h"
 #include "engine/web/WebView.h"
+#include "framework/input/UiHits.h"
 
 namespace plinth::host {
 namespace {
@@ -22,6 +24,10 @@ std::vector<int> Lineage(const SceneObject& object) {
 bool IsCovered(const SceneObject& object, Vec2 point) {
     if (const WebLayer* web = FindService<WebLayer>(); web && web->ViewAt(point))
         return !web->ViewAt(point)->Object().IsWithin(object);
+    // The scene's pickers take every tap that lands on no button, so a pad or a picture that lets it through does
+    // not hide the scene behind it.
+    if (!object.TryGet<RectTransform>())
+        return IsOverButton(point);
 
     const std::vector<CanvasHit> hits = RaycastCanvases(point);
     if (hits.empty() || hits[0].object->IsWithin(object) || object.IsWithin(*hits[0].object))
@@ -36,6 +42,23 @@ std::optional<Vec2> ProjectedBy(const Ref<Camera>& camera, Vec3 point) {
     return projected.z > 0 ? std::optional(Vec2(projected)) : std::nullopt;
 }
 
+/// The middle of the part of a box that is on the screen: a box close to the camera may show only its lower half.
+std::optional<Vec2> MiddleOfShown(const Ref<Camera>& camera, const Bounds& box) {
+    if (!camera)
+        return std::nullopt;
+    Rect shown{Vec2(Infinity), Vec2(-Infinity)};
+    for (const Vec3& corner : box.Corners()) {
+        const Vec3 projected = camera->WorldToScreen(corner);
+        if (projected.z <= 0)
+            return ProjectedBy(camera, box.Center());
+        shown = {glm::min(shown.min, Vec2(projected)), glm::max(shown.max, Vec2(projected))};
+    }
+    const Rect screen{{}, Screen::Size()};
+    if (!shown.Intersects(screen))
+        return std::nullopt;
+    return Rect{glm::max(shown.min, screen.min), glm::min(shown.max, screen.max)}.Center();
+}
+
 std::optional<Vec2> MiddleOf(SceneObject& object) {
     const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
     if (const RectTransform* rect = object.TryGet<RectTransform>(); rect && canvas) {
@@ -45,6 +68,9 @@ std::optional<Vec2> MiddleOf(SceneObject& object) {
         return canvas->IsOverlay() ? Vec2(middle) : ProjectedBy(canvas->EventCamera(), middle);
     }
 
+    // A tap finds an object by its collider, which may hold more than what the object draws.
+    if (Collider* collider = object.TryGet<Collider>(); collider && collider->Enabled())
+        return MiddleOfShown(Camera::Main(), collider->WorldBounds());
     const Ref<Renderer> renderer = object.GetComponentInChildren<Renderer>();
     return ProjectedBy(Camera::Main(), renderer ? renderer->WorldBounds().Center() : object.Position());
 }

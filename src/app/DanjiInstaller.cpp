@@ -1,6 +1,6 @@
 #include "app/DanjiInstaller.h"
 
-#include "app/ProjectContext.h"
+#include "app/ModeSceneContext.h"
 #include "danji/buildings/DanjiRenderer.h"
 #include "danji/buildings/tags/TagRelocators.h"
 #include "danji/buildings/units/DanjiHoPanelManager.h"
@@ -17,26 +17,13 @@
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "danji/screens/DanjiScreens.h"
-#include "data/bundles/AssetBundleManager.h"
 #include "data/loading/DanjiAssetBundleHelper.h"
 #include "data/loading/DanjiFetcher.h"
-#include "data/rest/NetworkManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/sky/Sky.h"
-#include "framework/diagnostics/DiagnosticManager.h"
-#include "framework/diagnostics/DiagnosticPanel.h"
-#include "framework/diagnostics/StringTableManager.h"
 #include "framework/diagnostics/ThrottleHandler.h"
-#include "framework/input/InputManager.h"
-#include "framework/lifecycle/PlinthFramework.h"
-#include "framework/lifecycle/ProjectConfig.h"
-#include "ui/UiComponents.h"
-#include "ui/core/UIManager.h"
-#include "ui/dev/DevManager.h"
-#include "ui/dev/LoadingPanelForTest.h"
 #include "ui/helpers/UiIndicatorHandler.h"
-#include "ui/popups/FrameworkUI.h"
 
 namespace plinth::app {
 
@@ -45,24 +32,17 @@ namespace {
 using namespace danji;
 
 /// The services of the complex scene, each declared after those it uses.
-class DanjiContext final : public SceneContext {
+class DanjiContext final : public ModeSceneContext {
 public:
-    explicit DanjiContext(SceneObject& scene) : scene(scene) {
-        const std::vector<IDataFetcher*> fetchers = {&danjiFetcher, &bundles, &strings};
+    explicit DanjiContext(SceneObject& scene)
+        : ModeSceneContext(scene, [this] { return std::vector{DanjiAssetBundleFetchDescriptor(provider, project)}; }) {
         ConnectComplex();
-        RegisterCommonScreens(screens, input, plinthFramework);
         RegisterDanjiScreens(screens, services, input, dev);
         AddDanjiCommands(dev.Commands(), manager, pictures);
-        InScene<LoadingPanelForTest>().Construct(fetchers, dev);
-        plinthFramework.Construct(
-            provider.Options(), frameworkScreens,
+        StartFramework(
             {.managers = {&network, &input, &screens, &dev, &diagnostics, &manager, &pictures, &strings, &bundles},
-             .dataFetchers = fetchers,
+             .dataFetchers = {&danjiFetcher, &bundles, &strings},
              .sessionEndListeners = {&danjiFetcher, &bundles}});
-
-        Engine::Current().On(FramePhase::Finish).Add(&diagnostics, [this] {
-            Service<ThrottleHandler>().Tick(diagnostics);
-        });
     }
 
 private:
@@ -96,24 +76,6 @@ private:
         return component;
     }
 
-    template <class T>
-    T& InScene() const {
-        return *scene.GetComponentInChildren<T>(Inactive::Include);
-    }
-
-    SceneObject& scene;
-    const PlinthDataProvider& provider = Service<ProjectContext>().dataProvider;
-    const ProjectConfig project = ProjectConfig::Current();
-    PlinthFramework& plinthFramework = InScene<PlinthFramework>();
-
-    NetworkManager network{provider.Stage()};
-    InputManager input;
-    UIManager screens{provider};
-    FrameworkUI frameworkScreens{screens};
-    DevManager dev{screens, provider};
-    DiagnosticManager diagnostics{provider.Options(), InScene<DiagnosticPanel>()};
-    StringTableManager strings{[this] { return network.StringTableAPI.GetStringTable(); }};
-    AssetBundleManager bundles{provider, {DanjiAssetBundleFetchDescriptor(provider, project)}};
     DanjiAssetBundleHelper danjiBundles{project, bundles};
     DanjiFetcher danjiFetcher{plinthFramework, danjiBundles, diagnostics, network, provider, frameworkScreens};
 

@@ -1,26 +1,12 @@
 #include "app/ModelhouseInstaller.h"
 
-#include "app/ProjectContext.h"
-#include "data/bundles/AssetBundleManager.h"
-#include "data/rest/NetworkManager.h"
-#include "framework/diagnostics/DiagnosticManager.h"
-#include "framework/diagnostics/DiagnosticPanel.h"
-#include "framework/diagnostics/StringTableManager.h"
-#include "framework/diagnostics/ThrottleHandler.h"
-#include "framework/input/InputManager.h"
-#include "framework/lifecycle/PlinthFramework.h"
+#include "app/ModeSceneContext.h"
 #include "framework/lifecycle/PlinthSceneManager.h"
-#include "framework/lifecycle/ProjectConfig.h"
 #include "modelhouse/ModelhouseComponents.h"
 #include "modelhouse/core/ModelhouseAssetBundleFetchDescriptor.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseScreens.h"
 #include "modelhouse/walkthrough/VimeoController.h"
-#include "ui/UiComponents.h"
-#include "ui/core/UIManager.h"
-#include "ui/dev/DevManager.h"
-#include "ui/dev/LoadingPanelForTest.h"
-#include "ui/popups/FrameworkUI.h"
 
 namespace plinth::app {
 
@@ -29,30 +15,20 @@ namespace {
 using namespace modelhouse;
 
 /// The services of the model house's loader scene, each declared after those it uses.
-class ModelhouseContext final : public SceneContext {
+class ModelhouseContext final : public ModeSceneContext {
 public:
-    explicit ModelhouseContext(SceneObject& scene) : scene(scene) {
-        const std::vector<IDataFetcher*> fetchers = {&bundles, &strings};
-        RegisterCommonScreens(screens, input, plinthFramework);
+    explicit ModelhouseContext(SceneObject& scene)
+        : ModeSceneContext(scene, [this] {
+              return std::vector{
+                  ModelhouseAssetBundleFetchDescriptor(provider, project, [this] { ReportMissingModelhouse(); })};
+          }) {
         RegisterModelhouseScreens(screens, manager, plinthFramework, input, network);
-        InScene<LoadingPanelForTest>().Construct(fetchers, dev);
-        plinthFramework.Construct(
-            provider.Options(), frameworkScreens,
-            {.managers = {&network, &input, &screens, &dev, &strings, &bundles, &diagnostics, &manager},
-             .dataFetchers = fetchers,
-             .sessionEndListeners = {&bundles, &sceneManager}});
-
-        Engine::Current().On(FramePhase::Finish).Add(&diagnostics, [this] {
-            Service<ThrottleHandler>().Tick(diagnostics);
-        });
+        StartFramework({.managers = {&network, &input, &screens, &dev, &strings, &bundles, &diagnostics, &manager},
+                        .dataFetchers = {&bundles, &strings},
+                        .sessionEndListeners = {&bundles, &sceneManager}});
     }
 
 private:
-    template <class T>
-    T& InScene() const {
-        return *scene.GetComponentInChildren<T>(Inactive::Include);
-    }
-
     void ConstructVideoScreens(Scene& tour) {
         for (const Ref<VimeoController>& video :
              tour.Container().GetComponentsInChildren<VimeoController>(Inactive::Include))
@@ -66,20 +42,6 @@ private:
                                          .insistent = true});
     }
 
-    SceneObject& scene;
-    const PlinthDataProvider& provider = Service<ProjectContext>().dataProvider;
-    const ProjectConfig project = ProjectConfig::Current();
-    PlinthFramework& plinthFramework = InScene<PlinthFramework>();
-
-    NetworkManager network{provider.Stage()};
-    InputManager input;
-    UIManager screens{provider};
-    FrameworkUI frameworkScreens{screens};
-    DevManager dev{screens, provider};
-    DiagnosticManager diagnostics{provider.Options(), InScene<DiagnosticPanel>()};
-    StringTableManager strings{[this] { return network.StringTableAPI.GetStringTable(); }};
-    AssetBundleManager bundles{
-        provider, {ModelhouseAssetBundleFetchDescriptor(provider, project, [this] { ReportMissingModelhouse(); })}};
     PlinthSceneManager sceneManager{{}, [this](Scene& tour) {
                                         ConstructTourScene(tour, manager, input);
                                         ConstructVideoScreens(tour);

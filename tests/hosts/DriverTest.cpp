@@ -1,9 +1,12 @@
 #include "hosts/driver/Driver.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Panel.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/net/Http.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Screen.h"
 #include "engine/web/WebView.h"
 #include "hosts/driver/OffscreenDisplay.h"
 #include "hosts/driver/Script.h"
@@ -62,6 +65,28 @@ TEST_F(Driving, ACoveredButtonFailsWithTheLineAndTheVisibleTexts) {
     EXPECT_THAT(clicked, ElementsAre());
 }
 
+TEST_F(Driving, ASceneObjectIsCoveredOnlyWhereATapWouldMeetAButton) {
+    // Only the test's buttons over a scene of its own.
+    for (const Ref<Canvas>& canvas : Service<Scenes>().FindComponents<Canvas>())
+        if (!canvas->Object().FindChild("Cover"))
+            canvas->SetEnabled(false);
+    for (const Ref<Camera>& other : Service<Scenes>().FindComponents<Camera>())
+        other->SetEnabled(false);
+    Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    SceneObject& post = SceneObject::Create("Post");
+    const auto placeAt = [&](Vec2 screen) {
+        const Ray ray = camera.ScreenRay(screen);
+        post.SetPosition(ray.origin + ray.direction * 10.f);
+    };
+
+    // Over the plain panel alone, as over a full-screen pad that passes its taps on to the scene.
+    placeAt({270, 250});
+    Run("tap-object Post");
+    placeAt({270, 100});
+    EXPECT_THAT([&] { Run("tap-object Post"); }, ThrowsMessage<DriverError>(HasSubstr("tap-object Post")));
+    EXPECT_THAT(clicked, ElementsAre());
+}
+
 TEST_F(Driving, ATextBehindAnOpaquePanelOrAPageIsNotVisible) {
     EXPECT_THAT(driver.VisibleTexts(), AllOf(Contains("Go"), Not(Contains("Hid"))));
 
@@ -72,6 +97,18 @@ TEST_F(Driving, ATextBehindAnOpaquePanelOrAPageIsNotVisible) {
     page.SetMargins({.top = 480});
     page.SetVisible(true);
     EXPECT_THAT(driver.VisibleTexts(), AllOf(Contains("Go"), Not(Contains("Hid"))));
+}
+
+TEST_F(Driving, AScriptTurnsTheDeviceAndAutomaticRotationTurnsTheScreenWithIt) {
+    Run("turn landscape-left");
+    EXPECT_EQ(display.Size(), IVec2(540, 960)) << "held upright while rotation is not automatic";
+    Screen::SetAutoRotation();
+    driver.Frames(1);
+    EXPECT_EQ(display.Size(), IVec2(960, 540));
+    EXPECT_EQ(Screen::Size(), Vec2(960, 540));
+    Run("turn portrait");
+    EXPECT_EQ(display.Size(), IVec2(540, 960));
+    EXPECT_THAT([&] { Run("turn sideways"); }, ThrowsMessage<DriverError>(HasSubstr("sideways")));
 }
 
 TEST_F(Driving, TimeSpentOnATransferDoesNotCountAgainstAWait) {

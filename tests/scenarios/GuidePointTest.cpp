@@ -10,7 +10,7 @@
 #include "modelhouse/legacy/ModelhouseGuidePoint.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
-#include "tests/scenarios/Viewer.h"
+#include "tests/scenarios/TourVisit.h"
 
 namespace plinth {
 namespace {
@@ -34,18 +34,11 @@ struct GuideHost : Component {
 };
 
 /// A guide point of the lobby, registered on the tour.
-class GuidePoint : public Viewer {
+class GuidePoint : public TourVisit {
 protected:
     void SetUp() override {
-        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}});
-        Drive().WaitText("입장하기");
-        Seconds(1);
-        Drive().TapText("입장하기");
-        Drive().WaitState("MetaMain");
-        Drive().WaitText("화면을 누르면 시작해요");
-        Seconds(2);
-        Drive().TapText("화면을 누르면 시작해요");
-        manager = &Service<Scenes>().FindComponent<ModelhouseMainUI>()->Manager();
+        StartWalking();
+        manager = &Manager();
         WaitUntil([&] { return bool(manager->CurrentZoneSpot()); }, "the lobby's zone");
 
         SceneObject& object = Instantiate(BuiltInAssets().Template("modelhouse/GuidePoint.json"));
@@ -77,12 +70,6 @@ protected:
     Vec2 OnScreen() const {
         const Vec3 at = manager->ModelhouseCamera()->WorldToScreen(point->Object().Require("geosphere").Position());
         return {at.x, float(Screen::Height()) - at.y};
-    }
-
-    /// With PLINTH_PICTURES naming a folder, what is on screen is left there to look at.
-    void Look(const std::string& name) {
-        if (const char* pictures = std::getenv("PLINTH_PICTURES"))
-            WriteFileAtomically(std::filesystem::path(pictures) / (name + ".png"), Screenshot().EncodePng());
     }
 
     InputManager input;

@@ -6,7 +6,7 @@
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/legacy/ModelhouseImageViewPopup.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
-#include "tests/scenarios/Viewer.h"
+#include "tests/scenarios/TourVisit.h"
 
 namespace plinth {
 namespace {
@@ -15,27 +15,17 @@ using namespace modelhouse;
 using namespace testing;
 
 /// On the tour, with pictures of the sample's image service opened as a tour screen would open them.
-class ImageViewer : public Viewer {
+class ImageViewer : public TourVisit {
 protected:
-    void SetUp() override {
-        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}});
-        Drive().WaitText("입장하기");
-        Seconds(1);
-        Drive().TapText("입장하기");
-        Drive().WaitState("MetaMain");
-        tour = Service<Scenes>().FindComponent<ModelhouseMainUI>();
-    }
+    void SetUp() override { EnterTheTour(); }
 
     std::string Picture(int number) const {
         return fmt::format("{}/images/modelhouse/{}.jpg", service.Address(), number);
     }
 
     ModelhouseImageViewPopup& Open(std::vector<std::string> urls) {
-        struct Access : ScreenUI {
-            using ScreenUI::UICollection;
-        };
         returned = 0;
-        popup = (*tour.*&Access::UICollection)().Open<ModelhouseImageViewPopup>(
+        popup = Screens().Open<ModelhouseImageViewPopup>(
             ModelhouseImageViewPopup::ModelhouseImageViewPopupParam{std::move(urls), [this] { ++returned; }});
         return *popup;
     }
@@ -56,13 +46,6 @@ protected:
         popup->Object().Require(fmt::format("sys_root/BasePanel/safe_area/{}", name)).Require<Button>().clicked.Raise();
     }
 
-    /// With PLINTH_PICTURES naming a folder, what is on screen is left there to look at.
-    void Look(const std::string& name) {
-        if (const char* pictures = std::getenv("PLINTH_PICTURES"))
-            WriteFileAtomically(std::filesystem::path(pictures) / (name + ".png"), Screenshot().EncodePng());
-    }
-
-    Ref<ModelhouseMainUI> tour;
     Ref<ModelhouseImageViewPopup> popup;
     int returned = 0;
 };
@@ -70,7 +53,7 @@ protected:
 TEST_F(ImageViewer, StepsRoundThePicturesAskingEachOnceWithTheServicesQuery) {
     Open({Picture(1), Picture(2), Picture(3)});
     WaitShown();
-    EXPECT_FALSE(tour->IsVisible());
+    EXPECT_FALSE(Tour().IsVisible());
     EXPECT_TRUE(popup->Object().Require("sys_root/BasePanel/safe_area/left_btn").ActiveSelf());
     const sample::Request first = service.Requests("/images/modelhouse/1.jpg").at(0);
     EXPECT_EQ(first.Field("w"), "1080");
@@ -91,7 +74,7 @@ TEST_F(ImageViewer, StepsRoundThePicturesAskingEachOnceWithTheServicesQuery) {
     Press("ReturnButton");
     Frames(2);
     EXPECT_EQ(returned, 1);
-    EXPECT_TRUE(tour->IsVisible());
+    EXPECT_TRUE(Tour().IsVisible());
     EXPECT_FALSE(popup->IsVisible());
 }
 

@@ -1,13 +1,15 @@
+#include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Screen.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/VimeoFullScreenUI.h"
 #include "modelhouse/walkthrough/VimeoController.h"
-#include "tests/scenarios/Viewer.h"
+#include "tests/scenarios/TourVisit.h"
 #include "ui/video/PlinthVimeoPlayer.h"
 
 #include <numbers>
@@ -37,15 +39,10 @@ double Strength(std::span<const float> samples, double hertz) {
 }
 
 /// On the tour, at the lounge's video wall.
-class LoungeVideo : public Viewer {
+class LoungeVideo : public TourVisit {
 protected:
     void SetUp() override {
-        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}});
-        Drive().WaitText("입장하기");
-        Seconds(1);
-        Drive().TapText("입장하기");
-        Drive().WaitState("MetaMain");
-        tour = Service<Scenes>().FindComponent<ModelhouseMainUI>();
+        EnterTheTour();
         Drive().hearing = [this](std::span<const float> samples) {
             heard.insert(heard.end(), samples.begin(), samples.end());
         };
@@ -59,14 +56,8 @@ protected:
     }
 
     static VimeoController& Wall() { return *Service<Scenes>().FindComponent<VimeoController>(); }
-    bool TourShown() const { return tour->IsVisible(); }
+    bool TourShown() const { return Tour().IsVisible(); }
     static Ref<VimeoFullScreenUI> FullScreen() { return Service<Scenes>().FindComponent<VimeoFullScreenUI>(); }
-    IUICollection& Screens() const {
-        struct Access : ScreenUI {
-            using ScreenUI::UICollection;
-        };
-        return (*tour.*&Access::UICollection)();
-    }
 
     void Open(int autoPlayIndex) const {
         Screens().Open<VimeoFullScreenUI>(
@@ -92,15 +83,8 @@ protected:
         return heard;
     }
 
-    /// With PLINTH_PICTURES naming a folder, what is on screen is left there to look at.
-    void Look(const std::string& name) {
-        if (const char* pictures = std::getenv("PLINTH_PICTURES"))
-            WriteFileAtomically(std::filesystem::path(pictures) / (name + ".png"), Screenshot().EncodePng());
-    }
-
     std::vector<float> heard;
     std::optional<bool> layersHidden;
-    Ref<ModelhouseMainUI> tour;
 };
 
 // The pitches of the three films' tones.
@@ -161,5 +145,32 @@ TEST_F(LoungeVideo, StartsAtTheChosenVideoAndGivesTheTourBackWhenClosed) {
         EXPECT_FALSE(screen->IsVisible());
         EXPECT_FALSE(screen->Player().IsPlaying());
     }
+}
+TEST_F(LoungeVideo, TurnsOnItsSideAndBackToTheTurnItOpenedIn) {
+    Open(0);
+    WaitPlaying();
+    const Ref<VimeoFullScreenUI> screen = FullScreen();
+    CanvasScaler& scaler = *screen->Object().GetComponentInParent<CanvasScaler>();
+    const RectTransform& picture = screen->Object().Require<RectTransform>("Screen");
+    for (int turn = 0; turn < 2; ++turn) {
+        screen->RotateOrientation();
+        Frames(2);
+        const bool wide = turn == 0;
+        EXPECT_EQ(Screen::CurrentOrientation(), wide ? Orientation::LandscapeLeft : Orientation::Portrait);
+        EXPECT_EQ(Screen::Width() > Screen::Height(), wide);
+        EXPECT_EQ(scaler.referenceResolution, wide ? Vec2(1920, 1080) : Vec2(1080, 1920));
+        // The film's shape, as wide as the screen either way.
+        EXPECT_NEAR(picture.Width() / picture.Height(), 16.f / 9, 0.01f);
+        EXPECT_NEAR(picture.WorldRect().Width(), float(Screen::Width()), 1);
+        Look(wide ? "lounge-video-landscape" : "lounge-video-portrait");
+    }
+
+    screen->RotateOrientation();
+    Frames(2);
+    screen->OnClickExit();
+    Frames(2);
+    EXPECT_EQ(Screen::CurrentOrientation(), Orientation::Portrait);
+    EXPECT_LT(Screen::Width(), Screen::Height());
+    EXPECT_EQ(scaler.referenceResolution, Vec2(1080, 1920));
 }
 }  // namespace plinth

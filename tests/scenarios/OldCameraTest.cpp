@@ -8,7 +8,7 @@
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
-#include "tests/scenarios/Viewer.h"
+#include "tests/scenarios/TourVisit.h"
 
 namespace plinth {
 namespace {
@@ -24,23 +24,15 @@ struct OldCameraHost : Component {
 };
 
 /// On the tour, with the older camera in place of the camera rig.
-class OldCamera : public Viewer {
+class OldCamera : public TourVisit {
 protected:
     void SetUp() override {
-        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}});
-        Drive().WaitText("입장하기");
-        Seconds(1);
-        Drive().TapText("입장하기");
-        Drive().WaitState("MetaMain");
-        Drive().WaitText("화면을 누르면 시작해요");
-        Seconds(2);
-        Drive().TapText("화면을 누르면 시작해요");
+        StartWalking();
 
-        ModelhouseManager& manager = Service<Scenes>().FindComponent<ModelhouseMainUI>()->Manager();
-        controller = manager.GetPlayerController();
+        controller = Manager().GetPlayerController();
         for (const Ref<CameraBrain>& brain : Service<Scenes>().FindComponents<CameraBrain>())
             brain->SetEnabled(false);
-        SceneObject& eye = manager.ModelhouseCamera()->Object();
+        SceneObject& eye = Manager().ModelhouseCamera()->Object();
         camera = eye.AddComponent<ModelhouseOldCameraController>();
         camera->Construct(input);
         camera->Begin();
@@ -70,12 +62,6 @@ protected:
         return rule;
     }
 
-    /// With PLINTH_PICTURES naming a folder, what is on screen is left there to look at.
-    void Look(const std::string& name) {
-        if (const char* pictures = std::getenv("PLINTH_PICTURES"))
-            WriteFileAtomically(std::filesystem::path(pictures) / (name + ".png"), Screenshot().EncodePng());
-    }
-
     InputManager input;
     Ref<ModelhousePlayerController> controller;
     Ref<ModelhouseOldCameraController> camera;
@@ -95,13 +81,12 @@ TEST_F(OldCamera, TurnsBehindTheAvatarASecondAfterItStopsAndTakesHalfASecond) {
 }
 
 TEST_F(OldCamera, AWallBetweenTheAvatarAndTheOrbitPullsTheCameraInFrontOfIt) {
-    // With its back to the south front, a metre from it.
-    Avatar().SetPosition({5, 0, -13.8f});
+    // With its back to the south front, a metre from it, beside the information corner's volume.
+    Avatar().SetPosition({5.5f, 0, -13.8f});
     Avatar().SetRotation(Euler(0, 0, 0));
     camera->Reset();
     Frames(2);
-    const Vec3 eye =
-        Service<Scenes>().FindComponent<ModelhouseMainUI>()->Manager().ModelhouseCamera()->Object().Position();
+    const Vec3 eye = Manager().ModelhouseCamera()->Object().Position();
     EXPECT_LT(Distance(eye, camera->PlayerPos()), camera->CameraDistance - 0.5f);
     EXPECT_GT(eye.z, -15);
     Look("old-camera-wall");
@@ -121,7 +106,7 @@ TEST_F(OldCamera, CameraRulesOfOneGroupHoldOnceAndLeavingTheLastRestoresTheCamer
     EXPECT_EQ(camera->CurrentControlProp(), nullptr);
     EXPECT_FALSE(controller->BlockInput);
 
-    const Camera& lens = *Service<Scenes>().FindComponent<ModelhouseMainUI>()->Manager().ModelhouseCamera();
+    const Camera& lens = *Manager().ModelhouseCamera();
     const float fov = lens.lens.fieldOfView;
     ModelhouseFixedCameraZone& inside = Rule(SceneObject::Create("Booth"), 0, true);
     camera->AddCameraControlEvent(inside);

@@ -42,6 +42,38 @@ protected:
         return viewer;
     }
 
+    /// As a visitor does: walks with the joystick through the lobby's east doorway into the exhibition, taps the
+    /// resort's beacon to walk up to it, and then its title.
+    ModelhouseResortVRUI& WalkUpAndOpenViewer() {
+        const auto avatar = [] { return Service<Scenes>().Find("ModelhousePlayerController/Player"); };
+        const auto walk = [&](Vec2 towards, std::string_view what, auto arrived) {
+            WaitUntil(
+                [&] {
+                    Drive().Drag({270, 600}, Vec2(270, 600) + towards);
+                    return arrived(avatar()->Position());
+                },
+                what);
+        };
+        walk({0, -120}, "a walk north to the doorway", [](Vec3 at) { return at.z > -9.8f; });
+        walk({120, 0}, "a walk east into the exhibition", [](Vec3 at) { return at.x > 10; });
+        // The beacon itself lies under the tour's buttons; its bubble stands above them.
+        Seconds(1);
+        TapText("!");
+        const Vec3 stop = Service<Scenes>().Find("ResortBeacon/stopPoint")->Position();
+        WaitUntil([&] { return Distance(avatar()->Position(), stop) < 0.1f; }, "arrival at the resort's beacon");
+        Seconds(1);
+        TapText("단지 구성 보기");
+        WaitUntil(
+            [] {
+                const auto viewer = Service<Scenes>().FindComponent<ModelhouseResortVRUI>(Inactive::Include);
+                return viewer && viewer->IsVisible();
+            },
+            "the resort viewer");
+        ModelhouseResortVRUI& viewer = Screen();
+        WaitUntil([&] { return !viewer.IsFlyingIn(); }, "the fly-in");
+        return viewer;
+    }
+
     static ModelhouseResortVRUI& Screen() {
         return *Service<Scenes>().FindComponent<ModelhouseResortVRUI>(Inactive::Include);
     }
@@ -63,7 +95,7 @@ protected:
 
 TEST_F(Resort, FliesInThenAnAreaDimsTheRestAndDeviceBackWalksOutInOrder) {
     EnterTour();
-    ModelhouseResortVRUI& viewer = OpenViewer();
+    ModelhouseResortVRUI& viewer = WalkUpAndOpenViewer();
     EXPECT_TRUE(Shown("safe_area"));
     TapObject("tutorial");
     Keep("resort-day");
@@ -122,6 +154,7 @@ TEST_F(Resort, FliesInThenAnAreaDimsTheRestAndDeviceBackWalksOutInOrder) {
     Back();
     Frames(2);
     EXPECT_FALSE(viewer.IsVisible());
+    WaitText("다음 공간");
 }
 
 TEST_F(Resort, TheNightLightsTheWindowsHourByHourAndClosingMidRunLeavesTheTourAtOne) {

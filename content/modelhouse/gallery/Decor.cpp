@@ -65,11 +65,12 @@ void AddDecor(BundleWriter& bundle) {
     Json banner = Banner(stager, lettering, {-3.5f, 2.9f, -5.9f}, 180);
     Json mirrored = banner;
     mirrored["position"][0] = 3.5f;
+    // The tour looks north from above, so the cards turn towards it rather than across the gallery.
     Json decor = Json::array({
-        Sign(stager, lettering, "SampleHouse", "home", "견본세대", "SAMPLE HOUSE · 84A", {-7.3f, 0, -10.4f}, 90),
-        Sign(stager, lettering, "Terrace", "deck", "테라스", "TERRACE", {-7.3f, 0, 7.7f}, 90),
-        Sign(stager, lettering, "Lounge", "weekend", "라운지", "LOUNGE", {7.3f, 0, 3.8f}, -90),
-        Sign(stager, lettering, "Exhibition", "apartment", "평면 안내", "FLOOR PLANS", {7.3f, 0, -5.4f}, -90),
+        Sign(stager, lettering, "SampleHouse", "home", "견본세대", "SAMPLE HOUSE · 84A", {-7.3f, 0, -10.4f}, 150),
+        Sign(stager, lettering, "Terrace", "deck", "테라스", "TERRACE", {-7.3f, 0, 7.7f}, 150),
+        Sign(stager, lettering, "Lounge", "weekend", "라운지", "LOUNGE", {7.3f, 0, 3.8f}, -150),
+        Sign(stager, lettering, "Exhibition", "apartment", "평면 안내", "FLOOR PLANS", {7.3f, 0, -5.4f}, -150),
         banner,
         mirrored,
         stager.Place("SmallPlant", {-7.5f, 0, -6.6f}),

@@ -61,6 +61,9 @@ void DefineFurniture(Stager& stager) {
         {"Parasol", pieces::Parasol(), true},
         {"Pendant", pieces::Pendant(110), false},
         {"Kiosk", pieces::Kiosk(), true},
+        {"Bench", pieces::Bench(180), true},
+        {"SandCarpet", pieces::Carpet({360, 250}, Color::Hex(0xD9C7A7), Color::Hex(0x8C6F52)), false},
+        {"SageCarpet", pieces::Carpet({380, 260}, Color::Hex(0xC9D0BC), Color::Hex(0x6F7D62)), false},
     };
     for (const auto& [name, model, blocks] : centimetres)
         stager.Define(name, model, true, blocks);
@@ -91,6 +94,7 @@ Json FurnishLobby(Stager& stager, const Lettering& lettering) {
         stager.Place("OatmealArmchair", {-4.7f, 0, -7.8f}, 100),
         stager.Place("SageArmchair", {-2.5f, 0, -7.8f}, -100),
         stager.Place("SideTable", {-3.6f, 0, -8.1f}),
+        stager.Place("SandCarpet", {-3.6f, 0, -8}),
         stager.Place("Pendant", {5.4f, StoreyHeight, -12.2f}),
         stager.Place("Pendant", {5.4f, StoreyHeight, -13.8f}),
     });
@@ -184,6 +188,13 @@ Json FurnishHall(Stager& stager) {
                              stager.Place("OatmealArmchair", {-1.4f, 0, 11}, 200),
                              stager.Place("TerracottaArmchair", {1.4f, 0, 11}, 160),
                              stager.Place("SideTable", {0, 0, 11.6f}),
+                             stager.Place("SageCarpet", {0, 0, 11.2f}),
+                             // Seats along the flat's wall, and shrubs that part the hall from the exhibition.
+                             stager.Place("Bench", {-7.45f, 0, -1}, 90),
+                             stager.Place("Bench", {-7.45f, 0, 3.5f}, 90),
+                             stager.Place("Plant", {-7.5f, 0, 1.25f}),
+                             stager.Place("Planter", {7.4f, 0, -3}, 90),
+                             stager.Place("Planter", {7.4f, 0, 1}, 90),
                          }));
 }
 

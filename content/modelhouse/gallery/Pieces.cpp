@@ -127,4 +127,19 @@ Model Kiosk() {
     return kiosk.Add(Painted, face).Add(Glowing, screen);
 }
 
+Model Carpet(Vec2 size, Color field, Color border) {
+    constexpr float Band = 22;
+    return {Painted, Block({size.x, 0.6f, size.y}, {}, border) +
+                         Block({size.x - 2 * Band, 0.9f, size.y - 2 * Band}, {}, field) +
+                         Block({size.x - 2 * Band - 16, 1.1f, size.y - 2 * Band - 16}, {}, Lerp(field, border, 0.18f)) +
+                         Block({size.x - 2 * Band - 24, 1.2f, size.y - 2 * Band - 24}, {}, field)};
+}
+
+Model Bench(float length) {
+    constexpr float Height = 44, Depth = 42;
+    Model bench(Wooden, Block({length, 5, Depth}, {0, Height - 5, 0}, Oak));
+    return bench.Add(Painted, Block({length - 50, 4, Depth - 16}, {0, Height - 9, 0}, Charcoal) +
+                                  Legs({length / 2 - 14, Depth / 2 - 8}, Height - 9, Charcoal));
+}
+
 }  // namespace plinth::content::modelhouse::pieces

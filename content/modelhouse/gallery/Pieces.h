@@ -25,5 +25,9 @@ Model Parasol();
 Model Pendant(float drop);
 /// A screen on a post, tilted towards +z, for browsing the sale's plans.
 Model Kiosk();
+/// A low wool carpet of `size` (x by z) with a border of another colour.
+Model Carpet(Vec2 size, Color field, Color border);
+/// A backless bench of oak on dark legs, `length` long along x.
+Model Bench(float length);
 
 }  // namespace plinth::content::modelhouse::pieces

@@ -19,6 +19,8 @@ using enum DanjiCameraState;
 constexpr ChangeTiming IntoUnit{.delay = 0.25f}, IntoPlan{.delay = 0.15f, .speed = 0.5f};
 constexpr ChangeTiming OutOfPlan{.speed = 0.5f}, AtOnce{.speed = 100};
 
+constexpr float BuildingBounceLength = 15;
+
 // At a window chosen on the plan, whose room may be much smaller than the living room.
 constexpr float RoomEyeBackOffset = 1.4f;
 
@@ -142,6 +144,8 @@ void CameraFocus::AimAtDong(Vec3 pivot, const Bounds& bounds) {
     rig.pivot = pivot;
     rig.LimitOrbit(DongView);
     rig.orbit.SetRadiusByRatio(rig.settings.dongViewInitRadiusRate).SetElevationAngle(0);
+    // Close to one building a pinch gives less; the complex view's orbit comes back with the pose.
+    rig.orbit.SetBounceLimitLength(BuildingBounceLength);
     building.Begin(bounds);
 }
 

@@ -11,6 +11,7 @@
 #include "danji/camera/gestures/MultiTouch.h"
 #include "danji/camera/gestures/PlanGestures.h"
 #include "danji/camera/gestures/WindowGestures.h"
+#include "danji/camera/gestures/ZoomBounce.h"
 #include "danji/scene/GroundQueries.h"
 #include "danji/scene/Messages.h"
 #include "engine/assets/Fields.h"
@@ -31,8 +32,9 @@ struct DanjiCameraController::Parts {
 
     Fingers fingers;
     MultiTouch multiTouch{fingers};
-    ComplexGestures complex{rig, fingers};
-    BuildingGestures building{rig, fingers, multiTouch};
+    ZoomBounce bounce{rig};
+    ComplexGestures complex{rig, fingers, bounce};
+    BuildingGestures building{rig, fingers, multiTouch, bounce};
     WindowGestures window{rig, fingers, multiTouch};
     PlanGestures plan{rig, fingers};
 
@@ -70,6 +72,7 @@ void DanjiCameraController::BeginIntroView() {
 
 void DanjiCameraController::Do() {
     parts->fingers.Update();
+    parts->bounce.Update(GetState(), IsStateChanging(), parts->fingers.Count());
     if (IsStateChanging())
         parts->states.Step();
     else

@@ -6,10 +6,10 @@
 namespace plinth::inline engine {
 
 /// Tells when the `CameraBrain` on its object has finished blending from one live camera to another. A camera that
-/// goes live while another was starts a check, unless one is running, which looks every `CheckInterval` whether the
-/// brain still blends; once it does not, the event is raised once with the live camera and the one the blend started
-/// from. A blend that begins during another only changes where it started from. The first camera to go live, with
-/// none before it, raises nothing.
+/// the brain blends to starts a check, unless one is running, which looks every `CheckInterval` whether the brain
+/// still blends; once it does not, the event is raised once with the live camera and the one the blend started from.
+/// A blend that begins during another only changes where it started from. The first camera to go live, with none
+/// before it, and a cut raise nothing.
 class CameraBlendEventHelper : public Component {
 public:
     static constexpr float CheckInterval = 0.1f;

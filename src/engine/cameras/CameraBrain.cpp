@@ -52,8 +52,10 @@ bool CameraBrain::Step(std::span<VirtualCamera* const> cameras, float delta) {
 
     const bool changed = top != live.Get();
     if (changed) {
-        previous = live;
-        if (!top || !previous || defaultBlend.IsCut())
+        // A cut leaves nothing behind to come from.
+        const bool cut = !top || !live || defaultBlend.IsCut();
+        previous = cut ? Ref<VirtualCamera>() : live;
+        if (cut)
             blend.reset();
         else
             blend = Blend{CurrentPose(), blend ? Ref<VirtualCamera>() : previous, defaultBlend};

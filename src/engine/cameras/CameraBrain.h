@@ -46,7 +46,7 @@ public:
     /// Takes the virtual cameras whose `channel` is the same.
     int channel = 0;
     /// Raised late in the frame in which a virtual camera goes live, once the brain has begun to move there, with that
-    /// camera and the one that was live before it, or none.
+    /// camera and the one it blends from: none for the first camera, and none when it cuts.
     Event<Ref<VirtualCamera>, Ref<VirtualCamera>> cameraActivated;
 
 private:

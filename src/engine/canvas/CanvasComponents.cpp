@@ -12,6 +12,7 @@
 #include "engine/canvas/graphics/Panel.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/graphics/Text.h"
+#include "engine/canvas/layout/AspectRatioFitter.h"
 #include "engine/canvas/layout/ContentSizeFitter.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LayoutGroup.h"
@@ -29,7 +30,7 @@ namespace plinth::inline engine {
 void RegisterCanvasComponents() {
     RegisterComponents<RectTransform, Canvas, CanvasScaler, CanvasGroup, Mask, EventTrigger, DragTrigger>();
     RegisterComponents<Panel, Text, Icon, ImageView, RawImage, Line>();
-    RegisterComponents<RowLayout, ColumnLayout, LayoutElement, ContentSizeFitter>();
+    RegisterComponents<RowLayout, ColumnLayout, LayoutElement, ContentSizeFitter, AspectRatioFitter>();
     RegisterComponents<Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, Dropdown, TextField>();
     RegisterComponents<Pager, PagerCell>();
 }

@@ -19,6 +19,10 @@ class ModelhouseEventHelper {
 public:
     static ModelhouseEventHelper& Events() { return Service<ModelhouseEventHelper>(); }
 
+    /// The model house has moved from one stage of its run to the next.
+    static void ChangeState(ModelhouseState previous, ModelhouseState next) {
+        Events().OnChangeState.Raise(previous, next);
+    }
     /// A scene volume asks the manager to do something.
     static void SceneControlEvent(SceneControlEventType type) { Events().OnSceneControlEvent.Raise(type); }
     /// The joystick lets go, as when a form opens over the tour.
@@ -54,6 +58,7 @@ public:
         Events().OnChangeGuidePointState.Raise(point, previous, next);
     }
 
+    Event<ModelhouseState, ModelhouseState> OnChangeState;
     Event<SceneControlEventType> OnSceneControlEvent;
     Event<ICameraControlEvent*> OnAddCameraControlEvent, OnRemoveCameraControlEvent;
     Event<Ref<ModelhouseGuidePoint>, bool, bool> OnChangeGuidePointState;

@@ -28,6 +28,7 @@
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/screens/ModelhouseDPad.h"
+#include "modelhouse/screens/ModelhouseInquireUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
 #include "modelhouse/screens/ModelhouseSpeechBubbleUI.h"
@@ -168,6 +169,11 @@ void ModelhouseManager::OnIntroFailed(const std::string& reason) {
     introFailed = true;
 }
 
+void ModelhouseManager::AddCampaignCode(EventAttributes& attributes) const {
+    if (Service<AWSPinpointManager>().Settings().campaignId.empty())
+        attributes.emplace_back("ad_code", std::to_string(CampaignId()));
+}
+
 ScreenType ModelhouseManager::ScreenTypeOfControls() const {
     return State == ModelhouseState::CharacterSelect ? ScreenType::PLINTH_SALE3DTOUR_CHARACTER_SELECT
                                                      : ScreenType::PLINTH_SALE3DTOUR;
@@ -211,6 +217,7 @@ void ModelhouseManager::ModelhouseSceneSetup() {
     ModelhouseEventHelper& hub = ModelhouseEventHelper::Events();
     hub.OnSetTargetZoneSpot.Add(this, &ModelhouseManager::OnSetTargetZoneSpot);
     hub.OnEnterZone.Add(this, &ModelhouseManager::OnEnterZone);
+    hub.OnSceneControlEvent.Add(this, &ModelhouseManager::OnSceneControlEvent);
     if (const Ref<SceneObject> beacons = Find("BeaconInteractionsRoot")) {
         BeaconInteractions = beacons->GetComponentsInChildren<ModelhouseInteraction>();
         for (const Ref<ModelhouseInteraction>& beacon : BeaconInteractions)
@@ -235,8 +242,9 @@ void ModelhouseManager::ModelhouseSceneSetup() {
 
     uiCollection.Open<ModelhouseSelectCharacter>();
     SetState(ModelhouseState::CharacterSelect);
-    RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR_MAIN,
-                {{"ad_name", "코르반타본동주상복합"}, {"ad_code", std::to_string(CampaignId())}});
+    EventAttributes attributes{{"ad_name", "코르반타본동주상복합"}};
+    AddCampaignCode(attributes);
+    RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR_MAIN, attributes);
 }
 
 void ModelhouseManager::SetState(ModelhouseState next) {
@@ -257,6 +265,7 @@ void ModelhouseManager::SetState(ModelhouseState next) {
         avatar->agent()->SetEnabled(true);
         DPad = uiCollection.Open<ModelhouseDPad>(ModelhouseDPad::ModelhouseDPadParam{PlayerController});
     }
+    ModelhouseEventHelper::ChangeState(State, next);
     State = next;
 }
 
@@ -304,6 +313,14 @@ void ModelhouseManager::OnEnterZone(const Ref<ModelhouseZone>& zone) {
 
 void ModelhouseManager::OnSetTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot) {
     ModelhouseEventHelper::GoToTargetZoneSpot(spot);
+}
+
+// The gallery's scene has no door of its own that opens, so only the form has something to do.
+void ModelhouseManager::OnSceneControlEvent(SceneControlEventType type) {
+    if (type != SceneControlEventType::OpenInqurieUI)
+        return;
+    ModelhouseEventHelper::ReleaseDPadEvent();
+    uiCollection.Open<ModelhouseInquireUI>();
 }
 
 Ref<ModelhouseZoneSpot> ModelhouseManager::GetZoneSpot(std::string_view name) const {
@@ -413,6 +430,10 @@ AudioClipPtr ModelhouseManager::GetRunSound() const {
     return PlayerController ? PlayerController->RunSound() : nullptr;
 }
 
+AudioClipPtr ModelhouseManager::GetSelectSound() const {
+    return PlayerController ? PlayerController->SelectSound() : nullptr;
+}
+
 // Each guide is one of the characters not chosen, in random order; spawn points beyond them stay empty.
 void ModelhouseManager::StandGuides() {
     std::vector<Ref<SceneObject>> others;
@@ -477,6 +498,7 @@ void ModelhouseManager::End(bool) {
     ModelhouseEventHelper& hub = ModelhouseEventHelper::Events();
     hub.OnSetTargetZoneSpot.Remove(this, &ModelhouseManager::OnSetTargetZoneSpot);
     hub.OnEnterZone.Remove(this, &ModelhouseManager::OnEnterZone);
+    hub.OnSceneControlEvent.Remove(this, &ModelhouseManager::OnSceneControlEvent);
     for (const Ref<ModelhouseInteraction>& beacon : BeaconInteractions)
         if (beacon)
             beacon->UnregisterEvent();

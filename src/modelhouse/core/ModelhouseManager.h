@@ -103,6 +103,8 @@ public:
     /// Stands the chosen character at the start and the others at the guides' places.
     void StartTour();
 
+    /// Adds the campaign as "ad_code", unless the host's analytics settings name one, which every event then carries.
+    void AddCampaignCode(EventAttributes& attributes) const;
     /// What the controls that both the character choice and the tour show report as their screen.
     ScreenType ScreenTypeOfControls() const;
     /// Switches the scene's depth of field, behind full-screen popups.
@@ -130,6 +132,7 @@ public:
     void EnableUIButtons(bool enable);
     AudioClipPtr GetWalkSound() const;
     AudioClipPtr GetRunSound() const;
+    AudioClipPtr GetSelectSound() const;
 
     /// The beacons of the scene, from its set-up.
     const std::vector<Ref<ModelhouseInteraction>>& GetBeaconInteractions() const { return BeaconInteractions; }
@@ -156,6 +159,7 @@ private:
     void StandGuides();
     void OnEnterZone(const Ref<ModelhouseZone>& zone);
     void OnSetTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot);
+    void OnSceneControlEvent(SceneControlEventType type);
     void OnStartInteractionPopupUI(ModelhouseInteraction& interaction);
     void OnFinishCameraBlendPopupUI(ModelhouseInteraction&) {}
     void OnEndInteractionPopupUI(ModelhouseInteraction& interaction);

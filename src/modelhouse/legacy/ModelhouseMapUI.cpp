@@ -122,7 +122,7 @@ void ModelhouseMapUI::Record(PinpointEventType type, std::string section, const 
     attributes.emplace_back("ad_name", AdName);
     if (go)
         attributes.emplace_back("section_name", section);
-    attributes.emplace_back("ad_code", std::to_string(modelhouseManager->CampaignId()));
+    modelhouseManager->AddCampaignCode(attributes);
     RecordEvent(type, ScreenType::PLINTH_SALE3DTOUR, attributes);
 }
 

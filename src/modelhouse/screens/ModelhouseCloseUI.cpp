@@ -1,15 +1,13 @@
 #include "modelhouse/screens/ModelhouseCloseUI.h"
 
 #include "engine/canvas/graphics/RawImage.h"
-#include "engine/render/Texture.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/lifecycle/IPlinthFramework.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
-#include "framework/net/TextureDownload.h"
-#include "framework/net/WebRequestException.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/screens/ModelhouseEventImage.h"
 #include "modelhouse/screens/ModelhouseInquireUI.h"
 
 namespace plinth::modelhouse {
@@ -81,19 +79,10 @@ void ModelhouseCloseUI::Record(PinpointEventType type, const char* buttonName) c
 
 Task<> ModelhouseCloseUI::LoadEventTexture(CancellationToken token) {
     const std::string& endpoint = DataProvider().Stage().AssetBundleEndPoint;
-    if (!endpoint.empty()) {
-        std::optional<Image> picture;
-        try {
-            picture = co_await DownloadImage(endpoint + "/modelhouse/event_images/event_exit.png");
-        } catch (const WebRequestException& error) {
-            Logger("ModelhouseCloseUI").WriteWarning("No event picture: {}", error.what());
-        }
+    if (endpoint.empty())
+        EventImage->Object().SetActive(true);
+    else if (co_await LoadEventImage(EventImage, endpoint, "event_exit.png"))
         token.ThrowIfCancelled();
-        if (!picture)
-            co_return;
-        EventImage->SetTexture(std::make_shared<Texture>(std::move(*picture), Sampling{ImageWrap::Clamp}));
-    }
-    EventImage->Object().SetActive(true);
 }
 
 }  // namespace plinth::modelhouse

@@ -14,12 +14,12 @@
 #include "engine/system/Settings.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
-#include "framework/net/TextureDownload.h"
 #include "framework/net/WebRequestException.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
+#include "modelhouse/screens/ModelhouseEventImage.h"
 #include "modelhouse/screens/ModelhouseToastMessage.h"
 #include "ui/sheets/TermsWebView.h"
 
@@ -273,19 +273,8 @@ void ModelhouseInquireUI::OnClickPopupCloseButton() {
 
 Task<> ModelhouseInquireUI::LoadEventImage() {
     Loading->SetActive(true);
-    const std::string address =
-        DataProvider().Stage().AssetBundleEndPoint + "/modelhouse/event_images/event_inquire.png";
-    std::optional<Image> picture;
-    try {
-        picture = co_await DownloadImage(address);
-    } catch (const WebRequestException& error) {
-        Logger("ModelhouseInquireUI").WriteWarning("No event picture: {}", error.what());
-    }
+    co_await modelhouse::LoadEventImage(EventImage, DataProvider().Stage().AssetBundleEndPoint, "event_inquire.png");
     Loading->SetActive(false);
-    if (!picture)
-        co_return;
-    EventImage->SetTexture(std::make_shared<Texture>(std::move(*picture), Sampling{ImageWrap::Clamp}));
-    EventImage->Object().SetActive(true);
 }
 
 Task<> ModelhouseInquireUI::RequestInquire(std::string phoneNumber) {
@@ -326,12 +315,11 @@ Task<> ModelhouseInquireUI::RequestInquire(std::string phoneNumber) {
     Object().Require<Animator>("background").SetTrigger("Close");
     UICollection().Open<ModelhouseToastMessage>(ModelhouseToastMessage::CreateUiParam(
         "신청 완료", "안내를 위해 휴대폰 번호로 연락드릴 예정이오니 모르는 번호라도 꼭 받아주세요"));
-    RecordEvent(PinpointEventType::APART_PURCHASE, ScreenType::PLINTH_SALE3DTOUR,
-                {{"button_name", "분양안내받기"},
-                 {"ad_name", "코르반타하버뷰"},
-                 {"section_name", sectionName},
-                 {"ad_code", std::to_string(modelhouseManager->CampaignId())},
-                 {"campaign_offer_id", std::to_string(answer.campaignOfferId)}});
+    EventAttributes attributes{
+        {"button_name", "분양안내받기"}, {"ad_name", "코르반타하버뷰"}, {"section_name", sectionName}};
+    modelhouseManager->AddCampaignCode(attributes);
+    attributes.emplace_back("campaign_offer_id", std::to_string(answer.campaignOfferId));
+    RecordEvent(PinpointEventType::APART_PURCHASE, ScreenType::PLINTH_SALE3DTOUR, attributes);
 }
 
 void ModelhouseInquireUI::Record(PinpointEventType type, const char* buttonName, bool withCode) const {
@@ -342,7 +330,7 @@ void ModelhouseInquireUI::Record(PinpointEventType type, const char* buttonName,
     attributes.emplace_back("dialog_name", "분양정보받기신청");
     attributes.emplace_back("section_name", sectionName);
     if (withCode)
-        attributes.emplace_back("ad_code", std::to_string(modelhouseManager->CampaignId()));
+        modelhouseManager->AddCampaignCode(attributes);
     RecordEvent(type, ScreenType::PLINTH_SALE3DTOUR, attributes);
 }
 

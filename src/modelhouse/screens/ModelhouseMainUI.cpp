@@ -78,10 +78,6 @@ void ModelhouseMainUI::OnHide(bool hide) {
     Object().SetActive(!hide);
 }
 
-}  // namespace plinth::modelhouse
-
-namespace plinth::modelhouse {
-
 void ModelhouseMainUI::ShowTutorial() {
     tutorial->Object().SetActive(true);
     tutorialBG->SetActive(true);
@@ -117,25 +113,21 @@ void ModelhouseMainUI::OnSoundToggle(bool isOn) {
 }
 
 void ModelhouseMainUI::OnClickMoveToPrev() {
-    modelhouseManager->AudioController().PlayUISFX();
-    const Ref<ModelhouseZoneSpot> spot =
-        modelhouseManager->GetPrevZoneSpot(modelhouseManager->CurrentZoneSpot(), false);
-    if (!spot)
-        return;
-    modelhouseManager->PlayerMoveToZoneSpot(spot);
-    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
-                {{"ad_name", "코르반타하버뷰"}, {"button_name", "이전이동"}});
+    MoveToNeighbour(modelhouseManager->GetPrevZoneSpot(modelhouseManager->CurrentZoneSpot(), false), "이전이동");
 }
 
 void ModelhouseMainUI::OnClickMoveToNext() {
+    MoveToNeighbour(modelhouseManager->GetNextZoneSpot(modelhouseManager->CurrentZoneSpot(), false), "다음이동");
+}
+
+// The button clicks even at the end of the tour, where it walks nowhere and is not counted.
+void ModelhouseMainUI::MoveToNeighbour(const Ref<ModelhouseZoneSpot>& spot, const char* buttonName) {
     modelhouseManager->AudioController().PlayUISFX();
-    const Ref<ModelhouseZoneSpot> spot =
-        modelhouseManager->GetNextZoneSpot(modelhouseManager->CurrentZoneSpot(), false);
     if (!spot)
         return;
     modelhouseManager->PlayerMoveToZoneSpot(spot);
     RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
-                {{"ad_name", "코르반타하버뷰"}, {"button_name", "다음이동"}});
+                {{"ad_name", "코르반타하버뷰"}, {"button_name", buttonName}});
 }
 
 // Every entry is told, also into the zone the avatar is in already; only a change of zone changes the buttons.

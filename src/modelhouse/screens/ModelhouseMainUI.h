@@ -43,6 +43,7 @@ private:
     void OnSoundToggle(bool isOn);
     void OnClickMoveToPrev();
     void OnClickMoveToNext();
+    void MoveToNeighbour(const Ref<ModelhouseZoneSpot>& spot, const char* buttonName);
     void OnChangeZone(const Ref<ModelhouseZoneSpot>& previous, const Ref<ModelhouseZoneSpot>& next);
     void SetZoneButton(const Ref<Button>& button, const Ref<SceneObject>& icon, const Ref<SceneObject>& disabledIcon,
                        bool enabled);

@@ -1,5 +1,6 @@
 #include "modelhouse/screens/VimeoFullScreenUI.h"
 
+#include "engine/assets/Image.h"
 #include "engine/async/Waits.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -7,11 +8,13 @@
 #include "engine/canvas/events/EventTrigger.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/RawImage.h"
+#include "engine/canvas/layout/AspectRatioFitter.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/canvas/widgets/Toggle.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/system/Screen.h"
 #include "engine/system/Settings.h"
 #include "engine/system/Time.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
@@ -19,6 +22,7 @@
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/walkthrough/ModelhouseInteraction.h"
 #include "modelhouse/walkthrough/VimeoController.h"
 #include "ui/video/PlinthVimeoPlayer.h"
 
@@ -40,12 +44,14 @@ int VimeoFullScreenUI::ResolutionFor(int qualityTier) {
 
 void VimeoFullScreenUI::Initialize() {
     ScreenUI::Initialize();
+    backupOrientation = Screen::CurrentOrientation();
     VideoPlayer& engine = Object().AddComponent<VideoPlayer>();
     vimeoPlayer = Object().AddComponent<PlinthVimeoPlayer>();
     vimeoPlayer->videoPlayer = engine;
     vimeoPlayer->selectedResolution = ResolutionFor(int(Service<PlinthQualitySetting>().quality));
     vimeoPlayer->autoPlay = false;
     vimeoPlayer->OnLoadSuccess.Add(this, &VimeoFullScreenUI::StartVideo);
+    vimeoPlayer->OnLoadError.Add(this, &VimeoFullScreenUI::ShowUnavailable);
     engine.ended.Add(this, &VimeoFullScreenUI::FinishCurrentVideo);
     engine.audioOutput = modelhouseManager->AudioController().vimeoAudioSource;
     vimeoPlayer->SignIn(Settings::Current().Text("video.accessToken"));
@@ -57,6 +63,7 @@ void VimeoFullScreenUI::Initialize() {
     }
     videoImage = Find<RawImage>("Screen");
     videoImage->SetTexture(engine.Output());
+    autoResize = videoImage->Object().Require<AspectRatioFitter>();
 
     playToggle = AddToggleClickEvent("PlayToggle", [this](const std::string&, bool) {
         ShowAndFadeController();
@@ -98,7 +105,7 @@ void VimeoFullScreenUI::Initialize() {
 }
 
 void VimeoFullScreenUI::Begin(const UIParam& param) {
-    backupOrientation = currentOrientation = Orientation::Portrait;
+    backupOrientation = currentOrientation = Screen::CurrentOrientation();
     Dispatcher::Get<MessageUIHide>().Dispatch(true);
     vimeoFullscreenUIParam = param.Require<VimeoFullScreenUIParam>();
     if (canvas)
@@ -133,26 +140,13 @@ void VimeoFullScreenUI::Do() {
     ScreenUI::Do();
     VideoPlayer& engine = *vimeoPlayer->videoPlayer;
     if (!isResized && engine.IsPlaying()) {
-        FitScreenToVideo();
+        const IVec2 size = engine.Output()->Size();
+        if (size.y > 0)
+            autoResize->SetAspectRatio(float(size.x) / float(size.y));
         isResized = true;
     }
     if (engine.IsPlaying() && !seeking && engine.Duration() > 0)
         seekBar->SetValueWithoutNotify(float(engine.Position() / engine.Duration()));
-}
-
-// The picture keeps the video's shape, as large as the screen allows.
-void VimeoFullScreenUI::FitScreenToVideo() {
-    const IVec2 size = vimeoPlayer->videoPlayer->Output()->Size();
-    const RectTransform* area = videoImage->Transform().ParentRect();
-    if (size.x <= 0 || size.y <= 0 || !area)
-        return;
-    const float aspect = float(size.x) / float(size.y);
-    const Vec2 room = area->Size();
-    const Vec2 fitted = room.x / room.y > aspect ? Vec2(room.y * aspect, room.y) : Vec2(room.x, room.x / aspect);
-    RectTransform& screen = videoImage->Transform();
-    screen.SetAnchors(Vec2(0.5f));
-    screen.SetAnchoredPosition({});
-    screen.SetSizeDelta(fitted);
 }
 
 void VimeoFullScreenUI::StartVideo() {
@@ -166,6 +160,14 @@ void VimeoFullScreenUI::StartVideo() {
     engine.Play();
     playToggle->SetOnWithoutNotify(true);
     TogglePlaybuttonImage();
+    indicator->SetActive(false);
+    ShowAndFadeController();
+}
+
+// A video that the service cannot describe leaves the screen dark, with the controls to step on or close, rather than
+// an indicator that would wait for ever.
+void VimeoFullScreenUI::ShowUnavailable() {
+    controlButtons->SetActive(true);
     indicator->SetActive(false);
     ShowAndFadeController();
 }
@@ -240,8 +242,7 @@ void VimeoFullScreenUI::RotateOrientation() {
         currentOrientation = backupOrientation;
         SetReferenceResolution(PortraitResolution);
     }
-    Host().SetOrientation(currentOrientation);
-    isResized = false;
+    Screen::SetOrientation(currentOrientation);
     ToggleRotateImage();
 }
 
@@ -253,11 +254,15 @@ void VimeoFullScreenUI::SetReferenceResolution(Vec2 resolution) {
 void VimeoFullScreenUI::Hide() {
     StopShowAndFadeController();
     VideoPlayer& engine = *vimeoPlayer->videoPlayer;
+    // The next opening shows nothing of this video while its own loads.
+    engine.Output()->SetPixels(Image(1, 1));
     engine.Stop();
-    if (currentOrientation != backupOrientation && backupOrientation != Orientation::LandscapeLeft)
+    if (Screen::CurrentOrientation() != backupOrientation && backupOrientation != Orientation::LandscapeLeft)
         SetReferenceResolution(PortraitResolution);
+    Screen::AllowAutoRotation(Orientation::LandscapeLeft, false);
+    Screen::AllowAutoRotation(Orientation::LandscapeRight, false);
     currentOrientation = backupOrientation;
-    Host().SetOrientation(backupOrientation);
+    Screen::SetOrientation(backupOrientation);
     if (rotateToggle->IsOn()) {
         rotateToggle->SetOnWithoutNotify(false);
         ToggleRotateImage();
@@ -281,6 +286,10 @@ void VimeoFullScreenUI::Close() {
     audio.PlayUISFX();
     if (!muteAlready)
         audio.UnmuteSound();
+    if (opened.vimeoController)
+        if (const Ref<ModelhouseInteraction> interaction =
+                opened.vimeoController->Object().GetComponent<ModelhouseInteraction>())
+            interaction->EndInteraction();
     if (opened.onClose)
         opened.onClose();
     if (canvas)

@@ -5,6 +5,7 @@
 #include "ui/core/ScreenUI.h"
 
 namespace plinth::inline engine {
+class AspectRatioFitter;
 class CanvasGroup;
 class Canvas;
 class RawImage;
@@ -65,6 +66,7 @@ public:
 
 private:
     void StartVideo();
+    void ShowUnavailable();
     void FinishCurrentVideo();
     void StepTo(int index);
     void SetStepButtons();
@@ -73,7 +75,6 @@ private:
     void TogglePlaybuttonImage();
     void ToggleRotateImage();
     void SetReferenceResolution(Vec2 resolution);
-    void FitScreenToVideo();
 
     void ShowAndFadeController();
     void StopShowAndFadeController();
@@ -88,6 +89,7 @@ private:
     Ref<Toggle> playToggle, rotateToggle;
     Ref<Button> prevVideoButton, nextVideoButton;
     Ref<RawImage> videoImage;
+    Ref<AspectRatioFitter> autoResize;
     Ref<Slider> seekBar;
     Ref<Canvas> canvas;
     bool isResized = false;

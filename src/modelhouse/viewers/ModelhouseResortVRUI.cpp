@@ -222,8 +222,6 @@ void ModelhouseResortVRUI::Begin(const UIParam& opening) {
     if (resort) {
         for (const Ref<SceneObject>& light : resort->spotLights)
             Show(light, false);
-        if (resort->CameraPath)
-            resort->CameraPath->SetActive(true);
         if (resort->FillInAnimator) {
             resort->FillInAnimator->SetEnabled(true);
             resort->FillInAnimator->SetTrigger("Fill_In");
@@ -580,7 +578,8 @@ void ModelhouseResortVRUI::OnClickVideoPlay() {
                                                       .screenType = Screen_,
                                                       .Url = vimeoURL,
                                                       .MuteAmbientAudio = true,
-                                                      .UseBackButton = false});
+                                                      .UseBackButton = false,
+                                                      .UseAutoRotation = true});
     Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", "영상보기"}, {"section_name", "메뉴"}});
 }
 

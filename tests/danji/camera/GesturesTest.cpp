@@ -30,6 +30,42 @@ TEST_F(CameraGestures, ACanceledFingerStopsTurning) {
     EXPECT_NEAR(Yaw(), 2 * 0.06f * Rad2Deg, 0.01f);
 }
 
+TEST_F(CameraGestures, AFastReleaseTurnsOnForAMomentAndAFingerCatchesIt) {
+    const Vec3 pivot = camera->Pivot();
+    const auto glide = [&](float pixels) {
+        const float yaw = Yaw();
+        Drag({pixels, 0});
+        RunSeconds(2);
+        return DeltaAngle(yaw, Yaw()) - 10 * 0.06f * Rad2Deg;
+    };
+    EXPECT_NEAR(glide(400), 0, 0.01f) << "40 pixels a frame are no flick";
+    const float fast = glide(600), faster = glide(1200);
+    EXPECT_GT(fast, 0.5f);
+    EXPECT_GT(faster, fast + 0.5f);
+    EXPECT_THAT(camera->Pivot(), IsNear(pivot, 0.001f));
+
+    Drag({1200, 0});
+    RunFrames(3);
+    const float yaw = Yaw();
+    Service<Input>().Post(TouchEvent{0, TouchPhase::Began, {100, 100}});
+    RunFrames();
+    const float caught = Yaw();
+    Service<Input>().Post(TouchEvent{0, TouchPhase::Ended, {100, 100}});
+    RunFrames(10);
+    EXPECT_GT(DeltaAngle(yaw, caught), 0.1f);
+    EXPECT_NEAR(Yaw(), caught, 0.001f);
+}
+
+TEST_F(CameraGestures, APinchGivesALittleAtTheNearestDistanceAndSpringsBack) {
+    Pinch(50, 500);
+    EXPECT_NEAR(Radius(), 120, 0.01f);
+    RunSeconds(0.15f);
+    EXPECT_GT(Radius(), 125);
+    EXPECT_LT(Radius(), 145);
+    RunSeconds(0.2f);
+    EXPECT_NEAR(Radius(), 150, 0.01f);
+}
+
 TEST_F(CameraGestures, APinchZoomsOnThePointBetweenTheFingersAndStopsAtTheLimits) {
     const Vec2 at(330, 800);
     const Ray ray = camera->GetCamera().ScreenRay(at);
@@ -40,6 +76,7 @@ TEST_F(CameraGestures, APinchZoomsOnThePointBetweenTheFingersAndStopsAtTheLimits
     EXPECT_LT(Distance(Vec2(camera->GetCamera().WorldToScreen(ground)), at), 2);
 
     Pinch(50, 500);
+    RunSeconds(0.4f);
     EXPECT_NEAR(Radius(), 150, 0.01f);
     Pinch(500, 50);
     EXPECT_NEAR(Radius(), 400, 0.01f);
@@ -59,6 +96,13 @@ TEST_F(CameraGestures, TheGroundFollowsTwoFingersThatTwistOrPan) {
     RunSeconds(1);
     EXPECT_NEAR(shift(), 300, 1) << "a fast release does not glide on";
     EXPECT_NEAR(Yaw(), 21.8f, 0.1f);
+
+    Drag({-1200, 0});
+    const Vec3 flicked = camera->Pivot();
+    Swipe({{{100, 480}, {200, 480}}, {{200, 480}, {300, 480}}});
+    RunSeconds(1);
+    EXPECT_NEAR(camera->GetCamera().WorldToScreen(flicked).x - 270, 150, 1)
+        << "nor does a flick carry over into the next pan";
 }
 
 TEST_F(CameraGestures, ASecondFingerThatLandsLateMovesNothingUntilAFingerIsLifted) {
@@ -113,6 +157,8 @@ TEST_F(CameraGestures, TheBuildingViewStaysInFrontOfAFacade) {
     EXPECT_NEAR(camera->Position().x, Tower.max.x + 110, 0.01f);
 
     Pinch(50, 500);
+    EXPECT_NEAR(Radius(), 35, 0.01f) << "with less room to give";
+    RunSeconds(0.4f);
     EXPECT_NEAR(Radius(), 50, 0.01f);
     Pinch(500, 50);
     EXPECT_NEAR(Radius(), 200, 0.01f);

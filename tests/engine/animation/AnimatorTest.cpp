@@ -136,6 +136,32 @@ TEST_F(Animation, TracksMoveAndTurnObjectsInSpaceAndHoldAtAPlayedTimeWhileStill)
     }
 }
 
+TEST_F(Animation, AnInactiveTargetIsMovedAndTheClipReplaysOnceTheAnimatorIsEnabledAgain) {
+    // As a fly-in does: its last event switches the animator off, and its path is put away until the next time.
+    Animator& animator = Make(R"("states": {"idle": {}, "fly": {"length": 1, "ease": "linear",
+        "box.position": [[0, 0, 0], [4, 0, 0]], "events": {"0.9": "finish"}}})");
+    animator.OnEvent.Add([&](const std::string& text) {
+        if (text == "finish") {
+            animator.SetEnabled(false);
+            box->SetActive(false);
+        }
+    });
+
+    for (int round = 0; round < 3; ++round) {
+        box->SetActive(false);
+        if (round > 0)
+            animator.SetEnabled(true);
+        animator.SetTrigger("fly");
+        RunFrames(15);
+        EXPECT_NEAR(box->LocalPosition().x, 2, 0.1f) << round;
+        EXPECT_NEAR(box->Position().x, 2, 0.1f) << round;
+        RunSeconds(1);
+        EXPECT_NEAR(box->LocalPosition().x, 3.6f, 0.1f) << round;
+        EXPECT_FALSE(animator.Enabled()) << round;
+    }
+    EXPECT_EQ(std::ranges::count(heard, "finish"), 3);
+}
+
 /// An animator over a skeleton of one bone, whose clips carry it forward by 1 m a step: walking a step a second, and
 /// running two.
 class SkeletalAnimation : public Animation {

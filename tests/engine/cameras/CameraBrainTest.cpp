@@ -66,7 +66,13 @@ TEST_F(CameraBrainTest, TheHighestPriorityIsLiveAndOfEqualOnesTheLatestRaised) {
     b.SetEnabled(true);
     b.SetPriority(9);
     EXPECT_EQ(live(), "a");
-    EXPECT_THAT(activations, ElementsAre(Pair("b", "none"), Pair("a", "b"), Pair("b", "a"), Pair("a", "b")));
+    // Each change cuts, so none comes from anywhere.
+    EXPECT_THAT(activations, ElementsAre(Pair("b", "none"), Pair("a", "none"), Pair("b", "none"), Pair("a", "none")));
+
+    brain->SetDefaultBlend({BlendStyle::Linear, 0.5f});
+    b.SetPriority(12);
+    RunFrames();
+    EXPECT_THAT(activations.back(), Pair("b", "a"));
 }
 
 TEST_F(CameraBrainTest, ABlendMixesPositionRotationAndFieldOfViewAlongItsCurve) {
@@ -236,10 +242,12 @@ TEST_F(CameraBrainTest, TheBlendEventComesOnceAfterEachBlendButNotForTheFirstCam
     RunSeconds(2);
     EXPECT_THAT(blendsCompleted, ElementsAre(Pair("b", "a"), Pair("a", "c")));
 
+    // A cut is no blend, and nothing waits for it to end.
     brain->SetDefaultBlend({BlendStyle::Cut});
     a.SetPriority(0);
-    RunFrames();
-    EXPECT_THAT(blendsCompleted, ElementsAre(Pair("b", "a"), Pair("a", "c"), Pair("c", "a")));
+    RunSeconds(1);
+    EXPECT_THAT(activations.back(), Pair("c", "none"));
+    EXPECT_THAT(blendsCompleted, ElementsAre(Pair("b", "a"), Pair("a", "c")));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/CanvasWork.h"
 #include "engine/canvas/draw/CanvasBatch.h"
+#include "engine/canvas/graphics/ImageView.h"
 #include "engine/canvas/graphics/Text.h"
+#include "engine/canvas/layout/AspectRatioFitter.h"
 #include "engine/canvas/layout/ContentSizeFitter.h"
+#include "engine/render/Texture.h"
 #include "tests/engine/canvas/CanvasTest.h"
 
 namespace plinth {
@@ -133,6 +136,54 @@ TEST_F(LayoutTest, OnlyWhatChangedIsWorkedOnAgain) {
 
     Get<Text>("A").SetText("다");
     EXPECT_EQ(workOfFrame(), (CanvasWork{built.layouts + 1, built.shapings + 1, built.meshes + 2}));
+}
+
+TEST_F(LayoutTest, AnAspectRatioFitterKeepsItsShapeAsTheRatioAndTheParentChange) {
+    // A room of 400 x 300 from (100, 100), and a ratio of 2.
+    const std::pair<std::string_view, Vec4> cases[] = {
+        {R"("mode": "fitInParent")", {100, 150, 500, 350}},
+        {R"("mode": "envelopeParent")", {0, 100, 600, 400}},
+        {R"("mode": "widthControlsHeight")", {280, 215, 380, 265}},
+        {R"("mode": "heightControlsWidth")", {268, 194, 428, 274}},
+        {R"("mode": "none")", {280, 194, 380, 274}},
+        {R"("mode": "fitInParent", "ratio": 0)", {280, 194, 380, 274}},
+    };
+    for (auto [fields, edges] : cases) {
+        Show(fmt::format(
+            R"({{"name": "Room", "RectTransform": {{"anchor": "bottomLeft", "size": [400, 300], "at": [100, 100],
+                               "pivot": 0}}, "children": [{{"name": "Fit", "RectTransform": {{"size": [100, 80], "pivot": [0.2, 0.7]}},
+                               "AspectRatioFitter": {{"ratio": 2, {}}}}}]}})",
+            fields));
+        EXPECT_THAT(RectOf("Fit"), Spans(edges.x, edges.y, edges.z, edges.w)) << fields;
+    }
+
+    Show(R"({"name": "Room", "RectTransform": {"anchor": "bottomLeft", "size": [400, 300], "pivot": 0}, "children": [
+              {"name": "Fit", "AspectRatioFitter": {"mode": "fitInParent"}}]})");
+    EXPECT_THAT(RectOf("Fit"), Spans(50, 0, 350, 300));
+    Get<AspectRatioFitter>("Fit").SetAspectRatio(16.f / 9);
+    EXPECT_THAT(RectOf("Fit"), Spans(0, 37.5, 400, 262.5));
+    Get("Room").SetSize({300, 900});
+    EXPECT_THAT(RectOf("Fit"), Spans(0, 365.625, 300, 534.375));
+
+    Get<AspectRatioFitter>("Fit").SetEnabled(false);
+    Get("Room").SetSize({400, 300});
+    Get<AspectRatioFitter>("Fit").SetEnabled(true);
+    EXPECT_THAT(RectOf("Fit"), Spans(0, 37.5, 400, 262.5));
+}
+
+TEST_F(LayoutTest, AnImageAtItsNativeSizeTakesEachSpritesPixels) {
+    Show(R"({"name": "Fixed", "RectTransform": {"size": 40}, "ImageView": {}},
+            {"name": "Native", "RectTransform": {"size": 40}, "ImageView": {"nativeSize": true}})");
+    const auto texture = std::make_shared<Texture>(Image::Filled(120, 30, colors::White));
+    Get<ImageView>("Fixed").SetSprite(Sprite::Of(texture));
+    Get<ImageView>("Native").SetSprite(Sprite::Of(texture));
+    EXPECT_EQ(Get("Fixed").Size(), Vec2(40));
+    EXPECT_EQ(Get("Native").Size(), Vec2(120, 30));
+
+    Get<ImageView>("Fixed").SetNativeSize();
+    EXPECT_EQ(Get("Fixed").Size(), Vec2(120, 30));
+    Get<ImageView>("Native").SetSprite(Sprite{.icon = "close"});
+    EXPECT_EQ(Get("Native").Size(), Vec2(120, 30)) << "an icon has no pixels of its own";
 }
 
 }  // namespace

@@ -104,6 +104,29 @@ TEST_F(Drawing, TellsThreeMillimetresApartAtFourHundredMetres) {
     EXPECT_EQ(Share([](Color c) { return c.r == 0 && c.g > 0.4f && c.b > 0.4f; }), 1);
 }
 
+TEST_F(Drawing, ATargetOfSixteenBitDepthTellsApartWhatAShortRangeHoldsButNotMore) {
+    // Two sheets, the later drawn just behind: it must never show through.
+    const auto greenShare = [&](DepthFormat depth, Vec3 eye, float gap) {
+        SCOPED_TRACE(gap);
+        const MaterialPtr later = Unlit(Red);
+        ++later->queue;
+        MeshRenderer& front = Box({0, gap, 0}, {300, 1, 300}, Unlit(Green));
+        MeshRenderer& back = Box({}, {290, 1, 290}, later);
+        LookFrom(eye);
+        camera->target =
+            std::make_shared<RenderTexture>(IVec2(Side), TargetFormat::Color, TextureFilter::Linear, depth);
+        Draw();
+        DestroyImmediate(front.Object());
+        DestroyImmediate(back.Object());
+        return Share([](Color c) { return c.r == 0 && c.g > 0.9f; });
+    };
+    camera->lens.fieldOfView = 10;
+    camera->lens.farClip = 1000;
+    EXPECT_EQ(greenShare(DepthFormat::Depth16, {0, 7, -7}, 0.02f), 1);
+    EXPECT_EQ(greenShare(DepthFormat::Depth24Stencil8, {0, 280, -280}, 0.003f), 1);
+    EXPECT_LT(greenShare(DepthFormat::Depth16, {0, 280, -280}, 0.003f), 0.9f);
+}
+
 TEST_F(Drawing, InstancesEqualThingsAndCullsTheUnseen) {
     const MaterialPtr materials[] = {Unlit(Red), Unlit(Green)};
     for (int i = 0; i < 100; ++i)

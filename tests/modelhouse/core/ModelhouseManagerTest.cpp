@@ -4,14 +4,18 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/Toggle.h"
+#include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Time.h"
+#include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/diagnostics/DiagnosticManager.h"
 #include "framework/lifecycle/PlinthSceneManager.h"
 #include "framework/messaging/FrameworkMessages.h"
 #include "modelhouse/ModelhouseComponents.h"
+#include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
+#include "modelhouse/screens/ModelhouseInquireUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseScreens.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
@@ -186,6 +190,8 @@ TEST_F(Manager, TheSecondCharacterChosenEntersBehindAWhiteFade) {
         dots.push_back(dot->Name());
     EXPECT_THAT(cells, ElementsAre("[CharacterScrollCell_00]", "[CharacterScrollCell_01]", "[CharacterScrollCell_02]"));
     EXPECT_THAT(dots, ElementsAre("Dot_0", "Dot_1", "Dot_2"));
+    ASSERT_TRUE(manager.GetSelectSound());
+    EXPECT_EQ(choice.selectedDotToggle->Object().Child(1).Require<AudioSource>().clip, manager.GetSelectSound());
     EXPECT_EQ(choice.PlayerName(), "Mina");
     EXPECT_TRUE(Find("[CharacterScrollCell_00]/character"));
 
@@ -204,6 +210,39 @@ TEST_F(Manager, TheSecondCharacterChosenEntersBehindAWhiteFade) {
     EXPECT_FALSE(Service<Preferences>().HasKey("modelhouse_player"));
     EXPECT_FALSE(Find("LoginCharacterPoint/[CharacterScrollCell_00]"));
     TakeErrors();
+}
+
+TEST_F(Manager, AFormVolumeOfTheSceneOpensTheFormAndTheDoorVolumesDoNothing) {
+    std::vector<std::pair<ModelhouseState, ModelhouseState>> states;
+    ModelhouseEventHelper::Events().OnChangeState.Add(
+        [&](ModelhouseState previous, ModelhouseState next) { states.emplace_back(previous, next); });
+    RunUntilChoice();
+    manager.StartTour();
+    RunFrames();
+    EXPECT_THAT(states, ElementsAre(Pair(ModelhouseState::None, ModelhouseState::CharacterSelect),
+                                    Pair(ModelhouseState::CharacterSelect, ModelhouseState::MetaMain)));
+
+    ModelhouseEventHelper::SceneControlEvent(SceneControlEventType::OpenInfinityWallDoor);
+    ModelhouseEventHelper::SceneControlEvent(SceneControlEventType::CloseInfinityWallDoor);
+    EXPECT_FALSE(ui.Find<ModelhouseInquireUI>());
+    ModelhouseEventHelper::SceneControlEvent(SceneControlEventType::OpenInqurieUI);
+    ASSERT_TRUE(ui.Find<ModelhouseInquireUI>());
+    EXPECT_TRUE(ui.Find<ModelhouseInquireUI>()->IsVisible());
+    ui.Close<ModelhouseInquireUI>();
+    ModelhouseEventHelper::Events().OnChangeState.Clear();
+    TakeErrors();
+}
+
+// Analytics refuses an event that names a key twice, and adds the host's campaign to every event by itself.
+TEST_F(Manager, TheCampaignCodeIsAddedOnlyWhereTheHostsAnalyticsDoNotNameOne) {
+    EventAttributes own;
+    manager.AddCampaignCode(own);
+    EXPECT_THAT(own, ElementsAre(Pair("ad_code", "5001")));
+
+    Service<AWSPinpointManager>().SetSettings({.campaignId = "7007"});
+    EventAttributes hosts;
+    manager.AddCampaignCode(hosts);
+    EXPECT_THAT(hosts, IsEmpty());
 }
 
 TEST(Reflection, IsAllowedFromSystemLevelThirtyOnTheMiddleTier) {

@@ -21,7 +21,7 @@
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 #include "modelhouse/walkthrough/ModelhouseUIPopup.h"
-#include "tests/ui/UiTest.h"
+#include "tests/modelhouse/walkthrough/Hall.h"
 #include "ui/popups/FrameworkUI.h"
 
 namespace plinth::modelhouse {
@@ -74,53 +74,19 @@ constexpr const char* Gallery = R"({"children": [
   ]}
 ]})";
 
-constexpr float HalfSide = 8;
-
-std::string HallMesh() {
-    const Vec3 sw{-HalfSide, 0, -HalfSide}, nw{-HalfSide, 0, HalfSide}, ne{HalfSide, 0, HalfSide},
-        se{HalfSide, 0, -HalfSide};
-    const Vec3 floor[] = {sw, nw, ne, sw, ne, se};
-    return BakeNavMesh(floor);
-}
-
-class Beacons : public UiTest {
+class Beacons : public Hall {
 protected:
-    Beacons() {
-        RegisterModelhouseComponents();
+    Beacons() : Hall(Gallery) {
         RegisterBundleSceneComponents<RecordingPopup>();
-        RegisterModelhouseScreens(ui, manager, *this, input, network);
-        SceneObject::Create("[ModelhouseIntro]").AddComponent<VideoPlayer>();
-        SceneObject::Create("[BackgroundVimeo]").AddComponent<VideoPlayer>();
-        Instantiate(BuiltInAssets().Template("modelhouse/AudioController.json")).SetName("AudioController");
-        SceneObject::Create("[ManagerDriver]").AddComponent<Driver>().Construct(manager);
-        manager.Initialize();
-        manager.Begin();
-        manager.FinalBegin();
-        RunUntil([this] { return manager.state() == ModelhouseState::CharacterSelect; });
-        ui.Close<ModelhouseSelectCharacter>();
-        Service<Preferences>().SetString("modelhouse_player", "Mina");
-        manager.StartTour();
-        RunSeconds(2);
-        ui.Find<ModelhouseMainUI>()->Click("tutorial");
+        StartTour("Mina");
+        Hud().Click("tutorial");
         RunFrames();
         TakeErrors();
     }
 
-    ~Beacons() override {
-        manager.End(true);
-        manager.FinalEnd(true);
-        manager.Release(ReleaseReason::SESSION_END);
-        RunFrames();
-    }
-
-    ModelhousePlayer& Avatar() { return *manager.GetPlayerController()->Avatar(); }
-    static SceneObject& Find(std::string_view path) { return *Service<Scenes>().Find(path); }
+    SpeechBubble& BubbleOf(std::string_view path) { return *manager.GetSpeechBubble(Find(path)); }
     static ModelhouseInteraction& Beacon(std::string_view name) {
         return Find(fmt::format("BeaconInteractionsRoot/{}", name)).Require<ModelhouseInteraction>();
-    }
-    SpeechBubble& BubbleOf(std::string_view path) { return *manager.GetSpeechBubble(Find(path)); }
-    static std::string LiveCamera() {
-        return Find("ModelhouseCameraController").Require<CameraBrain>().ActiveVirtualCamera()->Object().Name();
     }
     Vec2 OnScreen(Vec3 world) { return Vec2(manager.ModelhouseCamera()->WorldToScreen(world)); }
     /// The far side of the beacon's top, which the avatar standing before it does not hide.
@@ -128,31 +94,11 @@ protected:
         return OnScreen(Find(fmt::format("BeaconInteractionsRoot/{}", name)).Position() + Vec3(0, 0.9f, 1.2f));
     }
     void TapBeacon(std::string_view name) { Tap(BeaconOnScreen(name)); }
+    /// And lets the triggers that it has crossed answer.
     void WalkTo(Vec3 destination) {
-        manager.GetPlayerController()->AutoMove(destination);
-        RunUntil([this] { return Avatar().IsIdle(); });
+        Hall::WalkTo(destination);
         RunFrames(2);
     }
-
-    struct Driver : Component {
-        void Construct(ModelhouseManager& driven) { manager = &driven; }
-        void Update() override { manager->Do(); }
-        void LateUpdate() override { manager->LastDo(); }
-        ModelhouseManager* manager = nullptr;
-    };
-
-    AssetBundle bundle{WriteArchive({{"manifest.json", BundleManifest{.scenes = {"101.json"}}.ToJson()},
-                                     {"101.json", Gallery},
-                                     {"navmesh.bin", HallMesh()}})};
-    PlinthDataProvider options{{.mode = PlinthMode::Modelhouse, .modelhouseId = "101"}};
-    DiagnosticManager diagnostics{options.Options()};
-    FrameworkUI frameworkScreens{ui};
-    NetworkManager network{options.Stage()};
-    PlinthSceneManager scenes{{.minLoadingTime = 0}, [this](Scene& tour) {
-                                  ConstructTourScene(tour, manager, input);
-                                  return std::unique_ptr<SceneContext>();
-                              }};
-    ModelhouseManager manager{ui, options, scenes, diagnostics, frameworkScreens, [this] { return &bundle; }};
 };
 
 TEST_F(Beacons, ATapWalksToATouchBeaconTheNextOpensItsScreenAndClosingGivesTheTourBack) {

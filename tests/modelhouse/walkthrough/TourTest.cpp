@@ -26,7 +26,7 @@
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
-#include "tests/ui/UiTest.h"
+#include "tests/modelhouse/walkthrough/Hall.h"
 #include "ui/popups/FrameworkUI.h"
 
 namespace plinth::modelhouse {
@@ -62,74 +62,12 @@ constexpr const char* Gallery = R"({"children": [
     {"name": "W0", "position": [0, 0, -6]}, {"name": "W1", "position": [0, 0, 0]}, {"name": "W2", "position": [0, 0, 6]}]}
 ]})";
 
-constexpr float HalfSide = 8;
-
-std::string HallMesh() {
-    const Vec3 sw{-HalfSide, 0, -HalfSide}, nw{-HalfSide, 0, HalfSide}, ne{HalfSide, 0, HalfSide},
-        se{HalfSide, 0, -HalfSide};
-    const Vec3 floor[] = {sw, nw, ne, sw, ne, se};
-    return BakeNavMesh(floor);
-}
-
-class Tour : public UiTest {
+class Tour : public Hall {
 protected:
-    Tour() {
-        RegisterModelhouseComponents();
-        RegisterModelhouseScreens(ui, manager, *this, input, network);
-        SceneObject::Create("[ModelhouseIntro]").AddComponent<VideoPlayer>();
-        SceneObject::Create("[BackgroundVimeo]").AddComponent<VideoPlayer>();
-        Instantiate(BuiltInAssets().Template("modelhouse/AudioController.json")).SetName("AudioController");
-        SceneObject::Create("[ManagerDriver]").AddComponent<Driver>().Construct(manager);
-        manager.Initialize();
-        manager.Begin();
-        manager.FinalBegin();
-        RunUntil([this] { return manager.state() == ModelhouseState::CharacterSelect; });
-        ui.Close<ModelhouseSelectCharacter>();
-        manager.StartTour();
-        RunSeconds(2);
+    Tour() : Hall(Gallery) {
+        StartTour();
         TakeErrors();
     }
-
-    ~Tour() override {
-        manager.End(true);
-        manager.FinalEnd(true);
-        manager.Release(ReleaseReason::SESSION_END);
-        RunFrames();
-    }
-
-    ModelhousePlayer& Avatar() { return *manager.GetPlayerController()->Avatar(); }
-    Vec3 Where() { return Avatar().GetPosition(); }
-    ModelhouseMainUI& Hud() { return *ui.Find<ModelhouseMainUI>(); }
-    static SceneObject& Find(std::string_view path) { return *Service<Scenes>().Find(path); }
-    static bool IsShown(std::string_view path) { return Find(path).ActiveSelf(); }
-    static Ref<VirtualCamera> LiveCamera() {
-        return Find("ModelhouseCameraController").Require<CameraBrain>().ActiveVirtualCamera();
-    }
-    void WalkTo(Vec3 destination) {
-        manager.GetPlayerController()->AutoMove(destination);
-        RunUntil([this] { return Avatar().IsIdle(); });
-    }
-
-    /// The framework's frame step, which reaches the avatar through the manager.
-    struct Driver : Component {
-        void Construct(ModelhouseManager& driven) { manager = &driven; }
-        void Update() override { manager->Do(); }
-        void LateUpdate() override { manager->LastDo(); }
-        ModelhouseManager* manager = nullptr;
-    };
-
-    AssetBundle bundle{WriteArchive({{"manifest.json", BundleManifest{.scenes = {"101.json"}}.ToJson()},
-                                     {"101.json", Gallery},
-                                     {"navmesh.bin", HallMesh()}})};
-    PlinthDataProvider options{{.mode = PlinthMode::Modelhouse, .modelhouseId = "101"}};
-    DiagnosticManager diagnostics{options.Options()};
-    FrameworkUI frameworkScreens{ui};
-    NetworkManager network{options.Stage()};
-    PlinthSceneManager scenes{{.minLoadingTime = 0}, [this](Scene& tour) {
-                                  ConstructTourScene(tour, manager, input);
-                                  return std::unique_ptr<SceneContext>();
-                              }};
-    ModelhouseManager manager{ui, options, scenes, diagnostics, frameworkScreens, [this] { return &bundle; }};
 };
 
 TEST_F(Tour, EachZoneSetsTheWaysOnAndNextWalksToTheFollowingSpot) {
@@ -273,13 +211,13 @@ TEST_F(Tour, LiftingTheFingerLeavesAnAutomaticWalkGoing) {
 }
 
 TEST_F(Tour, TheCornerShowsItsOwnViewWhileTheAvatarStandsInIt) {
-    EXPECT_EQ(LiveCamera()->Object().Name(), "Follow");
+    EXPECT_EQ(LiveCamera(), "Follow");
     WalkTo({6, 0, 0});
     RunSeconds(1);
-    EXPECT_EQ(LiveCamera()->Object().Name(), "CornerCamera");
+    EXPECT_EQ(LiveCamera(), "CornerCamera");
     WalkTo({0, 0, 0});
     RunSeconds(1);
-    EXPECT_EQ(LiveCamera()->Object().Name(), "Follow");
+    EXPECT_EQ(LiveCamera(), "Follow");
 }
 
 TEST_F(Tour, ComingBackFromABeaconsViewLowersThatView) {
@@ -292,7 +230,7 @@ TEST_F(Tour, ComingBackFromABeaconsViewLowersThatView) {
     rig.BackToMainCamera();
     brain.SetEnabled(true);
     RunSeconds(3);
-    EXPECT_EQ(LiveCamera()->Object().Name(), "Follow");
+    EXPECT_EQ(LiveCamera(), "Follow");
     EXPECT_EQ(beacon.Priority(), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "danji/camera/Facade.h"
 #include "danji/camera/gestures/Fingers.h"
 #include "danji/camera/gestures/MultiTouch.h"
+#include "danji/camera/gestures/ZoomBounce.h"
 #include "danji/scene/Messages.h"
 #include "engine/Engine.h"
 #include "engine/system/Time.h"
@@ -29,8 +30,8 @@ constexpr float ScrollSpeed = 200;
 
 }  // namespace
 
-BuildingGestures::BuildingGestures(CameraRig& rig, Fingers& fingers, const MultiTouch& multiTouch)
-    : rig(rig), fingers(fingers), multiTouch(multiTouch) {
+BuildingGestures::BuildingGestures(CameraRig& rig, Fingers& fingers, const MultiTouch& multiTouch, ZoomBounce& bounce)
+    : rig(rig), fingers(fingers), multiTouch(multiTouch), bounce(bounce) {
     fingers.changed.Add(this, &BuildingGestures::OnFingersChanged);
 }
 
@@ -46,7 +47,9 @@ void BuildingGestures::Begin(const Bounds& bounds) {
 }
 
 void BuildingGestures::Update() {
-    if (slide) {
+    if (bounce.Step()) {
+        RequestFullThrottle("DanjiCameraController:UpdateDongView:BounceCoroutine");
+    } else if (slide) {
         StepSlide();
     } else {
         ChooseAxis();
@@ -111,11 +114,13 @@ void BuildingGestures::Climb() {
                         middle + HighestPivot * halfHeight);
 }
 
-// A pinch that is held keeps zooming, at a rate set by how far the fingers have moved.
+// A pinch that is held keeps zooming, at a rate set by how far the fingers have moved. The wheel stops at the nearest
+// distance, where a pinch gives a little.
 void BuildingGestures::Zoom() {
-    const float wheel = -Service<Input>().GetAxis("Mouse ScrollWheel") * Time::Delta() * ScrollSpeed;
-    if (const float change = wheel + multiTouch.Pinch().value_or(0) * rig.settings.pinchSpeed; change != 0)
-        rig.orbit.SetRadius(rig.ZoomedRadius(change, DanjiCameraState::DongView));
+    if (const float wheel = -Service<Input>().GetAxis("Mouse ScrollWheel") * Time::Delta() * ScrollSpeed; wheel != 0)
+        rig.orbit.SetRadius(rig.ZoomedRadius(wheel, DanjiCameraState::DongView));
+    if (const std::optional<float> pinch = multiTouch.Pinch())
+        rig.orbit.SetRadius(bounce.Pinch(*pinch * rig.settings.pinchSpeed, DanjiCameraState::DongView));
 }
 
 void BuildingGestures::StepSlide() {

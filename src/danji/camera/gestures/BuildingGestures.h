@@ -11,12 +11,13 @@ namespace plinth::danji {
 class CameraRig;
 class Fingers;
 class MultiTouch;
+class ZoomBounce;
 
 /// One building: the camera stays in front of its facade. A drag walks around it or up and down; a pinch or the wheel
 /// changes the distance.
 class BuildingGestures : public Tracked {
 public:
-    BuildingGestures(CameraRig& rig, Fingers& fingers, const MultiTouch& multiTouch);
+    BuildingGestures(CameraRig& rig, Fingers& fingers, const MultiTouch& multiTouch, ZoomBounce& bounce);
 
     /// Moves the rig's pivot out to the facade that faces its orbit, and aims the rig at it.
     void Begin(const Bounds& bounds);
@@ -46,6 +47,7 @@ private:
     CameraRig& rig;
     const Fingers& fingers;
     const MultiTouch& multiTouch;
+    ZoomBounce& bounce;
 
     Bounds building;
     DongViewInputState dragAxis = DongViewInputState::None;

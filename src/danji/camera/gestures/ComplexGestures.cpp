@@ -2,6 +2,7 @@
 
 #include "danji/camera/CameraRig.h"
 #include "danji/camera/gestures/Fingers.h"
+#include "danji/camera/gestures/ZoomBounce.h"
 #include "engine/physics/Physics.h"
 #include "engine/system/Time.h"
 #include "framework/util/DanjiLayer.h"
@@ -24,20 +25,37 @@ constexpr float PanGain = 1.5f;
 constexpr float ArrivalDistance = 0.01f;
 constexpr float ForcedMoveSpeedup = 3;
 
+// A release whose last frame moved more than this, squared in pixels, glides on. The curve reads the squared movement
+// scaled by so much.
+constexpr float FlickSqrMovement = 2000, FlickCurveScale = 0.0001f;
+// Each frame a glide keeps this share of its strength, and it ends once too weak to be seen.
+constexpr float GlideFade = 0.75f, GlideEnd = 0.000001f;
+// The share of its remaining way to the orbit that a gliding camera covers per second.
+constexpr float GlideTrailing = 10;
+
 // A view left this close to the lowest elevation, in radians, rises by itself.
 constexpr float ElevationMargin = 0.03f, LiftSeconds = 0.2f;
 
 }  // namespace
 
-ComplexGestures::ComplexGestures(CameraRig& rig, Fingers& fingers) : rig(rig), fingers(fingers) {
+ComplexGestures::ComplexGestures(CameraRig& rig, Fingers& fingers, ZoomBounce& bounce)
+    : rig(rig), fingers(fingers), bounce(bounce) {
     fingers.changed.Add(this, &ComplexGestures::OnFingersChanged);
 }
 
 void ComplexGestures::Update(float speed) {
+    if (bounce.Step()) {
+        RequestFullThrottle("DanjiCameraController:UpdateDanjiView:BounceCoroutine");
+        rig.Place(rig.OrbitPosition());
+        return;
+    }
+
     if (gesture == Gesture::Undecided)
         Classify();
 
     if (fingers.Count() == 0) {
+        if (glide)
+            StepGlide();
         LiftFromLowestElevation();
     } else if (gesture == Gesture::Orbit) {
         // A second finger that lands later than the first moves nothing until a finger is lifted.
@@ -52,7 +70,8 @@ void ComplexGestures::Update(float speed) {
     if (forcedMove)
         MoveToForcedPivot(speed);
     else
-        rig.Place(rig.OrbitPosition());
+        Place();
+    lastDelta = fingers.Delta();
 }
 
 void ComplexGestures::ForcePivotTo(Vec3 pivot, std::function<void()> arrived) {
@@ -60,14 +79,21 @@ void ComplexGestures::ForcePivotTo(Vec3 pivot, std::function<void()> arrived) {
 }
 
 void ComplexGestures::Stop() {
+    glide.reset();
     if (const std::optional<ForcedMove> move = std::exchange(forcedMove, {}); move && move->arrived)
         move->arrived();
 }
 
-// The gesture holds from the first finger until one is lifted.
+// The gesture holds from the first finger until one is lifted. A finger that lands catches a glide, so that a pan
+// begun during one follows the fingers.
 void ComplexGestures::OnFingersChanged() {
-    if (fingers.Count() < std::exchange(fingerCount, fingers.Count()))
-        gesture = Gesture::Undecided;
+    glide.reset();
+    if (fingers.Count() >= std::exchange(fingerCount, fingers.Count()))
+        return;
+
+    if (fingers.Count() == 0 && fingers.Lifted() && gesture == Gesture::Orbit)
+        StartGlide();
+    gesture = Gesture::Undecided;
 }
 
 // Each frame in which the finger moves turns by the same angle, however fast it is.
@@ -76,6 +102,36 @@ void ComplexGestures::Orbit() {
     rig.orbit.Rotate(-direction.x * rig.settings.singleTouchPolarSensitivity,
                      -direction.y * rig.settings.singleTouchElevationSensitivity);
     rig.pivot = rig.CalcPivot(rig.pivot, rig.Body().Forward());
+}
+
+// A turn of the orbit, never a slide of the pivot: the orbit goes on as it went in its last frame, a faster flick for
+// longer, and the camera eases after it.
+void ComplexGestures::StartGlide() {
+    const float flick = SqrLength(lastDelta);
+    if (flick <= FlickSqrMovement)
+        return;
+
+    const Vec2 turn = Normalized(lastDelta) *
+                      Vec2(rig.settings.singleTouchPolarSensitivity, rig.settings.singleTouchElevationSensitivity);
+    glide = {turn, 2 * rig.settings.dongViewDragCurve.Evaluate(flick * FlickCurveScale)};
+}
+
+void ComplexGestures::StepGlide() {
+    RequestFullThrottle(ThrottleReason);
+    rig.orbit.Rotate(-glide->turn.x * glide->strength, -glide->turn.y * glide->strength);
+    rig.pivot = rig.CalcPivot(rig.pivot, rig.Body().Forward());
+    glide->strength *= GlideFade;
+    if (glide->strength < GlideEnd)
+        glide.reset();
+}
+
+void ComplexGestures::Place() {
+    if (!glide) {
+        rig.Place(rig.OrbitPosition());
+        return;
+    }
+    const float share = Clamp(GlideTrailing * Time::Delta(), 0.f, 1.f);
+    rig.Place(Lerp(rig.Position(), rig.OrbitPosition(), share));
 }
 
 void ComplexGestures::Classify() {
@@ -102,8 +158,7 @@ void ComplexGestures::TurnAndZoom() {
     const Touch &first = fingers[0], &second = fingers[1];
     const float spread =
         fingers.Gap() - Distance(first.position - first.deltaPosition, second.position - second.deltaPosition);
-    const float radius =
-        rig.ZoomedRadius(-spread * rig.settings.danjiViewRadiusSensitivity, DanjiCameraState::DanjiView);
+    const float radius = bounce.Pinch(-spread * rig.settings.danjiViewRadiusSensitivity, DanjiCameraState::DanjiView);
     const float degrees = TurnDegrees() * rig.settings.doubleTouchPolarSensitivity;
 
     const Vec2 arm = Rotate(XZ(rig.pivot - anchor), degrees) * radius / rig.orbit.Radius();

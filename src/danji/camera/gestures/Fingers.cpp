@@ -38,13 +38,17 @@ void Fingers::OnTouch(const Touch& touch) {
 }
 
 void Fingers::OnTouchUp(const Touch& touch) {
-    if (std::erase_if(touches, [&](const Touch& known) { return known.fingerId == touch.fingerId; }) > 0)
+    if (std::erase_if(touches, [&](const Touch& known) { return known.fingerId == touch.fingerId; }) > 0) {
+        lifted = touch.phase == TouchPhase::Ended;
         changed.Raise();
+    }
 }
 
 void Fingers::OnTouchOverUI(const Touch&) {
-    if (!std::exchange(touches, {}).empty())
+    if (!std::exchange(touches, {}).empty()) {
+        lifted = false;
         changed.Raise();
+    }
 }
 
 }  // namespace plinth::danji

@@ -28,6 +28,8 @@ public:
     float Gap() const { return Distance(touches[0].position, touches[1].position); }
     /// The movement of the one of them that moved less, in pixels.
     float LeastMovement() const { return std::min(Length(touches[0].deltaPosition), Length(touches[1].deltaPosition)); }
+    /// Whether the finger that left last was lifted, rather than taken by the system or by the interface.
+    bool Lifted() const { return lifted; }
 
     /// A finger has landed or left, so whatever gesture was being made is over.
     Event<> changed;
@@ -39,6 +41,7 @@ private:
     void OnTouchOverUI(const Touch& touch);
 
     std::vector<Touch> touches;
+    bool lifted = false;
 };
 
 }  // namespace plinth::danji

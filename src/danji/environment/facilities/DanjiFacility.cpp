@@ -71,8 +71,14 @@ SceneObject& DanjiFacility::GenerateModel(SceneObject& model, const Bound2D& bou
 
     const RaycastHit ground = RaycastToSurface(center.Position());
     center.SetPosition(WithY(center.Position(), ground.point.y - ModelSink));
-    if (fit == ModelFit::FollowSlope)
+    if (fit == ModelFit::FollowSlope) {
         center.SetRotation(FromToRotation(axis::Up, ground.normal) * center.Rotation());
+        // Everything of such a model is laid out within its centre's own mesh.
+        center.ForEachDescendant([&](SceneObject& part) {
+            if (&part != &center)
+                part.SetLocalPosition({});
+        });
+    }
 
     for (const Ref<MeshRenderer>& renderer : center.GetComponentsInChildren<MeshRenderer>()) {
         culling.AddRenderer(renderer, {.dongViewIgnore = true});

@@ -19,6 +19,13 @@ Rect ScaledAboutCenter(const Rect& rect, Vec2 factor) {
 void ImageView::SetSprite(Sprite value) {
     sprite = std::move(value);
     InvalidateMesh();
+    if (nativeSize)
+        SetNativeSize();
+}
+
+void ImageView::SetNativeSize() {
+    if (sprite.texture)
+        Transform().SetSize(sprite.texture->Size());
 }
 
 void ImageView::Build(CanvasMesh& mesh, const Rect& rect) {
@@ -60,6 +67,13 @@ void ImageView::Describe(Fields& fields) {
     fields("sprite", sprite);
     fields("fit", fit);
     fields("radius", radius);
+    fields("nativeSize", nativeSize);
+}
+
+void ImageView::OnFieldsSet() {
+    Graphic::OnFieldsSet();
+    if (nativeSize)
+        SetNativeSize();
 }
 
 }  // namespace plinth::inline engine

@@ -18,10 +18,13 @@ public:
 
     const Sprite& GetSprite() const { return sprite; }
     void SetSprite(Sprite value);
+    /// Gives the rectangle the sprite's size in pixels. Nothing changes without a texture.
+    void SetNativeSize();
 
     void Describe(Fields& fields) override;
 
 private:
+    void OnFieldsSet() override;
     void Build(CanvasMesh& mesh, const Rect& rect) override;
     void AddSlices(CanvasMesh& mesh, const Rect& rect, Color color) const;
     void AddFitted(CanvasMesh& mesh, const Rect& rect, Color color) const;
@@ -29,6 +32,8 @@ private:
     Sprite sprite;
     ImageFit fit = ImageFit::Cover;
     float radius = 0;
+    /// Keeps the rectangle at the size of each sprite it is given.
+    bool nativeSize = false;
 };
 
 }  // namespace plinth::inline engine

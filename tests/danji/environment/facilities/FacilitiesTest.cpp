@@ -7,6 +7,7 @@
 #include "engine/canvas/graphics/Text.h"
 #include "engine/geometry/Primitives.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DecalProjector.h"
 #include "engine/scene/Scenes.h"
 #include "framework/lifecycle/PlinthQualitySetting.h"
 #include "tests/support/EngineTest.h"
@@ -36,6 +37,12 @@ DanjiFacilityData Annex(std::string name, Vec3 center, Vec3 size, std::optional<
     for (const std::uint32_t index : box.Triangles())
         record.Coordinates.push_back(box.Positions()[index] + WithY(center, size.y / 2));
     return record;
+}
+
+/// Closed, as the service sends it.
+DanjiFacilityData Area(std::string name, Polygon outline) {
+    outline.push_back(outline.front());
+    return {.name = std::move(name), .coordinatesType = "POLYGON", .Coordinates = std::move(outline)};
 }
 
 class Facilities : public EngineTest {
@@ -112,6 +119,34 @@ TEST_F(Facilities, BadTemplateListsFailOnlyTheirOwnFacility) {
     EXPECT_THAT(TakeErrors(), SizeIs(2));
     EXPECT_FALSE(ground.Require("나무_0").ActiveSelf());
     EXPECT_NEAR(ground.Require("Ramp(Clone)").LocalScale().x, 6.5f / 7.5f, 1e-5f);
+}
+
+TEST_F(Facilities, APlaygroundAndAPondArePaintedAcrossWhatTheirEdgesSpan) {
+    LayLand();
+    assets.PlayGroundTemplate = Spawn(R"({"children": [{"name": "Center", "children": [
+        {"name": "Model", "position": [3, 1, 2], "scale": [1, 1, 2], "MeshRenderer": {"mesh": "#box"}}]}]})");
+    source.files["Paint.json"] = R"({"shader": "lit"})";
+    source.files["Decal.json"] = R"({"DecalProjector": {"layers": [16], "material": "Paint.json"}})";
+    assets.PlayGroundDecalTemplate = assets.WaterDecalTemplate = source.Template("Decal.json");
+    // A turned L, whose box in its own axes has another middle than what it covers on the ground.
+    Polygon ell;
+    for (const Vec2& corner : {Vec2(0, 0), {30, 0}, {30, 10}, {10, 10}, {10, 30}, {0, 30}})
+        ell.push_back(Euler(0, 30, 0) * FromXZ(corner));
+    Build({Area("놀이터", ell), Area("연못", ell)});
+
+    const auto paintMiddle = [&](const char* facility, const char* shape) {
+        const Vec3 paint = ground.Require(facility).GetComponentInChildren<DecalProjector>()->Object().Position();
+        return Distance(XZ(paint), XZ(ground.Require(facility).Require<Renderer>(shape).WorldBounds().Center()));
+    };
+    const MeshRenderer& edge = ground.Require("놀이터_0").Require<MeshRenderer>("PlayGround_Edge");
+    EXPECT_EQ(edge.mesh->TriangleCount(), 2 * 5) << "the closing side stays open";
+    EXPECT_EQ(edge.Object().Layer(), LayerIndex(DanjiLayer::Default));
+    EXPECT_LT(paintMiddle("놀이터_0", "PlayGround_Edge"), 1e-3f);
+    EXPECT_THAT(ground.Require("놀이터_0").Require("Model").LocalPosition(), Eq(Vec3(0, 0, 0.02f)));
+
+    EXPECT_EQ(ground.Require("연못_1").Require<MeshRenderer>("Water_Edge").mesh->TriangleCount(), 2 * 6);
+    EXPECT_LT(paintMiddle("연못_1", "Water_Floor"), 1e-3f);
+    EXPECT_FLOAT_EQ(ground.Require("연못_1").GetComponentInChildren<DecalProjector>()->Object().LocalScale().y, 5);
 }
 
 TEST_F(Facilities, TreesAndGarageEntrancesFollowTheView) {

@@ -8,6 +8,14 @@ namespace {
 
 constexpr float FloorLift = 0.25f;
 
+/// Around the points, centred on what `shape` covers.
+DecalFit FitAround(std::span<const Vec3> points, float yaw, const Renderer& shape) {
+    DecalFit fit = CalculateFitSize(points, yaw);
+    const Vec3 middle = shape.WorldBounds().Center();
+    fit.center = {middle.x, fit.center.y, middle.z};
+    return fit;
+}
+
 }  // namespace
 
 void DanjiFacilityGym::Build(const FacilityContext& context) {
@@ -25,19 +33,23 @@ void DanjiFacilityGym::Build(const FacilityContext& context) {
 
 void DanjiFacilityPlayGround::Build(const FacilityContext& context) {
     constexpr float DecalLift = -0.2f, PatternMetres = 50;
-    constexpr float SmallestSide = 4, FullSizeSide = 15, BaseNudge = 0.01f;
+    constexpr float SmallestSide = 4, FullSizeSide = 15, BaseNudge = 0.01f, EdgeHeight = 2;
 
     const std::optional<Bound2D> bound = PlaceOnFootprint(QuadFit::Square);
     if (!bound)
         return;
 
-    // The floor is not seen itself: it carries the paint and the equipment.
+    // Neither the edge nor the floor is seen itself: the edge gives the paint its middle, and the floor carries the
+    // paint and the equipment. The edge leaves out the outline's closing side.
     CalculateRaycastedCoordinate(data.Coordinates, Anomalies::TakeNeighbour);
+    const std::span<const Vec3> open = std::span(data.Coordinates).first(data.Coordinates.size() - 1);
+    MeshRenderer& edge = AddWorldMesh("PlayGround_Edge", DanjiLayer::Default, EdgeMesh(open, EdgeHeight), nullptr);
     MeshRenderer& floor =
         AddWorldMesh("PlayGround_Floor", DanjiLayer::Environment, FloorMesh(data.Coordinates), nullptr, FloorLift);
     floor.Object().AddComponent<MeshCollider>(floor.mesh);
 
-    const DecalFit fit = CalculateFitSize(data.Coordinates, Object().EulerAngles().y);
+    const DecalFit fit = FitAround(data.Coordinates, Object().EulerAngles().y, edge);
+    edge.SetEnabled(false);
     Material& paint = GenerateGroundDecal(*context.assets.PlayGroundDecalTemplate, fit, 0, DecalLift, floor);
     const Vec2 repeats = XZ(fit.size) / PatternMetres;
     paint.SetTextureScale(property::BaseMap, repeats);
@@ -85,7 +97,7 @@ void DanjiFacilityWater::Build(const FacilityContext& context) {
                                      assets.WaterFloorMaterial, FloorLift);
     bed.Object().AddComponent<MeshCollider>(bed.mesh);
 
-    DecalFit fit = CalculateFitSize(data.Coordinates, Object().EulerAngles().y);
+    DecalFit fit = FitAround(data.Coordinates, Object().EulerAngles().y, bed);
     fit.size.y = BoxHeight;
     GenerateGroundDecal(*assets.WaterDecalTemplate, fit, 0, Depth, bed);
 }

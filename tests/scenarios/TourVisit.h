@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tests/scenarios/Viewer.h"
+
+namespace plinth::inline ui {
+class IUICollection;
+}
+
+namespace plinth::modelhouse {
+class ModelhouseMainUI;
+class ModelhouseManager;
+}  // namespace plinth::modelhouse
+
+namespace plinth {
+
+/// A visit to the tour of model house 101, entered with the character first offered.
+class TourVisit : public Viewer {
+protected:
+    /// Launches, chooses and waits for the tour.
+    void EnterTheTour();
+    /// Enters, and taps the tutorial away so that the tour takes touches.
+    void StartWalking();
+
+    static modelhouse::ModelhouseMainUI& Tour();
+    static modelhouse::ModelhouseManager& Manager();
+    /// Where the tour's screens open theirs.
+    static IUICollection& Screens();
+
+    /// With PLINTH_PICTURES naming a folder, what is on screen is left there to look at.
+    void Look(const std::string& name);
+};
+
+}  // namespace plinth
