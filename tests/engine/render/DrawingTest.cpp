@@ -1,6 +1,7 @@
 #include "engine/geometry/Primitives.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/LodGroup.h"
+#include "engine/render/gl/Gpu.h"
 #include "engine/system/Log.h"
 #include "engine/system/Screen.h"
 #include "tests/engine/render/PictureTest.h"
@@ -338,6 +339,16 @@ TEST_F(Drawing, TheEngineTakesItsGlObjectsWithItAndAssetsServeTheNext) {
     Box({}, Vec3(2), material).mesh = mesh;
     Draw();
     EXPECT_THAT(At({}), Shows(Green));
+}
+
+TEST_F(Drawing, KeywordsThatAShaderNeverNamesShareOneProgram) {
+    Gpu& gpu = Service<Gpu>();
+    const Gpu::Scope scope(gpu);
+    const std::vector<std::string> plain{"OPAQUE"}, shadowed{"SHADOWS", "LAMPS 8", "OPAQUE"};
+
+    EXPECT_EQ(gpu.Program("unlit", shadowed), gpu.Program("unlit", plain));
+    EXPECT_NE(gpu.Program("lit", shadowed), gpu.Program("lit", plain));
+    EXPECT_NE(gpu.Program("unlit", std::vector<std::string>{"OPAQUE", "VERTEX_COLORS"}), gpu.Program("unlit", plain));
 }
 
 TEST_F(Drawing, StorageReplacedWithinAFrameIsGivenBackBeforeTheNewIsMade) {
