@@ -57,6 +57,16 @@ double Worse(const TourColumn& c, double (*figure)(const TourCost&)) {
     return std::max(figure(c.tier2), figure(c.tier3));
 }
 
+/// Of the viewers measured at either tier; none where no viewer was.
+std::optional<double> WorstViewer(const TourColumn& c, double (*figure)(const ViewerCost&)) {
+    std::optional<double> worst;
+    for (const TourCost* tour : {&c.tier2, &c.tier3})
+        for (const ViewerCost& viewer : tour->viewers.viewers)
+            if (viewer.measured)
+                worst = std::max(worst.value_or(0), figure(viewer));
+    return worst;
+}
+
 constexpr TourRow TourRows[] = {
     {"the character choice, less the intro's waits", "ms", 0, &TourBudget::choiceMs,
      [](const TourColumn& c) -> std::optional<double> {
@@ -84,6 +94,14 @@ constexpr TourRow TourRows[] = {
      [](const TourColumn& c) -> std::optional<double> {
          return Worse(c, [](const TourCost& tour) { return tour.tour.drawCalls; });
      }},
+    {"logic per frame in each viewer, 99th percentile", "ms", 1, &TourBudget::logicMs,
+     [](const TourColumn& c) {
+         return WorstViewer(c, [](const ViewerCost& viewer) { return viewer.use.logic.wall; });
+     }},
+    {"worst logic frame: opening each viewer; the night run", "ms", 1, &TourBudget::worstLogicMs,
+     [](const TourColumn& c) { return WorstViewer(c, [](const ViewerCost& viewer) { return viewer.opening.wall; }); }},
+    {"draw calls per frame in each viewer, all passes, at most", "", 0, &TourBudget::drawCalls,
+     [](const TourColumn& c) { return WorstViewer(c, [](const ViewerCost& viewer) { return viewer.use.drawCalls; }); }},
     {"the mirrored floor's drawing against the rest", "x", 2, &TourBudget::reflectionShare,
      [](const TourColumn& c) -> std::optional<double> {
          if (!c.tier3.reflecting)
@@ -161,6 +179,16 @@ void PrintDetail(const TourColumn& column) {
         fmt::print("  tier {}: looking round: logic {}, frame {}, {} draws, {} triangles; mirror {}, {:.0f} MB\n", tier,
                    Text(tour->tour.logic), Text(tour->tour.frame), tour->tour.drawCalls, tour->tour.triangles,
                    tour->reflecting ? fmt::format("{:.2f}x", tour->reflectionShare) : "off", tour->peakMegabytes);
+        for (int i = 0; i < int(Viewer::Count); ++i) {
+            const ViewerCost& viewer = tour->viewers.viewers[i];
+            if (!viewer.measured) {
+                fmt::print("    {}: not measured\n", ViewerNames[i]);
+                continue;
+            }
+            fmt::print("    {}: opening {}, logic {}, frame {}, {} draws, {} triangles\n", ViewerNames[i],
+                       Text(viewer.opening), Text(viewer.use.logic), Text(viewer.use.frame), viewer.use.drawCalls,
+                       viewer.use.triangles);
+        }
     }
 }
 

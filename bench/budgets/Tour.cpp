@@ -27,10 +27,6 @@ constexpr int DragsEachWay = 5, WalkingStrokes = 12, ReflectionFrames = 60;
 constexpr double IntroSettleSeconds = 1;
 constexpr int LeastLoadingFrames = int(ModelhouseManager::MinimumLoadingSeconds / host::Driver::FrameSeconds);
 
-Duration Worst(const FrameStats& stats) {
-    return {stats.Percentile(&Frame::logicMs, 100), stats.Percentile(&Frame::logicProcessorMs, 100)};
-}
-
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
@@ -122,11 +118,7 @@ public:
         for (int drag = 0; drag < 2 * DragsEachWay; ++drag)
             drag < DragsEachWay ? driver.Drag(left, right) : driver.Drag(right, left);
         driver.Seconds(LookingSeconds);
-        const FrameStats stats = driver.TakeStats();
-        return {{stats.Percentile(&Frame::logicMs, 99), stats.Percentile(&Frame::logicProcessorMs, 99)},
-                {stats.Percentile(&Frame::frameMs, 50), stats.Percentile(&Frame::frameProcessorMs, 50)},
-                stats.Percentile(&Frame::drawCalls, 100),
-                stats.Percentile(&Frame::triangles, 100)};
+        return Use(driver.TakeStats());
     }
 
     /// The same frames drawn with the mirror and without it; gives none where the tour does not mirror.
@@ -138,6 +130,8 @@ public:
         Manager().ShowReflection(true);
         return (with - without) / without;
     }
+
+    ViewersCost OpenTheViewers() { return MeasureViewers(driver); }
 
 private:
     static constexpr const char* Lesson = "화면을 누르면 시작해요";
@@ -175,6 +169,7 @@ TourCost MeasureTour(const host::LaunchPlan& plan) {
     const std::optional<double> share = tour.ReflectionShare();
     cost.reflecting = share.has_value();
     cost.reflectionShare = share.value_or(0);
+    cost.viewers = tour.OpenTheViewers();
     cost.peakMegabytes = PeakMegabytes();
     return cost;
 }

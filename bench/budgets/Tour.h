@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bench/budgets/Visit.h"
+#include "bench/budgets/Viewers.h"
 
 namespace plinth::bench {
 
@@ -25,10 +25,11 @@ struct TourCost {
     /// The drawing of a frame with the mirrored floor on, against that of the same frame without it.
     double reflectionShare = 0;
     bool reflecting = false;
+    ViewersCost viewers;
     double peakMegabytes = 0;
 };
 
-/// Launches the model house `plan` names, chooses a character, enters the tour and looks round.
+/// Launches the model house `plan` names, chooses a character, enters the tour, looks round and opens each viewer.
 TourCost MeasureTour(const host::LaunchPlan& plan);
 
 }  // namespace plinth::bench

@@ -1,5 +1,6 @@
 #include "bench/budgets/Visit.h"
 
+#include "bench/budgets/Viewers.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/labels/DongLabels.h"
 #include "danji/buildings/labels/DongTitle.h"
@@ -26,10 +27,6 @@ constexpr IVec2 ScreenSize{540, 960};
 constexpr int DragsEachWay = 5;
 constexpr double SettlingSeconds = 2;
 
-Duration Logic(const FrameStats& stats, int percent) {
-    return {stats.Percentile(&Frame::logicMs, percent), stats.Percentile(&Frame::logicProcessorMs, percent)};
-}
-
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -53,14 +50,14 @@ public:
         if (!built)
             driver.TakeStats();
         driver.WaitUntil([this] { return built; }, "the scene");
-        return Logic(driver.TakeStats(), 100);
+        return Worst(driver.TakeStats());
     }
 
     /// Gives the worst logic frame on the way.
     Duration Arrive(std::string_view state) {
         driver.WaitState(state);
         driver.Seconds(SettlingSeconds);
-        return Logic(driver.TakeStats(), 100);
+        return Worst(driver.TakeStats());
     }
 
     Duration LoadRings() {
@@ -100,10 +97,7 @@ public:
         const FrameStats stats = driver.TakeStats();
         driver.Seconds(SettlingSeconds);
         driver.TakeStats();
-        return {Logic(stats, 99),
-                {stats.Percentile(&Frame::frameMs, 50), stats.Percentile(&Frame::frameProcessorMs, 50)},
-                stats.Percentile(&Frame::drawCalls, 100),
-                stats.Percentile(&Frame::triangles, 100)};
+        return Use(stats);
     }
 
 private:
@@ -117,13 +111,7 @@ private:
             launch = {Now().wall - began.wall, Now().processor - began.processor};
     }
 
-    /// Where a tap's work would be, so that it counts as the frame's logic.
-    void InNextFrame(const std::function<void()>& action) {
-        struct Listener : Tracked {
-        } listener;
-        Engine::Current().On(FramePhase::Pointer).Add(&listener, action);
-        driver.Frames(1);
-    }
+    void InNextFrame(const std::function<void()>& action) { bench::InNextFrame(driver, action); }
 
     host::OffscreenDisplay display{ScreenSize};
     const Duration began = Now();

@@ -100,6 +100,8 @@ int main(int argc, char** argv) try {
     options.add_option("--only", only, "Measure this complex or model house alone");
     CLI11_PARSE(options, argc, argv);
 
+    // The software driver would otherwise draw with a thread for each core of the machine.
+    setenv("LP_NUM_THREADS", std::to_string(Cores).c_str(), 0);
     fmt::print("540x960, tier 2 (the rings: tier 3; the model house: both), warm bundle cache, {} cores\n",
                KeepToCores(Cores));
     std::fflush(stdout);

@@ -227,6 +227,11 @@ void Driver::Send(std::string_view target, std::string_view data) {
     Frames(1);
 }
 
+void Driver::TurnDevice(std::string_view turn) {
+    app->TurnDevice(turn);
+    Frames(1);
+}
+
 std::vector<std::string> Driver::VisibleTexts() const {
     return TextsOnScreen();
 }

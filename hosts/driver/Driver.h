@@ -59,6 +59,8 @@ public:
     void PressKey(const std::string& name);
     void Type(const std::string& text);
     void Send(std::string_view target, std::string_view data);
+    /// Holds the device another way, as `HostApp::TurnDevice` names it, and lets a frame run.
+    void TurnDevice(std::string_view turn);
 
     /// Waits for the module to exit, and starts it again with `plan`.
     void Relaunch();

@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view FramePrefix = "@UnityMessage@";
 constexpr std::string_view Switches[] = {"preferES3", "embededApp", "useWebview"};
 constexpr int AudioFramesATake = 4096;
+constexpr const char* TurnNames[] = {"portrait", "landscape-right", "landscape-left"};
 
 int ParseSwitch(const std::string& key, const std::string& value) {
     if (value == "true" || value == "false")
@@ -53,6 +54,12 @@ HostApp::HostApp(const LaunchPlan& plan, Display& display, Listener listener, Cr
         SetOption(key, value);
     for (const auto& [key, value] : plan.extras)
         Check(plinth_set_extra(Module(), key.c_str(), value.c_str()));
+
+    Check(plinth_set_orientation_listener(Module(), [](void* user, const plinth_orientation_request* request) {
+        Self(user).listener({{"event", "orientation-request"},
+                             {"value", TurnNames[request->orientation]},
+                             {"automatic", request->automatic}});
+    }));
 
     int rate = 0;
     Check(plinth_audio_format(Module(), &rate, &audioChannels));
@@ -136,10 +143,18 @@ void HostApp::OnBroadcast(std::string_view action, const char* extras) {
         listener({{"event", "status-bar"}, {"show", parsed.value("show", false)}});
 }
 
+void HostApp::TurnDevice(std::string_view turn) {
+    const auto found = std::ranges::find(TurnNames, turn);
+    if (found == std::end(TurnNames))
+        throw std::invalid_argument(fmt::format("A device is turned to portrait, landscape-left or landscape-right, "
+                                                "not '{}'",
+                                                turn));
+    Check(plinth_device_turned(Module(), plinth_orientation(found - std::begin(TurnNames))));
+}
+
 void HostApp::OnOrientation(plinth_orientation orientation) {
-    constexpr const char* Names[] = {"portrait", "landscape-right", "landscape-left"};
     const bool portrait = orientation == PLINTH_PORTRAIT;
-    listener({{"event", "orientation"}, {"value", Names[orientation]}});
+    listener({{"event", "orientation"}, {"value", TurnNames[orientation]}});
 
     // The first request for portrait must not turn a window that the user made wide.
     if (std::exchange(turned, !portrait) == portrait)

@@ -22,7 +22,7 @@ std::string ToLine(const Json& value);
 class HostApp {
 public:
     /// Gets what the host hears, as {"event": ...}: message, will-load, will-unload, broadcast, status-bar,
-    /// orientation, keyboard and quit.
+    /// orientation, orientation-request, keyboard and quit.
     using Listener = std::function<void(const Json& event)>;
     using Create = decltype(&plinth_create);
 
@@ -42,6 +42,8 @@ public:
     /// Posts a JSON object as a host frame; the frame's prefix is added unless it is there.
     void Post(std::string_view frame);
     void Send(std::string_view target, std::string_view data);
+    /// Tells the module how the device is held: portrait, landscape-left or landscape-right.
+    void TurnDevice(std::string_view turn);
 
 private:
     plinth_callbacks Callbacks();

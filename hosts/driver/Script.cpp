@@ -47,6 +47,7 @@ constexpr Command Commands[] = {
     {"key", "NAME", [](const Call& c) { c.driver.PressKey(c.texts[0]); }},
     {"type", "TEXT", [](const Call& c) { c.driver.Type(c.texts[0]); }},
     {"send", "TARGET DATA", [](const Call& c) { c.driver.Send(c.texts[0], c.texts[1]); }},
+    {"turn", "NAME", [](const Call& c) { c.driver.TurnDevice(c.texts[0]); }},
     {"screenshot", "FILE", SaveScreenshot},
     {"relaunch", "", [](const Call& c) { c.driver.Relaunch(); }},
     {"texts", "",

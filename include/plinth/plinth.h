@@ -43,7 +43,7 @@ typedef struct plinth_callbacks {
     /** An Android broadcast; its extras are a JSON object. */
     void (*broadcast)(void* user, const char* action, const char* extras_json);
     void (*status_bar)(void* user, bool dark_icons);
-    /** Turn the surface, then call plinth_resize. */
+    /** Turn the surface, then call plinth_resize. With automatic rotation this follows plinth_device_turned. */
     void (*orientation)(void* user, plinth_orientation orientation);
     /** A text field gained or lost the focus: show or hide the on-screen keyboard. */
     void (*keyboard)(void* user, bool wanted);
@@ -139,6 +139,25 @@ PLINTH_API plinth_status plinth_key(plinth_module* module, const char* name, boo
 PLINTH_API plinth_status plinth_text(plinth_module* module, const char* text, bool composing);
 /** In g. */
 PLINTH_API plinth_status plinth_acceleration(plinth_module* module, float x, float y, float z);
+
+/* ---- Orientation ---- */
+
+/** How the module would have the device held. */
+typedef struct plinth_orientation_request {
+    plinth_orientation orientation; /**< The turn the surface is asked to be in. */
+    /** The surface follows the device, among the turns allowed, as plinth_device_turned reports it. */
+    bool automatic;
+    bool allow_portrait, allow_landscape_left, allow_landscape_right;
+} plinth_orientation_request;
+
+PLINTH_API plinth_status plinth_get_orientation_request(plinth_module* module, plinth_orientation_request* request);
+/** `changed` hears every change of the request, with the callbacks' `user`; null for none. The request it gets lasts
+ * only for the call. */
+PLINTH_API plinth_status plinth_set_orientation_listener(plinth_module* module,
+                                                         void (*changed)(void* user,
+                                                                         const plinth_orientation_request* request));
+/** How the device is held now. While automatic rotation allows the turn, `orientation` asks for it at once. */
+PLINTH_API plinth_status plinth_device_turned(plinth_module* module, plinth_orientation orientation);
 
 #ifdef __cplusplus
 }

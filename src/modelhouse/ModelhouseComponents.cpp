@@ -29,6 +29,7 @@
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 #include "modelhouse/walkthrough/ModelhouseUIPopup.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
+#include "modelhouse/walkthrough/NpcDialogController.h"
 #include "modelhouse/walkthrough/SpeechBubble.h"
 #include "modelhouse/walkthrough/VimeoController.h"
 
@@ -48,7 +49,7 @@ void RegisterModelhouseComponents() {
                                   ModelhouseResortVRPopup>();
     RegisterComponents<ModelhouseGalleryScrollView, ModelhouseGalleryImageScrollCell>();
     RegisterBundleSceneComponents<ModelhouseInteraction, ModelhouseUIPopup>();
-    RegisterBundleSceneComponents<ModelhouseWebviewPopup, ModelhouseChatbotWebviewPopup>();
+    RegisterBundleSceneComponents<ModelhouseWebviewPopup, ModelhouseChatbotWebviewPopup, NpcDialogController>();
     RegisterComponents<SpeechBubble>();
 }
 
@@ -68,6 +69,8 @@ void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager&
         popup->Construct(manager, manager.UICollection());
     for (const Ref<ModelhouseNpc>& npc : root.GetComponentsInChildren<ModelhouseNpc>(Inactive::Include))
         npc->Construct(manager);
+    for (const Ref<NpcDialogController>& dialog : root.GetComponentsInChildren<NpcDialogController>(Inactive::Include))
+        dialog->Construct(manager, manager.UICollection());
 }
 
 }  // namespace plinth::modelhouse

@@ -28,6 +28,11 @@ static void OnQuit(void* heard, int code) {
     ((Heard*)heard)->quits++;
 }
 
+static void OnOrientationRequest(void* heard, const plinth_orientation_request* request) {
+    (void)heard;
+    REQUIRE(request != NULL);
+}
+
 static void RunOnce(const char* stateDir) {
     Heard heard = {0};
     const plinth_config config = {
@@ -39,6 +44,13 @@ static void RunOnce(const char* stateDir) {
     REQUIRE(plinth_create(&config, &module) == PLINTH_OK);
     REQUIRE(plinth_set_option(module, "mode", "RGFuamk=") == PLINTH_OK);
     REQUIRE(plinth_set_option(module, "stage", "cHJvZA==") == PLINTH_OK);
+
+    /* Upright and fixed at first, whichever way the device is held. */
+    plinth_orientation_request request;
+    REQUIRE(plinth_set_orientation_listener(module, OnOrientationRequest) == PLINTH_OK);
+    REQUIRE(plinth_device_turned(module, PLINTH_LANDSCAPE_LEFT) == PLINTH_OK);
+    REQUIRE(plinth_get_orientation_request(module, &request) == PLINTH_OK);
+    REQUIRE(request.orientation == PLINTH_PORTRAIT && !request.automatic && request.allow_landscape_left);
 
     int rate = 0, channels = 0, taken = 0;
     REQUIRE(plinth_audio_format(module, &rate, &channels) == PLINTH_OK && rate > 0 && channels == 2);

@@ -14,25 +14,12 @@
 #include "sample/service/SampleService.h"
 #include "tests/fuzz/BareEngine.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tests/fuzz/RunningComplex.h"
 
 namespace plinth::fuzz {
 namespace {
 
 using sample::Fault;
-
-/// Writes settings in which the browser never answers, so that pages stay loading while a target speaks for them.
-std::filesystem::path WriteSettings(const sample::SampleService& service, const std::filesystem::path& folder) {
-    const std::filesystem::path browser = folder / "browser";
-    WriteFileAtomically(browser, "#!/bin/sh\nexec cat <&3\n");
-    permissions(browser, std::filesystem::perms::owner_all);
-
-    Json settings = service.Settings();
-    settings["web"]["browser"] = browser;
-    settings.erase("analytics");
-    settings.erase("errorReports");
-    WriteFileAtomically(folder / "settings.json", settings.dump());
-    return folder / "settings.json";
-}
 
 /// `{"status": 400, "body": ...}`, where a body that is no text is sent as JSON; any other input is the body of an
 /// accepted request.
@@ -121,7 +108,7 @@ public:
 private:
     sample::SampleService service;
     TemporaryDirectory folder;
-    const std::filesystem::path settings = WriteSettings(service, folder.Path());
+    const std::filesystem::path settings = WriteSettingsWithASilentBrowser(service, folder.Path());
     host::OffscreenDisplay display{{270, 480}};
 };
 
@@ -215,7 +202,7 @@ private:
 
     sample::SampleService service;
     TemporaryDirectory folder;
-    const std::filesystem::path settings = WriteSettings(service, folder.Path());
+    const std::filesystem::path settings = WriteSettingsWithASilentBrowser(service, folder.Path());
     host::OffscreenDisplay display{{270, 480}};
     std::optional<host::Driver> driver;
 };

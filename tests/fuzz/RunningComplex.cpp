@@ -8,8 +8,9 @@
 
 namespace plinth::fuzz {
 
-RunningComplex::RunningComplex() {
-    const std::filesystem::path browser = folder.Path() / "browser";
+std::filesystem::path WriteSettingsWithASilentBrowser(const sample::SampleService& service,
+                                                      const std::filesystem::path& folder) {
+    const std::filesystem::path browser = folder / "browser";
     WriteFileAtomically(browser, "#!/bin/sh\nexec cat <&3\n");
     permissions(browser, std::filesystem::perms::owner_all);
 
@@ -17,7 +18,12 @@ RunningComplex::RunningComplex() {
     settings["web"]["browser"] = browser;
     settings.erase("analytics");
     settings.erase("errorReports");
-    WriteFileAtomically(folder.Path() / "settings.json", settings.dump());
+    WriteFileAtomically(folder / "settings.json", settings.dump());
+    return folder / "settings.json";
+}
+
+RunningComplex::RunningComplex() {
+    WriteSettingsWithASilentBrowser(service, folder.Path());
     Launch();
 }
 

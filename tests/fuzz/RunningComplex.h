@@ -8,6 +8,11 @@
 
 namespace plinth::fuzz {
 
+/// Writes settings in `folder` that send nothing to analytics or error reports, and in which the browser never
+/// answers, so that pages stay loading while a target speaks for them.
+std::filesystem::path WriteSettingsWithASilentBrowser(const sample::SampleService& service,
+                                                      const std::filesystem::path& folder);
+
 /// The whole module in the complex view of 1002, kept from one input to the next. It draws nothing, and its browser
 /// never answers, so pages stay loading while a target speaks for them.
 class RunningComplex {

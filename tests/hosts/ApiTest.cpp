@@ -76,6 +76,50 @@ TEST_F(Api, PositionsAndInsetsCountFromTheTopLeft) {
     EXPECT_EQ(Service<Input>().MousePosition(), Vec2(20, 500));
 }
 
+TEST_F(Api, AutomaticRotationFollowsTheDeviceAmongTheTurnsItAllows) {
+    struct Heard {
+        std::vector<plinth_orientation> turns;
+        std::vector<plinth_orientation_request> requests;
+    } heard;
+    config.callbacks.user = &heard;
+    config.callbacks.orientation = [](void* user, plinth_orientation turn) {
+        static_cast<Heard*>(user)->turns.push_back(turn);
+    };
+    ASSERT_EQ(plinth_create(&config, &module), PLINTH_OK);
+    ASSERT_EQ(plinth_set_orientation_listener(module,
+                                              [](void* user, const plinth_orientation_request* request) {
+                                                  static_cast<Heard*>(user)->requests.push_back(*request);
+                                              }),
+              PLINTH_OK);
+    const auto request = [&] {
+        plinth_orientation_request read{};
+        EXPECT_EQ(plinth_get_orientation_request(module, &read), PLINTH_OK);
+        return read;
+    };
+
+    EXPECT_EQ(plinth_device_turned(module, PLINTH_LANDSCAPE_LEFT), PLINTH_OK);
+    EXPECT_EQ(request().orientation, PLINTH_PORTRAIT) << "held upright until rotation is automatic";
+    Screen::SetAutoRotation();
+    EXPECT_EQ(heard.turns, (std::vector{PLINTH_LANDSCAPE_LEFT}));
+    EXPECT_TRUE(request().automatic);
+    EXPECT_EQ(request().orientation, PLINTH_LANDSCAPE_LEFT);
+
+    Screen::AllowAutoRotation(Orientation::LandscapeRight, false);
+    EXPECT_FALSE(request().allow_landscape_right);
+    plinth_device_turned(module, PLINTH_LANDSCAPE_RIGHT);
+    plinth_device_turned(module, PLINTH_PORTRAIT);
+    EXPECT_EQ(heard.turns, (std::vector{PLINTH_LANDSCAPE_LEFT, PLINTH_PORTRAIT}));
+
+    Screen::SetOrientation(Orientation::Portrait);
+    plinth_device_turned(module, PLINTH_LANDSCAPE_LEFT);
+    EXPECT_FALSE(request().automatic);
+    EXPECT_EQ(heard.turns, (std::vector{PLINTH_LANDSCAPE_LEFT, PLINTH_PORTRAIT, PLINTH_PORTRAIT}));
+    ASSERT_EQ(heard.requests.size(), 4u) << "automatic to the left, no right, upright, fixed";
+    EXPECT_FALSE(heard.requests.back().automatic);
+    EXPECT_EQ(plinth_device_turned(module, plinth_orientation(3)), PLINTH_INVALID_ARGUMENT);
+    EXPECT_EQ(plinth_get_orientation_request(module, nullptr), PLINTH_INVALID_ARGUMENT);
+}
+
 TEST_F(Api, TheDeviceDescribesItsSystemOrTheMachineDoes) {
     config.device.operating_system = "Android OS 11 / API-30 (RP1A)";
     ASSERT_EQ(plinth_create(&config, &module), PLINTH_OK);

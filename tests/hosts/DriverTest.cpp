@@ -6,6 +6,7 @@
 #include "engine/net/Http.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Screen.h"
 #include "engine/web/WebView.h"
 #include "hosts/driver/OffscreenDisplay.h"
 #include "hosts/driver/Script.h"
@@ -96,6 +97,18 @@ TEST_F(Driving, ATextBehindAnOpaquePanelOrAPageIsNotVisible) {
     page.SetMargins({.top = 480});
     page.SetVisible(true);
     EXPECT_THAT(driver.VisibleTexts(), AllOf(Contains("Go"), Not(Contains("Hid"))));
+}
+
+TEST_F(Driving, AScriptTurnsTheDeviceAndAutomaticRotationTurnsTheScreenWithIt) {
+    Run("turn landscape-left");
+    EXPECT_EQ(display.Size(), IVec2(540, 960)) << "held upright while rotation is not automatic";
+    Screen::SetAutoRotation();
+    driver.Frames(1);
+    EXPECT_EQ(display.Size(), IVec2(960, 540));
+    EXPECT_EQ(Screen::Size(), Vec2(960, 540));
+    Run("turn portrait");
+    EXPECT_EQ(display.Size(), IVec2(540, 960));
+    EXPECT_THAT([&] { Run("turn sideways"); }, ThrowsMessage<DriverError>(HasSubstr("sideways")));
 }
 
 TEST_F(Driving, TimeSpentOnATransferDoesNotCountAgainstAWait) {

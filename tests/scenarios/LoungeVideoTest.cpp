@@ -1,6 +1,8 @@
+#include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Screen.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
@@ -147,6 +149,34 @@ TEST_F(LoungeVideo, StartsAtTheChosenVideoAndGivesTheTourBackWhenClosed) {
         EXPECT_FALSE(screen->IsVisible());
         EXPECT_FALSE(screen->Player().IsPlaying());
     }
+}
+
+TEST_F(LoungeVideo, TurnsOnItsSideAndBackToTheTurnItOpenedIn) {
+    Open(0);
+    WaitPlaying();
+    const Ref<VimeoFullScreenUI> screen = FullScreen();
+    CanvasScaler& scaler = *screen->Object().GetComponentInParent<CanvasScaler>();
+    const RectTransform& picture = screen->Object().Require<RectTransform>("Screen");
+    for (int turn = 0; turn < 2; ++turn) {
+        screen->RotateOrientation();
+        Frames(2);
+        const bool wide = turn == 0;
+        EXPECT_EQ(Screen::CurrentOrientation(), wide ? Orientation::LandscapeLeft : Orientation::Portrait);
+        EXPECT_EQ(Screen::Width() > Screen::Height(), wide);
+        EXPECT_EQ(scaler.referenceResolution, wide ? Vec2(1920, 1080) : Vec2(1080, 1920));
+        // The film's shape, as wide as the screen either way.
+        EXPECT_NEAR(picture.Width() / picture.Height(), 16.f / 9, 0.01f);
+        EXPECT_NEAR(picture.WorldRect().Width(), float(Screen::Width()), 1);
+        Look(wide ? "lounge-video-landscape" : "lounge-video-portrait");
+    }
+
+    screen->RotateOrientation();
+    Frames(2);
+    screen->OnClickExit();
+    Frames(2);
+    EXPECT_EQ(Screen::CurrentOrientation(), Orientation::Portrait);
+    EXPECT_LT(Screen::Width(), Screen::Height());
+    EXPECT_EQ(scaler.referenceResolution, Vec2(1080, 1920));
 }
 
 // The wall's buttons stand in the room, and a finger reaches them through the camera.

@@ -1,6 +1,7 @@
 #include "engine/assets/Json.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/canvas/widgets/Slider.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -13,6 +14,7 @@
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
+#include "modelhouse/walkthrough/ModelhousePlayerController.h"
 
 #include "tests/scenarios/Viewer.h"
 #include <fstream>
@@ -262,6 +264,177 @@ TEST_F(Modelhouse, TheTypeBeaconOpensItsViewerOverTheTourAndItsBacksReturnToTheT
     Drive().Drag({270, 310}, {270, 250});
     Seconds(0.5);
     EXPECT_GT(Distance(Avatar()->Position(), before), 0.05f);
+    TakeErrors();
+}
+
+/// The tour, with the type viewer opened from its beacon and its tutorial put away.
+class TypeViewer : public Modelhouse {
+protected:
+    void OpenTheViewer() {
+        EnterTheTour();
+        TapObject("ObjectVRBeacon");
+        WaitText("타입별 세대 보기");
+        TapObject("ObjectVRBeacon");
+        TapObject("tutorial");
+    }
+    static ModelhouseObjectVRUI& Screen() {
+        return *Service<Scenes>().FindComponent<ModelhouseObjectVRUI>(Inactive::Include);
+    }
+    static bool Loading() { return Screen().Object().Require("loading").ActiveSelf(); }
+    /// Pictures asked for whose address holds `part`.
+    long Requested(std::string_view part) {
+        return std::ranges::count_if(service.Requests(), [&](const sample::Request& request) {
+            return request.path.find(part) != std::string::npos;
+        });
+    }
+    void Choose(std::string_view type) {
+        TapObject("hamberger_menu");
+        TapText(type);
+        WaitUntil([&] { return Screen().State() == ModelhouseObjectVRUI::ObjectVRUIState::PlanView; }, "the plan");
+    }
+};
+
+TEST_F(TypeViewer, WithEveryPictureMissingItStillStepsThroughItsViewsAndBackWithoutAnIndicatorLeftUp) {
+    for (const char* pictures : {".png", ".jpg"})
+        service.Inject(pictures, sample::Fault::Status(404));
+    OpenTheViewer();
+    Choose("63B");
+    WaitUntil([&] { return Requested("63B_measure.png") == 1; }, "the measurements");
+    WaitUntil([] { return !Loading(); }, "the plan's downloads");
+    EXPECT_FALSE(Screen().PlaneViewObject());
+
+    Choose("63A");
+    TapObject("windowview_button");
+    WaitUntil([] { return Screen().State() == ModelhouseObjectVRUI::ObjectVRUIState::WindowView; }, "the window");
+    WaitUntil([&] { return Requested("/windowview/63A/") == 9 && !Loading(); }, "the floors' downloads");
+    Screen().Object().Require<Slider>("Slider").SetValue(0);
+    EXPECT_THAT(VisibleTexts(), Contains("2층"));
+
+    for (int back = 0; back < 3; ++back) {
+        Back();
+        Seconds(0.5);
+    }
+    WaitUntil([] { return !Screen().IsVisible(); }, "the tour");
+    EXPECT_THAT(VisibleTexts(), Contains("다음 공간"));
+    TakeErrors();
+}
+
+TEST_F(TypeViewer, LeavingTheModelHouseWhileItsPicturesDownloadIsOrderly) {
+    // The plan of an image-only type, and the floors of a window view.
+    const std::pair<std::string_view, std::string_view> cases[] = {{"63B", ".png"}, {"63A", ".jpg"}};
+    for (const auto& [type, pictures] : cases) {
+        SCOPED_TRACE(type);
+        OpenTheViewer();
+        service.Inject(std::string(pictures), sample::Fault::Stall());
+        Choose(type);
+        if (pictures == ".jpg")
+            TapObject("windowview_button");
+        WaitUntil([&] { return Requested(type) > 0 && Loading(); }, "a download under way");
+        Send("unity", "exit");
+        EXPECT_EQ(WaitExit(), 0);
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+        DestroyModule();
+        service.Heal();
+    }
+}
+
+// Every event names the advertisement; the screens and controls of the choice and the tour are each counted once.
+TEST_F(Modelhouse, TheChoiceAndTheTourCountTheirScreensAndControlsUnderTheirNames) {
+    Open();
+    WaitText("입장하기");
+    Back();
+    WaitText("종료하기");
+    TapObject("cancel_button");
+    TapText("입장하기");
+    WaitFor("MetaMain");
+    WaitText("화면을 누르면 시작해요");
+    Seconds(2);
+    TapText("화면을 누르면 시작해요");
+    TapObject("sound_toggle");
+    TapObject("sound_toggle");
+    TapObject("get_inform_button");
+    WaitText("약관에 모두 동의");
+    Back();
+    Back();
+    WaitText("종료하기");
+    TapObject("bottom_button");
+    WaitText("약관에 모두 동의");
+    Back();
+
+    // What every event carries of the user and the device.
+    constexpr std::string_view Device[] = {
+        "adId",  "uuid",         "user_no",         "appVersion",        "platform", "business_type", "make",
+        "model", "modelVersion", "platformVersion", "plinth_build_guid", "deviceIP", "timezone",      "hsid"};
+    using Attributes = std::map<std::string, std::string>;
+    const auto events = [&] {
+        std::vector<std::pair<std::string, Attributes>> found;
+        for (const sample::Request& request : service.Requests("/events")) {
+            const Json body = Json::parse(request.body);
+            for (const auto& [visit, batch] : body["BatchItem"].items())
+                for (const auto& [id, event] : batch["Events"].items()) {
+                    Attributes attributes;
+                    for (const auto& [key, value] : event["Attributes"].items())
+                        if (value.is_string() && !std::ranges::count(Device, key))
+                            attributes[key] = value;
+                    found.emplace_back(event["EventType"], std::move(attributes));
+                }
+        }
+        return found;
+    };
+    constexpr const char* Choice = "분양3D캐릭터선택";
+    constexpr const char* Tour = "분양3D투어";
+    constexpr const char* Harbour = "코르반타하버뷰";
+    const std::pair<const char*, Attributes> expected[] = {
+        {"HS_SCREEN_VIEW",
+         {{"screen_name", "분양3D투어메인"}, {"ad_name", "코르반타본동주상복합"}, {"ad_code", "5001"}}},
+        {"HS_SCREEN_VIEW", {{"screen_name", Choice}, {"ad_name", Harbour}}},
+        {"HS_SCREEN_CLICK", {{"screen_name", Choice}, {"ad_name", Harbour}, {"button_name", "종료"}}},
+        {"HS_SCREEN_VIEW", {{"screen_name", Choice}, {"ad_name", Harbour}, {"dialog_name", "종료확인"}}},
+        {"HS_SCREEN_CLICK",
+         {{"screen_name", Choice}, {"ad_name", Harbour}, {"button_name", "돌아가기"}, {"dialog_name", "종료확인"}}},
+        {"HS_SCREEN_CLICK",
+         {{"screen_name", Choice}, {"ad_name", Harbour}, {"button_name", "입장하기"}, {"section_name", "캐릭터_1"}}},
+        {"HS_SCREEN_VIEW", {{"screen_name", Tour}, {"ad_name", Harbour}}},
+        {"HS_SCREEN_CLICK",
+         {{"screen_name", Tour}, {"ad_name", Harbour}, {"button_name", "배경음악"}, {"status", "off"}}},
+        {"HS_SCREEN_CLICK",
+         {{"screen_name", Tour}, {"ad_name", Harbour}, {"button_name", "배경음악"}, {"status", "on"}}},
+        {"HS_SCREEN_CLICK", {{"screen_name", Tour}, {"ad_name", Harbour}, {"button_name", "분양정보받기"}}},
+        {"HS_SCREEN_VIEW",
+         {{"screen_name", Tour}, {"ad_name", Harbour}, {"dialog_name", "분양정보받기신청"}, {"section_name", "하단"}}},
+        {"HS_SCREEN_CLICK", {{"screen_name", Tour}, {"ad_name", Harbour}, {"button_name", "종료"}}},
+        {"HS_SCREEN_CLICK",
+         {{"screen_name", Tour}, {"ad_name", Harbour}, {"button_name", "분양정보받기"}, {"dialog_name", "종료확인"}}},
+        {"HS_SCREEN_VIEW",
+         {{"screen_name", Tour},
+          {"ad_name", Harbour},
+          {"dialog_name", "분양정보받기신청"},
+          {"section_name", "종료팝업"}}},
+    };
+    const auto count = [&](const std::string& type, const Attributes& attributes) {
+        return std::ranges::count_if(
+            events(), [&](const auto& event) { return event.first == type && event.second == attributes; });
+    };
+    WaitUntil([&] { return count("HS_SCREEN_VIEW", expected[13].second) > 0; }, "the last event");
+    for (const auto& [type, attributes] : expected)
+        EXPECT_EQ(count(type, attributes), 1) << type << " " << Json(attributes).dump();
+    for (const auto& [type, attributes] : events()) {
+        EXPECT_THAT(attributes, Contains(Pair("ad_name", AnyOf("코르반타하버뷰", "코르반타본동주상복합")))) << type;
+        if (attributes.contains("ad_code"))
+            EXPECT_EQ(attributes.at("ad_code"), "5001") << type;
+    }
+}
+
+TEST_F(Modelhouse, TheInformationCornerOpensTheFormWhenTheAvatarWalksIntoIt) {
+    EnterTheTour();
+    Service<Scenes>()
+        .Find("ModelhousePlayerController")
+        ->Require<ModelhousePlayerController>()
+        .AutoMove(Service<Scenes>().Find("InformTrigger")->Position(), false);
+    WaitText("약관에 모두 동의");
+    Picture("inform-corner");
+    Back();
+    WaitUntil([&] { return std::ranges::count(VisibleTexts(), "다음 공간") > 0; }, "the tour's controls");
     TakeErrors();
 }
 

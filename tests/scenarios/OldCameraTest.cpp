@@ -81,8 +81,8 @@ TEST_F(OldCamera, TurnsBehindTheAvatarASecondAfterItStopsAndTakesHalfASecond) {
 }
 
 TEST_F(OldCamera, AWallBetweenTheAvatarAndTheOrbitPullsTheCameraInFrontOfIt) {
-    // With its back to the south front, a metre from it.
-    Avatar().SetPosition({5, 0, -13.8f});
+    // With its back to the south front, a metre from it, beside the information corner's volume.
+    Avatar().SetPosition({5.5f, 0, -13.8f});
     Avatar().SetRotation(Euler(0, 0, 0));
     camera->Reset();
     Frames(2);

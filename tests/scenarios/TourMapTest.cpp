@@ -23,14 +23,14 @@ protected:
         manager = &Manager();
     }
 
-    ModelhouseMinimap& ArmMinimap() {
+    ModelhouseMinimap& ArmMinimap(Ref<Camera> camera = {}) {
         SceneObject& model = SceneObject::Create("minimap");
         for (const Ref<MeshRenderer>& floor : Service<Scenes>().FindComponents<MeshRenderer>())
             if (floor->Object().Name().ends_with("Floor"))
                 Instantiate(floor->Object(), model).SetPosition(floor->Object().Position());
         ModelhouseMinimap& minimap =
             Instantiate(BuiltInAssets().Template("modelhouse/Minimap.json")).Require<ModelhouseMinimap>();
-        minimap.Init(manager->Player(), manager->ModelhouseCamera());
+        minimap.Init(manager->Player(), camera ? camera : manager->ModelhouseCamera());
         Frames(2);
         return minimap;
     }
@@ -65,6 +65,27 @@ TEST_F(TourMap, TheMinimapsTextureKeepsToTheScreenAcrossChangesThatComeTogether)
     EXPECT_FALSE(minimap.IsResizing());
     EXPECT_EQ(minimap.Projector->target->Size(), IVec2(600, 900));
     EXPECT_EQ(minimap.RenderTargetRawImage->GetTexture(), minimap.Projector->target);
+}
+
+TEST_F(TourMap, TheSightConePointsWhereTheCameraLooks) {
+    // A camera of its own, which the tour's rig does not turn back.
+    Camera& looker = SceneObject::Create("Looker").AddComponent<Camera>();
+    looker.SetEnabled(false);
+    ModelhouseMinimap& minimap = ArmMinimap(looker);
+    SceneObject& avatar = *manager->Player();
+    const Camera& projector = *minimap.Projector;
+    for (const float yaw : {0.f, 90.f, 215.f}) {
+        looker.Object().SetEulerAngles({20, yaw, 0});
+        Seconds(1);
+        // The sector is laid about the marker's up, and the canvas is the screen.
+        const Vec2 cone = Normalized(Vec2(minimap.Panel->Object().Rotation() * axis::Up));
+        const Vec3 at = avatar.Position();
+        const Vec3 ahead = ProjectOnPlane(looker.Object().Forward(), axis::Up);
+        const Vec2 looked = Normalized(Vec2(projector.WorldToScreen(at + ahead) - projector.WorldToScreen(at)));
+        EXPECT_GT(Dot(cone, looked), 0.99f) << "looking " << yaw << " degrees east of north";
+        if (yaw == 90)
+            Look("minimap-looking-east");
+    }
 }
 
 }  // namespace

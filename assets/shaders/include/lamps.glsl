@@ -21,7 +21,10 @@ vec3 Lamp(vec4 place, vec4 color, vec3 point, vec3 normal) {
 #define FOUR_LAMPS(i) LAMP(i) + LAMP(i + 1) + LAMP(i + 2) + LAMP(i + 3)
 
 vec3 LampLight(vec3 point, vec3 normal) {
-    vec3 light = FOUR_LAMPS(0) + FOUR_LAMPS(4);
+    vec3 light = FOUR_LAMPS(0);
+#if LAMPS > 4
+    light += FOUR_LAMPS(4);
+#endif
 #if LAMPS > 8
     light += FOUR_LAMPS(8) + FOUR_LAMPS(12);
 #endif

@@ -26,11 +26,15 @@ void Tower(Painter& painter, Vec2 foot, Vec2 size, Color face, Color window, Col
 }  // namespace
 
 Painter Harbour(int side, bool dusk) {
+    return Harbour(IVec2(side), dusk);
+}
+
+Painter Harbour(IVec2 size, bool dusk) {
     const Color skyTop = dusk ? Hex(0x35426E) : Hex(0x7FB3E8), skyLow = dusk ? Hex(0xF2A46E) : Hex(0xF7E6CF);
     const Color water = dusk ? Hex(0x2C3A5A) : Hex(0x5E9CC9), face = dusk ? Hex(0xB7B2B8) : Hex(0xF4F2EE);
     const Color window = dusk ? Hex(0x5A6178) : Hex(0x9DB8CF), lit = Hex(0xFFD68A);
 
-    Painter painter({side, side}, LinearGradient({0, 1}, skyTop, {0, 0.3f}, skyLow));
+    Painter painter(size, LinearGradient({0, 1}, skyTop, {0, 0.3f}, skyLow));
     painter.Circle({0.78f, 0.58f}, 0.05f, dusk ? Hex(0xFFC98F) : Hex(0xFFF6DC));
     painter.Circle({0.78f, 0.58f}, 0.11f, (dusk ? Hex(0xFFC98F) : Hex(0xFFFFFF)).WithAlpha(0.25f));
     // Far hills, then the towers, then the promenade and the water that mirrors them.

@@ -84,12 +84,16 @@ Json Part(BundleWriter& bundle, const std::string& name, const std::string& mesh
     return node;
 }
 
-/// Bands of a unit type up a tower's half, as one shape: each floor's slab, glazed between.
+/// Bands of a unit type up a tower's half, as one shape: two floors to a band, with a line of glazing between. A line
+/// a floor would be thinner than a pixel from the viewer's farthest distance, and come and go as the model turns.
 Shape UnitBands(Vec3 min, Vec3 max, int storeys) {
+    constexpr int FloorsPerBand = 2;
+    constexpr float Glazing = 1.5f;
     Shape bands;
-    for (int storey = 1; storey < storeys; ++storey) {
+    for (int storey = 1; storey < storeys; storey += FloorsPerBand) {
         const float y = float(storey) * Storey;
-        bands += BoxBetween({min.x, y, min.z}, {max.x, y + Storey * 0.78f, max.z});
+        const float top = float(std::min(storey + FloorsPerBand, storeys)) * Storey - Glazing;
+        bands += BoxBetween({min.x, y, min.z}, {max.x, top, max.z});
     }
     return bands;
 }
@@ -172,21 +176,30 @@ Json Surroundings(BundleWriter& bundle) {
     return node;
 }
 
-// The window was framed so that, from the eye, it fills a 17.5 degree view from sill to head.
-constexpr float WindowHeight = 2.2f, SillHeight = 0.5f, ViewDegrees = 17.5f;
+// The window was framed so that, from the eye, it fills a 17.5 degree view from sill to head; its head stays under
+// the ceiling, which would otherwise show as a band across the top of the view.
+constexpr float WindowHeight = 2.2f, SillHeight = 0.3f, ViewDegrees = 17.5f;
+// A 9:16 screen.
+constexpr float PhoneWidthShare = 9.f / 16;
 
 /// A unit of one type, in metres, cut away above its walls: its rooms, the window of its living room with the eye
 /// that looks out of it, and the marker that leads there.
 Json UnitModel(BundleWriter& bundle, const std::string& type, Vec2 size) {
     const Vec2 half = size / 2.f;
     const float wall = 0.2f, height = 2.6f;
+    // Wood in the living room, pale stone in the bedroom and tile in the bathroom's corner, all flush: a tile laid
+    // on top would show its thin edges as a broken line.
+    constexpr float Bath = 2.4f;
+    const Color stone = Hex(0xEFE9DF);
     Shape floors = BoxBetween({-half.x, -0.1f, -half.y}, {0, 0, half.y}).Tinted(Wood) +
-                   BoxBetween({0, -0.1f, -half.y}, {half.x, 0, half.y}).Tinted(Hex(0xEFE9DF));
-    floors += BoxBetween({half.x - 2.4f, 0.001f, -half.y}, {half.x, 0.01f, -half.y + 2.4f}).Tinted(Tile);
+                   BoxBetween({0, -0.1f, -half.y}, {half.x - Bath, 0, half.y}).Tinted(stone) +
+                   BoxBetween({half.x - Bath, -0.1f, -half.y + Bath}, {half.x, 0, half.y}).Tinted(stone) +
+                   BoxBetween({half.x - Bath, -0.1f, -half.y}, {half.x, 0, -half.y + Bath}).Tinted(Tile);
     // Walls round the unit, the window's gap in the front, and the walls between its rooms.
     const float eyeDistance = WindowHeight / 2 / std::tan(ViewDegrees / 2 * Deg2Rad);
-    const float windowHalf = std::min(half.x * 0.7f, 2.6f);
+    // The window stays clear of the side wall, which would hide its end from the eye.
     const float windowX = -half.x / 2;
+    const float windowHalf = std::min(half.x / 2 - wall - 0.1f, 2.6f);
     Shape walls = BoxBetween({-half.x, 0, -half.y}, {half.x, height, -half.y + wall}) +
                   BoxBetween({-half.x, 0, -half.y}, {-half.x + wall, height, half.y}) +
                   BoxBetween({half.x - wall, 0, -half.y}, {half.x, height, half.y}) +
@@ -201,10 +214,23 @@ Json UnitModel(BundleWriter& bundle, const std::string& type, Vec2 size) {
     // A sofa and a table so that the room reads as a home.
     room.Add(ModelWhite, BoxBetween({windowX - 1.4f, 0, -0.6f}, {windowX + 1.4f, 0.45f, 0.3f}).Tinted(Hex(0x8C8577)));
     room.Add(ModelWhite, BoxBetween({windowX - 0.6f, 0, 1.0f}, {windowX + 0.6f, 0.4f, 1.8f}).Tinted(Hex(0xB58B5E)));
+    room.Add(ModelWhite, BoxBetween({windowX - 1.8f, 0, 0.6f}, {windowX + 1.8f, 0.03f, 2.3f}).Tinted(Hex(0xE6DCCB)));
+    // A made bed against the bedroom's dividing wall, and a plant in the living room's far corner.
+    const Vec3 bed{0.3f, 0, -0.4f};
+    room.Add(ModelWhite, BoxBetween(bed, bed + Vec3(1.6f, 0.45f, 2.1f)).Tinted(Hex(0xFAF8F4)));
+    room.Add(ModelWhite, BoxBetween(bed + Vec3(0, 0, 2.1f), bed + Vec3(1.6f, 1.0f, 2.2f)).Tinted(Hex(0xA98865)));
+    room.Add(ModelWhite, BoxBetween(bed + Vec3(0.1f, 0.45f, 1.6f), bed + Vec3(1.5f, 0.6f, 2.0f)).Tinted(Hex(0xDCE3EA)));
+    const Vec3 plant{-half.x + 0.6f, 0, -half.y + 0.6f};
+    room.Add(ModelWhite, BoxBetween(plant - Vec3(0.2f, 0, 0.2f), plant + Vec3(0.2f, 0.4f, 0.2f)).Tinted(Hex(0xC9B9A3)));
+    room.Add(ModelWhite, Ellipsoid({0.45f, 0.6f, 0.45f}, 10).Moved(plant + Vec3(0, 0.95f, 0)).Tinted(Leaf));
     Json wallNode = bundle.AddModel(std::string(Folder) + "Unit" + type, room);
     wallNode["name"] = "Wall";
 
     const float windowCentre = SillHeight + WindowHeight / 2;
+    // The eye turns until the edge of its view on a phone meets the edge of the window.
+    const float toWindow = eyeDistance - wall / 2;
+    const float halfView = std::atan(std::tan(ViewDegrees / 2 * Deg2Rad) * PhoneWidthShare);
+    const float lookLimit = windowX - toWindow * std::tan(std::atan(windowHalf / toWindow) - halfView);
     Json window = bundle.AddModel(std::string(Folder) + "Window" + type,
                                   Model(std::string(Folder) + "WindowPhoto.json",
                                         Panel({windowHalf * 2, WindowHeight}).Moved({0, -WindowHeight / 2, 0})));
@@ -226,12 +252,11 @@ Json UnitModel(BundleWriter& bundle, const std::string& type, Vec2 size) {
     return Node(
         "Unit_" + type,
         {{"children",
-          Json::array(
-              {wallNode, window, ceiling, marker,
-               Node("AdjustAngle",
-                    {{"children", Json::array({Node("Left", {{"position", Vector({windowX - windowHalf, windowCentre,
-                                                                                  half.y})}})})}}),
-               Node("EyePosition", {{"position", Vector({windowX, windowCentre, half.y - eyeDistance})}})})}});
+          Json::array({wallNode, window, ceiling, marker,
+                       Node("AdjustAngle",
+                            {{"children", Json::array({Node("Left", {{"position", Vector({lookLimit, windowCentre,
+                                                                                          half.y - wall / 2})}})})}}),
+                       Node("EyePosition", {{"position", Vector({windowX, windowCentre, half.y - eyeDistance})}})})}});
 }
 
 }  // namespace

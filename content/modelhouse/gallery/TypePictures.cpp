@@ -111,8 +111,8 @@ std::vector<std::pair<std::string, Image>> PlanImages(const Lettering& lettering
 }
 
 std::vector<std::pair<std::string, Image>> WindowViews(const Lettering& lettering) {
-    constexpr int Side = 512;
-    constexpr IVec2 Size{Side, Side};
+    // Half as tall as wide, as the windows are; the view through one shows about a third of its width.
+    constexpr IVec2 Size{1536, 768};
     const std::pair<const char*, std::vector<int>> types[] = {
         {"63A", {2, 5, 10, 15, 20, 25, 30, 35, 40}},
         {"92A", {2, 5, 10, 15, 20, 25, 30, 35}},
@@ -121,7 +121,7 @@ std::vector<std::pair<std::string, Image>> WindowViews(const Lettering& letterin
     std::vector<std::pair<std::string, Image>> views;
     for (const auto& [type, floors] : types)
         for (const int floor : floors) {
-            Painter painter = Harbour(Side, false);
+            Painter painter = Harbour(Size, false);
             // Treetops in front, lower the higher one stands.
             const float crowns = 0.42f - 0.012f * float(floor);
             const Color leaf = Hex(0x4F7F45), light = Hex(0x7BAA5E);
@@ -130,10 +130,13 @@ std::vector<std::pair<std::string, Image>> WindowViews(const Lettering& letterin
                 painter.Circle({x, crowns - 0.05f * Scatter(12, i)}, radius, Lerp(leaf, light, Scatter(13, i)));
             }
             painter.Rectangle({{0, 0}, {1, std::max(crowns - 0.05f, 0.f)}}, leaf);
+            // A tag of the floor on the water, where the eye first looks, clear of the towers and the notice above.
             const std::string label = fmt::format("{}층", floor);
-            painter.Rectangle({{0.04f, 0.86f}, {0.04f + lettering.Width(label, 34, Face::Bold) / Side + 0.06f, 0.96f}},
-                              Hex(0xFFFFFF).WithAlpha(0.85f), 0.03f);
-            lettering.Draw(painter, Size, label, {0.04f * Side + 15, 0.886f * Side}, 34, Ink, Face::Bold);
+            const Vec2 tag(0.5f, 0.2f);
+            const float tagWidth = (lettering.Width(label, 30, Face::Bold) + 30) / float(Size.x);
+            painter.Rectangle({{tag.x - tagWidth / 2, tag.y - 0.03f}, {tag.x + tagWidth / 2, tag.y + 0.03f}},
+                              Hex(0xFFFFFF).WithAlpha(0.85f), 0.012f);
+            lettering.DrawCentred(painter, Size, label, tag * Vec2(Size), 30, Ink, Face::Bold);
             views.emplace_back(fmt::format("{}/{}f.jpg", type, floor), painter.ToImage());
         }
     return views;

@@ -43,12 +43,15 @@ Materials WriteMaterials(BundleWriter& bundle) {
     m.lawn = lit("Resort_Lawn", {{"_BaseColor", "#FFFFFF"}, {"_Smoothness", 0.05}});
     m.glass = lit("Resort_Glass", {{"_BaseColor", "#9CC3D8B0"}, {"_SpecColor", "#FFFFFF"}, {"_Smoothness", 0.95}},
                   {{"transparent", true}, {"keywords", {"_SPECULAR", "_ALPHAPREMULTIPLY_ON"}}});
-    m.water = bundle.AddJson(
-        "resort/materials/Resort_Sea.json",
-        {{"shader", "water"}, {"properties", {{"_ColorDeep", "#1D5F8C"}, {"_ColorShallow", "#7CC6D6"}}}});
-    m.pool = bundle.AddJson(
-        "resort/materials/Resort_Pool.json",
-        {{"shader", "water"}, {"properties", {{"_ColorDeep", "#1E9CC4"}, {"_ColorShallow", "#9BE3EE"}}}});
+    // Water is tinted as glass is, so that the pools and the harbour stay deep blue at night and when dimmed.
+    const auto water = [&](const std::string& name, const char* deep, const char* shallow) {
+        return bundle.AddJson("resort/materials/" + name + ".json",
+                              {{"shader", "water"},
+                               {"properties", {{"_ColorDeep", deep}, {"_ColorShallow", shallow}}},
+                               {"keywords", {"_ALPHAPREMULTIPLY_ON"}}});
+    };
+    m.water = water("Resort_Sea", "#1D5F8C", "#7CC6D6");
+    m.pool = water("Resort_Pool", "#1E9CC4", "#9BE3EE");
     m.bark = lit("Tree_Bark", {{"_BaseColor", "#6E5036"}});
     m.leaf = bundle.AddJson(
         "resort/materials/Tree_Leaf.json",

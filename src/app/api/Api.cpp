@@ -210,3 +210,22 @@ plinth_status plinth_acceleration(plinth_module* module, float x, float y, float
         return AccelerationEvent{{x, y, z}};
     });
 }
+
+plinth_status plinth_get_orientation_request(plinth_module* module, plinth_orientation_request* request) {
+    return With(module, [&] {
+        Require(request, "The place for the request is null");
+        *request = app::ToApi(Screen::Requested());
+    });
+}
+
+plinth_status plinth_set_orientation_listener(plinth_module* module,
+                                              void (*changed)(void* user, const plinth_orientation_request* request)) {
+    return With(module, [&] { module->Host().SetOrientationListener(changed); });
+}
+
+plinth_status plinth_device_turned(plinth_module* module, plinth_orientation orientation) {
+    return With(module, [&] {
+        module->TurnDevice(
+            Choose({Orientation::Portrait, Orientation::LandscapeRight, Orientation::LandscapeLeft}, orientation));
+    });
+}

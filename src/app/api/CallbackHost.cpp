@@ -4,6 +4,11 @@
 
 namespace plinth::app {
 
+plinth_orientation ToApi(Orientation orientation) {
+    constexpr plinth_orientation Values[] = {PLINTH_PORTRAIT, PLINTH_LANDSCAPE_RIGHT, PLINTH_LANDSCAPE_LEFT};
+    return Values[int(orientation)];
+}
+
 void CallbackHost::OnBroadcast(const std::string& action, const Extras& extras) {
     Json object = Json::object();
     for (const auto& [key, value] : extras)
@@ -15,9 +20,25 @@ void CallbackHost::SetStatusBarVisible(bool visible) {
     Call(callbacks.broadcast, PLINTH_TOGGLE_STATUS_BAR, Json{{"show", visible}}.dump().c_str());
 }
 
+plinth_orientation_request ToApi(const OrientationRequest& request) {
+    return {
+        .orientation = ToApi(request.orientation),
+        .automatic = request.automatic,
+        .allow_portrait = request.portrait,
+        .allow_landscape_left = request.landscapeLeft,
+        .allow_landscape_right = request.landscapeRight,
+    };
+}
+
 void CallbackHost::SetOrientation(Orientation orientation) {
-    constexpr plinth_orientation Values[] = {PLINTH_PORTRAIT, PLINTH_LANDSCAPE_RIGHT, PLINTH_LANDSCAPE_LEFT};
-    Call(callbacks.orientation, Values[int(orientation)]);
+    Call(callbacks.orientation, ToApi(orientation));
+}
+
+void CallbackHost::OnOrientationRequest(const OrientationRequest& request) {
+    if (orientationListener) {
+        const plinth_orientation_request told = ToApi(request);
+        orientationListener(callbacks.user, &told);
+    }
 }
 
 void CallbackHost::SetKeyboardWanted(bool wanted) {

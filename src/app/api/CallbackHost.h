@@ -7,6 +7,9 @@
 
 namespace plinth::app {
 
+plinth_orientation ToApi(Orientation orientation);
+plinth_orientation_request ToApi(const OrientationRequest& request);
+
 /// The engine's host, in terms of the embedding API's callbacks.
 class CallbackHost final : public IHost {
 public:
@@ -19,8 +22,12 @@ public:
     void SetStatusBarVisible(bool visible) override;
     void SetStatusBarIconsDark(bool dark) override { Call(callbacks.status_bar, dark); }
     void SetOrientation(Orientation orientation) override;
+    void OnOrientationRequest(const OrientationRequest& request) override;
     /// Only notes the code: `ReportQuit` tells the host, once the frame is over.
     void Quit(int code) override { exitCode = exitCode.value_or(code); }
+
+    using OrientationListener = void (*)(void* user, const plinth_orientation_request* request);
+    void SetOrientationListener(OrientationListener listener) { orientationListener = listener; }
 
     void SetKeyboardWanted(bool wanted);
     /// Tells the host, once, if the run is to end.
@@ -35,6 +42,7 @@ private:
     }
 
     plinth_callbacks callbacks;
+    OrientationListener orientationListener = nullptr;
     std::optional<int> exitCode;
     bool quitReported = false;
     bool keyboardWanted = false;

@@ -151,6 +151,10 @@ void Module::SetBackground(bool value) {
     });
 }
 
+void Module::TurnDevice(Orientation turn) {
+    Enter([&] { Screen::SetDeviceOrientation(turn); });
+}
+
 Vec2 Module::ToScreen(float x, float y) const {
     if (!IsFinite(Vec2(x, y)))
         throw std::invalid_argument("A position must be finite");

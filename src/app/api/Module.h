@@ -24,6 +24,8 @@ public:
     /// Takes effect with the next frame.
     void Resize(const plinth_surface& surface);
     void SetBackground(bool value);
+    void TurnDevice(Orientation turn);
+    CallbackHost& Host() const { return *host; }
 
     /// From the host's pixels, which count from the top left, to the engine's.
     Vec2 ToScreen(float x, float y) const;

@@ -35,8 +35,8 @@ GlObject AttachTexture(GLenum attachment, GLenum storage, IVec2 size) {
 
 RenderTexture::RenderTexture(IVec2 size, TargetFormat format) : RenderTexture(size, format, TextureFilter::Linear) {}
 
-RenderTexture::RenderTexture(IVec2 size, TargetFormat format, TextureFilter filter)
-    : Texture(size, SamplingFor(format, filter)), format(format) {
+RenderTexture::RenderTexture(IVec2 size, TargetFormat format, TextureFilter filter, DepthFormat depthFormat)
+    : Texture(size, SamplingFor(format, filter)), format(format), depthFormat(depthFormat) {
     if (std::min(size.x, size.y) <= 0 || std::max(size.x, size.y) > Image::MaxSide)
         throw std::invalid_argument(fmt::format("A render texture cannot be {}x{}", size.x, size.y));
 }
@@ -67,22 +67,27 @@ void RenderTexture::Upload(int) {
 }
 
 void RenderTexture::AttachStorage() {
+    const bool narrow = depthFormat == DepthFormat::Depth16;
+    const GLenum depthAttachment = narrow ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT;
+    const GLenum depthStorage = narrow ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8;
     switch (format) {
     case TargetFormat::MultisampledColorAndDepth:
         object = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, Size(), Samples);
-        depthBuffer = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, Size(), Samples);
+        depthBuffer = AttachRenderbuffer(depthAttachment, depthStorage, Size(), Samples);
         return;
     case TargetFormat::ColorAndDepth:
-        depthBuffer = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, Size(), 0);
+        depthBuffer = AttachRenderbuffer(depthAttachment, depthStorage, Size(), 0);
         [[fallthrough]];
     case TargetFormat::Color: object = AttachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8, Size()); break;
     case TargetFormat::SingleChannel: object = AttachTexture(GL_COLOR_ATTACHMENT0, GL_R8, Size()); break;
     case TargetFormat::Depth:
         // Depth can be copied only between equal formats.
-        object = AttachTexture(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, Size());
+        object = AttachTexture(depthAttachment, depthStorage, Size());
         break;
     case TargetFormat::Shadow:
-        object = AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, Size());
+        // Sixteen bits resolve centimetres across a kilometre of casters, far finer than the normal offset that keeps
+        // surfaces from shadowing themselves, and take half the memory of a 24-bit map, which is stored in 32.
+        object = AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, Size());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         break;
     }

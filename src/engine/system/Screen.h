@@ -2,6 +2,7 @@
 
 #include "engine/math/Shapes.h"
 #include "engine/scene/Event.h"
+#include "engine/system/Host.h"
 
 namespace plinth::inline engine {
 
@@ -31,9 +32,27 @@ public:
     static void Resize(IVec2 size) { Set({.size = size, .safeArea = {{0, 0}, size}}); }
     static Event<>& Changed();
 
+    /// The turn that the screen is in, as the host was last asked for.
+    static Orientation CurrentOrientation() { return Requested().orientation; }
+    static const OrientationRequest& Requested();
+    /// Holds the screen in one turn, with automatic rotation off.
+    static void SetOrientation(Orientation orientation);
+    /// Lets the screen follow the device among the allowed turns.
+    static void SetAutoRotation();
+    /// Whether automatic rotation may take this turn.
+    static void AllowAutoRotation(Orientation turn, bool allowed);
+    /// For the host: how the device is held.
+    static void SetDeviceOrientation(Orientation turn);
+    static Orientation DeviceOrientation();
+
 private:
+    /// Tells the host of a changed request, and turns the screen with automatic rotation.
+    void Update(OrientationRequest wanted);
+
     ScreenMetrics metrics;
     Event<> changed;
+    OrientationRequest request;
+    Orientation device = Orientation::Portrait;
 };
 
 }  // namespace plinth::inline engine

@@ -2,6 +2,7 @@
 
 #include "engine/async/Waits.h"
 #include "engine/system/Host.h"
+#include "engine/system/Screen.h"
 #include "engine/system/Time.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/diagnostics/ErrorReporter.h"
@@ -22,7 +23,7 @@ Task<> Leave() {
         co_await NextFrame();
 
     Engine::Current().RequestUnload();
-    Host().SetOrientation(Orientation::Portrait);
+    Screen::SetOrientation(Orientation::Portrait);
     Host().OnWillUnload();
     Host().SetStatusBarVisible(true);
 }

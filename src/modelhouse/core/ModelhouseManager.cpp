@@ -430,6 +430,10 @@ AudioClipPtr ModelhouseManager::GetRunSound() const {
     return PlayerController ? PlayerController->RunSound() : nullptr;
 }
 
+AudioClipPtr ModelhouseManager::GetSelectSound() const {
+    return PlayerController ? PlayerController->SelectSound() : nullptr;
+}
+
 // Each guide is one of the characters not chosen, in random order; spawn points beyond them stay empty.
 void ModelhouseManager::StandGuides() {
     std::vector<Ref<SceneObject>> others;

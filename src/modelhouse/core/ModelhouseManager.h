@@ -132,6 +132,7 @@ public:
     void EnableUIButtons(bool enable);
     AudioClipPtr GetWalkSound() const;
     AudioClipPtr GetRunSound() const;
+    AudioClipPtr GetSelectSound() const;
 
     /// The beacons of the scene, from its set-up.
     const std::vector<Ref<ModelhouseInteraction>>& GetBeaconInteractions() const { return BeaconInteractions; }

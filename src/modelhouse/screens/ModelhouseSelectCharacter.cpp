@@ -83,9 +83,12 @@ void ModelhouseSelectCharacter::CreateDummyCharacters() {
         Toggle& dot = dotObject.Require<Toggle>();
         dot.valueChanged.Add(this, [this, &dot](bool on) { SelectCellByToggle(dot, on); });
         scrollView->selectDotToggles.emplace_back(dot);
-        // The dot's own sound is the select sound; it stays muted until its cell has settled.
-        if (const Ref<AudioSource> sound = dotObject.GetComponent<AudioSource>())
+        // It stays muted until its cell has settled.
+        if (const Ref<AudioSource> sound = dotObject.GetComponent<AudioSource>()) {
+            if (const AudioClipPtr select = modelhouseManager->GetSelectSound())
+                sound->clip = select;
             sound->mute = true;
+        }
 
         SceneObject& cell = Instantiate(*characterScrollCellTemplate, stage);
         cell.SetName(fmt::format("[CharacterScrollCell_{:02}]", i));

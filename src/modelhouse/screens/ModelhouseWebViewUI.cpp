@@ -35,6 +35,12 @@ void ModelhouseWebViewUI::Begin(const UIParam& param) {
     audioAlreadyMuted = audio.Mute();
     if (uiParam.MuteAmbientAudio && !audioAlreadyMuted)
         audio.MuteSound();
+    if (uiParam.UseAutoRotation) {
+        // Free of any turn that an earlier screen ruled out.
+        for (Orientation turn : {Orientation::Portrait, Orientation::LandscapeLeft, Orientation::LandscapeRight})
+            Screen::AllowAutoRotation(turn, true);
+        Screen::SetAutoRotation();
+    }
 }
 
 void ModelhouseWebViewUI::Close() {
@@ -49,6 +55,8 @@ void ModelhouseWebViewUI::Close() {
                 {{"button_name", "닫기"}, {"ad_name", "코르반타하버뷰"}});
     if (uiParam.MuteAmbientAudio && !audioAlreadyMuted)
         modelhouseManager->AudioController().UnmuteSound();
+    if (uiParam.UseAutoRotation)
+        Screen::SetOrientation(Orientation::Portrait);
 }
 
 std::string ModelhouseWebViewUI::PageAddress(std::string_view url, std::string_view host) {

@@ -26,6 +26,8 @@ public:
         std::string Url;
         bool MuteAmbientAudio = false;
         bool UseBackButton = false;
+        /// The device may turn the screen any way while the page is open; it is upright again afterwards.
+        bool UseAutoRotation = false;
     };
 
     ModelhouseWebViewUI();

@@ -1,5 +1,6 @@
 #include "modelhouse/screens/VimeoFullScreenUI.h"
 
+#include "engine/assets/Image.h"
 #include "engine/async/Waits.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -13,6 +14,7 @@
 #include "engine/canvas/widgets/Toggle.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/system/Screen.h"
 #include "engine/system/Settings.h"
 #include "engine/system/Time.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
@@ -20,6 +22,7 @@
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/walkthrough/ModelhouseInteraction.h"
 #include "modelhouse/walkthrough/VimeoController.h"
 #include "ui/video/PlinthVimeoPlayer.h"
 
@@ -41,12 +44,14 @@ int VimeoFullScreenUI::ResolutionFor(int qualityTier) {
 
 void VimeoFullScreenUI::Initialize() {
     ScreenUI::Initialize();
+    backupOrientation = Screen::CurrentOrientation();
     VideoPlayer& engine = Object().AddComponent<VideoPlayer>();
     vimeoPlayer = Object().AddComponent<PlinthVimeoPlayer>();
     vimeoPlayer->videoPlayer = engine;
     vimeoPlayer->selectedResolution = ResolutionFor(int(Service<PlinthQualitySetting>().quality));
     vimeoPlayer->autoPlay = false;
     vimeoPlayer->OnLoadSuccess.Add(this, &VimeoFullScreenUI::StartVideo);
+    vimeoPlayer->OnLoadError.Add(this, &VimeoFullScreenUI::ShowUnavailable);
     engine.ended.Add(this, &VimeoFullScreenUI::FinishCurrentVideo);
     engine.audioOutput = modelhouseManager->AudioController().vimeoAudioSource;
     vimeoPlayer->SignIn(Settings::Current().Text("video.accessToken"));
@@ -100,7 +105,7 @@ void VimeoFullScreenUI::Initialize() {
 }
 
 void VimeoFullScreenUI::Begin(const UIParam& param) {
-    backupOrientation = currentOrientation = Orientation::Portrait;
+    backupOrientation = currentOrientation = Screen::CurrentOrientation();
     Dispatcher::Get<MessageUIHide>().Dispatch(true);
     vimeoFullscreenUIParam = param.Require<VimeoFullScreenUIParam>();
     if (canvas)
@@ -155,6 +160,14 @@ void VimeoFullScreenUI::StartVideo() {
     engine.Play();
     playToggle->SetOnWithoutNotify(true);
     TogglePlaybuttonImage();
+    indicator->SetActive(false);
+    ShowAndFadeController();
+}
+
+// A video that the service cannot describe leaves the screen dark, with the controls to step on or close, rather than
+// an indicator that would wait for ever.
+void VimeoFullScreenUI::ShowUnavailable() {
+    controlButtons->SetActive(true);
     indicator->SetActive(false);
     ShowAndFadeController();
 }
@@ -229,7 +242,7 @@ void VimeoFullScreenUI::RotateOrientation() {
         currentOrientation = backupOrientation;
         SetReferenceResolution(PortraitResolution);
     }
-    Host().SetOrientation(currentOrientation);
+    Screen::SetOrientation(currentOrientation);
     ToggleRotateImage();
 }
 
@@ -241,11 +254,15 @@ void VimeoFullScreenUI::SetReferenceResolution(Vec2 resolution) {
 void VimeoFullScreenUI::Hide() {
     StopShowAndFadeController();
     VideoPlayer& engine = *vimeoPlayer->videoPlayer;
+    // The next opening shows nothing of this video while its own loads.
+    engine.Output()->SetPixels(Image(1, 1));
     engine.Stop();
-    if (currentOrientation != backupOrientation && backupOrientation != Orientation::LandscapeLeft)
+    if (Screen::CurrentOrientation() != backupOrientation && backupOrientation != Orientation::LandscapeLeft)
         SetReferenceResolution(PortraitResolution);
+    Screen::AllowAutoRotation(Orientation::LandscapeLeft, false);
+    Screen::AllowAutoRotation(Orientation::LandscapeRight, false);
     currentOrientation = backupOrientation;
-    Host().SetOrientation(backupOrientation);
+    Screen::SetOrientation(backupOrientation);
     if (rotateToggle->IsOn()) {
         rotateToggle->SetOnWithoutNotify(false);
         ToggleRotateImage();
@@ -269,6 +286,10 @@ void VimeoFullScreenUI::Close() {
     audio.PlayUISFX();
     if (!muteAlready)
         audio.UnmuteSound();
+    if (opened.vimeoController)
+        if (const Ref<ModelhouseInteraction> interaction =
+                opened.vimeoController->Object().GetComponent<ModelhouseInteraction>())
+            interaction->EndInteraction();
     if (opened.onClose)
         opened.onClose();
     if (canvas)

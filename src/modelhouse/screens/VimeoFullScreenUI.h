@@ -66,6 +66,7 @@ public:
 
 private:
     void StartVideo();
+    void ShowUnavailable();
     void FinishCurrentVideo();
     void StepTo(int index);
     void SetStepButtons();

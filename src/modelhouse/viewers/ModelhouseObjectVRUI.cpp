@@ -62,9 +62,9 @@ void ViewerTarget::Attach(Camera& viewCamera, RawImage& view, LayerMask layers) 
 void ViewerTarget::Fit(IVec2 size) {
     if (!camera || size.x <= 0 || size.y <= 0 || (texture && texture->Size() == size))
         return;
-    // Shown pixel for pixel, so it is read without blending neighbours; the camera draws with a depth buffer of its
-    // own.
-    texture = std::make_shared<RenderTexture>(size, TargetFormat::Color, TextureFilter::Nearest);
+    // Shown pixel for pixel, so it is read without blending neighbours. The models are small and the cameras' clip
+    // ranges short, so sixteen bits of depth tell their surfaces apart.
+    texture = std::make_shared<RenderTexture>(size, TargetFormat::Color, TextureFilter::Nearest, DepthFormat::Depth16);
     camera->target = texture;
     if (image)
         image->SetTexture(texture);
@@ -555,11 +555,7 @@ void ModelhouseObjectVRUI::Release(ReleaseReason reason) {
                 image->Destroy();
         images->clear();
     }
-    for (const auto& floors : std::views::values(windowViewTextures))
-        for (const TexturePtr& image : std::views::values(floors))
-            if (image)
-                image->Destroy();
-    windowViewTextures.clear();
+    ClearWindowViewTexture();
 }
 
 }  // namespace plinth::modelhouse

@@ -1,7 +1,6 @@
 // The plan and window views of the type viewer.
 #include "engine/async/Combinators.h"
 #include "engine/async/Waits.h"
-#include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/Button.h"
@@ -40,11 +39,6 @@ constexpr float WindowFieldOfView = 17.5f, WindowAspect = 16.f / 9;
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (object)
         object->SetActive(shown);
-}
-
-float CanvasScale(SceneObject& screen) {
-    const Ref<Canvas> canvas = screen.GetComponentInParent<Canvas>();
-    return canvas ? canvas->ScaleFactor() : 1;
 }
 
 }  // namespace
@@ -90,7 +84,8 @@ Task<> ModelhouseObjectVRUI::LoadRoomTypeTexture(std::string roomType) {
 void ModelhouseObjectVRUI::EnterPlanView(const std::string& roomType) {
     CreatePlaneViewObject(roomType);
     const bool model = HasPlanView(roomType);
-    for (const char* name : {"planview_button", "vr_button", "videoplay_button"})
+    // A plan alone has no window to look out of.
+    for (const char* name : {"planview_button", "vr_button", "videoplay_button", "windowview_button"})
         SetButtonActive(name, model);
     Show(cardinalPoints, false);
     Record(PinpointEventType::HS_SCREEN_VIEW, {{"section_name", "타입"}});
@@ -141,8 +136,9 @@ void ModelhouseObjectVRUI::CreatePlaneViewObject(const std::string& roomType) {
     const float size = std::max(bounds.Size().x, bounds.Size().y), depth = bounds.Extents().z;
     const float fill = model ? ModelFill : PlaneFill;
     const float distance = size / std::tan(0.5f * ObjectCamera->lens.fieldOfView * Deg2Rad);
-    const float scale = CanvasScale(Object());
-    const float farthest = (distance / fill + depth) / ((2 * float(Screen::Width()) / float(Screen::Height())) * scale);
+    // Framed by the screen's shape alone: scaled by the canvas as well, a plan would fill half a screen of half the
+    // pixels and overflow one of more.
+    const float farthest = (distance / fill + depth) / (2 * float(Screen::Width()) / float(Screen::Height()));
 
     roomTypeRig->SetDistanceMinMax(0.5f * farthest, farthest);
     roomTypeRig->AttachObjects(planeViewObject);
@@ -159,7 +155,7 @@ void ModelhouseObjectVRUI::CreatePlaneViewObject(const std::string& roomType) {
         }
         Show(instance->FindChild("Celling"), false);
     }
-    instance->SetLocalPosition({roomType == "63A" ? -0.5f / scale : 0, 0, 0});
+    instance->SetLocalPosition({roomType == "63A" ? -0.5f : 0, 0, 0});
 }
 
 void ModelhouseObjectVRUI::RemovePlaneViewObject() {
@@ -219,7 +215,8 @@ void ModelhouseObjectVRUI::OnClickVideoPlay() {
         ModelhouseWebViewUI::ModelhouseWebViewUIParam{.Interaction = param.endInteraction,
                                                       .screenType = ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION,
                                                       .Url = url,
-                                                      .MuteAmbientAudio = true});
+                                                      .MuteAmbientAudio = true,
+                                                      .UseAutoRotation = true});
     Record(PinpointEventType::HS_SCREEN_CLICK,
            {{"button_name", "영상보기"}, {"section_name", state == PlanView ? "타입" : "전망"}});
 }
@@ -288,6 +285,7 @@ Task<> ModelhouseObjectVRUI::LoadWindowViewTexture(std::string roomType, std::st
 
 Task<> ModelhouseObjectVRUI::LoadWindowViewTextures(std::string roomType, std::vector<std::string> floors) {
     std::vector<Task<>> loads;
+    loads.reserve(floors.size());
     for (std::string& floor : floors)
         loads.push_back(LoadWindowViewTexture(roomType, std::move(floor)));
     co_await WhenAll(std::move(loads));
@@ -406,7 +404,12 @@ Task<> ModelhouseObjectVRUI::ChangeWindowEffect(Ref<SceneObject> fadeWindow, Tex
     Destroy(fadeWindow);
 }
 
+// Destroyed rather than only forgotten, so that their memory goes at once, whoever still holds them.
 void ModelhouseObjectVRUI::ClearWindowViewTexture() {
+    for (const auto& floors : std::views::values(windowViewTextures))
+        for (const TexturePtr& image : std::views::values(floors))
+            if (image)
+                image->Destroy();
     windowViewTextures.clear();
 }
 

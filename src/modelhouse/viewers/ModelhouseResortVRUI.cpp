@@ -578,7 +578,8 @@ void ModelhouseResortVRUI::OnClickVideoPlay() {
                                                       .screenType = Screen_,
                                                       .Url = vimeoURL,
                                                       .MuteAmbientAudio = true,
-                                                      .UseBackButton = false});
+                                                      .UseBackButton = false,
+                                                      .UseAutoRotation = true});
     Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", "영상보기"}, {"section_name", "메뉴"}});
 }
 

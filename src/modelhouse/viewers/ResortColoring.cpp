@@ -52,7 +52,7 @@ Task<> ResortColoring::ChangeMaterialNightColors(std::vector<Ref<MeshRenderer>> 
                 continue;
             Color to = material->HasKeyword(Premultiplied) ? glass : target;
             to.a = normal->second.a;
-            steps.push_back({renderer, material.get(), normal->second, to});
+            steps.push_back({renderer, material.get(), ResortColorProperty(*material), normal->second, to});
         }
     }
     return Run(std::move(steps), seconds, true);
@@ -63,9 +63,10 @@ Task<> ResortColoring::EaseTo(bool toBase, float seconds) {
     std::vector<Step> steps;
     for (const Ref<MeshRenderer>& renderer : resort.OffsetRenderers())
         for (const MaterialPtr& material : renderer->InstanceMaterials())
-            if (const auto target = targets.find(material.get()); target != targets.end())
-                steps.push_back(
-                    {renderer, material.get(), material->GetColor(ResortColorProperty(*material)), target->second});
+            if (const auto target = targets.find(material.get()); target != targets.end()) {
+                const PropertyId property = ResortColorProperty(*material);
+                steps.push_back({renderer, material.get(), property, material->GetColor(property), target->second});
+            }
     return Run(std::move(steps), seconds, false);
 }
 
@@ -79,7 +80,7 @@ Task<> ResortColoring::Run(std::vector<Step> steps, float seconds, bool skipInac
         for (const Step& step : steps) {
             const MeshRenderer* renderer = step.renderer.Get();
             if (renderer && (!skipInactive || renderer->Object().ActiveInHierarchy()))
-                SetColor(*step.material, Lerp(step.from, step.to, t));
+                step.material->SetColor(step.property, Lerp(step.from, step.to, t));
         }
         co_await NextFrame();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/math/Color.h"
+#include "engine/render/PropertyId.h"
 #include "engine/scene/Ref.h"
 #include "modelhouse/viewers/ResortLook.h"
 
@@ -55,6 +56,8 @@ private:
         /// A material's instance lives as long as its renderer; one that goes is left out.
         Ref<MeshRenderer> renderer;
         Material* material;
+        /// Looked up once, as the ease is gathered.
+        PropertyId property;
         Color from, to;
     };
 

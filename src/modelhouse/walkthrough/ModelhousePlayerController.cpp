@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* DefaultWalkSound = "sounds/walk.wav";
 constexpr const char* DefaultRunSound = "sounds/run.wav";
+constexpr const char* DefaultSelectSound = "sounds/select.wav";
 
 }  // namespace
 
@@ -34,6 +35,7 @@ void ModelhousePlayerController::Construct(IInputManager& input, ModelhouseManag
 void ModelhousePlayerController::Describe(Fields& fields) {
     fields("walkAudioClip", walkAudioClip);
     fields("runAudioClip", runAudioClip);
+    fields("selectAudioClip", selectAudioClip);
     fields("PlayerAutoMovingSpeed", PlayerAutoMovingSpeed);
     fields("pathFXObejct", pathFXObejct);
     fields("moveToPath", moveToPath);
@@ -42,11 +44,14 @@ void ModelhousePlayerController::Describe(Fields& fields) {
 void ModelhousePlayerController::Begin() {
     if (std::exchange(begun, true))
         return;
-    // A bundle carries no sounds of its own: the footsteps come with the viewer unless the scene names others.
+    // A bundle carries no sounds of its own: the footsteps and the choice's click come with the viewer unless the scene
+    // names others.
     if (!walkAudioClip)
         walkAudioClip = BuiltInAssets().Load<AudioClip>(DefaultWalkSound);
     if (!runAudioClip)
         runAudioClip = BuiltInAssets().Load<AudioClip>(DefaultRunSound);
+    if (!selectAudioClip)
+        selectAudioClip = BuiltInAssets().Load<AudioClip>(DefaultSelectSound);
     if (inputManager) {
         inputManager->AddTouchDown(this, &ModelhousePlayerController::OnTouchDown);
         inputManager->AddTouch(this, &ModelhousePlayerController::OnTouch);

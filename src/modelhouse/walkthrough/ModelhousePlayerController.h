@@ -57,6 +57,8 @@ public:
 
     const AudioClipPtr& WalkSound() const { return walkAudioClip; }
     const AudioClipPtr& RunSound() const { return runAudioClip; }
+    /// Of the character choice, as a character comes to the middle.
+    const AudioClipPtr& SelectSound() const { return selectAudioClip; }
 
     /// Metres a second of automatic walks.
     float PlayerAutoMovingSpeed = 1.5f;
@@ -74,7 +76,7 @@ private:
     std::string TemplateName;
     IInputManager* inputManager = nullptr;
     ModelhouseManager* modelhouseManager = nullptr;
-    AudioClipPtr walkAudioClip, runAudioClip;
+    AudioClipPtr walkAudioClip, runAudioClip, selectAudioClip;
     Ref<SceneObject> pathFXObejct;
     Ref<ModelhouseMoveToPath> moveToPath;
     bool begun = false;

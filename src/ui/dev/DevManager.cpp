@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetSource.h"
 #include "engine/scene/Scenes.h"
-#include "engine/system/Host.h"
+#include "engine/system/Screen.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "ui/core/UIManager.h"
@@ -81,8 +81,8 @@ void DevManager::AddViewCommands() {
 void DevManager::AddSettingCommands() {
     commands.Add("debugrenderframe", [this] { IdleRenderFrameInterval = 1; });
     commands.Add("idlerenderframeinterval", [this](int interval) { IdleRenderFrameInterval = interval; });
-    commands.Add("landscape", [] { Host().SetOrientation(Orientation::LandscapeLeft); });
-    commands.Add("portrait", [] { Host().SetOrientation(Orientation::Portrait); });
+    commands.Add("landscape", [] { Screen::SetOrientation(Orientation::LandscapeLeft); });
+    commands.Add("portrait", [] { Screen::SetOrientation(Orientation::Portrait); });
     commands.Add(
         "sethauth", [](const std::string& hauth) { Service<AWSPinpointManager>().SetTestHauth(hauth); },
         DevCommands::ArgumentCase::Keep);

@@ -1,6 +1,7 @@
 #include "engine/geometry/Primitives.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/LodGroup.h"
+#include "engine/render/gl/Gpu.h"
 #include "engine/system/Log.h"
 #include "engine/system/Screen.h"
 #include "tests/engine/render/PictureTest.h"
@@ -101,6 +102,29 @@ TEST_F(Drawing, TellsThreeMillimetresApartAtFourHundredMetres) {
     Draw();
 
     EXPECT_EQ(Share([](Color c) { return c.r == 0 && c.g > 0.4f && c.b > 0.4f; }), 1);
+}
+
+TEST_F(Drawing, ATargetOfSixteenBitDepthTellsApartWhatAShortRangeHoldsButNotMore) {
+    // Two sheets, the later drawn just behind: it must never show through.
+    const auto greenShare = [&](DepthFormat depth, Vec3 eye, float gap) {
+        SCOPED_TRACE(gap);
+        const MaterialPtr later = Unlit(Red);
+        ++later->queue;
+        MeshRenderer& front = Box({0, gap, 0}, {300, 1, 300}, Unlit(Green));
+        MeshRenderer& back = Box({}, {290, 1, 290}, later);
+        LookFrom(eye);
+        camera->target =
+            std::make_shared<RenderTexture>(IVec2(Side), TargetFormat::Color, TextureFilter::Linear, depth);
+        Draw();
+        DestroyImmediate(front.Object());
+        DestroyImmediate(back.Object());
+        return Share([](Color c) { return c.r == 0 && c.g > 0.9f; });
+    };
+    camera->lens.fieldOfView = 10;
+    camera->lens.farClip = 1000;
+    EXPECT_EQ(greenShare(DepthFormat::Depth16, {0, 7, -7}, 0.02f), 1);
+    EXPECT_EQ(greenShare(DepthFormat::Depth24Stencil8, {0, 280, -280}, 0.003f), 1);
+    EXPECT_LT(greenShare(DepthFormat::Depth16, {0, 280, -280}, 0.003f), 0.9f);
 }
 
 TEST_F(Drawing, InstancesEqualThingsAndCullsTheUnseen) {
@@ -315,6 +339,16 @@ TEST_F(Drawing, TheEngineTakesItsGlObjectsWithItAndAssetsServeTheNext) {
     Box({}, Vec3(2), material).mesh = mesh;
     Draw();
     EXPECT_THAT(At({}), Shows(Green));
+}
+
+TEST_F(Drawing, KeywordsThatAShaderNeverNamesShareOneProgram) {
+    Gpu& gpu = Service<Gpu>();
+    const Gpu::Scope scope(gpu);
+    const std::vector<std::string> plain{"OPAQUE"}, shadowed{"SHADOWS", "LAMPS 8", "OPAQUE"};
+
+    EXPECT_EQ(gpu.Program("unlit", shadowed), gpu.Program("unlit", plain));
+    EXPECT_NE(gpu.Program("lit", shadowed), gpu.Program("lit", plain));
+    EXPECT_NE(gpu.Program("unlit", std::vector<std::string>{"OPAQUE", "VERTEX_COLORS"}), gpu.Program("unlit", plain));
 }
 
 TEST_F(Drawing, StorageReplacedWithinAFrameIsGivenBackBeforeTheNewIsMade) {

@@ -138,6 +138,37 @@ TEST_F(Lighting, ThirtyLampsEachLightTheirOwnSpotWhateverTheirScale) {
     }
 }
 
+// Each tile is drawn with only the lamps that reach it: red ones on the left and right, a green one in the middle,
+// which sees five of them round it, and none at the top.
+TEST_F(Lighting, EachTileTakesTheColoursOfTheLampsThatReachItAndNoOthers) {
+    System().environment.skyLight = System().environment.groundLight = colors::Black;
+    const Vec3 left{-3, 0, 0}, middle{0, 0, 0}, right{3, 0, 0}, top{0, 3.5f, 0};
+    for (const Vec3& tile : {left, middle, right, top})
+        Box(tile + Vec3(0, 0, 0.5f), {2, 2, 1}, Lit());
+    const auto lamp = [](Vec3 place, Color color) {
+        Light& light = SceneObject::Create("Lamp").AddComponent<Light>();
+        light.Object().SetPosition(place + axis::Back * 0.3f);
+        light.color = color;
+        light.range = 0.9f;
+    };
+    lamp(left, Red);
+    lamp(right, Red);
+    lamp(middle, Green);
+    for (const Vec3& corner : {Vec3(-0.6f, -0.6f, 0), Vec3(0.6f, -0.6f, 0), Vec3(-0.6f, 0.6f, 0), Vec3(0.6f, 0.6f, 0)})
+        lamp(middle + corner, Blue);
+    Draw();
+
+    for (const Vec3& tile : {left, right}) {
+        EXPECT_GT(At(tile).r, 0.5f);
+        EXPECT_LT(At(tile).g + At(tile).b, 0.05f);
+    }
+    EXPECT_GT(At(middle).g, 0.5f);
+    EXPECT_LT(At(middle).r, 0.05f);
+    for (const Vec3& corner : {Vec3(-0.6f, -0.6f, 0), Vec3(0.6f, 0.6f, 0)})
+        EXPECT_GT(At(middle + corner).b, 0.5f);
+    EXPECT_LT(At(top).r + At(top).g + At(top).b, 0.05f);
+}
+
 TEST_F(Lighting, EmissionNeedsItsKeywordAndHazeSwallowsTheDistance) {
     const MaterialPtr material = Lit(colors::Black);
     material->SetColor("_EmissionColor", Green);

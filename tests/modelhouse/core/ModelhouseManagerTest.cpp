@@ -4,6 +4,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/Toggle.h"
+#include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Time.h"
@@ -189,6 +190,8 @@ TEST_F(Manager, TheSecondCharacterChosenEntersBehindAWhiteFade) {
         dots.push_back(dot->Name());
     EXPECT_THAT(cells, ElementsAre("[CharacterScrollCell_00]", "[CharacterScrollCell_01]", "[CharacterScrollCell_02]"));
     EXPECT_THAT(dots, ElementsAre("Dot_0", "Dot_1", "Dot_2"));
+    ASSERT_TRUE(manager.GetSelectSound());
+    EXPECT_EQ(choice.selectedDotToggle->Object().Child(1).Require<AudioSource>().clip, manager.GetSelectSound());
     EXPECT_EQ(choice.PlayerName(), "Mina");
     EXPECT_TRUE(Find("[CharacterScrollCell_00]/character"));
 

@@ -160,6 +160,22 @@ TEST_F(WebScreens, ThePageShowsOnceLoadedWithTheMusicMutedUntilItCloses) {
     EXPECT_EQ(InteractionsEnded(), 2);
 }
 
+TEST_F(WebScreens, AVideoPageTurnsWithTheDeviceAndIsUprightOnceClosed) {
+    // As the full-screen video leaves it when it closes.
+    Screen::AllowAutoRotation(Orientation::LandscapeLeft, false);
+    Screen::AllowAutoRotation(Orientation::LandscapeRight, false);
+    for (const bool automatic : {false, true}) {
+        OpenPage({.Url = service.Address() + "/offer/around", .UseAutoRotation = automatic});
+        Screen::SetDeviceOrientation(Orientation::LandscapeLeft);
+        RunFrames(1);
+        EXPECT_EQ(Screen::CurrentOrientation(), automatic ? Orientation::LandscapeLeft : Orientation::Portrait);
+        ui.Find<Page>()->Click("ReturnButton");
+        EXPECT_EQ(Screen::CurrentOrientation(), Orientation::Portrait) << automatic;
+        EXPECT_FALSE(Screen::Requested().automatic);
+        Screen::SetDeviceOrientation(Orientation::Portrait);
+    }
+}
+
 TEST_F(WebScreens, TheBeaconsOpenTheirPagesAndTheSurroundingsSkipTheirIntroductionAfterTheFirstVisit) {
     SceneObject& beacon = SceneObject::Create("AroundBeacon");
     ModelhouseWebviewPopup& around = beacon.AddComponent<ModelhouseWebviewPopup>();

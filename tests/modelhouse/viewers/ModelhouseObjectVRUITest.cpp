@@ -193,7 +193,8 @@ TEST_F(ObjectVR, AnImageOnlyTypeLaysItsPlanFlatWithItsMeasurementsAndFetchesItOn
     SceneObject& plan = *viewer.PlaneViewObject();
     EXPECT_TRUE(Approximately(plan.LocalScale(), Vec3(1, 1, 0.6f)));
     EXPECT_FALSE(plan.Require("Measurements").ActiveSelf());
-    EXPECT_FALSE(viewer.Object().Require<Button>("vr_button").Interactable());
+    for (const char* button : {"vr_button", "windowview_button"})
+        EXPECT_FALSE(viewer.Object().Require<Button>(button).Interactable()) << button;
 
     // A plan turns to face the camera and only zooms and pans.
     EXPECT_EQ(viewer.RoomTypeRig()->PitchAngle(), 270);

@@ -78,6 +78,14 @@ TEST_F(TypeViewer, ColoursEveryTypeAndTitlesTheTowersOnTheirRoofs) {
         EXPECT_TRUE(renderers.front()->Object().TryGet<Collider>()) << type;
     }
     EXPECT_EQ(selector.TopViewRoomTypes().size(), 8);
+    // Each opening copies the model's objects but none of its meshes.
+    const auto meshes = [](SceneObject& model) {
+        std::vector<const Mesh*> all;
+        for (const Ref<MeshRenderer>& renderer : model.GetComponentsInChildren<MeshRenderer>(Inactive::Include))
+            all.push_back(renderer->mesh.get());
+        return all;
+    };
+    EXPECT_EQ(meshes(*viewer.ResortObject()), meshes(*Template("TypeComplex")));
 
     // Each label stands just over the middle of its tower's roof.
     const Camera& camera = viewer.Object().Require<Camera>("object_camera");
@@ -116,6 +124,13 @@ TEST_F(TypeViewer, ShowsAUnitAPlanAndTheViewFromTheWindow) {
         viewer.Object().Require<MeshRenderer>("windowview_root/Unit_63A(Clone)(Clone)/WindowView").WorldBounds();
     EXPECT_NEAR(eye.WorldToViewport({window.Center().x, window.max.y, window.Center().z}).y, 1, 0.05f);
     EXPECT_NEAR(eye.WorldToViewport({window.Center().x, window.min.y, window.Center().z}).y, 0, 0.05f);
+    // Turned as far as it goes either way, the view's edge meets the window's.
+    for (const float drag : {200.f, -200.f}) {
+        for (int i = 0; i < 60; ++i)
+            viewer.OnDragBackground({.delta = {drag, 0}});
+        const Vec3 edge{drag > 0 ? window.min.x : window.max.x, window.Center().y, window.Center().z};
+        EXPECT_NEAR(eye.WorldToViewport(edge).x, drag > 0 ? 0 : 1, 0.05f) << drag;
+    }
 
     viewer.Object().Require<Slider>("Slider").SetValue(0);
     RunSeconds(0.25);

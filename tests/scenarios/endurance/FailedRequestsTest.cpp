@@ -6,26 +6,6 @@ namespace plinth::danji {
 namespace {
 
 using namespace testing;
-using sample::Fault;
-
-enum class Failure { ServerError, CutConnection, Garbage };
-
-constexpr auto EnumNames(Failure) {
-    return std::array{"ServerError", "CutConnection", "Garbage"};
-}
-
-void PrintTo(Failure failure, std::ostream* out) {
-    *out << NameOf(failure);
-}
-
-Fault FaultOf(Failure failure) {
-    switch (failure) {
-    case Failure::ServerError: return Fault::Status(500);
-    case Failure::CutConnection: return Fault::Truncate();
-    case Failure::Garbage: return Fault::Body("PK\x03\x04\xff\xfe<html>{\"data\": [");
-    }
-}
-
 class FailedRequest : public Endurance, public WithParamInterface<Failure> {
 protected:
     void LaunchWithoutCache() {

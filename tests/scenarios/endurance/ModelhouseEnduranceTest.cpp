@@ -1,10 +1,17 @@
+#include "tests/scenarios/endurance/ModelhouseEndurance.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/scene/Scenes.h"
 #include "hosts/driver/ScreenProbe.h"
 #include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
-#include "tests/scenarios/endurance/Endurance.h"
+#include "modelhouse/screens/ModelhouseWebViewUI.h"
+#include "modelhouse/screens/VimeoFullScreenUI.h"
+#include "modelhouse/viewers/ModelhouseObjectVRUI.h"
+#include "modelhouse/viewers/ModelhouseResortVRUI.h"
+#include "modelhouse/walkthrough/ModelhouseInteraction.h"
+#include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "tests/scenarios/endurance/Monkey.h"
 
 namespace plinth::danji {
@@ -13,84 +20,6 @@ namespace {
 using namespace testing;
 using modelhouse::ModelhouseState;
 using sample::Fault;
-
-enum class Failure { ServerError, CutConnection, Garbage };
-
-constexpr auto EnumNames(Failure) {
-    return std::array{"ServerError", "CutConnection", "Garbage"};
-}
-
-void PrintTo(Failure failure, std::ostream* out) {
-    *out << NameOf(failure);
-}
-
-Fault FaultOf(Failure failure) {
-    switch (failure) {
-    case Failure::ServerError: return Fault::Status(500);
-    case Failure::CutConnection: return Fault::Truncate();
-    case Failure::Garbage: return Fault::Body("PK\x03\x04\xff\xfe<html>{\"data\": [");
-    }
-}
-
-/// The model house, mistreated.
-class ModelhouseEndurance : public Endurance {
-protected:
-    static constexpr const char* ExitQuestion = "종료하기";
-
-    void Open() { Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}}); }
-
-    void OpenWithoutCache() {
-        DestroyModule();
-        std::filesystem::remove_all(folder.Path() / "state");
-        Open();
-    }
-
-    static std::optional<ModelhouseState> State() {
-        if (!Engine::Exists())
-            return std::nullopt;
-        const auto hud = Service<Scenes>().FindComponent<modelhouse::ModelhouseMainUI>();
-        return hud ? std::optional(hud->Manager().state()) : std::nullopt;
-    }
-
-    /// Chooses, enters, and leaves by the exit popup, to which back leads.
-    void ExpectAWorkingTour() {
-        EnterTheTour();
-        BackToTheExitPopup();
-        TapText(ExitQuestion);
-        ExpectOrderlyExit();
-    }
-
-    void BackToTheExitPopup() {
-        for (int presses = 0; !Shows(ExitQuestion); presses++) {
-            if (presses == MostBackPresses)
-                throw host::DriverError("Back leads nowhere from " + host::ToLine(VisibleTexts()));
-            Send("unity", "back");
-            Seconds(0.6);
-        }
-    }
-
-    /// From the tour, by the exit popup's button below, with a number and all the consents.
-    void SendTheForm() {
-        BackToTheExitPopup();
-        TapObject("bottom_button");
-        Seconds(1);
-        TapObject("phone_input");
-        Type("01012345678");
-        TapObject("all_terms_toggle");
-        TapObject("popup_confirm_button");
-    }
-
-    void EnterTheTour() {
-        WaitUntil([] { return State() == ModelhouseState::CharacterSelect && host::PlaceOfObject("Dot_0"); },
-                  "the character choice");
-        Seconds(1);
-        TapText("입장하기");
-        Drive().WaitState("MetaMain");
-        Seconds(2);
-    }
-
-    static constexpr int MostBackPresses = 20;
-};
 
 class FailedModelhouseRequest : public ModelhouseEndurance, public WithParamInterface<Failure> {
 protected:
@@ -185,41 +114,21 @@ INSTANTIATE_TEST_SUITE_P(Endurance, FailedModelhouseRequest,
 
 class SuddenModelhouseExit : public ModelhouseEndurance {
 protected:
-    /// Exits at frames spread from `begin` until `isOver`; the short form only once, early.
     void ExitDuring(const std::function<void()>& begin, const std::function<bool()>& isOver) {
-        constexpr int SpreadExits = 12, ShortFormFrame = 2;
-        if (!IsSoak())
-            return ExitAfter(begin, ShortFormFrame);
+        Endurance::ExitDuring(begin, isOver, {.shortFormFrame = 2});
+    }
 
-        begin();
-        int frames = 0;
-        WaitUntil([&] { return frames++, isOver(); }, "the end");
-        for (int frame = 0; frame <= frames; frame += 1 + frames / SpreadExits) {
-            ExitAfter(begin, frame);
-
-            // A host may also destroy the module without a word.
-            begin();
-            Frames(frame);
-            DestroyModule();
-            EXPECT_THAT(TakeErrors(), IsEmpty()) << "destroyed at frame " << frame;
-        }
+    static bool AvatarIsIdle() {
+        return Service<Scenes>()
+            .Find("ModelhousePlayerController/Player")
+            ->Require<modelhouse::ModelhousePlayer>()
+            .IsIdle();
     }
 
     void ComeToTheChoice() {
         Open();
         WaitUntil([] { return State() == ModelhouseState::CharacterSelect && host::PlaceOfObject("Dot_0"); },
                   "the character choice");
-    }
-
-private:
-    void ExitAfter(const std::function<void()>& begin, int frames) {
-        SCOPED_TRACE(fmt::format("exit at frame {}", frames));
-        begin();
-        Frames(frames);
-        Send("unity", "exit");
-        ExpectOrderlyExit();
-        DestroyModule();
-        EXPECT_THAT(TakeErrors(), IsEmpty());
     }
 };
 
@@ -247,6 +156,53 @@ TEST_F(SuddenModelhouseExit, InTheFadeAndTheTour) {
         [count = 0]() mutable { return ++count > TourFrames; });
 }
 
+TEST_F(SuddenModelhouseExit, OnAWalk) {
+    const auto walk = [&] {
+        Open();
+        StartWalking();
+        TapText("다음 공간");
+        WaitUntil([] { return !AvatarIsIdle(); }, "the walk");
+    };
+    ExitDuring(walk, [] { return AvatarIsIdle(); });
+}
+
+// From the beacon's start to its screen at rest, and on through it.
+TEST_F(SuddenModelhouseExit, AtEachExhibit) {
+    constexpr int ScreenFrames = 90;
+    for (const Exhibit& exhibit : Exhibits()) {
+        SCOPED_TRACE(exhibit.name);
+        const auto open = [&] {
+            Open();
+            StartWalking();
+            if (exhibit.beacon)
+                UseBeacon(exhibit.beacon);
+            else
+                exhibit.steps.front()(Drive());
+        };
+        ExitDuring(open, [count = 0]() mutable { return ++count > ScreenFrames; });
+        ExitDuring(
+            [&] {
+                open();
+                for (const auto& step : exhibit.steps | std::views::drop(exhibit.beacon ? 0 : 1))
+                    step(Drive());
+            },
+            [count = 0]() mutable { return ++count > ScreenFrames; });
+    }
+}
+
+TEST_F(SuddenModelhouseExit, InTheResortsNight) {
+    const auto night = [&] {
+        Open();
+        StartWalking();
+        UseBeacon("ResortBeacon");
+        Exhibits()[1].steps.front()(Drive());
+        TapObject("tutorial");
+        TapObject("toggle_daynight");
+    };
+    ExitDuring(night,
+               [] { return !Service<Scenes>().FindComponent<modelhouse::ModelhouseResortVRUI>()->IsClockRunning(); });
+}
+
 /// --gtest_random_seed gives another monkey.
 class ModelhouseMonkey : public ModelhouseEndurance {
 protected:
@@ -255,10 +211,13 @@ protected:
             // Left to itself, it would leave every few seconds.
             if (Shows(ExitQuestion) && monkey.Roll(10) > 0)
                 Send("unity", "back");
+            // Beacons are hard to hit at random, and lead to the viewers.
+            if (monkey.Roll(BeaconOdds) == 0)
+                TapABeacon();
             monkey.Act(Drive());
             ASSERT_THAT(TakeErrors(), IsEmpty());
             if (const std::optional state = State())
-                actionsByState[NameOf(*state)]++;
+                actionsByState[fmt::format("{}{}", NameOf(*state), ExhibitShown())]++;
             ASSERT_TRUE(AvatarIsOnTheMesh()) << "after " << monkey.Trail();
         }
     }
@@ -281,6 +240,37 @@ protected:
         Open();
     }
 
+    /// As a tap on its bubble, which walks the avatar there or opens the beacon's screen.
+    void TapABeacon() {
+        if (!Engine::Exists())
+            return;
+        const std::vector beacons = Service<Scenes>().FindComponents<modelhouse::ModelhouseInteraction>();
+        if (beacons.empty())
+            return;
+        modelhouse::ModelhouseInteraction& beacon = *beacons[monkey.Roll(beacons.size())];
+        monkey.Do("tap beacon " + beacon.Object().Name(), [&] { beacon.OnUIClick(); });
+    }
+
+    /// The name of the exhibit screen on show, after a space.
+    static std::string ExhibitShown() {
+        const auto shown = []<class Screen>(std::type_identity<Screen>) {
+            const Ref<Screen> screen = Service<Scenes>().FindComponent<Screen>();
+            return screen && screen->IsVisible();
+        };
+        using namespace modelhouse;
+        if (shown(std::type_identity<ModelhouseObjectVRUI>()))
+            return " ObjectVR";
+        if (shown(std::type_identity<ModelhouseResortVRUI>()))
+            return " Resort";
+        if (shown(std::type_identity<ModelhouseWebViewUI>()) || shown(std::type_identity<ModelhouseChatbotWebViewUI>()))
+            return " Page";
+        if (shown(std::type_identity<VimeoFullScreenUI>()))
+            return " Videos";
+        return "";
+    }
+
+    static constexpr int BeaconOdds = 12;
+
     /// Or there is no avatar yet.
     static bool AvatarIsOnTheMesh() {
         // Over the mesh and at most this far from it; the feet stand on the floor, not on the mesh.
@@ -294,7 +284,7 @@ protected:
 
     Monkey monkey{static_cast<unsigned>(GTEST_FLAG_GET(random_seed)), [this](IVec2 size) { Resize(size); }};
     int actionsDone = 0;
-    std::map<std::string_view, int> actionsByState;
+    std::map<std::string, int> actionsByState;
 };
 
 TEST_F(ModelhouseMonkey, BreaksNothingKeepsTheAvatarOnItsFloorAndBackAlwaysLeadsToTheExitPopup) {

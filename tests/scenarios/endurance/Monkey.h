@@ -17,6 +17,11 @@ public:
     void Act(host::Driver& driver);
     /// From 0 to `count` - 1.
     int Roll(std::size_t count) { return static_cast<int>(dice() % count); }
+    /// An action of the caller's own, which the trail keeps.
+    void Do(std::string action, const std::function<void()>& act) {
+        Note(std::move(action));
+        act();
+    }
     /// The latest actions, oldest first.
     std::string Trail() const;
 

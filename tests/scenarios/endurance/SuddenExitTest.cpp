@@ -10,26 +10,9 @@ using enum DanjiCameraState;
 
 class SuddenExit : public Endurance {
 protected:
-    /// Sets something going afresh for each exit, which comes at frames spread from then until `isOver`.
+    // Work that is spread over frames starts in the first few, so none of these is left out.
     void ExitDuring(const std::function<void()>& begin, const std::function<bool()>& isOver) {
-        constexpr int SpreadExits = 12, ShortFormFrame = 1;
-        // Work that is spread over frames starts here, so none of these is left out.
-        constexpr int FirstFrames = 4;
-        if (!IsSoak())
-            return ExitAfter(begin, ShortFormFrame);
-
-        begin();
-        int frames = 0;
-        WaitUntil([&] { return frames++, isOver(); }, "the end");
-        for (int frame = 0; frame <= frames; frame += frame < FirstFrames ? 1 : 1 + frames / SpreadExits) {
-            ExitAfter(begin, frame);
-
-            // A host may also destroy the module without a word.
-            begin();
-            Frames(frame);
-            DestroyModule();
-            EXPECT_THAT(TakeErrors(), IsEmpty()) << "destroyed at frame " << frame;
-        }
+        Endurance::ExitDuring(begin, isOver, {.shortFormFrame = 1, .everyFrameUntil = 4});
     }
 
     void ExitDuringFlight(DanjiCameraState destination, const std::function<void()>& takeOff) {
@@ -51,17 +34,6 @@ protected:
         StartIn({{"ho_id", "301호"}});
         Drive().drawsTextures = false;
         TapObject("btn_open");
-    }
-
-private:
-    void ExitAfter(const std::function<void()>& begin, int frames) {
-        SCOPED_TRACE(fmt::format("exit at frame {}", frames));
-        begin();
-        Frames(frames);
-        Send("unity", "exit");
-        ExpectOrderlyExit();
-        DestroyModule();
-        EXPECT_THAT(TakeErrors(), IsEmpty());
     }
 };
 

@@ -1,7 +1,7 @@
 #include "danji/screens/web/HoDetailWebView.h"
 
 #include "danji/screens/inquiry/PhoneNumber.h"
-#include "engine/system/Host.h"
+#include "engine/system/Screen.h"
 #include "ui/core/UiMessages.h"
 #include "ui/helpers/UiState.h"
 
@@ -10,8 +10,8 @@ namespace plinth::danji {
 void HoDetailWebView::Initialize() {
     UnitSheet::Initialize();
     OnCommand("BACK", [this] { Minimize(); });
-    OnCommand("lockToLandscape", [] { Host().SetOrientation(Orientation::LandscapeRight); });
-    OnCommand("lockToPortrait", [] { Host().SetOrientation(Orientation::Portrait); });
+    OnCommand("lockToLandscape", [] { Screen::SetOrientation(Orientation::LandscapeRight); });
+    OnCommand("lockToPortrait", [] { Screen::SetOrientation(Orientation::Portrait); });
     OnCommand("closeWebview", [this] {
         Dispatcher::Get<MessageHoDetailWebViewClosed>().Dispatch();
         Minimize();

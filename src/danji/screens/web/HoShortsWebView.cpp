@@ -1,7 +1,7 @@
 #include "danji/screens/web/HoShortsWebView.h"
 
 #include "danji/scene/Messages.h"
-#include "engine/system/Host.h"
+#include "engine/system/Screen.h"
 #include "ui/core/UiMessages.h"
 #include "ui/helpers/UiState.h"
 
@@ -30,8 +30,8 @@ void HoShortsWebView::Initialize() {
     OnCommand("closeWebview", [] { Dispatcher::Get<MessageHoDetailWebViewClosed>().Dispatch(); });
 
     OnEvent("BACK", [this] { MinimizeOnce(); });
-    OnEvent("LOCK_TO_LANDSCAPE", [] { Host().SetOrientation(Orientation::LandscapeRight); });
-    OnEvent("LOCK_TO_PORTRAIT", [] { Host().SetOrientation(Orientation::Portrait); });
+    OnEvent("LOCK_TO_LANDSCAPE", [] { Screen::SetOrientation(Orientation::LandscapeRight); });
+    OnEvent("LOCK_TO_PORTRAIT", [] { Screen::SetOrientation(Orientation::Portrait); });
     OnEvent("swipeBegin", [this] { OnSwipeBegin(); });
     OnEvent("swipe", [this](const ReactEvent::Data& data) { OnSwipe(data.y - data.moveY); });
     OnEvent("swipeEnd", [this] { OnSwipeEnd(); });

@@ -84,7 +84,7 @@ void UnitSheet::Open(const UIParam& param, std::optional<ItemDetailData> detail)
 void UnitSheet::Close() {
     headerMargin = DefaultHeaderMargin;
     swiping = false;
-    Host().SetOrientation(Orientation::Portrait);
+    Screen::SetOrientation(Orientation::Portrait);
     loadWait.StopAll();
     loadTimer.reset();
     StopListening();

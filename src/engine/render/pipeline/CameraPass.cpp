@@ -7,7 +7,8 @@ const PropertyId Tint{"tint"}, Spread{"spread"}, Threshold{"threshold"};
 const PropertyId ColorCopy{"color copy"}, DepthCopy{"depth copy"};
 
 RenderTexture& CopyOf(CameraPass& pass, PropertyId purpose, TargetFormat format) {
-    RenderTexture& copy = pass.tools.targets.Get(purpose, pass.picture.Size(), format);
+    // Depth is copied only between equal formats.
+    RenderTexture& copy = pass.tools.targets.Get(purpose, pass.picture.Size(), format, pass.picture.Depth());
     pass.tools.gpu.Copy(pass.picture, copy);
     pass.tools.gpu.SetTarget(pass.picture);
     return copy;

@@ -33,8 +33,8 @@ void ForEachSubMesh(const SceneEntry& entry, Visit visit) {
 }
 
 auto StateOf(const DrawItem& item) {
-    return std::tuple(item.material ? item.material->VariantId() : 0, item.options, item.material, item.mesh,
-                      item.firstIndex, item.indexCount, item.mirrored, item.distance, item.sequence);
+    return std::tuple(item.material ? item.material->VariantId() : 0, item.options, item.lamps, item.material,
+                      item.mesh, item.firstIndex, item.indexCount, item.mirrored, item.distance, item.sequence);
 }
 
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {

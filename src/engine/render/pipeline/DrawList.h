@@ -28,6 +28,8 @@ struct DrawItem {
     std::uint32_t indexCount = 0;
     /// Of `ShaderOption`.
     std::uint32_t options = 0;
+    /// A bit for each of the painter's lamps that reaches it; see `MeshPainter::SetLamps`.
+    std::uint32_t lamps = 0;
     bool mirrored = false;
     /// Of a skinned mesh: see `Renderer::Pose`.
     std::span<const Vec4> joints;
@@ -42,8 +44,8 @@ struct DrawItem {
     /// Whether both can be instances of one draw.
     bool Matches(const DrawItem& other) const {
         return !drawable && mesh == other.mesh && material == other.material && firstIndex == other.firstIndex &&
-               indexCount == other.indexCount && options == other.options && mirrored == other.mirrored &&
-               joints.data() == other.joints.data();
+               indexCount == other.indexCount && options == other.options && lamps == other.lamps &&
+               mirrored == other.mirrored && joints.data() == other.joints.data();
     }
 };
 

@@ -5,6 +5,8 @@
 #include "engine/render/pipeline/MeshPainter.h"
 #include "engine/render/pipeline/RenderScene.h"
 
+#include <bit>
+
 namespace plinth::inline engine {
 namespace {
 
@@ -31,7 +33,7 @@ Vec4 Radiance(const Light& light) {
     return light.color.Linear() * (light.intensity * UnitRadiance);
 }
 
-void Lamps::Apply(const View& view, std::span<DrawItem> items, Gpu& gpu) {
+void Lamps::Apply(const View& view, std::span<DrawItem> items, MeshPainter& painter) {
     const Frustum frustum = Frustum::From(view.ViewProjection());
     chosen.clear();
     for (const Light* light : Service<RenderScene>().lights.All()) {
@@ -49,23 +51,30 @@ void Lamps::Apply(const View& view, std::span<DrawItem> items, Gpu& gpu) {
     }
 
     LampUniforms uniforms;
-    Bounds reach = ReachOf(*chosen.front());
     LayerMask layers;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         const Light& light = *chosen[i];
         uniforms.places[i] = {light.Object().Position(), 1 / (light.range * light.range)};
         uniforms.colors[i] = Radiance(light);
-        reach.Encapsulate(ReachOf(light));
+        reaches[i] = ReachOf(light);
         layers = layers | light.layers;
     }
-    gpu.SetBlock(UniformBlock::Lights, std::as_bytes(std::span(&uniforms, 1)));
+    painter.SetLamps(uniforms);
 
-    const auto option = chosen.size() <= 8    ? ShaderOption::Lamps8
-                        : chosen.size() <= 16 ? ShaderOption::Lamps16
-                                              : ShaderOption::Lamps32;
     for (DrawItem& item : items) {
-        if (item.entry && layers.Contains(item.entry->layer) && reach.Intersects(item.entry->bounds))
-            item.options |= option;
+        if (!item.entry || !layers.Contains(item.entry->layer))
+            continue;
+        item.lamps = 0;
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            if (reaches[i].Intersects(item.entry->bounds))
+                item.lamps |= 1u << i;
+        }
+        const int count = std::popcount(item.lamps);
+        if (count > 0)
+            item.options |= count <= 4    ? ShaderOption::Lamps4
+                            : count <= 8  ? ShaderOption::Lamps8
+                            : count <= 16 ? ShaderOption::Lamps16
+                                          : ShaderOption::Lamps32;
     }
 }
 

@@ -13,14 +13,17 @@ const Light* FindBrightest(LightType type);
 /// What a light adds to a surface that faces it, in linear light.
 Vec4 Radiance(const Light& light);
 
+class MeshPainter;
+
 /// Chooses the point lights for a view.
 class Lamps {
 public:
-    /// Sets the `Lights` block, and has the items that the lights reach drawn with them.
-    void Apply(const View& view, std::span<DrawItem> items, Gpu& gpu);
+    /// Gives the lights to `painter`, and has each item drawn with those that reach it.
+    void Apply(const View& view, std::span<DrawItem> items, MeshPainter& painter);
 
 private:
     std::vector<const Light*> chosen;
+    std::array<Bounds, LampUniforms::Capacity> reaches;
 };
 
 }  // namespace plinth::inline engine

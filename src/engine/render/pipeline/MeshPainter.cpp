@@ -13,7 +13,7 @@ constexpr std::pair<std::uint32_t, const char*> OptionMacros[] = {
     {ShaderOption::DepthOnly, "DEPTH_ONLY"},    {ShaderOption::NoDepthTest, "NO_DEPTH_TEST"},
     {ShaderOption::Opaque, "OPAQUE"},           {ShaderOption::VertexColors, "VERTEX_COLORS"},
     {ShaderOption::HasBaseMap, "HAS_BASE_MAP"}, {ShaderOption::PlanarReflection, "PLANAR_REFLECTION"},
-    {ShaderOption::Skinned, "SKINNED"},
+    {ShaderOption::Skinned, "SKINNED"},         {ShaderOption::Lamps4, "LAMPS 4"},
 };
 
 /// The options that follow from the mesh and the material themselves.
@@ -75,6 +75,8 @@ void MeshPainter::DrawBatch(const Batch& batch, std::uint32_t options, const Ren
         return;
 
     gpu.SetState(state, item.mirrored);
+    if (wanted.second & ShaderOption::AnyLamps)
+        ShowLamps(item.lamps);
     if (!item.joints.empty())
         gpu.SetBlock(UniformBlock::Skin, std::as_bytes(item.joints));
     gpu.DrawInstances(BuffersOf(*item.mesh, gpu), item.firstIndex, item.indexCount, batch.first, batch.count);
@@ -91,6 +93,27 @@ void MeshPainter::DrawMasked(const Batch& batch) {
     gpu.SetStencil(Stencil::Marked);
     DrawBatch(batch, batch.item.options, state);
     gpu.SetStencil(Stencil::Off);
+}
+
+void MeshPainter::SetLamps(const LampUniforms& all) {
+    lamps = all;
+    shownLamps.reset();
+}
+
+// A lamp that does not reach a surface would add nothing to it, but costs as much as one that does.
+void MeshPainter::ShowLamps(std::uint32_t chosen) {
+    if (std::exchange(shownLamps, chosen) == chosen)
+        return;
+
+    LampUniforms block;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < LampUniforms::Capacity; ++i) {
+        if (chosen & (1u << i)) {
+            block.places[count] = lamps.places[i];
+            block.colors[count++] = lamps.colors[i];
+        }
+    }
+    gpu.SetBlock(UniformBlock::Lights, std::as_bytes(std::span(&block, 1)));
 }
 
 bool MeshPainter::Bind(const Material& material, std::uint32_t options) {

@@ -2,7 +2,9 @@
 
 #include "engine/render/Drawable.h"
 #include "engine/render/pipeline/DrawList.h"
+#include "engine/render/pipeline/FrameUniforms.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace plinth::inline engine {
@@ -23,6 +25,8 @@ struct ShaderOption {
         OneCascade = 1 << 10,
         PlanarReflection = 1 << 11,
         Skinned = 1 << 12,
+        Lamps4 = 1 << 13,
+        AnyLamps = Lamps4 | Lamps8 | Lamps16 | Lamps32,
     };
 };
 
@@ -37,6 +41,9 @@ public:
     void DrawDepth(std::span<const DrawItem> items, const RenderState& state);
     /// Sets the program and the properties. False if the shader is missing or wrong.
     bool Bind(const Material& material, std::uint32_t options = 0);
+
+    /// The lamps that items name by their `lamps` bits. Each draw is given only its own, in the `Lights` block.
+    void SetLamps(const LampUniforms& all);
 
     void SetGlobalTexture(PropertyId id, TexturePtr texture);
     /// Offers a texture to shaders and later features until `WithdrawTextures`.
@@ -56,6 +63,7 @@ private:
     void Paint(std::span<const DrawItem> items, const DrawView* view, const RenderState* forcedState);
     void DrawBatch(const Batch& batch, std::uint32_t options, const RenderState& state);
     void DrawMasked(const Batch& batch);
+    void ShowLamps(std::uint32_t chosen);
     ShaderProgram* ProgramFor(const Material& material, std::uint32_t options);
 
     Gpu& gpu;
@@ -65,6 +73,9 @@ private:
     /// The material and options of the last batch, and whether they could be bound.
     std::pair<const Material*, std::uint32_t> bound;
     bool usable = false;
+    LampUniforms lamps;
+    /// The bits of the lamps in the `Lights` block.
+    std::optional<std::uint32_t> shownLamps;
     std::vector<std::pair<PropertyId, Texture*>> published;
     std::unordered_map<std::size_t, TexturePtr> globals;
 };

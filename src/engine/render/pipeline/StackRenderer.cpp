@@ -82,7 +82,8 @@ void StackRenderer::Draw(Camera& base, RenderTexture& output) {
 
     const bool multisampled = system.pipeline->antiAliasing == AntiAliasing::Msaa;
     RenderTexture& picture = tools.targets.Get(
-        Picture, output.Size(), multisampled ? TargetFormat::MultisampledColorAndDepth : TargetFormat::ColorAndDepth);
+        Picture, output.Size(), multisampled ? TargetFormat::MultisampledColorAndDepth : TargetFormat::ColorAndDepth,
+        output.Depth());
     ListStack(base);
     View view = base.CurrentView();
     survey.Gather(view, system.lodBias);
@@ -196,7 +197,7 @@ void StackRenderer::SetUpLight(const Camera& camera, const View& fitted, DrawLis
     }
 
     tools.gpu.SetBlock(UniformBlock::Frame, std::as_bytes(std::span(&frame, 1)));
-    lamps.Apply(view, list.Items(), tools.gpu);
+    lamps.Apply(view, list.Items(), tools.painter);
 }
 
 // The mirror image is drawn only while a reflection is switched on and something in view shows it, from below the

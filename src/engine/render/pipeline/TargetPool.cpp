@@ -8,15 +8,19 @@ constexpr int MaxIdleFrames = 8;
 
 }  // namespace
 
-RenderTexture& TargetPool::Get(PropertyId purpose, IVec2 size, TargetFormat format) {
+RenderTexture& TargetPool::Get(PropertyId purpose, IVec2 size, TargetFormat format, DepthFormat depth) {
     size = glm::max(size, 1);
     for (Slot& slot : slots) {
-        if (slot.purpose == purpose && slot.texture->Size() == size && slot.texture->Format() == format) {
+        if (slot.purpose == purpose && slot.texture->Size() == size && slot.texture->Format() == format &&
+            slot.texture->Depth() == depth) {
             slot.idleFrames = 0;
             return *slot.texture;
         }
     }
-    return *slots.emplace_back(Slot{purpose, std::make_unique<RenderTexture>(size, format)}).texture;
+    return *slots
+                .emplace_back(
+                    Slot{purpose, std::make_unique<RenderTexture>(size, format, TextureFilter::Linear, depth)})
+                .texture;
 }
 
 void TargetPool::EndFrame() {

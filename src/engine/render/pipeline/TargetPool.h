@@ -11,7 +11,8 @@ namespace plinth::inline engine {
 class TargetPool {
 public:
     /// The same texture for the same arguments, valid at least until the end of the frame. Sides are at least 1.
-    RenderTexture& Get(PropertyId purpose, IVec2 size, TargetFormat format = TargetFormat::Color);
+    RenderTexture& Get(PropertyId purpose, IVec2 size, TargetFormat format = TargetFormat::Color,
+                       DepthFormat depth = DepthFormat::Depth24Stencil8);
     void EndFrame();
 
 private:
