@@ -1,6 +1,7 @@
 #include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Theme.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/Button.h"
@@ -8,6 +9,13 @@
 #include "modelhouse/viewers/ModelhouseObjectVRData.h"
 
 namespace plinth::modelhouse {
+namespace {
+
+bool IsPale(Color color) {
+    return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b > 0.55f;
+}
+
+}  // namespace
 
 void ModelhouseRoomTypeButton::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -25,9 +33,14 @@ void ModelhouseRoomTypeButton::Init(std::string type) {
     for (const Ref<Text>& text : Object().GetComponentsInChildren<Text>(Inactive::Include))
         text->SetText(roomType);
     SetActive(true);
-    if (Select)
+    if (Select) {
+        const Color color = ModelhouseObjectVRData::GetRoomTypeColor(roomType);
         if (Graphic* face = Select->TryGet<Graphic>())
-            face->SetColor(ModelhouseObjectVRData::GetRoomTypeColor(roomType));
+            face->SetColor(color);
+        // White reads on the deep colours of the table; on its pale ones the name is written in ink.
+        if (const Ref<Text> label = Select->GetComponentInChildren<Text>(Inactive::Include); label && IsPale(color))
+            label->SetColor(Theme::ColorOf("ink"));
+    }
     Dispatcher::Get<MessageToggleBottomRoomType>().Add(this, &ModelhouseRoomTypeButton::OnToggleBottomRoomType);
 }
 
