@@ -1,8 +1,10 @@
+#include "danji/camera/tour/DanjiHoTourGuides.h"
 #include "danji/screens/DanjiUI.h"
 #include "danji/screens/hud/HoInformationPopup.h"
 #include "danji/screens/hud/HoRoomTypeSelect.h"
 #include "danji/screens/hud/SaleTypePopup.h"
 #include "danji/screens/sun/DanjiDateController.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -169,6 +171,43 @@ TEST_F(ComplexScreens, ALaunchIntoAUnitTellsOfItsRoomsAndCanStepBack) {
     WaitFor(DongView);
     EXPECT_FALSE(Shows("3/2개"));
     EXPECT_TRUE(Shows("59Am²"));
+}
+
+// The pad of arrows floats in the room and sinks as the eye looks up, towards the minimap's corner.
+TEST_F(ComplexScreens, TheWalkingPadStaysClearOfTheMinimapWhereverTheEyeLooks) {
+    // Where an item stands on the screen, in pixels.
+    const auto shown = [](SceneObject& item) {
+        const Rect local = item.Require<RectTransform>().LocalRect();
+        const Ref<Canvas> canvas = item.GetComponentInParent<Canvas>();
+        Rect area{Vec2(Infinity), Vec2(-Infinity)};
+        for (const Vec2& corner :
+             {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+            const Vec3 world = item.TransformPoint(Vec3(corner, 0));
+            const Vec2 pixel = canvas->IsOverlay() ? Vec2(world) : Vec2(canvas->EventCamera()->WorldToScreen(world));
+            area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+        }
+        return area;
+    };
+
+    for (const IVec2& size : {IVec2(540, 960), IVec2(1080, 2340)}) {
+        Launch({.danjiId = "1001", .options = {{"dong_id", "102동"}, {"ho_id", "702호"}}, .size = size});
+        WaitFor(WindowView);
+        Seconds(2);
+        const Vec2 screen(size);
+        // Level, then looking up as far as the eye goes, then down as far.
+        for (const float drag : {0.f, 0.3f, 0.3f, 0.3f, -0.3f, -0.3f, -0.3f, -0.3f}) {
+            if (drag != 0)
+                Drive().Drag(screen * Vec2(0.5f, 0.55f - drag / 2), screen * Vec2(0.5f, 0.55f + drag / 2));
+            Seconds(1);
+            // With a few pixels between them.
+            const Rect card = shown(*Service<Scenes>().Find("minimap"));
+            const Rect minimap{card.min - 4.f, card.max + 4.f};
+            SceneObject& pad = Service<Scenes>().FindComponent<DanjiHoTourGuides>()->Object();
+            for (const char* arrow : {"Left", "Back"})
+                EXPECT_FALSE(shown(*pad.FindChild(fmt::format("Arrows/{}/Button", arrow))).Intersects(minimap))
+                    << EulerAngles(Camera::Main()->Object().Rotation()).x << " degrees down";
+        }
+    }
 }
 
 TEST_F(ComplexScreens, TheTradeTypeSheetChangesTheFilterOnlyWhenConfirmed) {

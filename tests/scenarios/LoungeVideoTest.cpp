@@ -83,6 +83,12 @@ protected:
         return heard;
     }
 
+    static void FaceTheWall() {
+        SceneObject& camera = *Service<Scenes>().Find("ModelhouseCameraController");
+        camera.SetPosition({14, 1.7f, 5});
+        camera.SetEulerAngles({-3, 0, 0});
+    }
+
     std::vector<float> heard;
     std::optional<bool> layersHidden;
 };
@@ -122,9 +128,7 @@ TEST_F(LoungeVideo, TheWallsButtonOpensItsListWhichPlaysWithSoundAndStepsWithinI
 }
 
 TEST_F(LoungeVideo, TheWallPlaysItsFirstFilmInTheLounge) {
-    SceneObject& camera = *Service<Scenes>().Find("ModelhouseCameraController");
-    camera.SetPosition({14, 1.7f, 5});
-    camera.SetEulerAngles({-3, 0, 0});
+    FaceTheWall();
     Wall().playButton->clicked.Raise();
     WaitUntil([] { return Wall().isPlaying(); }, "the wall to play");
     EXPECT_EQ(ClipHeard(Listen()), 0);
@@ -146,6 +150,7 @@ TEST_F(LoungeVideo, StartsAtTheChosenVideoAndGivesTheTourBackWhenClosed) {
         EXPECT_FALSE(screen->Player().IsPlaying());
     }
 }
+
 TEST_F(LoungeVideo, TurnsOnItsSideAndBackToTheTurnItOpenedIn) {
     Open(0);
     WaitPlaying();
@@ -172,5 +177,22 @@ TEST_F(LoungeVideo, TurnsOnItsSideAndBackToTheTurnItOpenedIn) {
     EXPECT_EQ(Screen::CurrentOrientation(), Orientation::Portrait);
     EXPECT_LT(Screen::Width(), Screen::Height());
     EXPECT_EQ(scaler.referenceResolution, Vec2(1080, 1920));
+}
+
+// The wall's buttons stand in the room, and a finger reaches them through the camera.
+TEST_F(LoungeVideo, AFingerReachesTheWallsButtons) {
+    WaitText("화면을 누르면 시작해요");
+    Seconds(2);
+    TapText("화면을 누르면 시작해요");
+    const SceneObject& avatar = *Service<Scenes>().Find("ModelhousePlayerController/Player");
+    for (const Vec3& station : {Vec3(-16.2f, 0, -0.4f), Vec3(-13.5f, 0, 9.5f), Vec3(13, 0, 8.5f)}) {
+        TapText("다음 공간");
+        WaitUntil([&] { return Distance(avatar.Position(), station) < 0.5f; }, "arrival at the next station");
+    }
+    TapObject("PlayButton");
+    WaitUntil([] { return Wall().isPlaying(); }, "the wall to play");
+    TapObject("FullscreenButton");
+    WaitPlaying();
+    EXPECT_FALSE(TourShown());
 }
 }  // namespace plinth

@@ -187,9 +187,14 @@ constexpr float PhoneWidthShare = 9.f / 16;
 Json UnitModel(BundleWriter& bundle, const std::string& type, Vec2 size) {
     const Vec2 half = size / 2.f;
     const float wall = 0.2f, height = 2.6f;
+    // Wood in the living room, pale stone in the bedroom and tile in the bathroom's corner, all flush: a tile laid
+    // on top would show its thin edges as a broken line.
+    constexpr float Bath = 2.4f;
+    const Color stone = Hex(0xEFE9DF);
     Shape floors = BoxBetween({-half.x, -0.1f, -half.y}, {0, 0, half.y}).Tinted(Wood) +
-                   BoxBetween({0, -0.1f, -half.y}, {half.x, 0, half.y}).Tinted(Hex(0xEFE9DF));
-    floors += BoxBetween({half.x - 2.4f, 0.001f, -half.y}, {half.x, 0.01f, -half.y + 2.4f}).Tinted(Tile);
+                   BoxBetween({0, -0.1f, -half.y}, {half.x - Bath, 0, half.y}).Tinted(stone) +
+                   BoxBetween({half.x - Bath, -0.1f, -half.y + Bath}, {half.x, 0, half.y}).Tinted(stone) +
+                   BoxBetween({half.x - Bath, -0.1f, -half.y}, {half.x, 0, -half.y + Bath}).Tinted(Tile);
     // Walls round the unit, the window's gap in the front, and the walls between its rooms.
     const float eyeDistance = WindowHeight / 2 / std::tan(ViewDegrees / 2 * Deg2Rad);
     // The window stays clear of the side wall, which would hide its end from the eye.
@@ -209,6 +214,15 @@ Json UnitModel(BundleWriter& bundle, const std::string& type, Vec2 size) {
     // A sofa and a table so that the room reads as a home.
     room.Add(ModelWhite, BoxBetween({windowX - 1.4f, 0, -0.6f}, {windowX + 1.4f, 0.45f, 0.3f}).Tinted(Hex(0x8C8577)));
     room.Add(ModelWhite, BoxBetween({windowX - 0.6f, 0, 1.0f}, {windowX + 0.6f, 0.4f, 1.8f}).Tinted(Hex(0xB58B5E)));
+    room.Add(ModelWhite, BoxBetween({windowX - 1.8f, 0, 0.6f}, {windowX + 1.8f, 0.03f, 2.3f}).Tinted(Hex(0xE6DCCB)));
+    // A made bed against the bedroom's dividing wall, and a plant in the living room's far corner.
+    const Vec3 bed{0.3f, 0, -0.4f};
+    room.Add(ModelWhite, BoxBetween(bed, bed + Vec3(1.6f, 0.45f, 2.1f)).Tinted(Hex(0xFAF8F4)));
+    room.Add(ModelWhite, BoxBetween(bed + Vec3(0, 0, 2.1f), bed + Vec3(1.6f, 1.0f, 2.2f)).Tinted(Hex(0xA98865)));
+    room.Add(ModelWhite, BoxBetween(bed + Vec3(0.1f, 0.45f, 1.6f), bed + Vec3(1.5f, 0.6f, 2.0f)).Tinted(Hex(0xDCE3EA)));
+    const Vec3 plant{-half.x + 0.6f, 0, -half.y + 0.6f};
+    room.Add(ModelWhite, BoxBetween(plant - Vec3(0.2f, 0, 0.2f), plant + Vec3(0.2f, 0.4f, 0.2f)).Tinted(Hex(0xC9B9A3)));
+    room.Add(ModelWhite, Ellipsoid({0.45f, 0.6f, 0.45f}, 10).Moved(plant + Vec3(0, 0.95f, 0)).Tinted(Leaf));
     Json wallNode = bundle.AddModel(std::string(Folder) + "Unit" + type, room);
     wallNode["name"] = "Wall";
 

@@ -85,7 +85,9 @@ void RenderTexture::AttachStorage() {
         object = AttachTexture(depthAttachment, depthStorage, Size());
         break;
     case TargetFormat::Shadow:
-        object = AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, Size());
+        // Sixteen bits resolve centimetres across a kilometre of casters, far finer than the normal offset that keeps
+        // surfaces from shadowing themselves, and take half the memory of a 24-bit map, which is stored in 32.
+        object = AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, Size());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         break;
     }

@@ -28,8 +28,11 @@ public:
         std::function<void()> OnClickReturn;
     };
 
+    // The zoom settings keep the names that the viewer's settings are known by, leading underscores and all.
+    // NOLINTBEGIN(bugprone-reserved-identifier)
     static constexpr float _ZOOM_IN_MAX = 4, _ZOOM_IN_BASE_MAX = 3, _ZOOM_OUT_MAX = 1, _ZOOM_OUT_BASE_MAX = 1.2f;
     static constexpr float _ZOOM_SPEED = 1.5f;
+    // NOLINTEND(bugprone-reserved-identifier)
 
     void Initialize() override;
     void Begin(const UIParam& param) override;

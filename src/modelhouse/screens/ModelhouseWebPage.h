@@ -20,6 +20,8 @@ public:
     ModelhouseWebPage(WebView& view, bool alerts, TopMargin topMargin);
     ~ModelhouseWebPage();
 
+    static constexpr float LoadPatienceSeconds = 30;
+
     /// Empties the queue of the page's commands and loads. False, and nothing loads, when there is nothing to load.
     bool Open(std::string_view address);
     /// Leaves the view blank and hidden; nothing more comes from the page.
@@ -29,7 +31,7 @@ public:
 
     /// The view has just been shown.
     Event<> loaded;
-    /// The page could not be had; the view is blank.
+    /// The page could not be had, or did not load in `LoadPatienceSeconds`; the view is blank.
     Event<> failed;
     /// One a frame, at its end.
     Event<std::string> commandReceived;
@@ -38,6 +40,7 @@ public:
 private:
     void ApplyMargins();
     Task<> FollowResolution();
+    Task<> GiveUpOnAStalledLoad();
 
     SheetPage page;
     TopMargin topMargin;

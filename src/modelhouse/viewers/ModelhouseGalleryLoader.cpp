@@ -52,6 +52,7 @@ Task<> ModelhouseGalleryLoader::LoadGalleryTextures(int resortAreaIndex) {
     co_await LoadButtonTexture(info.prefixFileName);
 
     std::vector<Task<>> photos;
+    photos.reserve(std::size_t(std::max(info.fileCount, 0)));
     for (int number = 0; number < info.fileCount; ++number)
         photos.push_back(LoadGalleryTexture(info.prefixFileName, number));
     co_await WhenAll(std::move(photos));

@@ -285,6 +285,7 @@ Task<> ModelhouseObjectVRUI::LoadWindowViewTexture(std::string roomType, std::st
 
 Task<> ModelhouseObjectVRUI::LoadWindowViewTextures(std::string roomType, std::vector<std::string> floors) {
     std::vector<Task<>> loads;
+    loads.reserve(floors.size());
     for (std::string& floor : floors)
         loads.push_back(LoadWindowViewTexture(roomType, std::move(floor)));
     co_await WhenAll(std::move(loads));

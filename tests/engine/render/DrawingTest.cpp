@@ -1,6 +1,7 @@
 #include "engine/geometry/Primitives.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/LodGroup.h"
+#include "engine/render/gl/Gpu.h"
 #include "engine/system/Log.h"
 #include "engine/system/Screen.h"
 #include "tests/engine/render/PictureTest.h"
@@ -72,6 +73,19 @@ TEST_F(Drawing, BlendsFarToNearUnlessQueuesSayOtherwise) {
     --near->queue;
     Draw();
     EXPECT_THAT(At({}), Shows(Color{0.25f, 0, 0.5f}));
+}
+
+// Opaque things go near to far, and where they cover the picture several times over, their depth is laid first: not
+// that of one which keeps none.
+TEST_F(Drawing, AnOpaqueThingThatKeepsNoDepthHidesNothingDrawnAfterIt) {
+    const MaterialPtr veil = Unlit(Red);
+    veil->state.depthWrite = false;
+    Box({}, Vec3(1), veil);
+    Box({0, 0, 3}, {40, 40, 1}, Unlit(Blue));
+    Box({0, 0, 8}, {200, 200, 1}, Unlit(Green));
+    Draw();
+    EXPECT_THAT(At({}), Shows(Blue));
+    EXPECT_THAT(At({3, 3, 3}), Shows(Blue));
 }
 
 TEST_F(Drawing, MirroredObjectsFaceOutward) {
@@ -338,6 +352,16 @@ TEST_F(Drawing, TheEngineTakesItsGlObjectsWithItAndAssetsServeTheNext) {
     Box({}, Vec3(2), material).mesh = mesh;
     Draw();
     EXPECT_THAT(At({}), Shows(Green));
+}
+
+TEST_F(Drawing, KeywordsThatAShaderNeverNamesShareOneProgram) {
+    Gpu& gpu = Service<Gpu>();
+    const Gpu::Scope scope(gpu);
+    const std::vector<std::string> plain{"OPAQUE"}, shadowed{"SHADOWS", "LAMPS 8", "OPAQUE"};
+
+    EXPECT_EQ(gpu.Program("unlit", shadowed), gpu.Program("unlit", plain));
+    EXPECT_NE(gpu.Program("lit", shadowed), gpu.Program("lit", plain));
+    EXPECT_NE(gpu.Program("unlit", std::vector<std::string>{"OPAQUE", "VERTEX_COLORS"}), gpu.Program("unlit", plain));
 }
 
 TEST_F(Drawing, StorageReplacedWithinAFrameIsGivenBackBeforeTheNewIsMade) {

@@ -71,5 +71,19 @@ TEST_F(Skinning, AMovingShadowLeavesThatOfAStillCasterBesideItAsItWas) {
     }
 }
 
+// Within the still casters' reach, the map is mended only where the moving one was and is.
+TEST_F(Skinning, AShadowThatMovesAmongStillCastersLeavesNoTrail) {
+    // Far out of sight, a wall that keeps the casters' reach as the pillar moves about within it.
+    Box({0, 2, 40}, {60, 4, 1}, Lit());
+    Animator& animator = Spawn(R"("SkinnedMeshRenderer": {"mesh": "pillar.glb#pillar", "materials": ["red.json"]})");
+    const Vec3 east{3, 0, 0};
+
+    for (const float at : {1.f, 0.85f, 1.f, 0.85f}) {
+        animator.Play("Slide", 0, at);
+        Draw();
+        EXPECT_EQ(IsShaded(east), at == 1) << at;
+    }
+}
+
 }  // namespace
 }  // namespace plinth

@@ -78,6 +78,14 @@ TEST_F(TypeViewer, ColoursEveryTypeAndTitlesTheTowersOnTheirRoofs) {
         EXPECT_TRUE(renderers.front()->Object().TryGet<Collider>()) << type;
     }
     EXPECT_EQ(selector.TopViewRoomTypes().size(), 8);
+    // Each opening copies the model's objects but none of its meshes.
+    const auto meshes = [](SceneObject& model) {
+        std::vector<const Mesh*> all;
+        for (const Ref<MeshRenderer>& renderer : model.GetComponentsInChildren<MeshRenderer>(Inactive::Include))
+            all.push_back(renderer->mesh.get());
+        return all;
+    };
+    EXPECT_EQ(meshes(*viewer.ResortObject()), meshes(*Template("TypeComplex")));
 
     // Each label stands just over the middle of its tower's roof.
     const Camera& camera = viewer.Object().Require<Camera>("object_camera");

@@ -73,9 +73,9 @@ TEST_P(FailedExhibitRequest, EndsInTheTourAScreenWithoutItsPictureOrAWayOutAndIs
     const std::vector<std::string> paths = RequestsOfAVisit();
     ASSERT_THAT(paths, Not(IsEmpty()));
     std::cout << GetParam().name << " asks for " << PrintToString(paths) << "\n";
-    // The short form fails the first few requests, each in one way.
-    for (std::size_t turn = 0; turn < (IsSoak() ? paths.size() * std::size(Failures) : std::size(Failures)); turn++) {
-        const std::string& path = paths[IsSoak() ? turn / std::size(Failures) : turn % paths.size()];
+    // The short form fails the first request only.
+    for (std::size_t turn = 0; turn < (IsSoak() ? paths.size() : 1) * std::size(Failures); turn++) {
+        const std::string& path = paths[turn / std::size(Failures)];
         EXPECT_NO_THROW(VisitWithout(path, Failures[turn % std::size(Failures)]));
         service.Heal();
         TakeErrors();

@@ -5,19 +5,42 @@
 #include "engine/system/Log.h"
 
 namespace plinth::inline engine {
+namespace {
+
+std::string KeyOf(std::string_view name, std::span<const std::string> keywords) {
+    return fmt::format("{} {}", name, fmt::join(keywords, " "));
+}
+
+/// A keyword may carry a value, as "LAMPS 8" does.
+bool Names(const ShaderSource& source, const std::string& keyword) {
+    return source.Text().find(std::string_view(keyword).substr(0, keyword.find(' '))) != std::string::npos;
+}
+
+}  // namespace
 
 ShaderProgram* ShaderLibrary::Find(std::string_view name, std::span<const std::string> keywords) {
-    const auto [slot, isNew] = programs.try_emplace(fmt::format("{} {}", name, fmt::join(keywords, " ")));
-    if (!isNew)
-        return slot->second.get();
+    const auto [slot, isNew] = requests.try_emplace(KeyOf(name, keywords));
+    if (isNew)
+        slot->second = Compile(name, keywords);
+    return slot->second;
+}
 
+ShaderProgram* ShaderLibrary::Compile(std::string_view name, std::span<const std::string> keywords) {
     try {
         const auto read = [](const std::string& path) { return BuiltInAssets().Read("shaders/" + path); };
-        slot->second = std::make_unique<ShaderProgram>(ShaderSource(fmt::format("{}.glsl", name), read), keywords);
+        const ShaderSource source(fmt::format("{}.glsl", name), read);
+        std::vector<std::string> named;
+        std::ranges::copy_if(keywords, std::back_inserter(named),
+                             [&](const auto& each) { return Names(source, each); });
+
+        std::unique_ptr<ShaderProgram>& program = programs[KeyOf(name, named)];
+        if (!program)
+            program = std::make_unique<ShaderProgram>(source, named);
+        return program.get();
     } catch (const std::runtime_error& error) {
         Log::ErrorOnce(fmt::format("Shader \"{}\" cannot be used: {}", name, error.what()));
+        return nullptr;
     }
-    return slot->second.get();
 }
 
 }  // namespace plinth::inline engine

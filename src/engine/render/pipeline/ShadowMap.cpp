@@ -22,6 +22,9 @@ constexpr int MaxFramesUnchecked = 7;
 // Both faces cast: a room's walls and ceiling face inwards, yet must keep the sun out.
 constexpr RenderState CasterState{.cull = Cull::Off, .colorWrite = false, .depthBias = -4};
 
+// Round the skinned casters' footprint, for what the rasteriser may touch beyond it.
+constexpr float SkinnedMarginTexels = 2;
+
 // Puts every point outside the cascade.
 const Vec4 UnusedCascade{0, 0, -1, -1};
 
@@ -108,7 +111,7 @@ void ShadowMap::Prepare(IVec2 size, const Mat4& worldToLight, Gpu& gpu) {
         gpu.SetTarget(*map);
         gpu.Clear({}, true);
         for (Cascade& cascade : cascades)
-            cascade.signature.reset(), cascade.stillSignature.reset();
+            cascade.signature.reset(), cascade.stillSignature.reset(), cascade.skinnedTexels.reset();
     }
 }
 
@@ -159,9 +162,18 @@ void ShadowMap::Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, Me
     Cascade& cascade = cascades[index];
     list.Clear();
     skinned.Clear();
+    std::optional<Rect> skinnedFootprint;
     for (const Caster& caster : casters) {
-        if (caster.footprint.Intersects(cascade.square))
-            (caster.entry->pose->joints.empty() ? list : skinned).AddDepth(*caster.entry, INT_MIN, INT_MAX);
+        if (!caster.footprint.Intersects(cascade.square))
+            continue;
+        if (caster.entry->pose->joints.empty()) {
+            list.AddDepth(*caster.entry, INT_MIN, INT_MAX);
+        } else {
+            skinned.AddDepth(*caster.entry, INT_MIN, INT_MAX);
+            skinnedFootprint = skinnedFootprint ? Rect{glm::min(skinnedFootprint->min, caster.footprint.min),
+                                                       glm::max(skinnedFootprint->max, caster.footprint.max)}
+                                                : caster.footprint;
+        }
     }
 
     const Vec2 scale = 2.f / cascade.square.Size();
@@ -186,10 +198,26 @@ void ShadowMap::Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, Me
         for (Cascade& each : cascades)
             each.stillSignature.reset();
     }
-    if (std::exchange(cascade.stillSignature, stillSignature) != stillSignature)
+    const bool stillRedrawn = std::exchange(cascade.stillSignature, stillSignature) != stillSignature;
+    if (stillRedrawn)
         Draw(*still, index, list.Items(), true, gpu, painter);
-    const int side = map->Height();
-    gpu.CopyDepth(*still, *map, {int(index) * side, 0}, IVec2(side));
+
+    // The still casters are copied back only where the skinned ones were and are now, unless they changed too.
+    const float side = float(map->Height());
+    const Vec2 corner(float(index) * side, 0);
+    const Rect whole = Rect::FromSize(corner, Vec2(side));
+    const Vec2 texelsPerUnit = side / cascade.square.Size();
+    const Rect now{corner + (skinnedFootprint->min - cascade.square.min) * texelsPerUnit - SkinnedMarginTexels,
+                   corner + (skinnedFootprint->max - cascade.square.min) * texelsPerUnit + SkinnedMarginTexels};
+    Rect copied = whole;
+    if (!stillRedrawn && cascade.skinnedTexels) {
+        copied = {glm::max(glm::min(now.min, cascade.skinnedTexels->min), whole.min),
+                  glm::min(glm::max(now.max, cascade.skinnedTexels->max), whole.max)};
+    }
+    cascade.skinnedTexels = now;
+    const IVec2 from(glm::floor(copied.min)), to(glm::ceil(copied.max));
+    if (to.x > from.x && to.y > from.y)
+        gpu.CopyDepth(*still, *map, from, to - from);
     Draw(*map, index, skinned.Items(), false, gpu, painter);
 }
 

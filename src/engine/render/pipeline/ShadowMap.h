@@ -40,6 +40,8 @@ private:
         std::optional<std::size_t> signature;
         /// Of the still casters in `still`, when it has skinned ones too.
         std::optional<std::size_t> stillSignature;
+        /// Where the skinned casters were last drawn over the still ones, in texels of the map.
+        std::optional<Rect> skinnedTexels;
         int framesUnchecked = 0;
     };
 

@@ -21,6 +21,9 @@ const PropertyId Zenith{"zenith"}, Glow{"glow"}, SunDirection{"sunDirection"}, S
 // Marks the materials that show a planar reflection.
 constexpr std::string_view MirrorKeyword = "_PLANARREFLECTION";
 
+// On a software rasteriser, solid things lay their depth first once they would cover the picture this many times over.
+constexpr float LeastOverdraw = 2;
+
 // The near plane moves up to this share of the way to the nearest thing in view.
 constexpr float NearPlaneShare = 0.9f;
 
@@ -57,6 +60,29 @@ bool IsSolid(const Renderer& renderer) {
                return !material || (material->state.blend == Blend::Opaque && material->state.colorWrite &&
                                     material->state.cull != Cull::Front && !material->HasHoles());
            });
+}
+
+/// At most the share of the picture that `bounds` covers: that of the rectangle round its corners on the screen.
+float ShareOfPicture(const Mat4& viewProjection, const Bounds& bounds) {
+    Vec2 low(1), high(-1);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec4 clip = viewProjection * Vec4(point, 1);
+        if (clip.w <= 0)
+            return 1;
+        low = glm::min(low, Vec2(clip) / clip.w);
+        high = glm::max(high, Vec2(clip) / clip.w);
+    }
+    const Vec2 size = glm::max(glm::min(high, Vec2(1)) - glm::max(low, Vec2(-1)), Vec2(0));
+    return size.x * size.y / 4;
+}
+
+/// Whether it leaves its depth behind, as its depth laid first would.
+bool WritesDepth(const Renderer& renderer) {
+    return std::ranges::all_of(renderer.materials, [](const MaterialPtr& material) {
+        return !material || (material->state.depthWrite && material->state.depthTest);
+    });
 }
 
 const VolumeProfile* ProfileFor(const Camera& camera) {
@@ -153,8 +179,8 @@ void StackRenderer::DrawCamera(const Camera& camera, const View& fitted, RenderT
     list.Sort();
 
     Clear(camera, picture, output);
-    if (!camera.overlay && !camera.postProcessing)
-        BlockWhatOverlaysHide(camera, fitted);
+    if (!camera.overlay)
+        LayDepthFirst(camera, fitted);
     tools.painter.Draw(list.Queues(INT_MIN, render_queue::LastOpaque), &drawView);
     if (showsSky)
         DrawSky(fitted);
@@ -268,20 +294,42 @@ void StackRenderer::Clear(const Camera& camera, RenderTexture& picture, RenderTe
     }
 }
 
-// What an overlay with fresh depth will paint over need not be shaded first.
-void StackRenderer::BlockWhatOverlaysHide(const Camera& base, const View& fitted) {
-    LayerMask layers;
-    for (const Camera* camera : cameras) {
-        if (camera->overlay && camera->clear != ClearMode::Nothing &&
-            SeeAlike(camera->CurrentView(), base.CurrentView()))
-            layers = layers | camera->cullingMask;
+// What an overlay with fresh depth will paint over need not be shaded first, unless post-processing would show the
+// gap. A software rasteriser shades every fragment that passes the depth test, so there the camera's own solid things
+// lay their depth first too, and each pixel is shaded once; hardware finds the hidden ones by itself.
+void StackRenderer::LayDepthFirst(const Camera& base, const View& fitted) {
+    LayerMask painted;
+    if (!base.postProcessing) {
+        for (const Camera* camera : cameras) {
+            if (camera->overlay && camera->clear != ClearMode::Nothing &&
+                SeeAlike(camera->CurrentView(), base.CurrentView()))
+                painted = painted | camera->cullingMask;
+        }
     }
+    LayerMask own = tools.gpu.IsSoftware() ? base.cullingMask : LayerMask();
 
-    const Frustum frustum = Frustum::From(fitted.ViewProjection());
+    const Mat4 viewProjection = fitted.ViewProjection();
+    const Frustum frustum = Frustum::From(viewProjection);
+    const auto layable = [&](const SceneEntry& entry) {
+        return frustum.Intersects(entry.bounds) && IsSolid(*entry.renderer) &&
+               (painted.Contains(entry.layer) || (own.Contains(entry.layer) && WritesDepth(*entry.renderer)));
+    };
+    float overdraw = 0;
+    for (const SceneEntry& entry : survey.entries) {
+        if (overdraw < LeastOverdraw && !painted.Contains(entry.layer) && layable(entry))
+            overdraw += ShareOfPicture(viewProjection, entry.bounds);
+    }
+    if (overdraw < LeastOverdraw)
+        own = LayerMask();
+
     blockers.Clear();
     for (const SceneEntry& entry : survey.entries) {
-        if (layers.Contains(entry.layer) && frustum.Intersects(entry.bounds) && IsSolid(*entry.renderer))
+        if (!layable(entry))
+            continue;
+        if (painted.Contains(entry.layer))
             blockers.AddDepth(entry, INT_MIN, INT_MAX);
+        else
+            blockers.AddDepth(entry, INT_MIN, render_queue::LastOpaque);
     }
     blockers.Sort();
     tools.painter.DrawDepth(blockers.Items(), {.colorWrite = false});

@@ -28,7 +28,7 @@ private:
                     const std::optional<Mat4>& viewProjection = {});
     void DrawMirror(const Camera& camera, const View& fitted);
     void Clear(const Camera& camera, RenderTexture& picture, RenderTexture& output);
-    void BlockWhatOverlaysHide(const Camera& base, const View& fitted);
+    void LayDepthFirst(const Camera& base, const View& fitted);
     void DrawSky(const View& view);
     void RunFeatures(const Camera& camera, RenderFeature::Stage stage, CameraPass& pass);
     void Finish(const Camera& camera, CameraPass& pass);
