@@ -185,9 +185,11 @@ void PrintDetail(const TourColumn& column) {
                 fmt::print("    {}: not measured\n", ViewerNames[i]);
                 continue;
             }
-            fmt::print("    {}: opening {}, logic {}, frame {}, {} draws, {} triangles\n", ViewerNames[i],
-                       Text(viewer.opening), Text(viewer.use.logic), Text(viewer.use.frame), viewer.use.drawCalls,
-                       viewer.use.triangles);
+            fmt::print("    {}: opening {}, logic {}, frame {}, {} draws, {} triangles; resident {:.0f} MB open, "
+                       "{:.0f} MB closed, peak {:.0f} MB\n",
+                       ViewerNames[i], Text(viewer.opening), Text(viewer.use.logic), Text(viewer.use.frame),
+                       viewer.use.drawCalls, viewer.use.triangles, viewer.openMegabytes, viewer.closedMegabytes,
+                       viewer.peakMegabytes);
         }
     }
 }

@@ -10,8 +10,6 @@
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 
-#include <sys/resource.h>
-
 namespace plinth::bench {
 namespace {
 
@@ -29,12 +27,6 @@ constexpr int LeastLoadingFrames = int(ModelhouseManager::MinimumLoadingSeconds 
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
 }
 
 Ref<SceneObject> Find(std::string_view name) {

@@ -18,6 +18,10 @@
 #include "ui/video/PlinthVimeoPlayer.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace plinth::bench {
 namespace {
@@ -159,6 +163,9 @@ public:
             worst.measured |= cost.measured;
             BackToTheTour([&] { return !PageShown(page.screen); },
                           [&] { Service<Scenes>().Find(page.screen)->GetComponent<ScreenUI>()->Close(); });
+            worst.openMegabytes = std::max(worst.openMegabytes, cost.openMegabytes);
+            worst.closedMegabytes = std::max(worst.closedMegabytes, cost.closedMegabytes);
+            worst.peakMegabytes = std::max(worst.peakMegabytes, cost.peakMegabytes);
         }
     }
 
@@ -184,9 +191,12 @@ private:
     void Measure(ViewerCost& cost, std::string_view what, const std::function<Duration()>& open, bool watched = true) {
         Attempt(what, [&] {
             cost.opening = open();
+            cost.openMegabytes = ResidentMegabytes();
             cost.use = watched ? Watch() : Orbit();
+            cost.peakMegabytes = PeakMegabytes();
             cost.measured = true;
         });
+        measuring.push_back(&cost);
     }
 
     /// A first opening explains itself over `screen`, which a tap ends once the opening is measured.
@@ -230,12 +240,30 @@ private:
         driver.WaitUntil([] { return Shown<ModelhouseMainUI>(); }, "the tour");
         driver.Seconds(SettlingSeconds);
         driver.TakeStats();
+        // A viewer with steps inside (a plan, an area) is left as a whole.
+        for (ViewerCost* cost : measuring)
+            cost->closedMegabytes = ResidentMegabytes();
+        measuring.clear();
     }
 
     host::Driver& driver;
+    std::vector<ViewerCost*> measuring;
 };
 
 }  // namespace
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
 
 Duration Worst(const FrameStats& stats) {
     return {stats.Percentile(&Frame::logicMs, 100), stats.Percentile(&Frame::logicProcessorMs, 100)};

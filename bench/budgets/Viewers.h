@@ -19,6 +19,8 @@ struct ViewerCost {
     /// The worst logic frame from the tap that opens it to the viewer at rest; at night, of the run from the evening.
     Duration opening;
     ViewCost use;
+    /// Resident memory once it is open and once it has closed again, and the process's peak by its closing, in MB.
+    double openMegabytes = 0, closedMegabytes = 0, peakMegabytes = 0;
     bool measured = false;  ///< A viewer that could not be opened is not.
 };
 
@@ -26,6 +28,10 @@ struct ViewerCost {
 struct ViewersCost {
     ViewerCost viewers[int(Viewer::Count)];
 };
+
+/// The memory resident now, and the most the process has held, in MB.
+double ResidentMegabytes();
+double PeakMegabytes();
 
 /// The worst logic frame.
 Duration Worst(const host::FrameStats& stats);

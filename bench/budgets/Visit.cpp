@@ -14,8 +14,6 @@
 #include "hosts/driver/Driver.h"
 #include "hosts/driver/OffscreenDisplay.h"
 
-#include <sys/resource.h>
-
 namespace plinth::bench {
 namespace {
 
@@ -26,12 +24,6 @@ using Frame = FrameStats::Frame;
 constexpr IVec2 ScreenSize{540, 960};
 constexpr int DragsEachWay = 5;
 constexpr double SettlingSeconds = 2;
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
-}
 
 /// One launch, taken a stage at a time. Every frame is drawn.
 class Visit : public Tracked {
