@@ -85,8 +85,7 @@ Task<TexturePtr> ModelhouseGalleryLoader::Download(std::string path) {
     if (endpoint.empty())
         co_return nullptr;
     try {
-        Image picture = co_await DownloadImage(endpoint + path);
-        co_return std::make_shared<Texture>(std::move(picture), Sampling{.wrap = ImageWrap::Clamp});
+        co_return co_await DownloadTexture(endpoint + path, Sampling{.wrap = ImageWrap::Clamp});
     } catch (const WebRequestException&) {
         co_return nullptr;
     }

@@ -508,6 +508,7 @@ void ModelhouseObjectVRUI::LeaveRoomTypeView() {
         }
     // Downloads under way end with the viewer: what they would fill is gone, and the next opening starts afresh.
     tasks.StopAll();
+    ReleasePictures();
     loads = 0;
     Show(loading, false);
     isTransitioning = false;
@@ -548,7 +549,11 @@ void ModelhouseObjectVRUI::SetLoading(bool shown) {
 void ModelhouseObjectVRUI::Release(ReleaseReason reason) {
     tasks.StopAll();
     ScreenUI::Release(reason);
-    // Destroyed rather than only forgotten, so that a material still showing one reads it as none.
+    ReleasePictures();
+}
+
+// Destroyed rather than only forgotten, so that a material still showing one reads it as none.
+void ModelhouseObjectVRUI::ReleasePictures() {
     for (auto* images : {&roomTypeTextures, &roomTypeMeasureTextures}) {
         for (const TexturePtr& image : std::views::values(*images))
             if (image)

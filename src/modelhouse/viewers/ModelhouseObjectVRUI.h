@@ -141,6 +141,8 @@ private:
     void ClearWindowViewTexture();
     void LeaveWindowView();
     void ReleaseWindowView();
+    /// The plans and window views downloaded since the viewer opened.
+    void ReleasePictures();
 
     ModelhouseManager* modelhouseManager = nullptr;
 
