@@ -12,8 +12,11 @@ Task<std::pair<std::string, Image>> DownloadFile(std::string url, PixelFormat fo
     WebRequestResult reply;
     try {
         reply = co_await WebRequestOperation(WebRequestMethod::Get, std::move(url)).SendWebRequest();
-        Image pixels = co_await RunOnWorker([&file = reply.Text, format] { return Image::Decode(file, format); });
-        co_return std::pair{std::move(reply.Text), std::move(pixels)};
+        // The worker owns the bytes, for a download stopped meanwhile takes its frame with it.
+        co_return co_await RunOnWorker([file = std::move(reply.Text), format]() mutable {
+            Image pixels = Image::Decode(file, format);
+            return std::pair{std::move(file), std::move(pixels)};
+        });
     } catch (const WebRequestException& error) {
         throw WebRequestException(error.ResponseCode, error.Error);
     } catch (const ImageError& error) {
