@@ -1,10 +1,14 @@
-// Blurs along edges and leaves every other pixel as it is.
+// Blurs along edges and leaves every other pixel as it is; with GLOW, also adds `glowMap` as a screen would.
 #include "include/color.glsl"
 #include "include/frame.glsl"
 #include "include/fullscreen.glsl"
 
 #ifdef FRAGMENT
 uniform sampler2D source;
+#ifdef GLOW
+uniform sampler2D glowMap;
+uniform vec4 glowTint;
+#endif
 
 vec4 At(vec2 pixels) {
     return textureLod(source, screenUv + pixels * frame.pixelSize.xy, 0.0);
@@ -15,6 +19,14 @@ float Brightness(vec4 color) {
     return Luma(color.rgb) + 0.25 * color.a;
 }
 
+vec4 WithGlow(vec4 color) {
+#ifdef GLOW
+    vec3 glow = textureLod(glowMap, screenUv, 0.0).rgb * glowTint.rgb;
+    color.rgb = glow + color.rgb * (1.0 - glow);
+#endif
+    return color;
+}
+
 void main() {
     const float LeastContrast = 0.025;
     const float MaxSpan = 6.0;
@@ -23,8 +35,14 @@ void main() {
                         Brightness(At(vec2(-0.5, 0.5))), Brightness(At(vec2(0.5, 0.5))));
     float darkest = min(min(corners.x, corners.y), min(corners.z, corners.w));
     float brightest = max(max(corners.x, corners.y), max(corners.z, corners.w));
-    if (brightest - darkest < LeastContrast)
+    if (brightest - darkest < LeastContrast) {
+#ifdef GLOW
+        fragmentColor = WithGlow(At(vec2(0.0)));
+        return;
+#else
         discard;
+#endif
+    }
 
     vec2 along = vec2(corners.z + corners.w - corners.x - corners.y, corners.x + corners.z - corners.y - corners.w);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.12 * (brightest - darkest)), -MaxSpan, MaxSpan);
@@ -32,6 +50,6 @@ void main() {
     vec4 narrow = 0.5 * (At(along / 6.0) + At(-along / 6.0));
     vec4 wide = 0.5 * narrow + 0.25 * (At(along / 2.0) + At(-along / 2.0));
     float brightness = Brightness(wide);
-    fragmentColor = brightness < darkest || brightness > brightest ? narrow : wide;
+    fragmentColor = WithGlow(brightness < darkest || brightness > brightest ? narrow : wide);
 }
 #endif

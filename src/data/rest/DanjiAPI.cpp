@@ -100,12 +100,9 @@ Task<TexturePtr> DanjiAPI::GetDecalMask(std::string danjiId, bool timeCheck) con
 Task<TexturePtr> DanjiAPI::GetEnvironmentDecalMask(std::string danjiId, int width, bool timeCheck) const {
     const std::string query = width == FullMaskWidth ? "" : fmt::format("?width={}", width);
     const std::string url = Address(ComplexPath(danjiId, "decal/all" + query));
-    Image mask = co_await EmptyIfNotFound(DownloadMask(url, url, timeCheck));
-    if (mask.Empty())
-        co_return nullptr;
-
-    const auto span = StopWatch::Start("CreateTexture", {}, !timeCheck);
-    co_return std::make_shared<Texture>(std::move(mask), Sampling{.wrap = ImageWrap::Clamp});
+    const auto span = StopWatch::Start("SendWebRequest", url, !timeCheck);
+    // Nothing reads the mask's pixels, so once drawn it holds only the file.
+    co_return co_await EmptyIfNotFound(DownloadTexture(url, PixelFormat::R8, {.wrap = ImageWrap::Clamp}));
 }
 
 ReplyTask<std::vector<DanjiFacilityData>> DanjiAPI::Get2DFeature(std::string danjiId, bool timeCheck) const {

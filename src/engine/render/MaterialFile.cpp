@@ -92,8 +92,7 @@ TexturePtr Texture::Load(AssetSource& source, const std::string& path) {
 
     TexturePtr texture;
     if (pixels && pixels->Format() == picture.format) {
-        texture = std::make_shared<Texture>(std::move(*pixels), picture.sampling);
-        texture->decodeAgain = [file = std::move(file)] { return Image::Decode(file); };
+        texture = Decoded(std::move(*pixels), std::move(file), picture.sampling);
     } else {
         try {
             texture = Decode(std::move(file), picture.format, picture.sampling);

@@ -61,10 +61,10 @@ Texture::Texture(Image image, Sampling sampling) : image(std::move(image)), samp
 
 std::shared_ptr<Texture> Texture::Decode(std::string file, PixelFormat format, Sampling sampling) {
     Image pixels = Image::Decode(file, format);
-    return Decoded(std::move(file), std::move(pixels), sampling);
+    return Decoded(std::move(pixels), std::move(file), sampling);
 }
 
-std::shared_ptr<Texture> Texture::Decoded(std::string file, Image pixels, Sampling sampling) {
+std::shared_ptr<Texture> Texture::Decoded(Image pixels, std::string file, Sampling sampling) {
     const PixelFormat format = pixels.Format();
     auto texture = std::make_shared<Texture>(std::move(pixels), sampling);
     texture->decodeAgain = [file = std::move(file), format] { return Image::Decode(file, format); };

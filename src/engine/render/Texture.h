@@ -42,8 +42,8 @@ public:
     /// From the bytes of a PNG or JPEG file, which it keeps in place of the pixels once those are on the GPU.
     /// Throws `ImageError`.
     static std::shared_ptr<Texture> Decode(std::string file, PixelFormat format, Sampling sampling);
-    /// The same, for `pixels` already decoded from `file` in `format`, as on a worker.
-    static std::shared_ptr<Texture> Decoded(std::string file, Image pixels, Sampling sampling);
+    /// From `pixels` already decoded from `file` (on a worker, say); like `Decode`, it keeps the file in their place.
+    static std::shared_ptr<Texture> Decoded(Image pixels, std::string file, Sampling sampling);
 
     IVec2 Size() const { return size; }
     int Width() const { return size.x; }

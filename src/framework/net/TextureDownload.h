@@ -11,7 +11,7 @@ namespace plinth::inline framework {
 /// Gets a PNG or JPEG in one try, and decodes it on a worker. Fails with a `WebRequestException` without text, also
 /// when the reply is no image.
 Task<Image> DownloadImage(std::string url, PixelFormat format = PixelFormat::RGBA8);
-/// The same as a texture that keeps only the file once its pixels are on the GPU.
-Task<TexturePtr> DownloadTexture(std::string url, Sampling sampling, PixelFormat format = PixelFormat::RGBA8);
+/// The same as a texture, which keeps the file rather than the pixels once they are on the GPU.
+Task<TexturePtr> DownloadTexture(std::string url, PixelFormat format, Sampling sampling);
 
 }  // namespace plinth::inline framework

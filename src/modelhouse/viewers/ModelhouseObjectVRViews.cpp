@@ -66,7 +66,7 @@ Task<> ModelhouseObjectVRUI::LoadRoomTypeTexture(std::string roomType) {
     const std::string base = DataProvider().Stage().AssetBundleEndPoint + "/modelhouse/roomtype_planview/" + roomType;
     const auto fetch = [](std::string url) -> Task<TexturePtr> {
         try {
-            co_return co_await DownloadTexture(std::move(url), Sampling::Flat());
+            co_return co_await DownloadTexture(std::move(url), PixelFormat::RGBA8, Sampling::Flat());
         } catch (const std::exception& error) {
             Logger("ModelhouseObjectVRUI").WriteWarning("No plan image: {}", error.what());
         }
@@ -272,7 +272,7 @@ Task<> ModelhouseObjectVRUI::LoadWindowViewTexture(std::string roomType, std::st
         try {
             const std::string url = DataProvider().Stage().AssetBundleEndPoint + "/modelhouse/windowview/" + roomType +
                                     "/" + floor + "f.jpg";
-            auto texture = co_await DownloadTexture(url, Sampling::Flat());
+            auto texture = co_await DownloadTexture(url, PixelFormat::RGBA8, Sampling::Flat());
             auto& list = windowViewTextures[roomType];
             if (std::ranges::none_of(list, [&](const auto& entry) { return entry.first == floor; }))
                 list.emplace_back(floor, std::move(texture));

@@ -210,14 +210,24 @@ TEST_F(Drawing, TheMipLimitDropsDetail) {
 }
 
 TEST_F(Drawing, AFileGivesUpItsPixelsAndIsDecodedAgainWhenNeeded) {
-    const TexturePtr texture = Texture::Decode(Image::Filled(5, 3, Green).EncodePng(), PixelFormat::RGBA8, {});
-    Box({}, Vec3(2), Unlit(colors::White)).SharedMaterial()->SetTexture(property::BaseMap, texture);
+    // A mask decoded elsewhere must come back in its own format, which shaders read as (r, 0, 0, 1).
+    Image white(5, 3, PixelFormat::R8);
+    std::ranges::fill(white.Bytes(), 255);
+    const std::string mask = white.EncodePng();
+    const std::tuple<TexturePtr, Color, float> cases[] = {
+        {Texture::Decode(Image::Filled(5, 3, Green).EncodePng(), PixelFormat::RGBA8, {}), Green, -3},
+        {Texture::Decoded(Image::Decode(mask, PixelFormat::R8), mask, {}), Red, 3},
+    };
+    for (const auto& [texture, color, x] : cases)
+        Box({x, 0, 0}, Vec3(2), Unlit(colors::White)).SharedMaterial()->SetTexture(property::BaseMap, texture);
 
     for (const int mipLimit : {0, 1}) {
         Service<Gpu>().mipLimit = mipLimit;
         Draw();
-        EXPECT_THAT(At({}), Shows(Green));
-        EXPECT_TRUE(texture->Pixels().Empty());
+        for (const auto& [texture, color, x] : cases) {
+            EXPECT_THAT(At({x, 0, 0}), Shows(color));
+            EXPECT_TRUE(texture->Pixels().Empty());
+        }
     }
 }
 

@@ -116,9 +116,13 @@ TEST_F(Effects, BloomSurroundsOnlyTheBrightestAndObeysTheVolumeMask) {
     Box({-3, 0, 0}, {2, 2, 0.01f}, Unlit(colors::White));
     Box({3, 0, 0}, {2, 2, 0.01f}, Unlit({0.9f, 0.9f, 0.9f}));
     UseVolume().bloom.emplace();
-    Draw();
-    EXPECT_GT(At({-3, 1.1f, 0}).g, 0.05f);
-    EXPECT_EQ(At({3, 1.1f, 0}).g, 0);
+    // A multisampled picture cannot be read as it is; any other is read without a copy.
+    for (const AntiAliasing kind : {AntiAliasing::Msaa, AntiAliasing::Fxaa}) {
+        System().pipeline->antiAliasing = kind;
+        Draw();
+        EXPECT_GT(At({-3, 1.1f, 0}).g, 0.05f) << NameOf(kind);
+        EXPECT_EQ(At({3, 1.1f, 0}).g, 0) << NameOf(kind);
+    }
 
     camera->volumeMask = ~LayerMask::Of(0);
     Draw();

@@ -85,10 +85,10 @@ TEST_F(WebRequestTest, ImagesAreDecodedOrFail) {
     EXPECT_EQ(FailureOf(DownloadImage(server.Url("/gone"))).Text, std::nullopt);
 
     // A texture keeps the file, to decode again once its pixels have gone to the GPU.
-    const TexturePtr texture = Await(DownloadTexture(server.Url("/good"), Sampling::Flat()));
+    const TexturePtr texture = Await(DownloadTexture(server.Url("/good"), PixelFormat::RGBA8, Sampling::Flat()));
     EXPECT_EQ(texture->Pixels(), picture);
     EXPECT_FALSE(texture->GetSampling().mipmaps);
-    EXPECT_EQ(FailureOf(DownloadTexture(server.Url("/bad"), {})).ResponseCode, 200);
+    EXPECT_EQ(FailureOf(DownloadTexture(server.Url("/bad"), PixelFormat::RGBA8, {})).ResponseCode, 200);
 }
 
 }  // namespace plinth

@@ -45,6 +45,10 @@ RenderTexture& CameraPass::CopyColor() {
     return CopyOf(*this, ColorCopy, TargetFormat::Color);
 }
 
+Texture& CameraPass::ColorToRead() {
+    return picture.Format() == TargetFormat::MultisampledColorAndDepth ? CopyColor() : picture;
+}
+
 RenderTexture& CameraPass::CopyDepth() {
     return CopyOf(*this, DepthCopy, TargetFormat::Depth);
 }

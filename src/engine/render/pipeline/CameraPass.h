@@ -40,6 +40,8 @@ struct CameraPass {
     /// Copies of the picture so far, for reading while drawing into it. Both leave `picture` as the target.
     RenderTexture& CopyColor();
     RenderTexture& CopyDepth();
+    /// The picture so far, for reading while drawing into another target: itself, unless it cannot be sampled.
+    Texture& ColorToRead();
 
     PassTools& tools;
     RenderTexture& picture;

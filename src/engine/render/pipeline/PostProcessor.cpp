@@ -3,18 +3,32 @@
 namespace plinth::inline engine {
 namespace {
 
-const PropertyId Range{"range"}, BlurA{"blur a"}, BlurB{"blur b"};
+const PropertyId Range{"range"}, BlurA{"blur a"}, BlurB{"blur b"}, GlowMap{"glowMap"}, GlowTint{"glowTint"};
 
 // Radii are given for a picture of this height, so that effects look the same on every screen.
 constexpr float ReferenceHeight = 960;
 
 }  // namespace
 
-void PostProcessor::Apply(const VolumeProfile& profile, CameraPass& pass) {
-    if (profile.depthOfField && profile.depthOfField->active)
-        Apply(*profile.depthOfField, pass);
-    if (profile.bloom && profile.bloom->active)
-        Apply(*profile.bloom, pass);
+void PostProcessor::Apply(const VolumeProfile* profile, bool smoothEdges, CameraPass& pass) {
+    if (profile && profile->depthOfField && profile->depthOfField->active)
+        Apply(*profile->depthOfField, pass);
+    const Bloom* bloom = profile && profile->bloom && profile->bloom->active ? &*profile->bloom : nullptr;
+    RenderTexture* glow = bloom ? &Glow(*bloom, pass) : nullptr;
+    const Color tint = colors::White * (bloom ? bloom->intensity : 0);
+
+    // Smoothing adds the glow as it writes each pixel, which spares a pass over the whole picture.
+    PassTools& tools = pass.tools;
+    tools.gpu.SetTarget(pass.picture);
+    if (smoothEdges) {
+        fxaa.SetKeyword("GLOW", glow);
+        fxaa.SetColor(GlowTint, tint);
+        if (glow)
+            tools.painter.Publish(GlowMap, *glow);
+        tools.Fill(fxaa, RenderState::Flat(), &pass.CopyColor());
+    } else if (glow) {
+        tools.Show(*glow, Blend::Screen, tint);
+    }
 }
 
 void PostProcessor::Apply(const DepthOfField& effect, CameraPass& pass) {
@@ -24,7 +38,7 @@ void PostProcessor::Apply(const DepthOfField& effect, CameraPass& pass) {
     RenderTexture& blurred = tools.targets.Get(BlurB, half.Size());
 
     Texture& depth = pass.CopyDepth();
-    tools.BoxFilter(pass.CopyColor(), half, radius / 4);
+    tools.BoxFilter(pass.ColorToRead(), half, radius / 4);
     tools.BoxFilter(half, blurred, radius / 4);
 
     depthOfField.SetVector(Range, {effect.start, std::max(effect.end, effect.start + 1), 0, 0});
@@ -32,22 +46,16 @@ void PostProcessor::Apply(const DepthOfField& effect, CameraPass& pass) {
     tools.Fill(depthOfField, RenderState::Flat(Blend::Alpha), &blurred, &depth);
 }
 
-void PostProcessor::Apply(const Bloom& effect, CameraPass& pass) {
+RenderTexture& PostProcessor::Glow(const Bloom& effect, CameraPass& pass) {
     PassTools& tools = pass.tools;
     const float scale = float(pass.picture.Height()) / ReferenceHeight;
     RenderTexture& glow = tools.targets.Get(BlurA, pass.picture.Size() / 4);
     RenderTexture& spare = tools.targets.Get(BlurB, glow.Size());
 
-    tools.BoxFilter(pass.CopyColor(), glow, 1, 0, effect.threshold);
+    tools.BoxFilter(pass.ColorToRead(), glow, 1, 0, effect.threshold);
     tools.BoxFilter(glow, spare, 0.75f * scale);
     tools.BoxFilter(spare, glow, 1.5f * scale);
-
-    tools.gpu.SetTarget(pass.picture);
-    tools.Show(glow, Blend::Screen, colors::White * effect.intensity);
-}
-
-void PostProcessor::SmoothEdges(CameraPass& pass) {
-    pass.tools.Fill(fxaa, RenderState::Flat(), &pass.CopyColor());
+    return glow;
 }
 
 }  // namespace plinth::inline engine

@@ -8,12 +8,13 @@ namespace plinth::inline engine {
 /// The effects on a finished picture. All work in place, and keep a transparent background transparent.
 class PostProcessor {
 public:
-    void Apply(const VolumeProfile& profile, CameraPass& pass);
-    void SmoothEdges(CameraPass& pass);
+    /// Applies the profile's effects, if any, and smooths edges if asked to.
+    void Apply(const VolumeProfile* profile, bool smoothEdges, CameraPass& pass);
 
 private:
     void Apply(const DepthOfField& effect, CameraPass& pass);
-    void Apply(const Bloom& effect, CameraPass& pass);
+    /// The bright parts of the picture, blurred at a quarter of its size.
+    RenderTexture& Glow(const Bloom& effect, CameraPass& pass);
 
     Material depthOfField{"passes/depth_of_field"};
     Material fxaa{"passes/fxaa"};

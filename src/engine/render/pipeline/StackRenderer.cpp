@@ -370,11 +370,8 @@ void StackRenderer::RunFeatures(const Camera& camera, Stage stage, CameraPass& p
 void StackRenderer::Finish(const Camera& camera, CameraPass& pass) {
     // Edges are smoothed once, after the last camera with post-processing, so text in later overlays stays sharp.
     const auto last = std::find_if(cameras.rbegin(), cameras.rend() - 1, [](auto* c) { return c->postProcessing; });
-    if (*last == &camera && system.pipeline->antiAliasing == AntiAliasing::Fxaa)
-        post.SmoothEdges(pass);
-
-    if (const VolumeProfile* profile = camera.postProcessing ? ProfileFor(camera) : nullptr)
-        post.Apply(*profile, pass);
+    const bool smoothEdges = *last == &camera && system.pipeline->antiAliasing == AntiAliasing::Fxaa;
+    post.Apply(camera.postProcessing ? ProfileFor(camera) : nullptr, smoothEdges, pass);
 }
 
 }  // namespace plinth::inline engine
