@@ -508,7 +508,8 @@ void ModelhouseObjectVRUI::LeaveRoomTypeView() {
         }
     // Downloads under way end with the viewer: what they would fill is gone, and the next opening starts afresh.
     tasks.StopAll();
-    ReleasePictures();
+    // The window's floors go; the plans and their measures are kept for the next opening.
+    ClearWindowViewTexture();
     loads = 0;
     Show(loading, false);
     isTransitioning = false;

@@ -212,32 +212,26 @@ TEST_F(ObjectVR, AnImageOnlyTypeLaysItsPlanFlatWithItsMeasurementsAndFetchesItOn
     EXPECT_TRUE(viewer.PlaneViewObject());
 }
 
-// Its release, and its closing too, so that the pictures of one opening are not held through the rest of the tour.
-TEST_F(ObjectVR, ItsReleaseAndItsClosingDestroyTheDownloadedPlansSoThatWhatStillShowsOneShowsNone) {
+TEST_F(ObjectVR, ItsReleaseDestroysTheDownloadedPlansSoThatWhatStillShowsOneShowsNone) {
     plane->Require<MeshRenderer>().materials = {std::make_shared<Material>("unlit")};
-    for (const bool closing : {true, false}) {
-        SCOPED_TRACE(closing ? "closed" : "released");
-        Viewer& viewer = Open();
-        viewer.CheckAndEnterPlanView("63B");
-        RunUntil([&] { return !viewer.RoomTypeTextures().empty() && !Shown("loading"); });
-        const Ref<Texture> plan = viewer.RoomTypeTextures().at("63B").get();
-        const MaterialPtr shown = viewer.PlaneViewObject()->Require<MeshRenderer>().SharedMaterial();
-        ASSERT_EQ(shown->GetTexture().get(), plan.Get());
-        // After a closing, the next opening fetches the plan again.
-        EXPECT_EQ(requested("63B.png"), closing ? 1 : 2);
+    Viewer& viewer = Open();
+    viewer.CheckAndEnterPlanView("63B");
+    RunUntil([&] { return requested("63B_measure.png") == 1 && !Shown("loading"); });
+    const Ref<Texture> plan = viewer.RoomTypeTextures().at("63B").get();
+    const MaterialPtr shown = viewer.PlaneViewObject()->Require<MeshRenderer>().SharedMaterial();
+    ASSERT_EQ(shown->GetTexture().get(), plan.Get());
 
-        if (closing) {
-            viewer.Close();
-            viewer.Close();
-            Settle();
-            EXPECT_FALSE(viewer.IsVisible());
-        } else {
-            viewer.Release(ReleaseReason::SESSION_END);
-        }
-        EXPECT_FALSE(plan);
-        EXPECT_FALSE(shown->GetTexture());
-        EXPECT_TRUE(viewer.RoomTypeTextures().empty());
-    }
+    // A closing keeps the plans for the next opening.
+    viewer.Close();
+    viewer.Close();
+    Settle();
+    EXPECT_FALSE(viewer.IsVisible());
+    EXPECT_TRUE(plan);
+
+    viewer.Release(ReleaseReason::SESSION_END);
+    EXPECT_FALSE(plan);
+    EXPECT_FALSE(shown->GetTexture());
+    EXPECT_TRUE(viewer.RoomTypeTextures().empty());
 }
 
 TEST_F(ObjectVR, AnImageOnlyTypeWhosePicturesFailShowsAnEmptyPlanAndNoIndicatorStays) {
