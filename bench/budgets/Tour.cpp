@@ -106,11 +106,8 @@ public:
     }
 
     ViewCost LookRound() {
-        const Vec2 left = Vec2(ScreenSize) * Vec2(0.3f, 0.6f), right = Vec2(ScreenSize) * Vec2(0.7f, 0.6f);
-        for (int drag = 0; drag < 2 * DragsEachWay; ++drag)
-            drag < DragsEachWay ? driver.Drag(left, right) : driver.Drag(right, left);
-        driver.Seconds(LookingSeconds);
-        return Use(driver.TakeStats());
+        return DragBackAndForth(driver, Vec2(ScreenSize) * Vec2(0.3f, 0.6f), Vec2(ScreenSize) * Vec2(0.7f, 0.6f),
+                                DragsEachWay, LookingSeconds);
     }
 
     /// The same frames drawn with the mirror and without it; gives none where the tour does not mirror.

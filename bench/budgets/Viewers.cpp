@@ -220,11 +220,8 @@ private:
 
     /// Drags each way across the middle, then a moment at rest.
     ViewCost Orbit() {
-        const Vec2 left = Vec2(ScreenSize) * Vec2(0.3f, 0.5f), right = Vec2(ScreenSize) * Vec2(0.7f, 0.5f);
-        for (int drag = 0; drag < 2 * DragsEachWay; ++drag)
-            drag < DragsEachWay ? driver.Drag(left, right) : driver.Drag(right, left);
-        driver.Seconds(SettlingSeconds);
-        return Use(driver.TakeStats());
+        return DragBackAndForth(driver, Vec2(ScreenSize) * Vec2(0.3f, 0.5f), Vec2(ScreenSize) * Vec2(0.7f, 0.5f),
+                                DragsEachWay, SettlingSeconds);
     }
 
     ViewCost Watch() {
@@ -274,6 +271,13 @@ ViewCost Use(const FrameStats& stats) {
             {stats.Percentile(&Frame::frameMs, 50), stats.Percentile(&Frame::frameProcessorMs, 50)},
             stats.Percentile(&Frame::drawCalls, 100),
             stats.Percentile(&Frame::triangles, 100)};
+}
+
+ViewCost DragBackAndForth(host::Driver& driver, Vec2 from, Vec2 to, int times, double seconds) {
+    for (int drag = 0; drag < 2 * times; ++drag)
+        drag < times ? driver.Drag(from, to) : driver.Drag(to, from);
+    driver.Seconds(seconds);
+    return Use(driver.TakeStats());
 }
 
 void InNextFrame(host::Driver& driver, const std::function<void()>& action) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/budgets/Visit.h"
+#include "engine/math/Vector.h"
 
 namespace plinth::host {
 class Driver;
@@ -37,6 +38,8 @@ double PeakMegabytes();
 Duration Worst(const host::FrameStats& stats);
 /// The 99th percentile of logic, the median frame, and the draws and triangles of the heaviest.
 ViewCost Use(const host::FrameStats& stats);
+/// Drags `times` times from `from` to `to`, then as often back, waits `seconds` and gives what those frames cost.
+ViewCost DragBackAndForth(host::Driver& driver, Vec2 from, Vec2 to, int times, double seconds);
 /// Runs `action` where a tap's work would be, so that it counts as the frame's logic.
 void InNextFrame(host::Driver& driver, const std::function<void()>& action);
 
