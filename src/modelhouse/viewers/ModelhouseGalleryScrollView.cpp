@@ -82,8 +82,11 @@ void ModelhouseGalleryImageScrollCell::UpdatePosition(float position) {
         ResetZoom();
 }
 
+// A photo leaves the GPU with the cell that showed it, and is decoded again if it comes back.
 void ModelhouseGalleryImageScrollCell::OnDisable() {
     ResetZoom();
+    if (const TexturePtr photo = image ? image->GetTexture() : nullptr)
+        photo->Unload();
 }
 
 void ModelhouseGalleryImageScrollCell::ResetZoom() {
