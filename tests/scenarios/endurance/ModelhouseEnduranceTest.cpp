@@ -206,6 +206,12 @@ TEST_F(SuddenModelhouseExit, InTheResortsNight) {
 /// --gtest_random_seed gives another monkey.
 class ModelhouseMonkey : public ModelhouseEndurance {
 protected:
+    /// Each launch draws only the frames that are looked at.
+    void Open() {
+        ModelhouseEndurance::Open();
+        Drive().drawsTextures = false;
+    }
+
     void Play(int actions) {
         for (int action = 0; action < actions && !HasExited(); action++, actionsDone++) {
             // Left to itself, it would leave every few seconds.
@@ -214,6 +220,9 @@ protected:
             // Beacons are hard to hit at random, and lead to the viewers.
             if (monkey.Roll(BeaconOdds) == 0)
                 TapABeacon();
+            // A page on show keeps every frame to real time for its pictures, which the monkey seldom looks at; the
+            // loads and the transfers still have theirs.
+            Drive().outsideWorkSeconds = ExhibitShown() == " Page" ? PageWorkSeconds : host::Driver::FrameSeconds;
             monkey.Act(Drive());
             ASSERT_THAT(TakeErrors(), IsEmpty());
             if (const std::optional state = State())
@@ -270,6 +279,7 @@ protected:
     }
 
     static constexpr int BeaconOdds = 12;
+    static constexpr double PageWorkSeconds = 0.004;
 
     /// Or there is no avatar yet.
     static bool AvatarIsOnTheMesh() {
@@ -291,12 +301,19 @@ TEST_F(ModelhouseMonkey, BreaksNothingKeepsTheAvatarOnItsFloorAndBackAlwaysLeads
     constexpr int LongestRound = 150;
     const int actions = IsSoak() ? 20'000 : 150;
 
+    constexpr int ActionsBetweenReports = 1000;
+    const auto start = std::chrono::steady_clock::now();
     Open();
-    Drive().drawsTextures = false;
-    while (actionsDone < actions) {
+    for (int reported = 0; actionsDone < actions;) {
         EXPECT_NO_THROW(PlayRound(std::min(1 + monkey.Roll(LongestRound), actions - actionsDone)));
         ASSERT_FALSE(HasFailure()) << "After " << actionsDone << " actions, of which the last were:\n"
                                    << monkey.Trail();
+        // The long form takes most of an hour; the count shows how far it has come, and how fast.
+        if (IsSoak() && actionsDone / ActionsBetweenReports > reported) {
+            reported = actionsDone / ActionsBetweenReports;
+            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+            std::cout << fmt::format("{} actions in {:.0f} s", actionsDone, taken.count()) << std::endl;
+        }
     }
     std::cout << "Actions by state: " << PrintToString(actionsByState) << "\n";
 }
