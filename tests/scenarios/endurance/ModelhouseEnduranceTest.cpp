@@ -2,6 +2,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/scene/Scenes.h"
+#include "engine/web/WebView.h"
 #include "hosts/driver/ScreenProbe.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
@@ -13,6 +14,7 @@
 #include "modelhouse/walkthrough/ModelhouseInteraction.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "tests/scenarios/endurance/Monkey.h"
+#include "ui/core/ScreenUI.h"
 
 namespace plinth::danji {
 namespace {
@@ -278,6 +280,21 @@ protected:
         return "";
     }
 
+    /// The screens and pages on show, for a failure's message.
+    static std::string OnShow() {
+        if (!Engine::Exists())
+            return "no module";
+        std::vector<std::string> shown;
+        for (const Ref<ScreenUI>& screen : Service<Scenes>().FindComponents<ScreenUI>())
+            if (screen->IsVisible())
+                shown.push_back(screen->Object().Name());
+        for (const Ref<WebView>& page : Service<Scenes>().FindComponents<WebView>())
+            if (page->IsVisible())
+                shown.push_back(fmt::format("page {} over {} {} to {} {}", page->Object().Path(), page->Area().min.x,
+                                            page->Area().min.y, page->Area().max.x, page->Area().max.y));
+        return fmt::format("{}", fmt::join(shown, ", "));
+    }
+
     static constexpr int BeaconOdds = 12;
     static constexpr double PageWorkSeconds = 0.004;
 
@@ -307,7 +324,7 @@ TEST_F(ModelhouseMonkey, BreaksNothingKeepsTheAvatarOnItsFloorAndBackAlwaysLeads
     for (int reported = 0; actionsDone < actions;) {
         EXPECT_NO_THROW(PlayRound(std::min(1 + monkey.Roll(LongestRound), actions - actionsDone)));
         ASSERT_FALSE(HasFailure()) << "After " << actionsDone << " actions, of which the last were:\n"
-                                   << monkey.Trail();
+                                   << monkey.Trail() << "\nOn show: " << OnShow();
         // The long form takes most of an hour; the count shows how far it has come, and how fast.
         if (IsSoak() && actionsDone / ActionsBetweenReports > reported) {
             reported = actionsDone / ActionsBetweenReports;
