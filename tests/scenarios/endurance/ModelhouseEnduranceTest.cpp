@@ -251,9 +251,13 @@ protected:
         Open();
     }
 
-    /// As a tap on its bubble, which walks the avatar there or opens the beacon's screen.
+    /// As a tap on its bubble, which walks the avatar there or opens the beacon's screen. A screen or a page over the
+    /// tour hides every bubble.
     void TapABeacon() {
         if (!Engine::Exists())
+            return;
+        if (const auto hud = Service<Scenes>().FindComponent<modelhouse::ModelhouseMainUI>();
+            !hud || !host::PlaceOf(hud->Object()))
             return;
         const std::vector beacons = Service<Scenes>().FindComponents<modelhouse::ModelhouseInteraction>();
         if (beacons.empty())
