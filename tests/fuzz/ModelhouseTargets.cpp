@@ -46,6 +46,8 @@ public:
             const Json& content = given.value("body", Json());
             body = content.is_string() ? content.get<std::string>() : Expanded(content);
         }
+        // The service keeps every request it is sent, which over a long run would pass for the module's growth.
+        service.ForgetRequests();
         service.Heal();
         service.Inject("/pre_consulting", Fault::Status(status, body));
 
@@ -89,6 +91,7 @@ public:
         if (!given.is_object())
             return;
 
+        service.ForgetRequests();
         host::LaunchPlan plan{.settingsFile = settings, .stateDir = folder.Path() / "state", .memoryMb = 4000};
         plan.options["mode"] = "Modelhouse";
         for (const char* key : {"mode", "modelhouse_id", "campaign_id", "mkt_source"})

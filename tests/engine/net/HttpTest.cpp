@@ -136,6 +136,8 @@ TEST_F(Http, ATransferMayOutliveItsOwnerAndTheEngine) {
     Task<HttpResponse> answered = SendHttp({.url = server.Url("/ok")});
     ASSERT_TRUE(engine->Mail().Wait(60s));
     answered = SendHttp({.url = server.Url("/slow")});
+    // Delivers the reply of the task that is gone: the server may see the next request before a frame has run.
+    RunFrames();
     RunUntil([&] { return !server.Requests("/slow").empty(); });
     answered = {};
     EXPECT_FALSE(engine->Mail().IsBusy());

@@ -2,6 +2,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/scene/Scenes.h"
+#include "engine/web/WebView.h"
 #include "hosts/driver/ScreenProbe.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
@@ -13,6 +14,7 @@
 #include "modelhouse/walkthrough/ModelhouseInteraction.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "tests/scenarios/endurance/Monkey.h"
+#include "ui/core/ScreenUI.h"
 
 namespace plinth::danji {
 namespace {
@@ -206,6 +208,12 @@ TEST_F(SuddenModelhouseExit, InTheResortsNight) {
 /// --gtest_random_seed gives another monkey.
 class ModelhouseMonkey : public ModelhouseEndurance {
 protected:
+    /// Each launch draws only the frames that are looked at.
+    void Open() {
+        ModelhouseEndurance::Open();
+        Drive().drawsTextures = false;
+    }
+
     void Play(int actions) {
         for (int action = 0; action < actions && !HasExited(); action++, actionsDone++) {
             // Left to itself, it would leave every few seconds.
@@ -214,6 +222,9 @@ protected:
             // Beacons are hard to hit at random, and lead to the viewers.
             if (monkey.Roll(BeaconOdds) == 0)
                 TapABeacon();
+            // A page on show keeps every frame to real time for its pictures, which the monkey seldom looks at; the
+            // loads and the transfers still have theirs.
+            Drive().outsideWorkSeconds = ExhibitShown() == " Page" ? PageWorkSeconds : host::Driver::FrameSeconds;
             monkey.Act(Drive());
             ASSERT_THAT(TakeErrors(), IsEmpty());
             if (const std::optional state = State())
@@ -240,9 +251,13 @@ protected:
         Open();
     }
 
-    /// As a tap on its bubble, which walks the avatar there or opens the beacon's screen.
+    /// As a tap on its bubble, which walks the avatar there or opens the beacon's screen. A screen or a page over the
+    /// tour hides every bubble.
     void TapABeacon() {
         if (!Engine::Exists())
+            return;
+        if (const auto hud = Service<Scenes>().FindComponent<modelhouse::ModelhouseMainUI>();
+            !hud || !host::PlaceOf(hud->Object()))
             return;
         const std::vector beacons = Service<Scenes>().FindComponents<modelhouse::ModelhouseInteraction>();
         if (beacons.empty())
@@ -269,7 +284,23 @@ protected:
         return "";
     }
 
+    /// The screens and pages on show, for a failure's message.
+    static std::string OnShow() {
+        if (!Engine::Exists())
+            return "no module";
+        std::vector<std::string> shown;
+        for (const Ref<ScreenUI>& screen : Service<Scenes>().FindComponents<ScreenUI>())
+            if (screen->IsVisible())
+                shown.push_back(screen->Object().Name());
+        for (const Ref<WebView>& page : Service<Scenes>().FindComponents<WebView>())
+            if (page->IsVisible())
+                shown.push_back(fmt::format("page {} over {} {} to {} {}", page->Object().Path(), page->Area().min.x,
+                                            page->Area().min.y, page->Area().max.x, page->Area().max.y));
+        return fmt::format("{}", fmt::join(shown, ", "));
+    }
+
     static constexpr int BeaconOdds = 12;
+    static constexpr double PageWorkSeconds = 0.004;
 
     /// Or there is no avatar yet.
     static bool AvatarIsOnTheMesh() {
@@ -291,12 +322,19 @@ TEST_F(ModelhouseMonkey, BreaksNothingKeepsTheAvatarOnItsFloorAndBackAlwaysLeads
     constexpr int LongestRound = 150;
     const int actions = IsSoak() ? 20'000 : 150;
 
+    constexpr int ActionsBetweenReports = 1000;
+    const auto start = std::chrono::steady_clock::now();
     Open();
-    Drive().drawsTextures = false;
-    while (actionsDone < actions) {
+    for (int reported = 0; actionsDone < actions;) {
         EXPECT_NO_THROW(PlayRound(std::min(1 + monkey.Roll(LongestRound), actions - actionsDone)));
         ASSERT_FALSE(HasFailure()) << "After " << actionsDone << " actions, of which the last were:\n"
-                                   << monkey.Trail();
+                                   << monkey.Trail() << "\nOn show: " << OnShow();
+        // The long form takes most of an hour; the count shows how far it has come, and how fast.
+        if (IsSoak() && actionsDone / ActionsBetweenReports > reported) {
+            reported = actionsDone / ActionsBetweenReports;
+            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+            std::cout << fmt::format("{} actions in {:.0f} s", actionsDone, taken.count()) << std::endl;
+        }
     }
     std::cout << "Actions by state: " << PrintToString(actionsByState) << "\n";
 }
