@@ -1,4 +1,4 @@
-// Blurs along edges and leaves every other pixel as it is; with GLOW, also adds `glowMap` as a screen would.
+// Blurs along edges and copies every other pixel as it is; with GLOW, also adds `glowMap` as a screen would.
 #include "include/color.glsl"
 #include "include/frame.glsl"
 #include "include/fullscreen.glsl"
@@ -36,12 +36,8 @@ void main() {
     float darkest = min(min(corners.x, corners.y), min(corners.z, corners.w));
     float brightest = max(max(corners.x, corners.y), max(corners.z, corners.w));
     if (brightest - darkest < LeastContrast) {
-#ifdef GLOW
         fragmentColor = WithGlow(At(vec2(0.0)));
         return;
-#else
-        discard;
-#endif
     }
 
     vec2 along = vec2(corners.z + corners.w - corners.x - corners.y, corners.x + corners.z - corners.y - corners.w);
