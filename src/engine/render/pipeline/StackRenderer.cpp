@@ -216,7 +216,9 @@ void StackRenderer::SetUpLight(const Camera& camera, const View& fitted, DrawLis
         frame.fillShare = fill->color.Linear() * fill->intensity;
     }
 
-    if (shadows && camera.shadows) {
+    // A mirror image, drawn with a view projection of its own, is faint and blurred where it shows, and its shadows
+    // change next to nothing there, so it is lit without them.
+    if (shadows && camera.shadows && !viewProjection) {
         frame.shadows = *shadows;
         tools.painter.Publish(ShadowMapId, *shadowTexture);
         const std::uint32_t cascades = system.pipeline->shadows.split > 0 ? 0 : ShaderOption::OneCascade;

@@ -24,6 +24,7 @@ private:
     View Survey(const Camera& camera, const View& previous);
     void CastShadows(Camera& base, const View& view);
     bool DrawCamera(const Camera& camera, const View& fitted, RenderTexture& picture, RenderTexture& output);
+    /// With a view projection of its own, `list` is the mirror image's.
     void SetUpLight(const Camera& camera, const View& fitted, DrawList& list,
                     const std::optional<Mat4>& viewProjection = {});
     void DrawMirror(const Camera& camera, const View& fitted);
