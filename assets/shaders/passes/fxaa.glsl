@@ -1,4 +1,4 @@
-// Blurs along edges and leaves every other pixel as it is; with GLOW, also adds `glowMap` as a screen would.
+// Blurs along edges and copies every other pixel as it is; with GLOW, also adds `glowMap` as a screen would.
 #include "include/color.glsl"
 #include "include/frame.glsl"
 #include "include/fullscreen.glsl"
@@ -19,6 +19,11 @@ float Brightness(vec4 color) {
     return Luma(color.rgb) + 0.25 * color.a;
 }
 
+// Of a pixel this far from the one being written, read as it is: cheaper than filtering on a software rasteriser.
+float BrightnessAt(ivec2 pixel, ivec2 offset) {
+    return Brightness(texelFetch(source, clamp(pixel + offset, ivec2(0), textureSize(source, 0) - 1), 0));
+}
+
 vec4 WithGlow(vec4 color) {
 #ifdef GLOW
     vec3 glow = textureLod(glowMap, screenUv, 0.0).rgb * glowTint.rgb;
@@ -31,17 +36,20 @@ void main() {
     const float LeastContrast = 0.025;
     const float MaxSpan = 6.0;
 
-    vec4 corners = vec4(Brightness(At(vec2(-0.5, -0.5))), Brightness(At(vec2(0.5, -0.5))),
-                        Brightness(At(vec2(-0.5, 0.5))), Brightness(At(vec2(0.5, 0.5))));
+    // The brightness at the four corners of the pixel, each the mean of the four pixels round it.
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec4 middle = texelFetch(source, pixel, 0);
+    float c = Brightness(middle);
+    float w = BrightnessAt(pixel, ivec2(-1, 0)), e = BrightnessAt(pixel, ivec2(1, 0));
+    float s = BrightnessAt(pixel, ivec2(0, -1)), n = BrightnessAt(pixel, ivec2(0, 1));
+    float sw = BrightnessAt(pixel, ivec2(-1, -1)), se = BrightnessAt(pixel, ivec2(1, -1));
+    float nw = BrightnessAt(pixel, ivec2(-1, 1)), ne = BrightnessAt(pixel, ivec2(1, 1));
+    vec4 corners = 0.25 * vec4(sw + s + w + c, s + se + c + e, w + c + nw + n, c + e + n + ne);
     float darkest = min(min(corners.x, corners.y), min(corners.z, corners.w));
     float brightest = max(max(corners.x, corners.y), max(corners.z, corners.w));
     if (brightest - darkest < LeastContrast) {
-#ifdef GLOW
-        fragmentColor = WithGlow(At(vec2(0.0)));
+        fragmentColor = WithGlow(middle);
         return;
-#else
-        discard;
-#endif
     }
 
     vec2 along = vec2(corners.z + corners.w - corners.x - corners.y, corners.x + corners.z - corners.y - corners.w);

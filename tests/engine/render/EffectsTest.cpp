@@ -152,6 +152,19 @@ TEST_F(Effects, BothKindsOfAntiAliasingSoftenEdges) {
     }
 }
 
+TEST_F(Effects, SmoothingSoftensTheSceneButNotAnOverlayDrawnAfterIt) {
+    Box({-2.5f, 0, 0}, {3, 3, 0.01f}, Unlit(colors::White)).Object().SetEulerAngles({0, 0, 15});
+    Box({2.5f, 0, 0}, {3, 3, 0.01f}, Unlit(Red), 1).Object().SetEulerAngles({0, 0, 15});
+    System().pipeline->antiAliasing = AntiAliasing::Fxaa;
+    Overlay(1);
+
+    Draw();
+    EXPECT_GT(GreyShare(), 0.002f);
+    EXPECT_EQ(Share([](Color c) { return c.r > 0.1f && c.r < 0.9f && c.g < 0.05f; }), 0);
+    EXPECT_THAT(At({-2.5f, 0, 0}), Shows(colors::White));
+    EXPECT_THAT(At({2.5f, 0, 0}), Shows(Red));
+}
+
 TEST_F(Effects, ATransparentBackgroundSurvivesThemAll) {
     camera->target = std::make_shared<RenderTexture>(IVec2(Side));
     camera->background = colors::White.WithAlpha(0);

@@ -10,7 +10,7 @@ constexpr float ReferenceHeight = 960;
 
 }  // namespace
 
-void PostProcessor::Apply(const VolumeProfile* profile, bool smoothEdges, CameraPass& pass) {
+bool PostProcessor::Apply(const VolumeProfile* profile, bool smoothEdges, CameraPass& pass, RenderTexture* into) {
     if (profile && profile->depthOfField && profile->depthOfField->active)
         Apply(*profile->depthOfField, pass);
     const Bloom* bloom = profile && profile->bloom && profile->bloom->active ? &*profile->bloom : nullptr;
@@ -19,16 +19,21 @@ void PostProcessor::Apply(const VolumeProfile* profile, bool smoothEdges, Camera
 
     // Smoothing adds the glow as it writes each pixel, which spares a pass over the whole picture.
     PassTools& tools = pass.tools;
-    tools.gpu.SetTarget(pass.picture);
     if (smoothEdges) {
         fxaa.SetKeyword("GLOW", glow);
         fxaa.SetColor(GlowTint, tint);
         if (glow)
             tools.painter.Publish(GlowMap, *glow);
-        tools.Fill(fxaa, RenderState::Flat(), &pass.CopyColor());
-    } else if (glow) {
-        tools.Show(*glow, Blend::Screen, tint);
+        // Smoothing writes every pixel, so the picture is read where it lies unless it is written back into.
+        Texture& source = into ? pass.ColorToRead() : pass.CopyColor();
+        tools.gpu.SetTarget(into ? *into : pass.picture);
+        tools.Fill(fxaa, RenderState::Flat(), &source);
+        return into;
     }
+    tools.gpu.SetTarget(pass.picture);
+    if (glow)
+        tools.Show(*glow, Blend::Screen, tint);
+    return false;
 }
 
 void PostProcessor::Apply(const DepthOfField& effect, CameraPass& pass) {

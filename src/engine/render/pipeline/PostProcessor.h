@@ -5,11 +5,12 @@
 
 namespace plinth::inline engine {
 
-/// The effects on a finished picture. All work in place, and keep a transparent background transparent.
+/// The effects on a finished picture. All keep a transparent background transparent.
 class PostProcessor {
 public:
-    /// Applies the profile's effects, if any, and smooths edges if asked to.
-    void Apply(const VolumeProfile* profile, bool smoothEdges, CameraPass& pass);
+    /// Applies the profile's effects, if any, and smooths edges if asked to. All work in place, but smoothing writes
+    /// the result into `into` where one is given, which spares a copy of the picture; returns whether it did.
+    bool Apply(const VolumeProfile* profile, bool smoothEdges, CameraPass& pass, RenderTexture* into = nullptr);
 
 private:
     void Apply(const DepthOfField& effect, CameraPass& pass);

@@ -114,13 +114,15 @@ void StackRenderer::Draw(Camera& base, RenderTexture& output) {
     View view = base.CurrentView();
     survey.Gather(view, system.lodBias);
 
+    bool shown = false;
     for (const Camera* camera : cameras) {
         view = Survey(*camera, view);
         if (camera == &base)
             CastShadows(base, view);
-        DrawCamera(*camera, view, picture, output);
+        shown = DrawCamera(*camera, view, picture, output);
     }
-    tools.gpu.Copy(picture, output);
+    if (!shown)
+        tools.gpu.Copy(picture, output);
 }
 
 void StackRenderer::ListStack(Camera& base) {
@@ -165,7 +167,8 @@ void StackRenderer::CastShadows(Camera& base, const View& view) {
     shadowTexture = shadows ? &map.Map() : nullptr;
 }
 
-void StackRenderer::DrawCamera(const Camera& camera, const View& fitted, RenderTexture& picture,
+// Returns whether the picture has gone into `output` already.
+bool StackRenderer::DrawCamera(const Camera& camera, const View& fitted, RenderTexture& picture,
                                RenderTexture& output) {
     DrawList& list = survey.list;
     const bool showsSky = !camera.overlay && camera.clear == ClearMode::Sky;
@@ -189,8 +192,9 @@ void StackRenderer::DrawCamera(const Camera& camera, const View& fitted, RenderT
     tools.painter.Draw(list.Queues(render_queue::Transparent, INT_MAX), &drawView);
     RunFeatures(camera, Stage::AfterScene, pass);
 
-    Finish(camera, pass);
+    const bool shown = Finish(camera, pass, output);
     tools.painter.WithdrawTextures();
+    return shown;
 }
 
 void StackRenderer::SetUpLight(const Camera& camera, const View& fitted, DrawList& list,
@@ -212,7 +216,9 @@ void StackRenderer::SetUpLight(const Camera& camera, const View& fitted, DrawLis
         frame.fillShare = fill->color.Linear() * fill->intensity;
     }
 
-    if (shadows && camera.shadows) {
+    // A mirror image, drawn with a view projection of its own, is faint and blurred where it shows, and its shadows
+    // change next to nothing there, so it is lit without them.
+    if (shadows && camera.shadows && !viewProjection) {
         frame.shadows = *shadows;
         tools.painter.Publish(ShadowMapId, *shadowTexture);
         const std::uint32_t cascades = system.pipeline->shadows.split > 0 ? 0 : ShaderOption::OneCascade;
@@ -367,11 +373,13 @@ void StackRenderer::RunFeatures(const Camera& camera, Stage stage, CameraPass& p
     }
 }
 
-void StackRenderer::Finish(const Camera& camera, CameraPass& pass) {
+bool StackRenderer::Finish(const Camera& camera, CameraPass& pass, RenderTexture& output) {
     // Edges are smoothed once, after the last camera with post-processing, so text in later overlays stays sharp.
+    // Smoothing the last camera's picture puts it into the output on the way.
     const auto last = std::find_if(cameras.rbegin(), cameras.rend() - 1, [](auto* c) { return c->postProcessing; });
     const bool smoothEdges = *last == &camera && system.pipeline->antiAliasing == AntiAliasing::Fxaa;
-    post.Apply(camera.postProcessing ? ProfileFor(camera) : nullptr, smoothEdges, pass);
+    return post.Apply(camera.postProcessing ? ProfileFor(camera) : nullptr, smoothEdges, pass,
+                      &camera == cameras.back() ? &output : nullptr);
 }
 
 }  // namespace plinth::inline engine

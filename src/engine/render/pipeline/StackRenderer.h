@@ -23,7 +23,8 @@ private:
     void ListStack(Camera& base);
     View Survey(const Camera& camera, const View& previous);
     void CastShadows(Camera& base, const View& view);
-    void DrawCamera(const Camera& camera, const View& fitted, RenderTexture& picture, RenderTexture& output);
+    bool DrawCamera(const Camera& camera, const View& fitted, RenderTexture& picture, RenderTexture& output);
+    /// With a view projection of its own, `list` is the mirror image's.
     void SetUpLight(const Camera& camera, const View& fitted, DrawList& list,
                     const std::optional<Mat4>& viewProjection = {});
     void DrawMirror(const Camera& camera, const View& fitted);
@@ -31,7 +32,7 @@ private:
     void LayDepthFirst(const Camera& base, const View& fitted);
     void DrawSky(const View& view);
     void RunFeatures(const Camera& camera, RenderFeature::Stage stage, CameraPass& pass);
-    void Finish(const Camera& camera, CameraPass& pass);
+    bool Finish(const Camera& camera, CameraPass& pass, RenderTexture& output);
 
     const RenderSystem& system;
     PassTools& tools;
