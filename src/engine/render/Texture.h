@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Image.h"
+#include "engine/async/Task.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/scene/Ref.h"
 
@@ -44,6 +45,12 @@ public:
     static std::shared_ptr<Texture> Decode(std::string file, PixelFormat format, Sampling sampling);
     /// From `pixels` already decoded from `file` (on a worker, say); like `Decode`, it keeps the file in their place.
     static std::shared_ptr<Texture> Decoded(Image pixels, std::string file, Sampling sampling);
+
+    /// For one that keeps its file, as those above and those of bundles do: frees the pixels until it is drawn, for a
+    /// picture that shows only later.
+    void FreePixels();
+    /// Decodes again on a worker what `FreePixels` freed, so that the first drawing does not wait for it.
+    static Task<> DecodeAhead(std::shared_ptr<Texture> texture);
 
     IVec2 Size() const { return size; }
     int Width() const { return size.x; }

@@ -231,6 +231,28 @@ TEST_F(Drawing, AFileGivesUpItsPixelsAndIsDecodedAgainWhenNeeded) {
     }
 }
 
+TEST_F(Drawing, APictureFreedUntilNeededIsDecodedAgainAheadOfItsDrawingOrForIt) {
+    for (const bool ahead : {true, false}) {
+        const TexturePtr texture = Texture::Decode(Image::Filled(5, 3, Green).EncodePng(), PixelFormat::RGBA8, {});
+        texture->FreePixels();
+        EXPECT_TRUE(texture->Pixels().Empty());
+        if (ahead) {
+            Await(Texture::DecodeAhead(texture));
+            EXPECT_EQ(texture->Pixels().Size(), IVec2(5, 3));
+            System().SendAhead(texture);
+            Draw();
+            EXPECT_TRUE(texture->Pixels().Empty()) << "sent before anything draws it";
+        }
+
+        MeshRenderer& box = Box({}, Vec3(2), Unlit(colors::White));
+        box.SharedMaterial()->SetTexture(property::BaseMap, texture);
+        Draw();
+        EXPECT_THAT(At({}), Shows(Green));
+        EXPECT_TRUE(texture->Pixels().Empty());
+        DestroyImmediate(box.Object());
+    }
+}
+
 TEST_F(Drawing, MaskedLayersShowTheirOwnBandOfAGlobalTexture) {
     Image ramp(3, 1, PixelFormat::R8);
     ramp.SetPixel(1, 0, {0.5f});
