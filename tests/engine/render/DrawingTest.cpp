@@ -394,6 +394,12 @@ TEST_F(Drawing, KeywordsThatAShaderNeverNamesShareOneProgram) {
     EXPECT_EQ(gpu.Program("unlit", shadowed), gpu.Program("unlit", plain));
     EXPECT_NE(gpu.Program("lit", shadowed), gpu.Program("lit", plain));
     EXPECT_NE(gpu.Program("unlit", std::vector<std::string>{"OPAQUE", "VERTEX_COLORS"}), gpu.Program("unlit", plain));
+
+    // Exemption from occlusion means something only where there is occlusion.
+    const std::vector<std::string> exempt{"_OVERRIDESSAO", "OPAQUE"}, occluded{"OCCLUSION", "OPAQUE"},
+        occludedExempt{"OCCLUSION", "_OVERRIDESSAO", "OPAQUE"};
+    EXPECT_EQ(gpu.Program("lit", exempt), gpu.Program("lit", plain));
+    EXPECT_NE(gpu.Program("lit", occludedExempt), gpu.Program("lit", occluded));
 }
 
 TEST_F(Drawing, StorageReplacedWithinAFrameIsGivenBackBeforeTheNewIsMade) {
