@@ -185,7 +185,7 @@ TEST_F(LoungeVideo, AFingerReachesTheWallsButtons) {
     Seconds(2);
     TapText("화면을 누르면 시작해요");
     const SceneObject& avatar = *Service<Scenes>().Find("ModelhousePlayerController/Player");
-    for (const Vec3& station : {Vec3(-16.2f, 0, -0.4f), Vec3(-13.5f, 0, 9.5f), Vec3(13, 0, 8.5f)}) {
+    for (const Vec3& station : {Vec3(-16.2f, 0, 0.6f), Vec3(-13.5f, 0, 9.5f), Vec3(13, 0, 8.5f)}) {
         TapText("다음 공간");
         WaitUntil([&] { return Distance(avatar.Position(), station) < 0.5f; }, "arrival at the next station");
     }

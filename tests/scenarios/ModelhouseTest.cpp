@@ -170,7 +170,7 @@ TEST_F(Modelhouse, TheTourWalksOnToTheNextZoneAndItsDragWalksAwayFromTheCamera) 
 
     TapText("다음 공간");
     WaitUntil([&] { return WasRecorded("다음이동"); }, "the walk to the next zone");
-    WaitUntil([&] { return Distance(avatar()->Position(), Vec3(-16.2f, 0, -0.4f)) < 0.5f; }, "arrival in the flat");
+    WaitUntil([&] { return Distance(avatar()->Position(), Vec3(-16.2f, 0, 0.6f)) < 0.5f; }, "arrival in the flat");
     Seconds(4);
     EXPECT_TRUE(Service<Scenes>().Find("ModelhousePlayerController/MoveToPathObject/SplinePath"));
     TakeErrors();
@@ -475,7 +475,7 @@ class BeaconPages : public Modelhouse {
 protected:
     /// Two stations on, where the avatar stands in the surroundings beacon and its bubble has unfolded.
     void WalkToTheTerrace() {
-        for (const Vec3& station : {Vec3(-16.2f, 0, -0.4f), Vec3(-13.5f, 0, 9.5f)}) {
+        for (const Vec3& station : {Vec3(-16.2f, 0, 0.6f), Vec3(-13.5f, 0, 9.5f)}) {
             TapText("다음 공간");
             WaitUntil([&] { return Distance(Avatar()->Position(), station) < 0.5f; }, "arrival at the next station");
         }
