@@ -34,6 +34,8 @@ using enum ModelhouseObjectVRUI::ObjectVRUIState;
 constexpr IVec2 ScreenSize{540, 960};
 constexpr double SettlingSeconds = 1, WatchingSeconds = 3;
 constexpr int DragsEachWay = 3;
+constexpr int MostPhotos = 20;
+constexpr double PageSeconds = 0.3;
 
 /// One that is in use before one that waits hidden, as the beacons and screens of other zones do.
 template <class Component>
@@ -109,7 +111,9 @@ public:
         Measure(Viewer::ResortArea, [&] {
             driver.TakeStats();
             driver.TapObject("4_Golf");
-            return Open(atRest, "an area of the resort");
+            const Duration opening = Open(atRest, "an area of the resort");
+            BrowseGallery(ui);
+            return opening;
         });
         driver.PressKey("Escape");
         driver.WaitUntil(atRest, "the resort's overview");
@@ -121,6 +125,21 @@ public:
             return Open([&] { return !ui.IsClockRunning(); }, "the night");
         });
         BackToTheTour([&] { return !ui.IsVisible(); });
+    }
+
+    /// Pages through the area's photos, which its memory then includes, and goes back to the area.
+    void BrowseGallery(ModelhouseResortVRUI& ui) {
+        driver.WaitUntil([&] { return ShownIn(ui, "GalleryButton"); }, "the area's photos");
+        driver.TapObject("GalleryButton");
+        driver.Seconds(SettlingSeconds);
+        for (int page = 0; page < MostPhotos && ShownIn(ui, "NextImageButton"); ++page) {
+            driver.TapObject("NextImageButton");
+            driver.Seconds(PageSeconds);
+        }
+        driver.PressKey("Escape");
+        driver.WaitUntil([&] { return !ShownIn(ui, "GalleryBoard"); }, "the area again");
+        driver.Seconds(SettlingSeconds);
+        driver.TakeStats();
     }
 
     void Video() {

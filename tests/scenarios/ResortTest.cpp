@@ -133,6 +133,9 @@ TEST_F(Resort, FliesInThenAnAreaDimsTheRestAndDeviceBackWalksOutInOrder) {
     EXPECT_FALSE(Shown("PrevImageButton"));
     EXPECT_FALSE(Shown("LoadingIndicator"));
     Keep("resort-gallery");
+    // The photos came as files: the one drawn has given its pixels up to the GPU, and the rest were never decoded.
+    for (int i = 0; i < gallery.ItemCount(); ++i)
+        EXPECT_TRUE(gallery.Item(i).texture->Pixels().Empty()) << i;
     TapObject("NextImageButton");
     Seconds(0.5);
     EXPECT_EQ(gallery.SelectedIndex(), 1);

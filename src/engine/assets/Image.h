@@ -39,6 +39,9 @@ public:
     /// Reads the bytes of a PNG or JPEG file, or throws `ImageError`. `R8` keeps the red channel, or the grey,
     /// without ever holding the picture in full colour.
     static Image Decode(std::string_view file, PixelFormat format = PixelFormat::RGBA8);
+    /// Reads the file through as `Decode` would, and throws as it would, but holds a row of pixels at a time (all of
+    /// an interlaced PNG): for a file that is kept for later. Gives its size.
+    static IVec2 Check(std::string_view file);
     std::string EncodePng() const;
     /// Quality from 1 to 100. Alpha is dropped.
     std::string EncodeJpeg(int quality = 75) const;

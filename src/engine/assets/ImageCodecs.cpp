@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fmt/format.h>
 #include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
@@ -17,12 +18,26 @@ namespace {
 
 constexpr std::string_view PngSignature = "\x89PNG", JpegSignature = "\xff\xd8";
 
-/// Fills `image` from the top with `readRow`, which delivers RGBA unless `sourceChannels` is 1.
+/// What a decoder gives: the picture, or only its size when it was read through a single row.
+struct Decoded {
+    Image image;
+    IVec2 size;
+};
+
+/// Where a file's rows go: all into a picture, or each in turn through one row.
+Image Target(int width, int height, PixelFormat format, bool whole) {
+    if (!whole && (height > Image::MaxSide || std::int64_t(width) * height > Image::MaxPixels))
+        throw ImageError(fmt::format("a picture of {} x {} pixels is not supported", width, height));
+    return Image(width, whole ? height : std::min(height, 1), format);
+}
+
+/// Fills `image` from the top with `height` rows from `readRow`, which delivers RGBA unless `sourceChannels` is 1.
+/// An `image` one row high takes each row in turn.
 template <class ReadRow>
-void ReadRows(Image& image, int sourceChannels, ReadRow readRow) {
+void ReadRows(Image& image, int height, int sourceChannels, ReadRow readRow) {
     std::vector<std::uint8_t> wide(std::size_t(image.Width()) * sourceChannels);
-    for (int y = image.Height() - 1; y >= 0; --y) {
-        const std::span<std::uint8_t> row = image.Row(y);
+    for (int y = height - 1; y >= 0; --y) {
+        const std::span<std::uint8_t> row = image.Row(std::min(y, image.Height() - 1));
         if (sourceChannels == image.Channels()) {
             readRow(row.data());
             continue;
@@ -54,7 +69,7 @@ Image RedChannel(const Image& source) {
     return red;
 }
 
-Image DecodePng(std::string_view file, PixelFormat format) {
+Decoded DecodePng(std::string_view file, PixelFormat format, bool whole) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ThrowPngError, [](auto, auto) {});
     png_infop info = png_create_info_struct(png);
     const Finally cleanUp{[&] { png_destroy_read_struct(&png, &info, nullptr); }};
@@ -76,10 +91,12 @@ Image DecodePng(std::string_view file, PixelFormat format) {
     const int channels = png_get_channels(png, info);
 
     // The passes of an interlaced file build on each other, so all of its channels are needed until the last.
-    Image image(width, height, passes > 1 ? PixelFormat(channels) : format);
+    Image image = passes > 1 ? Image(width, height, PixelFormat(channels)) : Target(width, height, format, whole);
     for (int pass = 0; pass < passes; ++pass)
-        ReadRows(image, channels, [&](std::uint8_t* row) { png_read_row(png, row, nullptr); });
-    return image.Format() == format ? std::move(image) : RedChannel(image);
+        ReadRows(image, height, channels, [&](std::uint8_t* row) { png_read_row(png, row, nullptr); });
+    if (!whole)
+        return {{}, {width, height}};
+    return {image.Format() == format ? std::move(image) : RedChannel(image), {width, height}};
 }
 
 void ThrowJpegError(j_common_ptr codec) {
@@ -99,7 +116,7 @@ jpeg_error_mgr* ThrowingErrors(jpeg_error_mgr& errors) {
     return &errors;
 }
 
-Image DecodeJpeg(std::string_view file, PixelFormat format) {
+Decoded DecodeJpeg(std::string_view file, PixelFormat format, bool whole) {
     jpeg_error_mgr errors;
     jpeg_decompress_struct jpeg{.err = ThrowingErrors(errors)};
     jpeg_create_decompress(&jpeg);
@@ -107,22 +124,31 @@ Image DecodeJpeg(std::string_view file, PixelFormat format) {
 
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(file.data()), file.size());
     jpeg_read_header(&jpeg, TRUE);
-    Image image(int(jpeg.image_width), int(jpeg.image_height), format);
+    const IVec2 size{int(jpeg.image_width), int(jpeg.image_height)};
+    Image image = Target(size.x, size.y, format, whole);
 
     jpeg.out_color_space = format == PixelFormat::R8 && jpeg.num_components == 1 ? JCS_GRAYSCALE : JCS_EXT_RGBA;
     jpeg_start_decompress(&jpeg);
-    ReadRows(image, jpeg.output_components, [&](std::uint8_t* row) { jpeg_read_scanlines(&jpeg, &row, 1); });
-    return image;
+    ReadRows(image, size.y, jpeg.output_components, [&](std::uint8_t* row) { jpeg_read_scanlines(&jpeg, &row, 1); });
+    return {whole ? std::move(image) : Image(), size};
+}
+
+Decoded DecodeFile(std::string_view file, PixelFormat format, bool whole) {
+    if (file.starts_with(PngSignature))
+        return DecodePng(file, format, whole);
+    if (file.starts_with(JpegSignature))
+        return DecodeJpeg(file, format, whole);
+    throw ImageError("the file is neither a PNG nor a JPEG picture");
 }
 
 }  // namespace
 
 Image Image::Decode(std::string_view file, PixelFormat format) {
-    if (file.starts_with(PngSignature))
-        return DecodePng(file, format);
-    if (file.starts_with(JpegSignature))
-        return DecodeJpeg(file, format);
-    throw ImageError("the file is neither a PNG nor a JPEG picture");
+    return DecodeFile(file, format, true).image;
+}
+
+IVec2 Image::Check(std::string_view file) {
+    return DecodeFile(file, PixelFormat::RGBA8, false).size;
 }
 
 std::string Image::EncodePng() const {

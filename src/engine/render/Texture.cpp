@@ -37,22 +37,29 @@ void SendLevel(const Image& image, int level) {
                  image.Height(), 0, Layout(image), GL_UNSIGNED_BYTE, image.Bytes().data());
 }
 
-// Halving here is many times faster than a software driver's own way, which is to draw each level.
-void SendLevelsFrom(const Image& image, int level) {
-    SendLevel(image, level);
-    if (std::max(image.Width(), image.Height()) > 1)
-        SendLevelsFrom(Halved(image), level + 1);
+bool IsLeftOut(const Image& image, int maxSide, int skippedLevels) {
+    const int side = std::max(image.Width(), image.Height());
+    return side > maxSide || (skippedLevels > 0 && side > SmallestReducedSide);
 }
 
-/// Leaves out the largest `skippedLevels` levels, and any more that the GPU cannot hold.
+/// Leaves out the largest `skippedLevels` levels, and any more that the GPU cannot hold. Halving here is many times
+/// faster than a software driver's own way, which is to draw each level; only the level sent and the next are held.
 void Send(const Image& image, bool mipmaps, int skippedLevels) {
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
-    const int side = std::max(image.Width(), image.Height());
-    if (side > maxSide || (skippedLevels > 0 && side > SmallestReducedSide))
-        return Send(Halved(image), mipmaps, skippedLevels - 1);
+    Image smaller;
+    const Image* level = &image;
+    for (; IsLeftOut(*level, maxSide, skippedLevels); --skippedLevels)
+        level = &(smaller = Halved(*level));
 
-    mipmaps && !image.Empty() ? SendLevelsFrom(image, 0) : SendLevel(image, 0);
+    if (!mipmaps || image.Empty())
+        return SendLevel(*level, 0);
+    for (int index = 0;; ++index) {
+        SendLevel(*level, index);
+        if (std::max(level->Width(), level->Height()) <= 1)
+            break;
+        level = &(smaller = Halved(*level));
+    }
 }
 
 }  // namespace
@@ -67,8 +74,13 @@ std::shared_ptr<Texture> Texture::Decode(std::string file, PixelFormat format, S
 }
 
 std::shared_ptr<Texture> Texture::Decoded(Image pixels, std::string file, Sampling sampling) {
-    const PixelFormat format = pixels.Format();
-    auto texture = std::make_shared<Texture>(std::move(pixels), sampling);
+    auto texture = Encoded(std::move(file), pixels.Size(), pixels.Format(), sampling);
+    texture->image = std::move(pixels);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Encoded(std::string file, IVec2 size, PixelFormat format, Sampling sampling) {
+    std::shared_ptr<Texture> texture(new Texture(size, sampling));
     texture->decodeAgain = [file = std::move(file), format] { return Image::Decode(file, format); };
     return texture;
 }
@@ -111,6 +123,11 @@ Image& Texture::EditRows(int firstRow, int rowCount) {
 void Texture::Destroy() {
     MarkDestroyed();
     object = {};
+}
+
+void Texture::Unload() {
+    if (decodeAgain)
+        object = {};
 }
 
 bool Texture::IsUploaded(int mipLimit) const {

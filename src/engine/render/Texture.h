@@ -37,6 +37,8 @@ public:
     /// Frees its GPU storage and makes it read as none: materials no longer give it to shaders, and `Ref`s to it test
     /// false. Whoever still draws it directly has it sent to the GPU again.
     void Destroy();
+    /// Frees the GPU storage of a picture kept as its file, which is decoded again when next drawn; others keep theirs.
+    void Unload();
 
     /// From a PNG or JPEG file, or a JSON file that names one and says how to read it.
     static std::shared_ptr<Texture> Load(AssetSource& source, const std::string& path);
@@ -45,6 +47,9 @@ public:
     static std::shared_ptr<Texture> Decode(std::string file, PixelFormat format, Sampling sampling);
     /// From `pixels` already decoded from `file` (on a worker, say); like `Decode`, it keeps the file in their place.
     static std::shared_ptr<Texture> Decoded(Image pixels, std::string file, Sampling sampling);
+    /// From a file that `Image::Check` has passed at `size`, left undecoded until it is first drawn: for a picture
+    /// that may never be shown, or is one of many.
+    static std::shared_ptr<Texture> Encoded(std::string file, IVec2 size, PixelFormat format, Sampling sampling);
 
     /// For one that keeps its file, as those above and those of bundles do: frees the pixels until it is drawn, for a
     /// picture that shows only later.

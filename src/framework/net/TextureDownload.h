@@ -13,5 +13,8 @@ namespace plinth::inline framework {
 Task<Image> DownloadImage(std::string url, PixelFormat format = PixelFormat::RGBA8);
 /// The same as a texture, which keeps the file rather than the pixels once they are on the GPU.
 Task<TexturePtr> DownloadTexture(std::string url, PixelFormat format, Sampling sampling);
+/// The same, but the worker only checks the file, which is decoded when first drawn: for pictures that may never be
+/// shown, of which many would take much memory decoded.
+Task<TexturePtr> DownloadTextureFile(std::string url, PixelFormat format, Sampling sampling);
 
 }  // namespace plinth::inline framework

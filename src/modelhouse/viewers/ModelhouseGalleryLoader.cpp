@@ -85,7 +85,7 @@ Task<TexturePtr> ModelhouseGalleryLoader::Download(std::string path) {
     if (endpoint.empty())
         co_return nullptr;
     try {
-        co_return co_await DownloadTexture(endpoint + path, PixelFormat::RGBA8, {.wrap = ImageWrap::Clamp});
+        co_return co_await DownloadTextureFile(endpoint + path, PixelFormat::RGBA8, {.wrap = ImageWrap::Clamp});
     } catch (const WebRequestException&) {
         co_return nullptr;
     }

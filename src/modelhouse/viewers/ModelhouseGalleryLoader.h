@@ -29,7 +29,8 @@ std::string GalleryIconPath(ResortAreaNames area);
 std::string GalleryPhotoPath(ResortAreaNames area, int number);
 
 /// Downloads the icon and the photos of the resort's areas into memory, all of an area's photos at once, keeps them
-/// per area in file order and lets them go together. A file that does not come is left out without a word.
+/// per area in file order and lets them go together. A file that does not come, or is no picture, is left out without
+/// a word. Each is kept as its file until it is first shown, so that an area's photos never lie decoded side by side.
 class ModelhouseGalleryLoader : public Component {
 public:
     void Construct(ModelhouseManager&, const PlinthDataProvider& dataProvider) {

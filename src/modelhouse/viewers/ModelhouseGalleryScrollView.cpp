@@ -74,6 +74,8 @@ void ModelhouseGalleryImageScrollCell::UpdatePosition(float position) {
         // A screen apart, in the canvas's units, which the pager's width is.
         imageRectTransform->SetAnchoredX((position - 0.5f) * 2 *
                                          (Owner() ? View().Transform().Size().x : float(Screen::Size().x)));
+    // Its neighbours at rest lie just off the screen, and wait there as files, off the GPU.
+    ShowPhoto(std::abs(position - 0.5f) < 0.5f);
     if (!Owner())
         return;
     if (std::abs(position - 0.5f) < MiddleReach && View().SelectedIndex() != Index())
@@ -82,8 +84,19 @@ void ModelhouseGalleryImageScrollCell::UpdatePosition(float position) {
         ResetZoom();
 }
 
+// A photo leaves the GPU with the cell that showed it, and is decoded again if it comes back.
 void ModelhouseGalleryImageScrollCell::OnDisable() {
     ResetZoom();
+    if (const TexturePtr photo = image ? image->GetTexture() : nullptr)
+        photo->Unload();
+}
+
+void ModelhouseGalleryImageScrollCell::ShowPhoto(bool shown) {
+    if (!image || image->Enabled() == shown)
+        return;
+    image->SetEnabled(shown);
+    if (const TexturePtr& photo = image->GetTexture(); photo && !shown)
+        photo->Unload();
 }
 
 void ModelhouseGalleryImageScrollCell::ResetZoom() {

@@ -72,6 +72,8 @@ private:
     void OnDisable() override;
     ModelhouseGalleryScrollView& View() const;
     void ResetZoom();
+    /// Only a photo at least partly in sight is drawn.
+    void ShowPhoto(bool shown);
 
     Ref<RawImage> image;
 };

@@ -660,6 +660,9 @@ void ModelhouseResortVRUI::OnClickGalleryBackButton() {
     galleryRun.Stop();
     Show(LoadingIndicator, false);
     Show(galleryBoard, false);
+    // The next opening lists the photos again, maybe of another area.
+    if (galleryScrollView)
+        galleryScrollView->UpdateData({});
 }
 
 void ModelhouseResortVRUI::OnClickGalleryPrevImageButton() {

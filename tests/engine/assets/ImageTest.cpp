@@ -21,8 +21,10 @@ TEST(Image, SurvivesBothCodecsInColourAndAsOneChannel) {
     const Image red = Image::Decode(Ramp().EncodePng(), PixelFormat::R8);
     EXPECT_EQ(red.Bytes().size(), 256u);
     EXPECT_EQ(Image::Decode(red.EncodePng()).Pixel(3, 12), (Color{0.2f, 0.2f, 0.2f}));
-    for (const std::string& file : {red.EncodePng(), red.EncodeJpeg(95), Ramp().EncodeJpeg(95)})
+    for (const std::string& file : {red.EncodePng(), red.EncodeJpeg(95), Ramp().EncodeJpeg(95)}) {
         EXPECT_NEAR(Image::Decode(file, PixelFormat::R8).Pixel(3, 12).r, 0.2, 0.05);
+        EXPECT_EQ(Image::Check(file), IVec2(16, 16));
+    }
 }
 
 TEST(Image, PutsTheFirstRowOfAFileAtTheTop) {
@@ -36,11 +38,15 @@ TEST(Image, PutsTheFirstRowOfAFileAtTheTop) {
 
 TEST(Image, RefusesDamagedAndHugeFiles) {
     const std::string png = Ramp().EncodePng(), jpeg = Ramp().EncodeJpeg();
-    std::string huge = jpeg;
+    std::string huge = jpeg, tall = jpeg;
     huge.replace(huge.find("\xff\xc0") + 5, 4, "\xf0\x01\xf0\x01");
+    tall.replace(tall.find("\xff\xc0") + 5, 4, "\xf0\x01\x00\x10");
 
-    for (const std::string& file : {std::string("<html>"), png.substr(0, 60), jpeg.substr(0, jpeg.size() - 20), huge})
+    for (const std::string& file :
+         {std::string("<html>"), png.substr(0, 60), jpeg.substr(0, jpeg.size() - 20), huge, tall}) {
         EXPECT_THROW(Image::Decode(file), ImageError);
+        EXPECT_THROW(Image::Check(file), ImageError);
+    }
 }
 
 TEST(Image, SamplesBetweenPixelCentres) {

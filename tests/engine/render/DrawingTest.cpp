@@ -217,7 +217,10 @@ TEST_F(Drawing, AFileGivesUpItsPixelsAndIsDecodedAgainWhenNeeded) {
     const std::tuple<TexturePtr, Color, float> cases[] = {
         {Texture::Decode(Image::Filled(5, 3, Green).EncodePng(), PixelFormat::RGBA8, {}), Green, -3},
         {Texture::Decoded(Image::Decode(mask, PixelFormat::R8), mask, {}), Red, 3},
+        {Texture::Encoded(Image::Filled(5, 3, Blue).EncodeJpeg(95), {5, 3}, PixelFormat::RGBA8, {}), Blue, 0},
     };
+    EXPECT_TRUE(std::get<0>(cases[2])->Pixels().Empty());
+    EXPECT_EQ(std::get<0>(cases[2])->Size(), IVec2(5, 3));
     for (const auto& [texture, color, x] : cases)
         Box({x, 0, 0}, Vec3(2), Unlit(colors::White)).SharedMaterial()->SetTexture(property::BaseMap, texture);
 

@@ -89,6 +89,14 @@ TEST_F(WebRequestTest, ImagesAreDecodedOrFail) {
     EXPECT_EQ(texture->Pixels(), picture);
     EXPECT_FALSE(texture->GetSampling().mipmaps);
     EXPECT_EQ(FailureOf(DownloadTexture(server.Url("/bad"), PixelFormat::RGBA8, {})).ResponseCode, 200);
+
+    // One kept as its file has no pixels till drawn, and a file cut short fails as if it were decoded.
+    server.On("/cut", Reply{.body = picture.EncodePng().substr(0, 60)});
+    const TexturePtr file = Await(DownloadTextureFile(server.Url("/good"), PixelFormat::RGBA8, {}));
+    EXPECT_TRUE(file->Pixels().Empty());
+    EXPECT_EQ(file->Size(), picture.Size());
+    for (const char* path : {"/bad", "/cut"})
+        EXPECT_EQ(FailureOf(DownloadTextureFile(server.Url(path), PixelFormat::RGBA8, {})).ResponseCode, 200);
 }
 
 }  // namespace plinth

@@ -59,6 +59,24 @@ TEST_F(Gallery, ArrowsPageWithinThePhotosAndEachFillsTheWidth) {
         }
 }
 
+TEST_F(Gallery, OnlyThePhotosInSightAreDrawn) {
+    ModelhouseGalleryScrollView& view = Open(3);
+    const auto drawn = [&] {
+        std::vector<int> photos;
+        for (const Ref<PagerCell>& cell : view.Cells())
+            if (cell->Object().ActiveInHierarchy() && cell->Object().Require<RawImage>("Photo").Enabled())
+                photos.push_back(cell->Index());
+        std::ranges::sort(photos);
+        return photos;
+    };
+    EXPECT_EQ(drawn(), std::vector{0});
+    view.ScrollTo(1);
+    RunFrames(2);
+    EXPECT_EQ(drawn(), (std::vector{0, 1}));
+    RunSeconds(0.3);
+    EXPECT_EQ(drawn(), std::vector{1});
+}
+
 TEST_F(Gallery, AnEmptyGalleryOpensWithNothingToPage) {
     ModelhouseGalleryScrollView& view = Open(0);
     view.ScrollTo(0);
