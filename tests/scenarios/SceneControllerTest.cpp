@@ -6,6 +6,7 @@
 #include "danji/scene/DanjiSelection.h"
 #include "danji/scene/ListingDetails.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "framework/util/DanjiLayer.h"
@@ -122,6 +123,29 @@ TEST_F(SceneController, TheFlightIntoAUnitMeetsNoneOfTheTownsBuildings) {
     Selection().SelectHoRenderer(Unit("302호"));
     for (const IDanjiCameraController& camera = *services->camera; camera.IsStateChanging(); Frames(1))
         ASSERT_FALSE(Physics::Linecast(camera.Position(), camera.Pivot(), LayerMask::Of(DanjiLayer::AreaBuilding)));
+}
+
+TEST_F(SceneController, TheNearTilesPictureWaitsAsAFileTillABuildingIsOpenAndShowsFromItsUnits) {
+    Launch({.danjiId = "1002"});
+    WaitFor(DanjiView);
+    const auto tiles = Service<Scenes>().FindComponents<MeshRenderer>(Inactive::Include);
+    const auto near = std::ranges::find_if(tiles, [](const Ref<MeshRenderer>& tile) {
+        return tile->Object().Parent() && tile->Object().Parent()->Name().starts_with("1002_Near");
+    });
+    ASSERT_NE(near, tiles.end());
+    const TexturePtr picture = (*near)->SharedMaterial()->GetTexture();
+    EXPECT_TRUE(picture->Pixels().Empty());
+    EXPECT_FALSE((*near)->Enabled());
+
+    TapText("101동");
+    WaitFor(DongView);
+    services = &Service<Scenes>().FindComponent<DanjiHoRenderer>()->Services();
+    Selection().SelectHoRenderer(Unit("301호"));
+    WaitFor(WindowView);
+    EXPECT_TRUE((*near)->Enabled());
+    EXPECT_EQ((*near)->SharedMaterial()->GetTexture(), picture);
+    EXPECT_EQ(picture->Size(), IVec2(2048));
+    EXPECT_TRUE(picture->Pixels().Empty()) << "sent to the GPU ahead of the unit";
 }
 
 TEST_F(SceneController, AUnitsHeldInformationNeverStandsInForAnothers) {

@@ -22,6 +22,7 @@ vec3 Hazed(vec3 srgb) {
     return mix(frame.hazeColor.rgb, srgb, 1.0 / (1.0 + depth * (0.5 + 0.5 * depth)));
 }
 
+#pragma needs _OVERRIDESSAO OCCLUSION
 float Openness() {
 #if defined(OCCLUSION) && !defined(_OVERRIDESSAO)
     return textureLod(occlusionMap, gl_FragCoord.xy * frame.pixelSize.xy, 0.0).r;

@@ -149,6 +149,8 @@ void DanjiGround::OnChangeCameraBeginState(DanjiCameraState previous, DanjiCamer
     diagnostics.LeaveBreadcrumb(fmt::format("previousState: {}, currentState: {}", NameOf(previous), NameOf(current)));
 
     terrain->SetActiveExtendGround(current == DanjiCameraState::WindowView);
+    if (current == DanjiCameraState::DongView || current == DanjiCameraState::IntroDongHoView)
+        StartRoutine(terrain->PrepareNearTile());
     facilities->OnChangeFacilityByCameraState(current, BoundsOf(services->manager.Selection().SelectedHo()));
 
     diagnostics.LeaveBreadcrumb("=== OnChangeCameraBeginState() End");

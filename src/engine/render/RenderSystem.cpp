@@ -26,6 +26,7 @@ struct RenderSystem::Parts : Tracked {
     std::unique_ptr<RenderTexture> screen;
     std::optional<std::uint64_t> screenFrame;
     DrawStats stats;
+    std::vector<std::weak_ptr<Texture>> sentAhead;
 };
 
 void RenderSystem::Parts::OnDraw() {
@@ -48,6 +49,10 @@ void RenderSystem::Parts::Draw(bool includeScreen) {
     ListCameras();
     gpu.stats = {};
     stacks.BeginFrame();
+    for (const std::weak_ptr<Texture>& each : std::exchange(sentAhead, {})) {
+        if (const TexturePtr texture = each.lock(); texture && !texture->IsDestroyed())
+            gpu.Upload(*texture);
+    }
 
     for (const Ref<Camera>& camera : cameras) {
         if (camera->target)
@@ -134,6 +139,10 @@ void RenderSystem::Blit(const Material& material, RenderTexture& target) {
     const Gpu::Scope scope(parts->gpu);
     parts->gpu.SetTarget(target);
     parts->tools.Fill(material, RenderState::Flat(material.state.blend), nullptr);
+}
+
+void RenderSystem::SendAhead(TexturePtr texture) {
+    parts->sentAhead.push_back(std::move(texture));
 }
 
 void RenderSystem::SetGlobalTexture(PropertyId id, TexturePtr texture) {

@@ -36,6 +36,9 @@ public:
     void Blit(const Material& material, RenderTexture& target);
     /// For every material that does not set this texture itself.
     void SetGlobalTexture(PropertyId id, TexturePtr texture);
+    /// Sends `texture` to the GPU with the next frame rather than when it is first drawn, so that a picture that
+    /// keeps its file gives up its pixels by then.
+    void SendAhead(TexturePtr texture);
 
     /// What frames draw. `Textures` leaves out the screen, but serves cameras with a target, whose pictures are kept.
     enum class Drawing { Everything, Textures, Nothing };

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/async/Workers.h"
+
 #include <algorithm>
 #include <epoxy/gl.h>
 
@@ -81,6 +83,22 @@ std::shared_ptr<Texture> Texture::Encoded(std::string file, IVec2 size, PixelFor
     std::shared_ptr<Texture> texture(new Texture(size, sampling));
     texture->decodeAgain = [file = std::move(file), format] { return Image::Decode(file, format); };
     return texture;
+}
+
+void Texture::FreePixels() {
+    if (decodeAgain)
+        image = Image();
+}
+
+Task<> Texture::DecodeAhead(std::shared_ptr<Texture> texture) {
+    const auto isWanted = [&] { return texture->decodeAgain && texture->image.Empty() && !texture->object; };
+    if (!isWanted())
+        co_return;
+
+    // The worker decodes a copy of the file, as the texture may change or go meanwhile.
+    Image pixels = co_await RunOnWorker(texture->decodeAgain);
+    if (isWanted())
+        texture->image = std::move(pixels);
 }
 
 void Texture::SetPixels(Image pixels) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Image.h"
+#include "engine/async/Task.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/scene/Ref.h"
 
@@ -49,6 +50,12 @@ public:
     /// From a file that `Image::Check` has passed at `size`, left undecoded until it is first drawn: for a picture
     /// that may never be shown, or is one of many.
     static std::shared_ptr<Texture> Encoded(std::string file, IVec2 size, PixelFormat format, Sampling sampling);
+
+    /// For one that keeps its file, as those above and those of bundles do: frees the pixels until it is drawn, for a
+    /// picture that shows only later.
+    void FreePixels();
+    /// Decodes again on a worker what `FreePixels` freed, so that the first drawing does not wait for it.
+    static Task<> DecodeAhead(std::shared_ptr<Texture> texture);
 
     IVec2 Size() const { return size; }
     int Width() const { return size.x; }

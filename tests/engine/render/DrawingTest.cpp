@@ -234,6 +234,28 @@ TEST_F(Drawing, AFileGivesUpItsPixelsAndIsDecodedAgainWhenNeeded) {
     }
 }
 
+TEST_F(Drawing, APictureFreedUntilNeededIsDecodedAgainAheadOfItsDrawingOrForIt) {
+    for (const bool ahead : {true, false}) {
+        const TexturePtr texture = Texture::Decode(Image::Filled(5, 3, Green).EncodePng(), PixelFormat::RGBA8, {});
+        texture->FreePixels();
+        EXPECT_TRUE(texture->Pixels().Empty());
+        if (ahead) {
+            Await(Texture::DecodeAhead(texture));
+            EXPECT_EQ(texture->Pixels().Size(), IVec2(5, 3));
+            System().SendAhead(texture);
+            Draw();
+            EXPECT_TRUE(texture->Pixels().Empty()) << "sent before anything draws it";
+        }
+
+        MeshRenderer& box = Box({}, Vec3(2), Unlit(colors::White));
+        box.SharedMaterial()->SetTexture(property::BaseMap, texture);
+        Draw();
+        EXPECT_THAT(At({}), Shows(Green));
+        EXPECT_TRUE(texture->Pixels().Empty());
+        DestroyImmediate(box.Object());
+    }
+}
+
 TEST_F(Drawing, MaskedLayersShowTheirOwnBandOfAGlobalTexture) {
     Image ramp(3, 1, PixelFormat::R8);
     ramp.SetPixel(1, 0, {0.5f});
@@ -375,6 +397,12 @@ TEST_F(Drawing, KeywordsThatAShaderNeverNamesShareOneProgram) {
     EXPECT_EQ(gpu.Program("unlit", shadowed), gpu.Program("unlit", plain));
     EXPECT_NE(gpu.Program("lit", shadowed), gpu.Program("lit", plain));
     EXPECT_NE(gpu.Program("unlit", std::vector<std::string>{"OPAQUE", "VERTEX_COLORS"}), gpu.Program("unlit", plain));
+
+    // Exemption from occlusion means something only where there is occlusion.
+    const std::vector<std::string> exempt{"_OVERRIDESSAO", "OPAQUE"}, occluded{"OCCLUSION", "OPAQUE"},
+        occludedExempt{"OCCLUSION", "_OVERRIDESSAO", "OPAQUE"};
+    EXPECT_EQ(gpu.Program("lit", exempt), gpu.Program("lit", plain));
+    EXPECT_NE(gpu.Program("lit", occludedExempt), gpu.Program("lit", occluded));
 }
 
 TEST_F(Drawing, StorageReplacedWithinAFrameIsGivenBackBeforeTheNewIsMade) {

@@ -2,6 +2,7 @@
 
 #include "danji/environment/GroundAssets.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/RenderSystem.h"
 #include "framework/util/DanjiLayer.h"
 
 namespace plinth::danji {
@@ -29,6 +30,13 @@ TileFacts FactsOf(const MeshRenderer& tile, GISType type) {
     // The shader paints pure green as open country.
     constexpr int Side = 64;
     return {tile.WorldBounds(), std::make_shared<Texture>(Image::Filled(Side, Side, {0, 1, 0}))};
+}
+
+Task<> SendAhead(TexturePtr picture) {
+    if (!picture)
+        co_return;
+    co_await Texture::DecodeAhead(picture);
+    Service<RenderSystem>().SendAhead(std::move(picture));
 }
 
 }  // namespace
@@ -78,6 +86,15 @@ void TerrainTiles::ApplyMaterials(const GroundAssets& assets) {
         renderers[i]->SetMaterial(material);
         renderers[i]->shadowMode = ShadowMode::Off;
     }
+
+    if (facts[std::size_t(GISType::Near)]) {
+        nearPicture = facts[std::size_t(GISType::Near)]->picture;
+        nearPicture->FreePixels();
+    }
+}
+
+Task<> TerrainTiles::PrepareNearTile() const {
+    return SendAhead(nearPicture);
 }
 
 void TerrainTiles::SetActiveExtendGround(bool active) {

@@ -29,11 +29,15 @@ public:
     /// Whether the near and far tiles can be hit, on the layer `ExtendLand`.
     void EnableExtendGroundColliders(bool enable);
     void Lower(float metres);
+    /// The near tile shows only from inside a unit, so its picture waits as a file till one is a tap away: then this
+    /// decodes it off the main thread and sends it to the GPU, ahead of what the unit's view loads.
+    Task<> PrepareNearTile() const;
 
 private:
     void ApplyMaterials(const GroundAssets& assets);
 
     std::array<Ref<MeshRenderer>, 3> renderers;
+    TexturePtr nearPicture;
 };
 
 }  // namespace plinth::danji

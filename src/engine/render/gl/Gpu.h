@@ -93,6 +93,8 @@ public:
     void Upload(GeometryBuffer& buffer, std::span<const VertexAttribute> layout, std::size_t stride,
                 std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
     void SetInstances(std::span<const Instance> instances);
+    /// Sends a texture now, where drawing would otherwise send it when first needed.
+    void Upload(Texture& texture) { Prepare(texture); }
 
     void Draw(const GeometryBuffer& buffer, std::size_t firstIndex, std::size_t indexCount);
     /// Draws once for each of a run of the instances last set.

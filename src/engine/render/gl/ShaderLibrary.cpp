@@ -11,11 +11,6 @@ std::string KeyOf(std::string_view name, std::span<const std::string> keywords) 
     return fmt::format("{} {}", name, fmt::join(keywords, " "));
 }
 
-/// A keyword may carry a value, as "LAMPS 8" does.
-bool Names(const ShaderSource& source, const std::string& keyword) {
-    return source.Text().find(std::string_view(keyword).substr(0, keyword.find(' '))) != std::string::npos;
-}
-
 }  // namespace
 
 ShaderProgram* ShaderLibrary::Find(std::string_view name, std::span<const std::string> keywords) {
@@ -31,7 +26,7 @@ ShaderProgram* ShaderLibrary::Compile(std::string_view name, std::span<const std
         const ShaderSource source(fmt::format("{}.glsl", name), read);
         std::vector<std::string> named;
         std::ranges::copy_if(keywords, std::back_inserter(named),
-                             [&](const auto& each) { return Names(source, each); });
+                             [&](const auto& each) { return source.Heeds(each, keywords); });
 
         std::unique_ptr<ShaderProgram>& program = programs[KeyOf(name, named)];
         if (!program)

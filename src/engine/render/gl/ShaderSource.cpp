@@ -10,6 +10,12 @@ namespace {
 
 constexpr std::string_view IncludeDirective = "#include \"";
 constexpr std::string_view DefaultDirective = "#pragma default ";
+constexpr std::string_view NeedsDirective = "#pragma needs ";
+
+/// A keyword may carry a value, as "LAMPS 8" does.
+std::string_view FirstWord(std::string_view keyword) {
+    return keyword.substr(0, keyword.find(' '));
+}
 
 }  // namespace
 
@@ -32,6 +38,11 @@ void ShaderSource::Append(const std::string& path, const Reader& read) {
             Append(rest.substr(0, rest.find('"')), read);
         } else if (line.starts_with(DefaultDirective)) {
             ReadDefault(std::string_view(line).substr(DefaultDirective.size()));
+        } else if (line.starts_with(NeedsDirective)) {
+            std::istringstream words(line.substr(NeedsDirective.size()));
+            std::string keyword, needed;
+            words >> keyword >> needed;
+            needs[keyword] = needed;
         } else {
             text += line + '\n';
             origins.emplace_back(file, number);
@@ -53,6 +64,16 @@ Vec4 ShaderSource::DefaultOf(const std::string& property) const {
     if (const auto found = defaults.find(property); found != defaults.end())
         return found->second;
     return property.ends_with("_ST") ? Vec4(1, 1, 0, 0) : Vec4(0);
+}
+
+bool ShaderSource::Heeds(const std::string& keyword, std::span<const std::string> keywords) const {
+    const std::string_view word = FirstWord(keyword);
+    if (text.find(word) == std::string::npos)
+        return false;
+
+    const auto need = needs.find(word);
+    return need == needs.end() ||
+           std::ranges::any_of(keywords, [&](const std::string& each) { return FirstWord(each) == need->second; });
 }
 
 std::string ShaderSource::Explain(const std::string& log) const {

@@ -4,13 +4,15 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace plinth::inline engine {
 
-/// A shader file with its `#include` lines resolved, each file once, and its `#pragma default` lines read.
+/// A shader file with its `#include` lines resolved, each file once, and its `#pragma default` and `#pragma needs`
+/// lines read.
 class ShaderSource {
 public:
     /// Gives the text of a file, or throws.
@@ -21,6 +23,9 @@ public:
     const std::string& Text() const { return text; }
     /// The value of a property that a material does not set.
     Vec4 DefaultOf(const std::string& property) const;
+    /// Whether `keyword` can change a program that is also given `keywords`: the text names its first word, and no line
+    /// "#pragma needs KEYWORD OTHER" leaves it out for want of OTHER.
+    bool Heeds(const std::string& keyword, std::span<const std::string> keywords) const;
     /// Rewrites the positions in a compiler's log as "file:line".
     std::string Explain(const std::string& log) const;
 
@@ -33,6 +38,8 @@ private:
     /// The file and line that each line of `text` came from.
     std::vector<std::pair<std::size_t, int>> origins;
     std::map<std::string, Vec4> defaults;
+    /// A keyword, and the one without which it has no effect.
+    std::map<std::string, std::string, std::less<>> needs;
 };
 
 }  // namespace plinth::inline engine
