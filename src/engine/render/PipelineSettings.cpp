@@ -63,6 +63,7 @@ PipelineSettingsPtr PipelineSettings::Load(AssetSource& source, const std::strin
     Fields fields;
     fields("shadows", settings->shadows);
     fields("antiAliasing", settings->antiAliasing);
+    fields("layDepthFirst", settings->layDepthFirst);
     fields("renderers", settings->renderers);
     fields.ReadFrom({source.ReadJson(path), source, path});
     return settings;

@@ -52,6 +52,10 @@ struct PipelineSettings {
 
     ShadowSettings shadows;
     AntiAliasing antiAliasing = AntiAliasing::Fxaa;
+    /// On a software rasteriser, which shades every fragment that passes the depth test, a camera's solid things lay
+    /// their depth first where they would cover the picture twice over. That pays where pixels are dear (lit floors
+    /// under a mirror) and costs where triangles are many and cheap to shade (a whole complex from the air).
+    bool layDepthFirst = true;
     /// Chosen by `Camera::rendererIndex`; an index beyond the list takes the first.
     std::vector<std::shared_ptr<RendererData>> renderers;
 };

@@ -302,7 +302,8 @@ void StackRenderer::Clear(const Camera& camera, RenderTexture& picture, RenderTe
 
 // What an overlay with fresh depth will paint over need not be shaded first, unless post-processing would show the
 // gap. A software rasteriser shades every fragment that passes the depth test, so there the camera's own solid things
-// lay their depth first too, and each pixel is shaded once; hardware finds the hidden ones by itself.
+// lay their depth first too where the pipeline asks, and each pixel is shaded once; hardware finds the hidden ones by
+// itself.
 void StackRenderer::LayDepthFirst(const Camera& base, const View& fitted) {
     LayerMask painted;
     if (!base.postProcessing) {
@@ -312,7 +313,7 @@ void StackRenderer::LayDepthFirst(const Camera& base, const View& fitted) {
                 painted = painted | camera->cullingMask;
         }
     }
-    LayerMask own = tools.gpu.IsSoftware() ? base.cullingMask : LayerMask();
+    LayerMask own = tools.gpu.IsSoftware() && system.pipeline->layDepthFirst ? base.cullingMask : LayerMask();
 
     const Mat4 viewProjection = fitted.ViewProjection();
     const Frustum frustum = Frustum::From(viewProjection);
