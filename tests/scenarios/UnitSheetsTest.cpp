@@ -1,3 +1,4 @@
+#include "engine/web/WebView.h"
 #include "framework/messaging/FrameworkMessages.h"
 #include "tests/scenarios/UnitVisit.h"
 #include "ui/helpers/UiState.h"
@@ -47,16 +48,29 @@ TEST_F(UnitSheets, TheTourIsDraggedBetweenItsStops) {
     WaitHeight(Shorts, 2273);
     WaitPageText(Shorts, "홈투어");
 
-    Drive().Drag({540, 600}, {540, 1000});
+    DragPage(Shorts, {540, 600}, {540, 1000});
+    ASSERT_EQ(PageOf(Shorts).Area().Height(), 380);
     WaitHeight(Shorts, 380);
     AskPage(Shorts, "innerHeight < innerWidth");
-    Drive().Drag({540, 2300}, {540, 1500});
+    DragPage(Shorts, {540, 2300}, {540, 1500});
+    ASSERT_EQ(PageOf(Shorts).Area().Height(), 2273);
     WaitHeight(Shorts, 2273);
 
     ResizeScreen({2400, 1080});
     WaitHeight(Shorts, 1080);
     TapInPage(Shorts, "leave");
     WaitClosed(Shorts);
+}
+
+TEST_F(UnitSheets, ADragThatThePageStopsHearingStillEndsAtAStop) {
+    Visit({.options = {{"ho_id", "401호"}, {"item_id", "10020001"}}, .size = {1080, 2400}});
+    WaitHeight(Shorts, 2273);
+    // As a page is that the browser has stopped telling of the finger: it hears the drag but never the lift.
+    AskPage(Shorts, "['touchend', 'touchcancel'].every(type => "
+                    "addEventListener(type, event => event.stopImmediatePropagation(), true) ?? true)");
+
+    DragPage(Shorts, {540, 600}, {540, 1000});
+    EXPECT_EQ(PageOf(Shorts).Area().Height(), 380);
 }
 
 TEST_F(UnitSheets, APageThatFailsOrDoesNotAnswerCanBeLeft) {

@@ -1,5 +1,6 @@
 #include "tests/scenarios/UnitVisit.h"
 
+#include "danji/screens/web/UnitSheet.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
@@ -101,6 +102,19 @@ Json UnitVisit::AskPage(std::string_view sheet, std::string_view expression) {
 
 void UnitVisit::WaitPageText(std::string_view sheet, std::string_view text) {
     AskPage(sheet, fmt::format("document.body.innerText.includes({})", Json(text).dump()));
+}
+
+void UnitVisit::DragPage(std::string_view sheet, Vec2 from, Vec2 to) {
+    struct : Tracked {
+    } listener;
+    bool lifted = false;
+    PageOf(sheet).fingersLifted.Add(&listener, [&] { lifted = true; });
+    Drive().Drag(from, to);
+    WaitUntil(Timed([&] { return lifted; }, "the lift"), "the page to take in the lift");
+
+    // Whatever the page made of the finger is in by now: a sheet that still follows it would stay where it is.
+    const UnitSheet& unit = *FindSheet(sheet)->GetComponent<UnitSheet>();
+    WaitUntil(Timed([&] { return unit.Moving() == UnitSheet::Movement::None; }, "a rest"), "the sheet to come to rest");
 }
 
 void UnitVisit::TapInPage(std::string_view sheet, std::string_view id) {

@@ -31,6 +31,8 @@ protected:
     /// Waits until the JavaScript expression is truthy in the page, and gives its value.
     Json AskPage(std::string_view sheet, std::string_view expression);
     void WaitPageText(std::string_view sheet, std::string_view text);
+    /// Drags on the page, then waits until the page is done with the finger and the sheet has come to rest.
+    void DragPage(std::string_view sheet, Vec2 from, Vec2 to);
     /// Touches the element once it is enabled and at rest.
     void TapInPage(std::string_view sheet, std::string_view id);
 };

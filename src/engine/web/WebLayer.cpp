@@ -158,14 +158,18 @@ bool WebLayer::Take(const TouchEvent& event) {
     if (finger == fingers.end())
         return false;
 
-    if (const Ref<WebView> view = finger->second; view && view->page) {
+    const Ref<WebView> view = finger->second;
+    const bool lifted = event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled;
+    if (lifted)
+        fingers.erase(finger);
+    if (view && view->page) {
         Json points = Json::array();
         if (event.phase != TouchPhase::Canceled)
             points.emplace_back(PagePoint(*view, event.position))["id"] = event.fingerId;
-        view->page->Send("Input.dispatchTouchEvent", {{"type", TouchType(event.phase)}, {"touchPoints", points}});
+        const bool last =
+            lifted && std::ranges::none_of(fingers, [&](const auto& held) { return held.second == view; });
+        view->page->Touch(TouchType(event.phase), std::move(points), last);
     }
-    if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled)
-        fingers.erase(finger);
     return true;
 }
 

@@ -70,6 +70,18 @@ void WebPage::Send(std::string_view method, Json parameters, Browser::OnResult o
     });
 }
 
+void WebPage::Touch(std::string_view type, Json points, bool last) {
+    Browser::OnResult onResult;
+    if (last) {
+        // The browser answers once the page has handled the touch, or once it has given up on it; the messages that
+        // the page sent meanwhile come down the session ahead of the answer to a script that follows.
+        onResult = [this](const Json&) {
+            Send("Runtime.evaluate", {{"expression", "0"}}, [this](const Json&) { view.fingersLifted.Raise(); });
+        };
+    }
+    Send("Input.dispatchTouchEvent", {{"type", type}, {"touchPoints", std::move(points)}}, std::move(onResult));
+}
+
 void WebPage::Attach(const std::string& targetId, const std::string& address) {
     target = targetId;
     browser.Send("", "Target.attachToTarget", {{"targetId", target}, {"flatten", true}},

@@ -26,6 +26,8 @@ public:
     void Evaluate(std::string_view script);
     /// A command for the tab; dropped while that is still being opened.
     void Send(std::string_view method, Json parameters, Browser::OnResult onResult = {});
+    /// Sends the touch to the page. With `last`, the view raises `fingersLifted` once the page is done with it.
+    void Touch(std::string_view type, Json points, bool last);
 
 private:
     void Attach(const std::string& targetId, const std::string& address);

@@ -57,6 +57,9 @@ public:
     /// With the reason: the page could not be had, or the browser is missing or has crashed. The view is blank now.
     Event<std::string> failed;
     Event<std::string> alerted;
+    /// When the page has taken in the lift of the last finger on it, or the browser has dropped it, and all that the
+    /// page sent before is in. A page may stop hearing a finger, and what it began with one must end all the same.
+    Event<> fingersLifted;
 
 private:
     friend class WebPage;

@@ -114,6 +114,25 @@ TEST_F(Web, APageShowsWithinItsMarginsAndTakesTouchesKeysAndScripts) {
     EXPECT_TRUE(Shows({500, 10}, colors::Black));
 }
 
+TEST_F(Web, TheLastLiftIsToldOnceThePageHasAnsweredIt) {
+    Recorded page;
+    page.view.fingersLifted.Add([&] { page.heard.push_back("lifted"); });
+    Open(page);
+    page.view.SetVisible(true);
+    page.view.Evaluate("addEventListener('touchend', event => plinth.postMessage('end ' + event.touches.length))");
+    RunUntil([&] { return Shows({500, 950}, red); });
+
+    const auto post = [](int finger, TouchPhase phase) {
+        Service<Input>().Post(TouchEvent{finger, phase, {100.f + 200.f * static_cast<float>(finger), 900}});
+    };
+    post(0, TouchPhase::Began);
+    post(1, TouchPhase::Began);
+    post(0, TouchPhase::Ended);
+    EXPECT_THAT(Until(page, "end 1"), ElementsAre("end 1"));
+    post(1, TouchPhase::Ended);
+    EXPECT_THAT(Until(page, "lifted"), ElementsAre("end 0", "lifted"));
+}
+
 TEST_F(Web, ViewsLiveSideBySideAndAFrameSpeaksUnderItsOwnOrigin) {
     LoopbackServer other;
     other.On("/", Reply{.body = "<script>plinth.postMessage('framed')</script>", .contentType = "text/html"});

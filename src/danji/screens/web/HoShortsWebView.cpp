@@ -2,6 +2,7 @@
 
 #include "danji/scene/Messages.h"
 #include "engine/system/Screen.h"
+#include "engine/web/WebView.h"
 #include "ui/core/UiMessages.h"
 #include "ui/helpers/UiState.h"
 
@@ -35,6 +36,8 @@ void HoShortsWebView::Initialize() {
     OnEvent("swipeBegin", [this] { OnSwipeBegin(); });
     OnEvent("swipe", [this](const ReactEvent::Data& data) { OnSwipe(data.y - data.moveY); });
     OnEvent("swipeEnd", [this] { OnSwipeEnd(); });
+    // A page that misses the lift, which its browser may drop, must not hold the sheet mid-way.
+    Page().View().fingersLifted.Add(this, [this] { OnSwipeEnd(); });
     OnEvent("phoneVerificationWithWebviewClose", [this] {
         UiHelper::State().CompletePhoneVerification();
         MinimizeWithCheckInquireUI();
