@@ -3,11 +3,13 @@
 #include "danji/scene/Messages.h"
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
+#include "engine/async/Waits.h"
 #include "engine/render/PipelineSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Volume.h"
 #include "engine/render/features/OcclusionFeature.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/system/Time.h"
 #include "framework/lifecycle/PlinthQualitySetting.h"
 
 namespace plinth::danji {
@@ -19,6 +21,8 @@ using enum DanjiCameraState;
 constexpr const char* OcclusionName = "ScreenSpaceAmbientOcclusion";
 // Back outside a unit, trees keep their detail this much farther away.
 constexpr float OutsideLodBias = 4.5f;
+// What the new view shows at first, as its cards' pictures, comes soon after it lands.
+constexpr float ProgramsKeptSeconds = 2;
 
 struct LiveChanger {
     Ref<PipelineAssetChanger> instance;
@@ -86,26 +90,46 @@ void PipelineAssetChanger::OnCreate() {
 
     Service<LiveChanger>().instance = this;
     Dispatcher::Get<MessageChangeCameraBeginState>().Add(this, &PipelineAssetChanger::OnChangeCameraBeginState);
+    Dispatcher::Get<MessageChangeCameraState>().Add(this, [this](auto, auto) { OnChangeCameraState(); });
     Dispatcher::Get<MessagePrepareWindowViewToDongView>().Add(this, [this](const auto&) { OnLeavingUnit(); });
 }
 
 void PipelineAssetChanger::OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState next) {
-    PipelineSettingsPtr& pipeline = Service<RenderSystem>().pipeline;
     if (next == DanjiView || next == DanjiViewScreenShot || next == DongViewScreenShot)
-        pipeline = complexPipeline;
+        Use(complexPipeline);
     else if (next == HoDetail || (next == DongView && (previous == IntroDongHoView || previous == DanjiView)))
-        pipeline = buildingPipeline;
+        Use(buildingPipeline);
     else if (next == WindowView)
-        pipeline = windowPipeline;
+        Use(windowPipeline);
 
     if (complexProfile->depthOfField)
         complexProfile->depthOfField->active = next == DongView && Service<PlinthQualitySetting>().DOF;
 }
 
+// The software driver holds a megabyte or more for each program, and each view has programs of its own: those of the
+// complex view, with its single shadow cascade, would otherwise stay through the building and the unit. Those that the
+// new view has not drawn since its flight began are let go a little after it lands.
+void PipelineAssetChanger::OnChangeCameraState() {
+    if (switchedInFrame)
+        releasing = StartRoutine(ReleaseUnusedPrograms(*std::exchange(switchedInFrame, std::nullopt)));
+}
+
+Task<> PipelineAssetChanger::ReleaseUnusedPrograms(std::uint64_t since) {
+    co_await DelayUnscaled(ProgramsKeptSeconds);
+    Service<Gpu>().ReleaseProgramsUnusedSince(since);
+}
+
 void PipelineAssetChanger::OnLeavingUnit() {
     Service<RenderSystem>().lodBias = OutsideLodBias;
-    Service<RenderSystem>().pipeline = buildingPipeline;
+    Use(buildingPipeline);
     ChangeProfile(false);
+}
+
+void PipelineAssetChanger::Use(const std::shared_ptr<PipelineSettings>& pipeline) {
+    if (std::exchange(Service<RenderSystem>().pipeline, pipeline) == pipeline)
+        return;
+    releasing.Stop();
+    switchedInFrame = switchedInFrame.value_or(Time::Frame());
 }
 
 }  // namespace plinth::danji

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "danji/camera/DanjiCameraState.h"
+#include "engine/async/TaskScope.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace plinth::inline engine {
@@ -31,11 +34,17 @@ public:
 private:
     void OnCreate() override;
     void OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState next);
+    void OnChangeCameraState();
     void OnLeavingUnit();
+    void Use(const std::shared_ptr<PipelineSettings>& pipeline);
+    Task<> ReleaseUnusedPrograms(std::uint64_t switchedInFrame);
 
     std::shared_ptr<PipelineSettings> complexPipeline, buildingPipeline, windowPipeline;
     std::shared_ptr<VolumeProfile> complexProfile, unitProfile;
     Ref<Volume> globalVolume;
+    /// The frame in which the view's flight began with another pipeline.
+    std::optional<std::uint64_t> switchedInFrame;
+    TaskHandle releasing;
 };
 
 }  // namespace plinth::danji

@@ -4,6 +4,7 @@
 #include "engine/render/gl/Gpu.h"
 #include "engine/system/Log.h"
 #include "engine/system/Screen.h"
+#include "engine/system/Time.h"
 #include "tests/engine/render/PictureTest.h"
 
 #include <epoxy/gl.h>
@@ -403,6 +404,31 @@ TEST_F(Drawing, KeywordsThatAShaderNeverNamesShareOneProgram) {
         occludedExempt{"OCCLUSION", "_OVERRIDESSAO", "OPAQUE"};
     EXPECT_EQ(gpu.Program("lit", exempt), gpu.Program("lit", plain));
     EXPECT_NE(gpu.Program("lit", occludedExempt), gpu.Program("lit", occluded));
+}
+
+// Its uniforms are found and sent again, as the colour here.
+TEST_F(Drawing, AProgramLeftUndrawnIsGivenBackAndLinkedAgainWhenNextDrawn) {
+    const auto programCount = [] {
+        int count = 0;
+        for (GLuint name = 1; name < 200; ++name)
+            count += glIsProgram(name);
+        return count;
+    };
+    MeshRenderer& box = Box({}, Vec3(2), Unlit(Red));
+    Draw();
+    const int before = programCount();
+    EXPECT_EQ(Service<Gpu>().ReleaseProgramsUnusedSince(Time::Frame() - 1), 0u);
+
+    box.SetEnabled(false);
+    Draw();
+    EXPECT_EQ(Service<Gpu>().ReleaseProgramsUnusedSince(Time::Frame()), 1u);
+    Draw();
+    EXPECT_EQ(programCount(), before - 1);
+
+    box.SetEnabled(true);
+    Draw();
+    EXPECT_EQ(programCount(), before);
+    EXPECT_THAT(At({}), Shows(Red));
 }
 
 TEST_F(Drawing, StorageReplacedWithinAFrameIsGivenBackBeforeTheNewIsMade) {

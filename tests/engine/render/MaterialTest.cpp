@@ -117,7 +117,7 @@ TEST(Shaders, ACompileErrorNamesFileAndLine) {
     };
     const ShaderSource source("main.glsl", [&](const std::string& path) { return files.at(path); });
 
-    EXPECT_THAT([&] { ShaderProgram(source, {}); },
+    EXPECT_THAT([&] { ShaderProgram(std::make_shared<ShaderSource>(source), {}); },
                 ThrowsMessage<GraphicsError>(AllOf(HasSubstr("part.glsl:3"), Not(HasSubstr("redeclared")))));
     GlObject::DeleteAll();
 }

@@ -1,14 +1,32 @@
 #include "engine/render/gl/Gpu.h"
 
+#include "engine/Engine.h"
 #include "engine/render/gl/HeadlessContext.h"
 #include "engine/render/gl/ShaderLibrary.h"
+#include "engine/system/Time.h"
 
 #include <epoxy/gl.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace plinth::inline engine {
 namespace {
 
 constexpr GLuint FirstInstanceLocation = 4;
+
+// A driver's program is a great many small blocks, and the pages that they leave free would stay with the process.
+void GiveBackFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+// Drawing needs no engine, as in tests of the renderer alone.
+std::uint64_t ThisFrame() {
+    return FindService<Time>() ? Time::Frame() : 0;
+}
 
 // In triangles.
 constexpr std::size_t WorkPerDraw = 60, WorkPerFlush = 16000;
@@ -79,7 +97,8 @@ void Gpu::Enter() {
 
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &hostFramebuffer);
     software = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
-    GlObject::DeleteDropped();
+    if (GlObject::DeleteDropped() && std::exchange(heapToTrim, false))
+        GiveBackFreePages();
     ResetUncachedState();
 
     state.reset();
@@ -99,9 +118,19 @@ void Gpu::Leave() {
 
 ShaderProgram* Gpu::Program(std::string_view name, std::span<const std::string> keywords) {
     ShaderProgram* found = shaders->Find(name, keywords);
+    if (found)
+        found->usedInFrame = ThisFrame();
     if (program)
         glUseProgram(program->Name());  // Compiling changes it.
     return found;
+}
+
+std::size_t Gpu::ReleaseProgramsUnusedSince(std::uint64_t frame) {
+    if (program && program->usedInFrame < frame)
+        program = nullptr;
+    const std::size_t count = shaders->ReleaseUnusedSince(frame);
+    heapToTrim |= count > 0;
+    return count;
 }
 
 void Gpu::SetTarget(RenderTexture& target) {
@@ -212,8 +241,10 @@ void Gpu::SetStencil(Stencil mode) {
 }
 
 void Gpu::Use(ShaderProgram& next) {
-    if (std::exchange(program, &next) != &next)
-        glUseProgram(next.Name());
+    if (std::exchange(program, &next) == &next)
+        return;
+    next.usedInFrame = ThisFrame();
+    next.IsLinked() ? glUseProgram(next.Name()) : next.Link();
 }
 
 void Gpu::Set(PropertyId id, Vec4 value) {

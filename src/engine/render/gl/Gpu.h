@@ -53,6 +53,9 @@ public:
     /// assets/shaders/`name`.glsl with `keywords` defined, compiled on first use and valid as long as the engine.
     /// Null, and logged once, if it is missing or wrong. This searches by text: keep the result.
     ShaderProgram* Program(std::string_view name, std::span<const std::string> keywords = {});
+    /// Lets the driver free the programs not in use since `frame`; each is linked again when next used. Gives their
+    /// number. Their memory goes back to the system with the next drawing.
+    std::size_t ReleaseProgramsUnusedSince(std::uint64_t frame);
 
     /// Also sets the viewport to the whole target and ends any scissor.
     void SetTarget(RenderTexture& target);
@@ -128,6 +131,8 @@ private:
     std::array<GlObject, 3> blocks;
 
     bool software = false;
+    /// Programs were released, and the heap is to give back the pages that they leave free once they are deleted.
+    bool heapToTrim = false;
     std::size_t unflushedWork = 0;
     int openScopes = 0;
     int hostFramebuffer = 0;

@@ -53,9 +53,15 @@ void DropStages(GLuint program) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const ShaderSource& source, std::span<const std::string> keywords) {
-    Attach(Name(), GL_VERTEX_SHADER, source, keywords);
-    Attach(Name(), GL_FRAGMENT_SHADER, source, keywords);
+ShaderProgram::ShaderProgram(std::shared_ptr<const ShaderSource> source, std::vector<std::string> keywords)
+    : source(std::move(source)), keywords(std::move(keywords)) {
+    Link();
+}
+
+void ShaderProgram::Link() {
+    object = GlObject(GlObject::Kind::Program);
+    Attach(Name(), GL_VERTEX_SHADER, *source, keywords);
+    Attach(Name(), GL_FRAGMENT_SHADER, *source, keywords);
     glLinkProgram(Name());
     DropStages(Name());
 
@@ -72,10 +78,16 @@ ShaderProgram::ShaderProgram(const ShaderSource& source, std::span<const std::st
             glUniformBlockBinding(Name(), index, GLuint(block));
     }
     glUseProgram(Name());
-    ListUniforms(source);
+    ListUniforms();
 }
 
-void ShaderProgram::ListUniforms(const ShaderSource& source) {
+void ShaderProgram::Release() {
+    object = {};
+}
+
+void ShaderProgram::ListUniforms() {
+    uniforms.clear();
+    slots.clear();
     GLint count = 0;
     glGetProgramiv(Name(), GL_ACTIVE_UNIFORMS, &count);
 
@@ -89,7 +101,7 @@ void ShaderProgram::ListUniforms(const ShaderSource& source) {
         if (location < 0)
             continue;
 
-        Uniform uniform{name, location, type, -1, source.DefaultOf(name)};
+        Uniform uniform{name, location, type, -1, source->DefaultOf(name)};
         if (type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW) {
             uniform.unit = nextUnit++;
             glUniform1i(location, uniform.unit);
