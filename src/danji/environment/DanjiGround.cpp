@@ -150,7 +150,7 @@ void DanjiGround::OnChangeCameraBeginState(DanjiCameraState previous, DanjiCamer
 
     terrain->SetActiveExtendGround(current == DanjiCameraState::WindowView);
     if (current == DanjiCameraState::DongView || current == DanjiCameraState::IntroDongHoView)
-        StartRoutine(terrain->PrepareNearTile());
+        terrain->PrepareNearTile();
     facilities->OnChangeFacilityByCameraState(current, BoundsOf(services->manager.Selection().SelectedHo()));
 
     diagnostics.LeaveBreadcrumb("=== OnChangeCameraBeginState() End");

@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,11 @@ public:
     /// Reads the file through as `Decode` would, and throws as it would, but holds a row of pixels at a time (all of
     /// an interlaced PNG): for a file that is kept for later. Gives its size.
     static IVec2 Check(std::string_view file);
+    /// Takes each row of a decoded file, by its index, from the top of the picture down.
+    using RowSink = std::function<void(int y, std::span<const std::uint8_t> row)>;
+    /// Decodes as `Decode` would, but gives each row in turn to `sink` and holds only one (all of an interlaced PNG),
+    /// for a picture that goes elsewhere a row at a time. Gives its size.
+    static IVec2 DecodeRows(std::string_view file, PixelFormat format, const RowSink& sink);
     std::string EncodePng() const;
     /// Quality from 1 to 100. Alpha is dropped.
     std::string EncodeJpeg(int quality = 75) const;

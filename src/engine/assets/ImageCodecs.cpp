@@ -32,20 +32,21 @@ Image Target(int width, int height, PixelFormat format, bool whole) {
 }
 
 /// Fills `image` from the top with `height` rows from `readRow`, which delivers RGBA unless `sourceChannels` is 1.
-/// An `image` one row high takes each row in turn.
+/// An `image` one row high takes each row in turn, and passes it to `sink` if there is one.
 template <class ReadRow>
-void ReadRows(Image& image, int height, int sourceChannels, ReadRow readRow) {
+void ReadRows(Image& image, int height, int sourceChannels, ReadRow readRow, const Image::RowSink& sink = {}) {
     std::vector<std::uint8_t> wide(std::size_t(image.Width()) * sourceChannels);
     for (int y = height - 1; y >= 0; --y) {
         const std::span<std::uint8_t> row = image.Row(std::min(y, image.Height() - 1));
         if (sourceChannels == image.Channels()) {
             readRow(row.data());
-            continue;
+        } else {
+            readRow(wide.data());
+            for (std::size_t x = 0; x < row.size(); ++x)
+                row[x] = wide[x * sourceChannels];
         }
-
-        readRow(wide.data());
-        for (std::size_t x = 0; x < row.size(); ++x)
-            row[x] = wide[x * sourceChannels];
+        if (sink)
+            sink(y, row);
     }
 }
 
@@ -69,7 +70,7 @@ Image RedChannel(const Image& source) {
     return red;
 }
 
-Decoded DecodePng(std::string_view file, PixelFormat format, bool whole) {
+Decoded DecodePng(std::string_view file, PixelFormat format, bool whole, const Image::RowSink& sink) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ThrowPngError, [](auto, auto) {});
     png_infop info = png_create_info_struct(png);
     const Finally cleanUp{[&] { png_destroy_read_struct(&png, &info, nullptr); }};
@@ -91,12 +92,21 @@ Decoded DecodePng(std::string_view file, PixelFormat format, bool whole) {
     const int channels = png_get_channels(png, info);
 
     // The passes of an interlaced file build on each other, so all of its channels are needed until the last.
-    Image image = passes > 1 ? Image(width, height, PixelFormat(channels)) : Target(width, height, format, whole);
+    const bool interlaced = passes > 1;
+    Image image = interlaced ? Image(width, height, PixelFormat(channels)) : Target(width, height, format, whole);
     for (int pass = 0; pass < passes; ++pass)
-        ReadRows(image, height, channels, [&](std::uint8_t* row) { png_read_row(png, row, nullptr); });
+        ReadRows(
+            image, height, channels, [&](std::uint8_t* row) { png_read_row(png, row, nullptr); },
+            interlaced ? Image::RowSink() : sink);
+    if (interlaced && image.Format() != format)
+        image = RedChannel(image);
+    if (interlaced && sink) {
+        for (int y = height - 1; y >= 0; --y)
+            sink(y, image.Row(y));
+    }
     if (!whole)
         return {{}, {width, height}};
-    return {image.Format() == format ? std::move(image) : RedChannel(image), {width, height}};
+    return {std::move(image), {width, height}};
 }
 
 void ThrowJpegError(j_common_ptr codec) {
@@ -116,7 +126,7 @@ jpeg_error_mgr* ThrowingErrors(jpeg_error_mgr& errors) {
     return &errors;
 }
 
-Decoded DecodeJpeg(std::string_view file, PixelFormat format, bool whole) {
+Decoded DecodeJpeg(std::string_view file, PixelFormat format, bool whole, const Image::RowSink& sink) {
     jpeg_error_mgr errors;
     jpeg_decompress_struct jpeg{.err = ThrowingErrors(errors)};
     jpeg_create_decompress(&jpeg);
@@ -129,15 +139,16 @@ Decoded DecodeJpeg(std::string_view file, PixelFormat format, bool whole) {
 
     jpeg.out_color_space = format == PixelFormat::R8 && jpeg.num_components == 1 ? JCS_GRAYSCALE : JCS_EXT_RGBA;
     jpeg_start_decompress(&jpeg);
-    ReadRows(image, size.y, jpeg.output_components, [&](std::uint8_t* row) { jpeg_read_scanlines(&jpeg, &row, 1); });
+    ReadRows(
+        image, size.y, jpeg.output_components, [&](std::uint8_t* row) { jpeg_read_scanlines(&jpeg, &row, 1); }, sink);
     return {whole ? std::move(image) : Image(), size};
 }
 
-Decoded DecodeFile(std::string_view file, PixelFormat format, bool whole) {
+Decoded DecodeFile(std::string_view file, PixelFormat format, bool whole, const Image::RowSink& sink = {}) {
     if (file.starts_with(PngSignature))
-        return DecodePng(file, format, whole);
+        return DecodePng(file, format, whole, sink);
     if (file.starts_with(JpegSignature))
-        return DecodeJpeg(file, format, whole);
+        return DecodeJpeg(file, format, whole, sink);
     throw ImageError("the file is neither a PNG nor a JPEG picture");
 }
 
@@ -149,6 +160,10 @@ Image Image::Decode(std::string_view file, PixelFormat format) {
 
 IVec2 Image::Check(std::string_view file) {
     return DecodeFile(file, PixelFormat::RGBA8, false).size;
+}
+
+IVec2 Image::DecodeRows(std::string_view file, PixelFormat format, const RowSink& sink) {
+    return DecodeFile(file, format, false, sink).size;
 }
 
 std::string Image::EncodePng() const {

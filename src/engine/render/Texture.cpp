@@ -11,6 +11,9 @@ namespace {
 // Masks and ramps are ruined by losing levels, and save nothing.
 constexpr int SmallestReducedSide = 64;
 
+// Rows sent to the GPU at once by `Stream`.
+constexpr int BandRows = 64;
+
 template <int Channels>
 void HalveRows(const std::uint8_t* lower, const std::uint8_t* upper, int step, std::span<std::uint8_t> into) {
     for (std::uint8_t* to = into.data(); to != into.data() + into.size(); lower += 2 * step, upper += 2 * step) {
@@ -19,12 +22,21 @@ void HalveRows(const std::uint8_t* lower, const std::uint8_t* upper, int step, s
     }
 }
 
+Image HalfOf(IVec2 size, PixelFormat format) {
+    return Image(std::max(size.x / 2, 1), std::max(size.y / 2, 1), format);
+}
+
+/// A row of `half` from two neighbouring rows of a picture `width` pixels wide.
+void HalveInto(Image& half, int y, std::span<const std::uint8_t> lower, std::span<const std::uint8_t> upper,
+               int width) {
+    const auto halveRows = half.Format() == PixelFormat::R8 ? HalveRows<1> : HalveRows<4>;
+    halveRows(lower.data(), upper.data(), width > 1 ? half.Channels() : 0, half.Row(y));
+}
+
 Image Halved(const Image& source) {
-    Image half(std::max(source.Width() / 2, 1), std::max(source.Height() / 2, 1), source.Format());
-    const auto halveRows = source.Format() == PixelFormat::R8 ? HalveRows<1> : HalveRows<4>;
+    Image half = HalfOf(source.Size(), source.Format());
     for (int y = 0; y < half.Height(); ++y)
-        halveRows(source.Row(2 * y).data(), source.Row(std::min(2 * y + 1, source.Height() - 1)).data(),
-                  source.Width() > 1 ? source.Channels() : 0, half.Row(y));
+        HalveInto(half, y, source.Row(2 * y), source.Row(std::min(2 * y + 1, source.Height() - 1)), source.Width());
     return half;
 }
 
@@ -37,8 +49,16 @@ void SendLevel(const Image& image, int level) {
                  image.Height(), 0, Layout(image), GL_UNSIGNED_BYTE, image.Bytes().data());
 }
 
-bool IsLeftOut(const Image& image, int maxSide, int skippedLevels) {
-    const int side = std::max(image.Width(), image.Height());
+/// `level` as level `index`, and each smaller one after it.
+void SendLevels(const Image& level, int index) {
+    SendLevel(level, index);
+    Image smaller;
+    for (const Image* next = &level; std::max(next->Width(), next->Height()) > 1;)
+        SendLevel(*(next = &(smaller = Halved(*next))), ++index);
+}
+
+bool IsLeftOut(IVec2 size, int maxSide, int skippedLevels) {
+    const int side = std::max(size.x, size.y);
     return side > maxSide || (skippedLevels > 0 && side > SmallestReducedSide);
 }
 
@@ -49,17 +69,12 @@ void Send(const Image& image, bool mipmaps, int skippedLevels) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
     Image smaller;
     const Image* level = &image;
-    for (; IsLeftOut(*level, maxSide, skippedLevels); --skippedLevels)
+    for (; IsLeftOut(level->Size(), maxSide, skippedLevels); --skippedLevels)
         level = &(smaller = Halved(*level));
 
     if (!mipmaps || image.Empty())
         return SendLevel(*level, 0);
-    for (int index = 0;; ++index) {
-        SendLevel(*level, index);
-        if (std::max(level->Width(), level->Height()) <= 1)
-            break;
-        level = &(smaller = Halved(*level));
-    }
+    SendLevels(*level, 0);
 }
 
 }  // namespace
@@ -81,31 +96,31 @@ std::shared_ptr<Texture> Texture::Decoded(Image pixels, std::string file, Sampli
 
 std::shared_ptr<Texture> Texture::Encoded(std::string file, IVec2 size, PixelFormat format, Sampling sampling) {
     std::shared_ptr<Texture> texture(new Texture(size, sampling));
-    texture->decodeAgain = [file = std::move(file), format] { return Image::Decode(file, format); };
+    texture->kept = std::make_shared<KeptFile>(std::move(file), format);
     return texture;
 }
 
 void Texture::FreePixels() {
-    if (decodeAgain)
+    if (kept)
         image = Image();
 }
 
 Task<> Texture::DecodeAhead(std::shared_ptr<Texture> texture) {
-    const auto isWanted = [&] { return texture->decodeAgain && texture->image.Empty() && !texture->object; };
+    const auto isWanted = [&] { return texture->kept && texture->image.Empty() && !texture->object; };
     if (!isWanted())
         co_return;
 
-    // The worker decodes a copy of the file, as the texture may change or go meanwhile.
-    Image pixels = co_await RunOnWorker(texture->decodeAgain);
+    // The worker holds on to the file, as the texture may change or go meanwhile.
+    Image pixels = co_await RunOnWorker([file = texture->kept] { return Image::Decode(file->bytes, file->format); });
     if (isWanted())
         texture->image = std::move(pixels);
 }
 
 void Texture::SetPixels(Image pixels) {
-    if (decodeAgain || pixels.Size() != size || pixels.Format() != image.Format())
+    if (kept || pixels.Size() != size || pixels.Format() != image.Format())
         object = {};
 
-    decodeAgain = nullptr;
+    kept = nullptr;
     image = std::move(pixels);
     size = image.Size();
     EditRows(0, size.y);
@@ -126,7 +141,7 @@ void Texture::Destroy() {
 }
 
 void Texture::Unload() {
-    if (decodeAgain)
+    if (kept)
         object = {};
 }
 
@@ -146,15 +161,51 @@ void Texture::Upload(int mipLimit) {
     } else {
         // The filter comes first: it tells the driver whether to make room for smaller levels.
         ApplySampling();
-        if (image.Empty() && decodeAgain)
-            image = decodeAgain();
-        Send(image, sampling.mipmaps, sampling.mipmaps ? mipLimit : 0);
-        if (decodeAgain)
+        if (image.Empty() && kept)
+            Stream(*kept, sampling.mipmaps ? mipLimit : 0);
+        else
+            Send(image, sampling.mipmaps, sampling.mipmaps ? mipLimit : 0);
+        if (kept)
             image = Image();
     }
 
     staleBegin = staleEnd = 0;
     uploadedMipLimit = mipLimit;
+}
+
+void Texture::Stream(const KeptFile& file, int skippedLevels) {
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    if (IsLeftOut(size, maxSide, skippedLevels))
+        return Send(Image::Decode(file.bytes, file.format), sampling.mipmaps, skippedLevels);
+
+    const GLenum layout = file.format == PixelFormat::R8 ? GL_RED : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, file.format == PixelFormat::R8 ? GL_R8 : GL_RGBA8, size.x, size.y, 0, layout,
+                 GL_UNSIGNED_BYTE, nullptr);
+
+    // The rows come from the top down. Each band goes as soon as it is full, and each pair of rows makes a row of the
+    // next level.
+    Image band(size.x, std::min(BandRows, size.y), file.format);
+    Image half = sampling.mipmaps ? HalfOf(size, file.format) : Image();
+    std::vector<std::uint8_t> above;
+    int bandTop = size.y, bandBottom = std::max(size.y - BandRows, 0);
+    Image::DecodeRows(file.bytes, file.format, [&](int y, std::span<const std::uint8_t> row) {
+        if (y < bandBottom || y >= bandTop || row.size() != band.Row(0).size())
+            throw ImageError("the file no longer holds the picture that it was checked as");
+        std::ranges::copy(row, band.Row(y - bandBottom).begin());
+        if (y % 2 == 0 && y / 2 < half.Height())
+            HalveInto(half, y / 2, row, y + 1 < size.y ? std::span<const std::uint8_t>(above) : row, size.x);
+        above.assign(row.begin(), row.end());
+
+        if (y == bandBottom) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bandBottom, size.x, bandTop - bandBottom, layout, GL_UNSIGNED_BYTE,
+                            band.Bytes().data());
+            bandTop = bandBottom;
+            bandBottom = std::max(bandTop - BandRows, 0);
+        }
+    });
+    if (sampling.mipmaps && std::max(size.x, size.y) > 1)
+        SendLevels(half, 1);
 }
 
 void Texture::ApplySampling() const {

@@ -5,7 +5,6 @@
 #include "engine/render/gl/GlObject.h"
 #include "engine/scene/Ref.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -85,8 +84,17 @@ private:
 
     bool IsUploaded(int mipLimit) const;
 
+    /// A file that the picture can be decoded from again.
+    struct KeptFile {
+        std::string bytes;
+        PixelFormat format;
+    };
+
+    /// Sends the file a band of rows at a time, so that its pixels are never held whole beside the driver's copy.
+    void Stream(const KeptFile& file, int mipLimit);
+
     Image image;
-    std::function<Image()> decodeAgain;
+    std::shared_ptr<const KeptFile> kept;
     IVec2 size;
     Sampling sampling;
     int staleBegin = 0;

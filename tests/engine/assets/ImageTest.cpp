@@ -36,6 +36,26 @@ TEST(Image, PutsTheFirstRowOfAFileAtTheTop) {
     EXPECT_EQ(Image::Decode(whiteOverBlack, PixelFormat::R8).Bytes()[1], 255);
 }
 
+TEST(Image, GivesTheRowsOfAFileOneAtATimeFromTheTopAsDecodeHasThem) {
+    const Image red = Image::Decode(Ramp().EncodePng(), PixelFormat::R8);
+    for (const auto& [file, format] :
+         {std::pair(Ramp().EncodePng(), PixelFormat::RGBA8), std::pair(Ramp().EncodeJpeg(90), PixelFormat::RGBA8),
+          std::pair(Ramp().EncodePng(), PixelFormat::R8), std::pair(red.EncodeJpeg(90), PixelFormat::R8)}) {
+        const Image whole = Image::Decode(file, format);
+        Image rows(whole.Width(), whole.Height(), format);
+        std::vector<int> order;
+        EXPECT_EQ(Image::DecodeRows(file, format,
+                                    [&](int y, std::span<const std::uint8_t> row) {
+                                        order.push_back(y);
+                                        std::ranges::copy(row, rows.Row(y).begin());
+                                    }),
+                  whole.Size());
+        EXPECT_EQ(rows, whole);
+        EXPECT_EQ(order.front(), whole.Height() - 1);
+        EXPECT_TRUE(std::ranges::is_sorted(order, std::greater<>()));
+    }
+}
+
 TEST(Image, RefusesDamagedAndHugeFiles) {
     const std::string png = Ramp().EncodePng(), jpeg = Ramp().EncodeJpeg();
     std::string huge = jpeg, tall = jpeg;

@@ -257,6 +257,26 @@ TEST_F(Drawing, APictureFreedUntilNeededIsDecodedAgainAheadOfItsDrawingOrForIt) 
     }
 }
 
+// Sent again from its file, a band of rows at a time, a picture of odd size shows just as it did from its pixels, down
+// to its smallest levels.
+TEST_F(Drawing, APictureStreamedFromItsFileShowsAsItsPixelsDid) {
+    Image pattern(131, 67);
+    for (int y = 0; y < pattern.Height(); ++y)
+        for (int x = 0; x < pattern.Width(); ++x)
+            pattern.SetPixel(x, y, {float(x * 7 % 31) / 30, float(y * 13 % 17) / 16, float((x + y) % 5) / 4});
+    const std::string file = pattern.EncodePng();
+    const TexturePtr texture = Texture::Decoded(Image::Decode(file), file, {});
+    for (const auto& [x, size] : {std::pair(-2.f, 3.f), std::pair(1.f, 0.4f), std::pair(2.f, 0.1f)})
+        Box({x, 0, 0}, Vec3(size), Unlit(colors::White)).SharedMaterial()->SetTexture(property::BaseMap, texture);
+
+    Draw();
+    const Image fromPixels = System().Capture();
+    texture->Unload();
+    Draw();
+    EXPECT_TRUE(texture->Pixels().Empty());
+    EXPECT_EQ(System().Capture(), fromPixels);
+}
+
 TEST_F(Drawing, MaskedLayersShowTheirOwnBandOfAGlobalTexture) {
     Image ramp(3, 1, PixelFormat::R8);
     ramp.SetPixel(1, 0, {0.5f});

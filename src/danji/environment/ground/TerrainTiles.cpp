@@ -32,13 +32,6 @@ TileFacts FactsOf(const MeshRenderer& tile, GISType type) {
     return {tile.WorldBounds(), std::make_shared<Texture>(Image::Filled(Side, Side, {0, 1, 0}))};
 }
 
-Task<> SendAhead(TexturePtr picture) {
-    if (!picture)
-        co_return;
-    co_await Texture::DecodeAhead(picture);
-    Service<RenderSystem>().SendAhead(std::move(picture));
-}
-
 }  // namespace
 
 TerrainTiles::TerrainTiles(SceneObject& ground, std::span<const Ref<SceneObject>> sources, const GroundAssets& assets) {
@@ -93,8 +86,9 @@ void TerrainTiles::ApplyMaterials(const GroundAssets& assets) {
     }
 }
 
-Task<> TerrainTiles::PrepareNearTile() const {
-    return SendAhead(nearPicture);
+void TerrainTiles::PrepareNearTile() const {
+    if (nearPicture)
+        Service<RenderSystem>().SendAhead(nearPicture);
 }
 
 void TerrainTiles::SetActiveExtendGround(bool active) {

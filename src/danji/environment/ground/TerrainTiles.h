@@ -30,8 +30,9 @@ public:
     void EnableExtendGroundColliders(bool enable);
     void Lower(float metres);
     /// The near tile shows only from inside a unit, so its picture waits as a file till one is a tap away: then this
-    /// decodes it off the main thread and sends it to the GPU, ahead of what the unit's view loads.
-    Task<> PrepareNearTile() const;
+    /// sends it to the GPU with the next frame, ahead of what the unit's view loads, decoding it a band at a time so
+    /// that its pixels are never held whole beside the driver's copy.
+    void PrepareNearTile() const;
 
 private:
     void ApplyMaterials(const GroundAssets& assets);
