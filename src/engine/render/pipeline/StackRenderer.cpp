@@ -268,7 +268,7 @@ void StackRenderer::DrawMirror(const Camera& camera, const View& fitted) {
             std::ranges::none_of(renderer.materials, [](const MaterialPtr& material) {
                 return material && material->HasKeyword(MirrorKeyword);
             }))
-            mirrored.Add(entry, SqrLength(entry.bounds.Center() - view.position));
+            mirrored.Add(entry, frustum, view.position);
     }
     mirrored.Sort();
 
@@ -334,9 +334,9 @@ void StackRenderer::LayDepthFirst(const Camera& base, const View& fitted) {
         if (!layable(entry))
             continue;
         if (painted.Contains(entry.layer))
-            blockers.AddDepth(entry, INT_MIN, INT_MAX);
+            blockers.AddDepth(entry, INT_MIN, INT_MAX, &frustum);
         else
-            blockers.AddDepth(entry, INT_MIN, render_queue::LastOpaque);
+            blockers.AddDepth(entry, INT_MIN, render_queue::LastOpaque, &frustum);
     }
     blockers.Sort();
     tools.painter.DrawDepth(blockers.Items(), {.colorWrite = false});
