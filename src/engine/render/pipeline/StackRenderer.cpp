@@ -21,8 +21,10 @@ const PropertyId Zenith{"zenith"}, Glow{"glow"}, SunDirection{"sunDirection"}, S
 // Marks the materials that show a planar reflection.
 constexpr std::string_view MirrorKeyword = "_PLANARREFLECTION";
 
-// On a software rasteriser, solid things lay their depth first once they would cover the picture this many times over.
-constexpr float LeastOverdraw = 2;
+// On a software rasteriser, solid things lay their depth first once they would cover the picture this many times over,
+// each one that covers at least this many pixels for each of its triangles: a finer one costs more to lay than the
+// shading it could spare behind it.
+constexpr float LeastOverdraw = 2, LeastPixelsPerTriangle = 4;
 
 // The near plane moves up to this share of the way to the nearest thing in view.
 constexpr float NearPlaneShare = 0.9f;
@@ -268,7 +270,7 @@ void StackRenderer::DrawMirror(const Camera& camera, const View& fitted) {
             std::ranges::none_of(renderer.materials, [](const MaterialPtr& material) {
                 return material && material->HasKeyword(MirrorKeyword);
             }))
-            mirrored.Add(entry, SqrLength(entry.bounds.Center() - view.position));
+            mirrored.Add(entry, frustum, view.position);
     }
     mirrored.Sort();
 
@@ -317,9 +319,15 @@ void StackRenderer::LayDepthFirst(const Camera& base, const View& fitted) {
 
     const Mat4 viewProjection = fitted.ViewProjection();
     const Frustum frustum = Frustum::From(viewProjection);
+    const float pixels = float(fitted.pixels.x) * float(fitted.pixels.y);
+    const auto coarse = [&](const SceneEntry& entry) {
+        return ShareOfPicture(viewProjection, entry.bounds) * pixels >=
+               LeastPixelsPerTriangle * float(entry.pose->mesh->TriangleCount());
+    };
     const auto layable = [&](const SceneEntry& entry) {
         return frustum.Intersects(entry.bounds) && IsSolid(*entry.renderer) &&
-               (painted.Contains(entry.layer) || (own.Contains(entry.layer) && WritesDepth(*entry.renderer)));
+               (painted.Contains(entry.layer) ||
+                (own.Contains(entry.layer) && WritesDepth(*entry.renderer) && coarse(entry)));
     };
     float overdraw = 0;
     for (const SceneEntry& entry : survey.entries) {
@@ -334,9 +342,9 @@ void StackRenderer::LayDepthFirst(const Camera& base, const View& fitted) {
         if (!layable(entry))
             continue;
         if (painted.Contains(entry.layer))
-            blockers.AddDepth(entry, INT_MIN, INT_MAX);
+            blockers.AddDepth(entry, INT_MIN, INT_MAX, &frustum);
         else
-            blockers.AddDepth(entry, INT_MIN, render_queue::LastOpaque);
+            blockers.AddDepth(entry, INT_MIN, render_queue::LastOpaque, &frustum);
     }
     blockers.Sort();
     tools.painter.DrawDepth(blockers.Items(), {.colorWrite = false});
