@@ -51,6 +51,7 @@ Json FrameStats::Report() const {
         {"frames", frames.size()},
         {"logic_ms_p99", ToHundredths(Percentile(&Frame::logicMs, 99))},
         {"frame_ms_median", ToHundredths(Percentile(&Frame::frameMs, 50))},
+        {"frame_ms_max", ToHundredths(Percentile(&Frame::frameMs, 100))},
         {"draw_calls", std::lround(Percentile(&Frame::drawCalls, 100))},
         {"triangles", std::lround(Percentile(&Frame::triangles, 100))},
         {"rss_mb", ResidentMegabytes()},
