@@ -99,6 +99,28 @@ TEST_F(Effects, APlanarReflectionMirrorsWhatStandsAboveItsPlaneAndDrawsNothingEl
     EXPECT_EQ(drawCalls(), plain);
 }
 
+TEST_F(Effects, AMirrorImageHoldsOnlyWhatCanShowInTheSurfacesThatReflectIt) {
+    LookFrom({0, 2, -5});
+    const MaterialPtr floor = Lit(colors::Black);
+    floor->SetKeyword("_PLANARREFLECTION", true);
+    floor->SetFloat(PropertyId("_ReflectionStrength"), 1);
+    Box({0, -0.5f, 2}, {2, 1, 2}, floor);
+    Box({0, 0.5f, 4}, Vec3(1), Unlit(Red));
+    MeshRenderer& other = Box({3.5f, 0.5f, 4}, Vec3(1), Unlit(Blue));
+    PlanarReflection& mirror = SceneObject::Create("Mirror").AddComponent<PlanarReflection>();
+    const auto drawCalls = [&] { return Draw(), System().Stats().drawCalls; };
+
+    mirror.SetEnabled(false);
+    const int plain = drawCalls();
+    mirror.SetEnabled(true);
+    EXPECT_EQ(drawCalls(), plain + 1);
+    EXPECT_GT(At({0, -0.5f, 4}).r, 0.5f);
+
+    other.Object().SetPosition({1.2f, 0.5f, 3.5f});
+    EXPECT_EQ(drawCalls(), plain + 2);
+    EXPECT_GT(At({0.8f, -0.5f, 3.5f}).b, 0.2f);
+}
+
 TEST_F(Effects, LightShaftsSpillOverWhatStandsBesideTheSun) {
     camera->clear = ClearMode::Sky;
     System().environment.sunDirection = Normalized(Vec3(0.1f, 0.15f, 1));

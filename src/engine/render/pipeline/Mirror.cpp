@@ -42,4 +42,42 @@ std::optional<Mat4> ObliqueViewProjection(const View& view, const Plane& clip) {
     return projection * worldToView;
 }
 
+// The box cut by the near plane has for corners those of its own in front of it and the points where its edges cross
+// it; the rectangle round them on the screen holds all of it.
+std::optional<Rect> ScreenRectOf(const Mat4& viewProjection, const Bounds& bounds) {
+    const std::array<Vec3, 8> corners = bounds.Corners();
+    std::array<Vec4, 8> clip;
+    std::ranges::transform(corners, clip.begin(), [&](Vec3 corner) { return viewProjection * Vec4(corner, 1); });
+    const auto inFront = [](const Vec4& point) { return point.z + point.w; };
+
+    Vec2 low(Infinity), high(-Infinity);
+    const auto add = [&](const Vec4& point) {
+        // In front of the near plane of a lens, w is at least the near distance.
+        const Vec2 place = Vec2(point) / std::max(point.w, 1e-6f);
+        low = glm::min(low, place);
+        high = glm::max(high, place);
+    };
+    for (int i = 0; i < 8; ++i) {
+        if (inFront(clip[i]) >= 0)
+            add(clip[i]);
+        // The edges from this corner to those that differ from it in one axis.
+        for (int axis = 1; axis < 8; axis <<= 1) {
+            const Vec4 &a = clip[i], &b = clip[i | axis];
+            if ((i & axis) == 0 && (inFront(a) >= 0) != (inFront(b) >= 0))
+                add(glm::mix(a, b, inFront(a) / (inFront(a) - inFront(b))));
+        }
+    }
+    const Rect rect{glm::max(low, Vec2(-1)), glm::min(high, Vec2(1))};
+    return rect.min.x <= rect.max.x && rect.min.y <= rect.max.y ? std::optional(rect) : std::nullopt;
+}
+
+Frustum FrustumThrough(const Mat4& viewProjection, const Rect& part) {
+    const Vec2 scale = 2.f / glm::max(part.Size(), Vec2(1e-6f));
+    Mat4 enlarging(1);
+    enlarging[0][0] = scale.x;
+    enlarging[1][1] = scale.y;
+    enlarging[3] = Vec4(-part.Center() * scale, 0, 1);
+    return Frustum::From(enlarging * viewProjection);
+}
+
 }  // namespace plinth::inline engine

@@ -14,4 +14,12 @@ View MirroredView(const View& view, const Plane& plane);
 /// frustum; otherwise there is nothing to draw, and the result is null.
 std::optional<Mat4> ObliqueViewProjection(const View& view, const Plane& clip);
 
+/// The rectangle round the part of `bounds` in front of the eye, on the screen from -1 to 1 and cut to it; null where
+/// none of it shows.
+std::optional<Rect> ScreenRectOf(const Mat4& viewProjection, const Bounds& bounds);
+
+/// The frustum of `viewProjection` narrowed to `part` of the screen, from -1 to 1: its sides pass through the part's
+/// edges.
+Frustum FrustumThrough(const Mat4& viewProjection, const Rect& part);
+
 }  // namespace plinth::inline engine
