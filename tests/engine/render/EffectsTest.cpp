@@ -121,6 +121,32 @@ TEST_F(Effects, AMirrorImageHoldsOnlyWhatCanShowInTheSurfacesThatReflectIt) {
     EXPECT_GT(At({0.8f, -0.5f, 3.5f}).b, 0.2f);
 }
 
+TEST_F(Effects, OfALargeMeshTheMirrorImageHoldsOnlyThePiecesThatCanShow) {
+    LookFrom({0, 2, -5});
+    const MaterialPtr floor = Lit(colors::Black);
+    floor->SetKeyword("_PLANARREFLECTION", true);
+    Box({0, -0.5f, 2}, {2, 1, 2}, floor);
+    // Two thousand small triangles whose image shows in the floor, then as many whose image would miss it.
+    std::vector<Vec3> points;
+    for (const float x : {0.f, 3.5f}) {
+        for (int i = 0; i < 2048; ++i) {
+            const Vec3 corner{x - 0.4f + 0.8f * float(i % 32) / 32, 0.1f + 0.8f * float(i / 32) / 64, 4};
+            points.insert(points.end(), {corner, corner + Vec3(0.02f, 0, 0), corner + Vec3(0, 0.02f, 0)});
+        }
+    }
+    SceneObject::Create("Scatter").AddComponent<MeshRenderer>(
+        std::make_shared<Mesh>(Mesh::FromTriangleList(std::move(points))), Unlit(Red));
+    PlanarReflection& mirror = SceneObject::Create("Mirror").AddComponent<PlanarReflection>();
+    const auto drawn = [&] { return Draw(), std::pair(System().Stats().drawCalls, System().Stats().triangles); };
+
+    mirror.SetEnabled(false);
+    const auto [plainDraws, plainTriangles] = drawn();
+    mirror.SetEnabled(true);
+    const auto [draws, triangles] = drawn();
+    EXPECT_EQ(draws, plainDraws + 1);
+    EXPECT_EQ(triangles, plainTriangles + 2048);
+}
+
 TEST_F(Effects, LightShaftsSpillOverWhatStandsBesideTheSun) {
     camera->clear = ClearMode::Sky;
     System().environment.sunDirection = Normalized(Vec3(0.1f, 0.15f, 1));

@@ -5,6 +5,14 @@
 namespace plinth::inline engine {
 namespace {
 
+// Fewer triangles than this in a piece would cost more in draws than they spare in vertices.
+constexpr std::size_t PieceTriangles = 512;
+
+struct Pieces : MeshCache {
+    std::uint64_t version = 0;
+    std::vector<TrianglePiece> pieces;
+};
+
 Vec3 ReflectPoint(Vec3 point, const Plane& plane) {
     return point - 2 * plane.DistanceTo(point) * plane.normal;
 }
@@ -78,6 +86,40 @@ Frustum FrustumThrough(const Mat4& viewProjection, const Rect& part) {
     enlarging[1][1] = scale.y;
     enlarging[3] = Vec4(-part.Center() * scale, 0, 1);
     return Frustum::From(enlarging * viewProjection);
+}
+
+std::span<const TrianglePiece> PiecesOf(const DrawItem& item) {
+    const Mesh& mesh = *item.mesh;
+    if (item.indexCount < 6 * PieceTriangles || !item.joints.empty() || !mesh.Weights().empty())
+        return {};
+
+    Pieces& cache = mesh.Cache<Pieces>();
+    if (cache.version != mesh.Version()) {
+        cache.version = mesh.Version();
+        cache.pieces.clear();
+        const auto& indices = mesh.Triangles();
+        const auto& positions = mesh.Positions();
+        for (const SubMesh& subMesh : mesh.SubMeshes()) {
+            const std::size_t end = subMesh.indexStart + subMesh.indexCount;
+            for (std::size_t first = subMesh.indexStart; first < end; first += 3 * PieceTriangles) {
+                const std::size_t count = std::min(3 * PieceTriangles, end - first);
+                const Vec3 start = positions[indices[first]];
+                Bounds bounds{start, start};
+                for (std::size_t i = first; i < first + count; ++i)
+                    bounds.Encapsulate(positions[indices[i]]);
+                cache.pieces.push_back({std::uint32_t(first), std::uint32_t(count), bounds});
+            }
+        }
+    }
+
+    const auto begin = std::ranges::lower_bound(cache.pieces, item.firstIndex, {}, &TrianglePiece::firstIndex);
+    const auto end =
+        std::ranges::lower_bound(cache.pieces, item.firstIndex + item.indexCount, {}, &TrianglePiece::firstIndex);
+    // An item that does not start and end where pieces do is drawn whole.
+    if (begin == cache.pieces.end() || begin->firstIndex != item.firstIndex ||
+        (end != cache.pieces.end() && end->firstIndex != item.firstIndex + item.indexCount))
+        return {};
+    return {begin, end};
 }
 
 }  // namespace plinth::inline engine

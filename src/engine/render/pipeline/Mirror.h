@@ -2,6 +2,7 @@
 
 #include "engine/math/Shapes.h"
 #include "engine/render/View.h"
+#include "engine/render/pipeline/DrawList.h"
 
 namespace plinth::inline engine {
 
@@ -21,5 +22,47 @@ std::optional<Rect> ScreenRectOf(const Mat4& viewProjection, const Bounds& bound
 /// The frustum of `viewProjection` narrowed to `part` of the screen, from -1 to 1: its sides pass through the part's
 /// edges.
 Frustum FrustumThrough(const Mat4& viewProjection, const Rect& part);
+
+/// A run of a sub-mesh's triangles that lie close together, as the order in which a mesh is built keeps them.
+struct TrianglePiece {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    /// In the mesh's space.
+    Bounds bounds;
+};
+
+/// The pieces of the triangles that `item` draws, in order, when they are many and do not bend; otherwise none.
+std::span<const TrianglePiece> PiecesOf(const DrawItem& item);
+
+/// Calls `add` with an item for each run of `item`'s triangles that holds a piece whose bounds in the world `canShow`
+/// accepts, and with the whole of `item` when it has no pieces and `canShow` accepts its entry's bounds.
+template <class CanShow, class Add>
+void ForEachShownRun(const DrawItem& item, const CanShow& canShow, const Add& add) {
+    const std::span<const TrianglePiece> pieces = PiecesOf(item);
+    if (pieces.empty()) {
+        if (canShow(item.entry->bounds))
+            add(item);
+        return;
+    }
+
+    const auto& rows = item.entry->pose->rows;
+    const Mat4 meshToWorld = glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
+    DrawItem run = item;
+    run.indexCount = 0;
+    for (const TrianglePiece& piece : pieces) {
+        if (!canShow(piece.bounds.Transformed(meshToWorld))) {
+            if (run.indexCount > 0)
+                add(run);
+            run.indexCount = 0;
+        } else if (run.indexCount == 0) {
+            run.firstIndex = piece.firstIndex;
+            run.indexCount = piece.indexCount;
+        } else {
+            run.indexCount += piece.indexCount;
+        }
+    }
+    if (run.indexCount > 0)
+        add(run);
+}
 
 }  // namespace plinth::inline engine

@@ -292,6 +292,7 @@ void StackRenderer::DrawMirror(const Camera& camera, const View& fitted) {
     const auto canShow = [&](const Bounds& bounds) {
         return std::ranges::any_of(mirrorFrusta, [&](const Frustum& frustum) { return frustum.Intersects(bounds); });
     };
+    // Of a large mesh, only the pieces that can show are drawn.
     mirrored.Clear();
     for (const SceneEntry& entry : survey.entries) {
         const Renderer& renderer = *entry.renderer;
@@ -299,8 +300,12 @@ void StackRenderer::DrawMirror(const Camera& camera, const View& fitted) {
             !renderer.IsHiddenByDetail() && canShow(entry.bounds) &&
             std::ranges::none_of(renderer.materials, [](const MaterialPtr& material) {
                 return material && material->HasKeyword(MirrorKeyword);
-            }))
-            mirrored.Add(entry, SqrLength(entry.bounds.Center() - view.position));
+            })) {
+            whole.Clear();
+            whole.Add(entry, SqrLength(entry.bounds.Center() - view.position));
+            for (const DrawItem& item : whole.Items())
+                ForEachShownRun(item, canShow, [&](const DrawItem& run) { mirrored.Add(run); });
+        }
     }
     mirrored.Sort();
 

@@ -43,6 +43,7 @@ private:
     /// Of the mirror image: where the surfaces that show it lie in it, and what can show there.
     std::vector<Rect> mirrorParts;
     std::vector<Frustum> mirrorFrusta;
+    DrawList whole;
     Lamps lamps;
     PostProcessor post;
     Material sky{"passes/sky"};
