@@ -147,6 +147,32 @@ TEST_F(Effects, OfALargeMeshTheMirrorImageHoldsOnlyThePiecesThatCanShow) {
     EXPECT_EQ(triangles, plainTriangles + 2048);
 }
 
+TEST_F(Effects, OfAFloorInTwoPartsTheMirrorImageLeavesOutWhatShowsOnlyBetweenThem) {
+    LookFrom({0, 2, -5});
+    const Mesh& box = *BuiltInAssets().Load<Mesh>("#box");
+    std::vector<Vec3> points;
+    for (const Bounds& slab : {Bounds{{-1, -0.1f, 1}, {1, 0, 2}}, Bounds{{-1, -0.1f, 20}, {1, 0, 22}}}) {
+        for (const std::uint32_t index : box.Triangles())
+            points.push_back(slab.Center() + box.Positions()[index] * slab.Size());
+    }
+    const MaterialPtr floor = Lit(colors::Black);
+    floor->SetKeyword("_PLANARREFLECTION", true);
+    SceneObject::Create("Floor").AddComponent<MeshRenderer>(
+        std::make_shared<Mesh>(Mesh::FromTriangleList(std::move(points))), floor);
+    Box({0, 0.1f, 1.5f}, {1, 0.2f, 0.5f}, Unlit(Red));
+    MeshRenderer& other = Box({0, 0.1f, 7}, {1, 0.2f, 1}, Unlit(Blue));
+    PlanarReflection& mirror = SceneObject::Create("Mirror").AddComponent<PlanarReflection>();
+    mirror.resolutionScale = 1;
+    const auto drawCalls = [&] { return Draw(), System().Stats().drawCalls; };
+
+    mirror.SetEnabled(false);
+    const int plain = drawCalls();
+    mirror.SetEnabled(true);
+    EXPECT_EQ(drawCalls(), plain + 1);
+    other.Object().SetPosition({0, 0.1f, 21});
+    EXPECT_EQ(drawCalls(), plain + 2);
+}
+
 TEST_F(Effects, LightShaftsSpillOverWhatStandsBesideTheSun) {
     camera->clear = ClearMode::Sky;
     System().environment.sunDirection = Normalized(Vec3(0.1f, 0.15f, 1));

@@ -5,13 +5,57 @@
 namespace plinth::inline engine {
 namespace {
 
-// Fewer triangles than this in a piece would cost more in draws than they spare in vertices.
-constexpr std::size_t PieceTriangles = 512;
+// Of a large mesh: fewer triangles than this in a piece would cost more in draws than they spare in vertices.
+std::size_t LargeMeshPiece(std::size_t) {
+    return 512;
+}
 
+// Of a surface that shows the mirror image, to tell where on the screen it lies: a few pieces.
+std::size_t SurfacePiece(std::size_t triangles) {
+    return (triangles + 3) / 4;
+}
+
+/// A mesh's sub-meshes cut into runs of triangles, as many in each as `TrianglesPerPiece` gives for its triangles.
+template <std::size_t (*TrianglesPerPiece)(std::size_t)>
 struct Pieces : MeshCache {
     std::uint64_t version = 0;
     std::vector<TrianglePiece> pieces;
 };
+
+template <std::size_t (*TrianglesPerPiece)(std::size_t)>
+std::span<const TrianglePiece> Cut(const DrawItem& item) {
+    const Mesh& mesh = *item.mesh;
+    if (item.indexCount < 6 * TrianglesPerPiece(item.indexCount / 3) || !item.joints.empty() || !mesh.Weights().empty())
+        return {};
+
+    auto& cache = mesh.Cache<Pieces<TrianglesPerPiece>>();
+    if (cache.version != mesh.Version()) {
+        cache.version = mesh.Version();
+        cache.pieces.clear();
+        const auto& indices = mesh.Triangles();
+        const auto& positions = mesh.Positions();
+        for (const SubMesh& subMesh : mesh.SubMeshes()) {
+            const std::size_t end = subMesh.indexStart + subMesh.indexCount;
+            const std::size_t size = 3 * std::max<std::size_t>(TrianglesPerPiece(subMesh.indexCount / 3), 1);
+            for (std::size_t first = subMesh.indexStart; first < end; first += size) {
+                const std::size_t count = std::min(size, end - first);
+                Bounds bounds{positions[indices[first]], positions[indices[first]]};
+                for (std::size_t i = first; i < first + count; ++i)
+                    bounds.Encapsulate(positions[indices[i]]);
+                cache.pieces.push_back({std::uint32_t(first), std::uint32_t(count), bounds});
+            }
+        }
+    }
+
+    const auto begin = std::ranges::lower_bound(cache.pieces, item.firstIndex, {}, &TrianglePiece::firstIndex);
+    const auto end =
+        std::ranges::lower_bound(cache.pieces, item.firstIndex + item.indexCount, {}, &TrianglePiece::firstIndex);
+    // An item that does not start and end where pieces do is taken whole.
+    if (begin == cache.pieces.end() || begin->firstIndex != item.firstIndex ||
+        (end != cache.pieces.end() && end->firstIndex != item.firstIndex + item.indexCount))
+        return {};
+    return {begin, end};
+}
 
 Vec3 ReflectPoint(Vec3 point, const Plane& plane) {
     return point - 2 * plane.DistanceTo(point) * plane.normal;
@@ -89,37 +133,25 @@ Frustum FrustumThrough(const Mat4& viewProjection, const Rect& part) {
 }
 
 std::span<const TrianglePiece> PiecesOf(const DrawItem& item) {
-    const Mesh& mesh = *item.mesh;
-    if (item.indexCount < 6 * PieceTriangles || !item.joints.empty() || !mesh.Weights().empty())
-        return {};
+    return Cut<LargeMeshPiece>(item);
+}
 
-    Pieces& cache = mesh.Cache<Pieces>();
-    if (cache.version != mesh.Version()) {
-        cache.version = mesh.Version();
-        cache.pieces.clear();
-        const auto& indices = mesh.Triangles();
-        const auto& positions = mesh.Positions();
-        for (const SubMesh& subMesh : mesh.SubMeshes()) {
-            const std::size_t end = subMesh.indexStart + subMesh.indexCount;
-            for (std::size_t first = subMesh.indexStart; first < end; first += 3 * PieceTriangles) {
-                const std::size_t count = std::min(3 * PieceTriangles, end - first);
-                const Vec3 start = positions[indices[first]];
-                Bounds bounds{start, start};
-                for (std::size_t i = first; i < first + count; ++i)
-                    bounds.Encapsulate(positions[indices[i]]);
-                cache.pieces.push_back({std::uint32_t(first), std::uint32_t(count), bounds});
-            }
-        }
+void AddScreenRects(const Mat4& viewProjection, const DrawItem& item, std::vector<Rect>& rects) {
+    const std::span<const TrianglePiece> pieces = Cut<SurfacePiece>(item);
+    const Mat4 meshToWorld = MeshToWorld(item);
+    for (const TrianglePiece& piece : pieces) {
+        if (const std::optional<Rect> rect = ScreenRectOf(viewProjection, piece.bounds.Transformed(meshToWorld)))
+            rects.push_back(*rect);
     }
+    if (pieces.empty()) {
+        if (const std::optional<Rect> rect = ScreenRectOf(viewProjection, item.entry->bounds))
+            rects.push_back(*rect);
+    }
+}
 
-    const auto begin = std::ranges::lower_bound(cache.pieces, item.firstIndex, {}, &TrianglePiece::firstIndex);
-    const auto end =
-        std::ranges::lower_bound(cache.pieces, item.firstIndex + item.indexCount, {}, &TrianglePiece::firstIndex);
-    // An item that does not start and end where pieces do is drawn whole.
-    if (begin == cache.pieces.end() || begin->firstIndex != item.firstIndex ||
-        (end != cache.pieces.end() && end->firstIndex != item.firstIndex + item.indexCount))
-        return {};
-    return {begin, end};
+Mat4 MeshToWorld(const DrawItem& item) {
+    const auto& rows = item.entry->pose->rows;
+    return glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
 }
 
 }  // namespace plinth::inline engine

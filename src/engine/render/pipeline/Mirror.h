@@ -33,6 +33,12 @@ struct TrianglePiece {
 
 /// The pieces of the triangles that `item` draws, in order, when they are many and do not bend; otherwise none.
 std::span<const TrianglePiece> PiecesOf(const DrawItem& item);
+/// Adds to `rects` those on the screen round a few pieces of the triangles that `item` draws, or round all of them
+/// where they bend, as `ScreenRectOf` gives them.
+void AddScreenRects(const Mat4& viewProjection, const DrawItem& item, std::vector<Rect>& rects);
+
+/// The placement of `item`'s mesh in the world.
+Mat4 MeshToWorld(const DrawItem& item);
 
 /// Calls `add` with an item for each run of `item`'s triangles that holds a piece whose bounds in the world `canShow`
 /// accepts, and with the whole of `item` when it has no pieces and `canShow` accepts its entry's bounds.
@@ -45,8 +51,7 @@ void ForEachShownRun(const DrawItem& item, const CanShow& canShow, const Add& ad
         return;
     }
 
-    const auto& rows = item.entry->pose->rows;
-    const Mat4 meshToWorld = glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
+    const Mat4 meshToWorld = MeshToWorld(item);
     DrawItem run = item;
     run.indexCount = 0;
     for (const TrianglePiece& piece : pieces) {

@@ -26,8 +26,9 @@ constexpr std::string_view MirrorKeyword = "_PLANARREFLECTION";
 // that, one for filtering and one for rounding.
 constexpr float DefaultMirrorBlur = 1.5f, MirrorMargin = 2;
 
-// Past this many surfaces showing it, the mirror image holds what can show anywhere round them all.
-constexpr std::size_t MostMirrorParts = 8;
+// Past this many rectangles round the surfaces that show it, the mirror image holds what can show anywhere round them
+// all.
+constexpr std::size_t MostMirrorParts = 16;
 
 constexpr Rect WholeScreen{Vec2(-1), Vec2(1)};
 
@@ -259,8 +260,10 @@ void StackRenderer::DrawMirror(const Camera& camera, const View& fitted) {
             continue;
         item.options |= ShaderOption::PlanarReflection;
         blur = std::max(blur, std::abs(item.material->FindVector(ReflectionBlur).value_or(Vec4(DefaultMirrorBlur)).x));
-        if (const std::optional<Rect> rect = item.entry ? ScreenRectOf(seen, item.entry->bounds) : WholeScreen)
-            mirrorParts.push_back(*rect);
+        if (item.entry)
+            AddScreenRects(seen, item, mirrorParts);
+        else
+            mirrorParts.push_back(WholeScreen);
     }
     const Plane plane = reflection.MirrorPlane();
     View view = MirroredView(fitted, plane);
