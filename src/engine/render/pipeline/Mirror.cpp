@@ -137,16 +137,18 @@ std::span<const TrianglePiece> PiecesOf(const DrawItem& item) {
 }
 
 void AddScreenRects(const Mat4& viewProjection, const DrawItem& item, std::vector<Rect>& rects) {
+    // Pieces of one box give one rectangle, which is kept once.
+    const auto add = [&](const Bounds& bounds) {
+        if (const std::optional<Rect> rect = ScreenRectOf(viewProjection, bounds);
+            rect && (rects.empty() || rects.back() != *rect))
+            rects.push_back(*rect);
+    };
     const std::span<const TrianglePiece> pieces = Cut<SurfacePiece>(item);
     const Mat4 meshToWorld = MeshToWorld(item);
-    for (const TrianglePiece& piece : pieces) {
-        if (const std::optional<Rect> rect = ScreenRectOf(viewProjection, piece.bounds.Transformed(meshToWorld)))
-            rects.push_back(*rect);
-    }
-    if (pieces.empty()) {
-        if (const std::optional<Rect> rect = ScreenRectOf(viewProjection, item.entry->bounds))
-            rects.push_back(*rect);
-    }
+    for (const TrianglePiece& piece : pieces)
+        add(piece.bounds.Transformed(meshToWorld));
+    if (pieces.empty())
+        add(item.entry->bounds);
 }
 
 Mat4 MeshToWorld(const DrawItem& item) {
