@@ -9,6 +9,15 @@
 namespace plinth::content {
 namespace {
 
+float VolumeOf(const Mesh& mesh) {
+    float volume = 0;
+    for (std::size_t i = 0; i < mesh.Triangles().size(); i += 3) {
+        const auto corner = [&](int k) { return mesh.Positions()[mesh.Triangles()[i + k]]; };
+        volume += Dot(corner(0), Cross(corner(1) - corner(0), corner(2) - corner(0))) / 6;
+    }
+    return volume;
+}
+
 TEST(Shapes, AreClosedAndFaceOutwards) {
     const std::tuple<const char*, Shape, float> volumes[] = {
         {"box", Box({1, 2, 3}), 6},
@@ -24,14 +33,12 @@ TEST(Shapes, AreClosedAndFaceOutwards) {
     for (const auto& [name, shape, expected] : volumes) {
         // Away from the origin, a missing or reversed face changes the sum.
         const Mesh mesh = shape.Moved({3, 4, 5}).AsMesh();
-        float volume = 0;
         for (std::size_t i = 0; i < mesh.Triangles().size(); i += 3) {
             const auto corner = [&](int k) { return mesh.Positions()[mesh.Triangles()[i + k]]; };
             const Vec3 face = Cross(corner(1) - corner(0), corner(2) - corner(0));
-            volume += Dot(corner(0), face) / 6;
             ASSERT_GT(Dot(mesh.Normals()[mesh.Triangles()[i]], glm::normalize(face)), 0.9) << name;
         }
-        EXPECT_NEAR(volume, expected, expected / 100) << name;
+        EXPECT_NEAR(VolumeOf(mesh), expected, expected / 100) << name;
     }
 }
 
@@ -65,6 +72,35 @@ TEST(BundleWriter, WritesAModelWithASubMeshPerMaterialAndRefusesClashes) {
     const MeshPtr mesh = ReadGlb(bundle.Files().at("park/bench.glb")).at(0);
     EXPECT_EQ(mesh->Triangles(0).size(), 2 * mesh->Triangles(1).size());
     EXPECT_THROW(bundle.AddTemplate("park/bench", model), std::invalid_argument);
+}
+
+// A slab across three squares and a box within one: closed as before, each piece within its square, and every
+// piece with its material and its texture where it was.
+TEST(Model, CutIntoSquaresKeepsItsVolumeAndTexture) {
+    const Shape slab = Box({10, 1, 3}).Moved({1, 0, 2}).WithTiledUvs(1);
+    Model model("stone.json", slab);
+    model.Add("wood.json", Box(Vec3(1)).Moved({1, 0, 1})).InSquares(4);
+
+    EXPECT_THAT(model.Materials(), testing::ElementsAre("stone.json", "stone.json", "stone.json", "wood.json"));
+    const MeshPtr mesh = model.ToMesh();
+    EXPECT_NEAR(VolumeOf(*mesh), 31, 0.01);
+    for (std::size_t part = 0; part < 4; ++part) {
+        const Bounds& bounds = mesh->SubMeshes()[part].bounds;
+        EXPECT_LE(std::floor(bounds.max.x / 4 - 1e-4f), std::floor(bounds.min.x / 4)) << part;
+        EXPECT_LE(std::floor(bounds.max.z / 4 - 1e-4f), std::floor(bounds.min.z / 4)) << part;
+    }
+    // A corner made by the cut at x = 4 takes the texture and shading from between the edge's ends.
+    const auto uvAt = [](const Mesh& of, Vec3 point) {
+        for (std::size_t vertex = 0; vertex < of.VertexCount(); ++vertex)
+            if (Distance(of.Positions()[vertex], point) < 1e-4f && of.Normals()[vertex].y > 0.9f)
+                return std::optional(of.Uvs()[vertex]);
+        return std::optional<Vec2>();
+    };
+    const Mesh& whole = slab.AsMesh();
+    const std::optional<Vec2> from = uvAt(whole, {-4, 1, 0.5f}), to = uvAt(whole, {6, 1, 0.5f});
+    const std::optional<Vec2> cut = uvAt(*mesh, {4, 1, 0.5f});
+    ASSERT_TRUE(from && to && cut);
+    EXPECT_NEAR(Distance(*cut, Lerp(*from, *to, 0.8f)), 0, 1e-4f);
 }
 
 }  // namespace

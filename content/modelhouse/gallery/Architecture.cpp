@@ -16,6 +16,9 @@ constexpr float SlabDepth = 0.1f, WallThickness = 0.2f, OuterThickness = 0.3f, D
 constexpr float MullionWidth = 0.06f, MullionSpacing = 1.5f, RailHeight = 1.1f;
 // Textures cover this much, so that slabs and boards come out at their real sizes.
 constexpr float TextureMetres = 2.4f;
+// Floors, walls and the ceiling are cut into squares this large, each lit by the lamps that reach it alone.
+constexpr float LightingSquare = 8;
+constexpr float GroundsSquare = 24;
 
 constexpr auto Stone = "gallery/materials/Stone.json", DarkStone = "gallery/materials/DarkStone.json",
                Oak = "gallery/materials/Oak.json", Deck = "gallery/materials/Deck.json",
@@ -83,8 +86,8 @@ Model Glazing(Vec2 from, Vec2 to, float height, const Openings& doors = {}) {
     return glazing.Add(Glass, Wall(from, to, height, PaneThickness, doors, height));
 }
 
-Json Piece(BundleWriter& bundle, const std::string& name, const Model& model, int layer, bool collides) {
-    Json node = bundle.AddModel("gallery/architecture/" + name, model);
+Json Piece(BundleWriter& bundle, const std::string& name, Model model, int layer, bool collides) {
+    Json node = bundle.AddModel("gallery/architecture/" + name, model.InSquares(LightingSquare));
     node["layer"] = layer;
     if (collides)
         node["MeshCollider"] = Json::object();
@@ -174,7 +177,8 @@ Json Roof(BundleWriter& bundle) {
             if (!Terrace.Contains({x, z}))
                 panels += BoxBetween({x - 2.5f, StoreyHeight - 0.03f, z - 0.2f}, {x + 2.5f, StoreyHeight, z + 0.2f});
 
-    Json roof = bundle.AddModel("gallery/architecture/Ceiling", Model(Ceiling, ceiling).Add(Panel, panels));
+    Json roof = bundle.AddModel("gallery/architecture/Ceiling",
+                                Model(Ceiling, ceiling).Add(Panel, panels).InSquares(LightingSquare));
     roof["MeshRenderer"]["shadowMode"] = "Off";
     roof["layer"] = layers::Ceiling;
     return roof;
@@ -219,10 +223,11 @@ Json Surroundings(BundleWriter& bundle) {
         });
     }
 
-    Model model(Lawn, lawn);
-    model.Add(interior::Painted, grounds);
+    // The grounds in large squares, so that a view into the gallery need not draw the trees behind it.
     return {{"name", "Surroundings"},
-            {"children", Json::array({bundle.AddModel("gallery/architecture/Surroundings", model)})}};
+            {"children", Json::array({bundle.AddModel("gallery/architecture/Lawn", Model(Lawn, lawn)),
+                                      bundle.AddModel("gallery/architecture/Grounds",
+                                                      Model(interior::Painted, grounds).InSquares(GroundsSquare))})}};
 }
 
 }  // namespace

@@ -61,6 +61,11 @@ const Renderer::Pose& Renderer::CurrentPose() const {
     pose.rows = {rows[0], rows[1], rows[2]};
     pose.joints = bends ? Joints() : std::span<const Vec4>();
     pose.bounds = (!mesh ? Bounds{} : pose.joints.empty() ? mesh->LocalBounds() : BentBounds()).Transformed(matrix);
+    pose.parts.clear();
+    if (mesh && pose.joints.empty() && mesh->SubMeshes().size() > 1) {
+        for (const SubMesh& subMesh : mesh->SubMeshes())
+            pose.parts.push_back(subMesh.bounds.Transformed(matrix));
+    }
     pose.mirrored = glm::determinant(glm::mat3(matrix)) < 0;
     pose.finite = IsFinite(pose.bounds.min) && IsFinite(pose.bounds.max);
     pose.revision = ++lastRevision;

@@ -20,6 +20,9 @@ public:
         const Mesh* mesh = nullptr;
         std::array<Vec4, 3> rows;
         Bounds bounds;
+        /// Round each sub-mesh, in the world, where the mesh has several and keeps its shape: parts of a large mesh
+        /// can then be culled and lit by themselves. Otherwise empty, and `bounds` holds for every sub-mesh.
+        std::vector<Bounds> parts;
         bool mirrored = false;
         bool finite = true;
         /// For a skinned mesh, three rows of a matrix for each joint, from the mesh's space to that in which `rows`

@@ -1,3 +1,4 @@
+#include "engine/geometry/MeshExtensions.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/pipeline/CascadeFit.h"
 #include "tests/engine/render/PictureTest.h"
@@ -167,6 +168,47 @@ TEST_F(Lighting, EachTileTakesTheColoursOfTheLampsThatReachItAndNoOthers) {
     for (const Vec3& corner : {Vec3(-0.6f, -0.6f, 0), Vec3(0.6f, 0.6f, 0)})
         EXPECT_GT(At(middle + corner).b, 0.5f);
     EXPECT_LT(At(top).r + At(top).g + At(top).b, 0.05f);
+}
+
+/// Unit boxes at `places`, as sub-meshes of one mesh in that order.
+MeshPtr BoxesAsSubMeshes(std::initializer_list<Vec3> places) {
+    std::vector<CombineInstance> boxes;
+    for (const Vec3& place : places)
+        boxes.push_back({BuiltInAssets().Load<Mesh>("#box"), TRS(place)});
+    return MeshExtensions::CombineAsSubMeshes(boxes);
+}
+
+// The sub-meshes of one moved and scaled mesh: each is lit by the lamps that reach it, and one out of sight costs
+// nothing.
+TEST_F(Lighting, EachSubMeshOfAPlacedMeshTakesItsOwnLampsAndIsCulledByItself) {
+    System().environment.skyLight = System().environment.groundLight = colors::Black;
+    SceneObject& tiles = SceneObject::Create("Tiles");
+    tiles.SetPosition({-1, 0, 0.5f});
+    tiles.SetLocalScale({2, 2, 1});
+    tiles.AddComponent<MeshRenderer>(BoxesAsSubMeshes({{-1, 0, 0}, {1, 0, 0}, {40, 0, 0}}),
+                                     std::vector{Lit(), Lit(), Lit()});
+    const auto lamp = [](Vec3 place, Color color) {
+        Light& light = SceneObject::Create("Lamp").AddComponent<Light>();
+        light.Object().SetPosition(place + axis::Back * 0.3f);
+        light.color = color;
+        light.range = 1.2f;
+    };
+    const Vec3 left{-3, 0, 0}, right{1, 0, 0};
+    lamp(left, Red);
+    lamp(right, Green);
+    Draw();
+
+    EXPECT_GT(At(left).r, 0.5f);
+    EXPECT_LT(At(left).g, 0.05f);
+    EXPECT_GT(At(right).g, 0.5f);
+    EXPECT_LT(At(right).r, 0.05f);
+
+    // Without the tile far out to the side, the frame draws as much as with it.
+    const DrawStats all = System().Stats();
+    tiles.GetComponent<MeshRenderer>()->mesh = BoxesAsSubMeshes({{-1, 0, 0}, {1, 0, 0}});
+    Draw();
+    EXPECT_EQ(System().Stats().triangles, all.triangles);
+    EXPECT_EQ(System().Stats().drawCalls, all.drawCalls);
 }
 
 TEST_F(Lighting, EmissionNeedsItsKeywordAndHazeSwallowsTheDistance) {

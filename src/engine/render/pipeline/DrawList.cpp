@@ -13,16 +13,20 @@ namespace {
 constexpr float DistanceBandsPerDoubling = 8;
 
 template <class Visit>
-void ForEachSubMesh(const SceneEntry& entry, Visit visit) {
+void ForEachSubMesh(const SceneEntry& entry, const Frustum* frustum, Visit visit) {
     const Mesh& mesh = *entry.pose->mesh;
     const auto& materials = entry.renderer->materials;
+    const std::vector<Bounds>& parts = entry.pose->parts;
 
     for (std::size_t i = 0; i < std::min(materials.size(), mesh.SubMeshes().size()); ++i) {
         const SubMesh& subMesh = mesh.SubMeshes()[i];
-        if (materials[i] && !materials[i]->IsDestroyed() && subMesh.indexCount > 0) {
+        const Bounds& bounds = i < parts.size() ? parts[i] : entry.bounds;
+        if (materials[i] && !materials[i]->IsDestroyed() && subMesh.indexCount > 0 &&
+            (!frustum || &bounds == &entry.bounds || frustum->Intersects(bounds))) {
             visit(DrawItem{.entry = &entry,
                            .mesh = &mesh,
                            .material = materials[i].get(),
+                           .bounds = bounds,
                            .firstIndex = std::uint32_t(subMesh.indexStart),
                            .indexCount = std::uint32_t(subMesh.indexCount),
                            .mirrored = entry.pose->mirrored,
@@ -54,13 +58,13 @@ void DrawList::Add(DrawItem item) {
     items.push_back(item);
 }
 
-void DrawList::Add(const SceneEntry& entry, float distance) {
+void DrawList::Add(const SceneEntry& entry, const Frustum& frustum, Vec3 eye) {
     // An empty slot among others is no fault: that is how a sub-mesh is hidden.
     if (std::ranges::all_of(entry.renderer->materials, std::logical_not()))
         return ReportSkipped(*entry.renderer, "it has no material");
 
-    ForEachSubMesh(entry, [&](DrawItem item) {
-        item.distance = distance;
+    ForEachSubMesh(entry, &frustum, [&](DrawItem item) {
+        item.distance = SqrLength(item.bounds.Center() - eye);
         if (item.material->state.colorWrite || item.material->state.depthWrite)
             Add(item);
     });
@@ -70,8 +74,8 @@ void DrawList::Add(Drawable& drawable, int queue, int order, float distance) {
     Add({.drawable = &drawable, .queue = queue, .order = order, .distance = distance});
 }
 
-void DrawList::AddDepth(const SceneEntry& entry, int firstQueue, int lastQueue) {
-    ForEachSubMesh(entry, [&](DrawItem item) {
+void DrawList::AddDepth(const SceneEntry& entry, int firstQueue, int lastQueue, const Frustum* frustum) {
+    ForEachSubMesh(entry, frustum, [&](DrawItem item) {
         if (item.queue < firstQueue || item.queue > lastQueue)
             return;
 
@@ -82,10 +86,12 @@ void DrawList::AddDepth(const SceneEntry& entry, int firstQueue, int lastQueue) 
 
         DrawItem* last = items.empty() ? nullptr : &items.back();
         if (last && last->entry == &entry && last->material == item.material &&
-            last->firstIndex + last->indexCount == item.firstIndex)
+            last->firstIndex + last->indexCount == item.firstIndex) {
             last->indexCount += item.indexCount;
-        else
+            last->bounds.Encapsulate(item.bounds);
+        } else {
             Add(item);
+        }
     });
 }
 

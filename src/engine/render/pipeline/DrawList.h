@@ -24,6 +24,8 @@ struct DrawItem {
     const Mesh* mesh = nullptr;
     /// Null when only depth is drawn and the material has no holes.
     const Material* material = nullptr;
+    /// Round what it draws, in the world: its sub-mesh's where the entry's pose has them.
+    Bounds bounds;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     /// Of `ShaderOption`.
@@ -54,11 +56,12 @@ class DrawList {
 public:
     void Clear() { items.clear(); }
 
-    /// An item for each sub-mesh that has a material.
-    void Add(const SceneEntry& entry, float distance);
+    /// An item for each sub-mesh that has a material and may lie in `frustum`, at its squared distance from `eye`.
+    void Add(const SceneEntry& entry, const Frustum& frustum, Vec3 eye);
     void Add(Drawable& drawable, int queue, int order, float distance);
-    /// For a pass that draws only depth: as few items as possible for the sub-meshes in a range of queues.
-    void AddDepth(const SceneEntry& entry, int firstQueue, int lastQueue);
+    /// For a pass that draws only depth: as few items as possible for the sub-meshes in a range of queues, and in
+    /// `frustum` if there is one.
+    void AddDepth(const SceneEntry& entry, int firstQueue, int lastQueue, const Frustum* frustum = nullptr);
     void Add(DrawItem item);
 
     /// By queue; then by nearness and state for opaque queues, and far to near for the others.

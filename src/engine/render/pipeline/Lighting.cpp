@@ -17,6 +17,12 @@ Bounds ReachOf(const Light& light) {
     return Bounds::FromCenter(light.Object().Position(), Vec3(2 * light.range));
 }
 
+/// Whether a lamp's light can fall anywhere in `bounds`: it fades out to nothing at its range.
+bool Reaches(const Vec4& place, const Bounds& bounds) {
+    const Vec3 centre(place);
+    return SqrLength(bounds.ClosestPoint(centre) - centre) * place.w < 1;
+}
+
 }  // namespace
 
 const Light* FindBrightest(LightType type) {
@@ -56,7 +62,6 @@ void Lamps::Apply(const View& view, std::span<DrawItem> items, MeshPainter& pain
         const Light& light = *chosen[i];
         uniforms.places[i] = {light.Object().Position(), 1 / (light.range * light.range)};
         uniforms.colors[i] = Radiance(light);
-        reaches[i] = ReachOf(light);
         layers = layers | light.layers;
     }
     painter.SetLamps(uniforms);
@@ -66,7 +71,7 @@ void Lamps::Apply(const View& view, std::span<DrawItem> items, MeshPainter& pain
             continue;
         item.lamps = 0;
         for (std::size_t i = 0; i < chosen.size(); ++i) {
-            if (reaches[i].Intersects(item.entry->bounds))
+            if (Reaches(uniforms.places[i], item.bounds))
                 item.lamps |= 1u << i;
         }
         const int count = std::popcount(item.lamps);

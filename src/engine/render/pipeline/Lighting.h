@@ -23,7 +23,6 @@ public:
 
 private:
     std::vector<const Light*> chosen;
-    std::array<Bounds, LampUniforms::Capacity> reaches;
 };
 
 }  // namespace plinth::inline engine

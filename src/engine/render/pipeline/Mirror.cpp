@@ -123,6 +123,26 @@ std::optional<Rect> ScreenRectOf(const Mat4& viewProjection, const Bounds& bound
     return rect.min.x <= rect.max.x && rect.min.y <= rect.max.y ? std::optional(rect) : std::nullopt;
 }
 
+void JoinRects(std::vector<Rect>& rects, std::size_t most) {
+    const auto area = [](const Rect& rect) { return rect.Width() * rect.Height(); };
+    const auto join = [](const Rect& a, const Rect& b) { return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)}; };
+    while (rects.size() > std::max<std::size_t>(most, 1)) {
+        std::pair<std::size_t, std::size_t> best;
+        float least = Infinity;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const float growth = area(join(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+                if (growth < least) {
+                    least = growth;
+                    best = {i, j};
+                }
+            }
+        }
+        rects[best.first] = join(rects[best.first], rects[best.second]);
+        rects.erase(rects.begin() + std::ptrdiff_t(best.second));
+    }
+}
+
 Frustum FrustumThrough(const Mat4& viewProjection, const Rect& part) {
     const Vec2 scale = 2.f / glm::max(part.Size(), Vec2(1e-6f));
     Mat4 enlarging(1);
@@ -143,12 +163,14 @@ void AddScreenRects(const Mat4& viewProjection, const DrawItem& item, std::vecto
             rect && (rects.empty() || rects.back() != *rect))
             rects.push_back(*rect);
     };
-    const std::span<const TrianglePiece> pieces = Cut<SurfacePiece>(item);
+    // The sub-meshes of a mesh that has several bound it well enough.
+    const std::span<const TrianglePiece> pieces =
+        item.entry->pose->parts.empty() ? Cut<SurfacePiece>(item) : std::span<const TrianglePiece>();
     const Mat4 meshToWorld = MeshToWorld(item);
     for (const TrianglePiece& piece : pieces)
         add(piece.bounds.Transformed(meshToWorld));
     if (pieces.empty())
-        add(item.entry->bounds);
+        add(item.bounds);
 }
 
 Mat4 MeshToWorld(const DrawItem& item) {

@@ -19,6 +19,9 @@ std::optional<Mat4> ObliqueViewProjection(const View& view, const Plane& clip);
 /// none of it shows.
 std::optional<Rect> ScreenRectOf(const Mat4& viewProjection, const Bounds& bounds);
 
+/// Joins rectangles two at a time, those that joined cover the least more, until at most `most` remain.
+void JoinRects(std::vector<Rect>& rects, std::size_t most);
+
 /// The frustum of `viewProjection` narrowed to `part` of the screen, from -1 to 1: its sides pass through the part's
 /// edges.
 Frustum FrustumThrough(const Mat4& viewProjection, const Rect& part);
@@ -41,12 +44,12 @@ void AddScreenRects(const Mat4& viewProjection, const DrawItem& item, std::vecto
 Mat4 MeshToWorld(const DrawItem& item);
 
 /// Calls `add` with an item for each run of `item`'s triangles that holds a piece whose bounds in the world `canShow`
-/// accepts, and with the whole of `item` when it has no pieces and `canShow` accepts its entry's bounds.
+/// accepts, and with the whole of `item` when it has no pieces and `canShow` accepts its bounds.
 template <class CanShow, class Add>
 void ForEachShownRun(const DrawItem& item, const CanShow& canShow, const Add& add) {
     const std::span<const TrianglePiece> pieces = PiecesOf(item);
     if (pieces.empty()) {
-        if (canShow(item.entry->bounds))
+        if (canShow(item.bounds))
             add(item);
         return;
     }

@@ -81,7 +81,7 @@ void SceneSurvey::Cull(const View& view, LayerMask layers, LayerMask measuredLay
             nearestDepth = depth;
         if (layers.Contains(entry.layer)) {
             visible.push_back(&entry);
-            list.Add(entry, SqrLength(entry.bounds.Center() - view.position));
+            list.Add(entry, frustum, view.position);
         }
     }
 

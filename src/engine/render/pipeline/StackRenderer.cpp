@@ -285,11 +285,11 @@ void StackRenderer::DrawMirror(const Camera& camera, const View& fitted) {
                 glm::min(Vec2(-part.min.x, part.max.y) + margin, WholeScreen.max)};
         drawn = {glm::min(drawn.min, part.min), glm::max(drawn.max, part.max)};
     }
-    if (mirrorParts.size() > MostMirrorParts)
-        mirrorParts.assign({drawn});
+    JoinRects(mirrorParts, MostMirrorParts);
     mirrorFrusta.clear();
     for (const Rect& part : mirrorParts)
         mirrorFrusta.push_back(FrustumThrough(*viewProjection, part));
+    const Frustum around = FrustumThrough(*viewProjection, drawn);
 
     const LayerMask layers = camera.cullingMask & reflection.layers;
     const auto canShow = [&](const Bounds& bounds) {
@@ -305,7 +305,7 @@ void StackRenderer::DrawMirror(const Camera& camera, const View& fitted) {
                 return material && material->HasKeyword(MirrorKeyword);
             })) {
             whole.Clear();
-            whole.Add(entry, SqrLength(entry.bounds.Center() - view.position));
+            whole.Add(entry, around, view.position);
             for (const DrawItem& item : whole.Items())
                 ForEachShownRun(item, canShow, [&](const DrawItem& run) { mirrored.Add(run); });
         }
@@ -377,9 +377,9 @@ void StackRenderer::LayDepthFirst(const Camera& base, const View& fitted) {
         if (!layable(entry))
             continue;
         if (painted.Contains(entry.layer))
-            blockers.AddDepth(entry, INT_MIN, INT_MAX);
+            blockers.AddDepth(entry, INT_MIN, INT_MAX, &frustum);
         else
-            blockers.AddDepth(entry, INT_MIN, render_queue::LastOpaque);
+            blockers.AddDepth(entry, INT_MIN, render_queue::LastOpaque, &frustum);
     }
     blockers.Sort();
     tools.painter.DrawDepth(blockers.Items(), {.colorWrite = false});
