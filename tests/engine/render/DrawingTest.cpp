@@ -153,6 +153,34 @@ TEST_F(Drawing, InstancesEqualThingsAndCullsTheUnseen) {
     EXPECT_THAT(At({4, 4, 1}), Shows(Green));
 }
 
+// On this software rasteriser, walls that cover the picture twice over lay their depth first, and so does a box; a
+// thing of many triangles for its size on the screen does not, as laying it would cost more than it could spare.
+TEST_F(Drawing, OnASoftwareRasteriserCoarseSolidsLayTheirDepthFirstAndFineOnesDoNot) {
+    Box({0, 0, 1}, {40, 40, 0.1f}, Lit());
+    Box({0, 0, 3}, {40, 40, 0.1f}, Lit());
+    Draw();
+    const std::int64_t walls = System().Stats().triangles;
+    EXPECT_EQ(walls, 2 * 2 * 12);
+
+    constexpr int Cells = 64;
+    std::vector<Vec3> points;
+    for (int i = 0; i < Cells * Cells; ++i) {
+        const Vec3 corner{float(i % Cells) / Cells, float(i / Cells) / Cells, 0};
+        const float step = 1.f / Cells;
+        points.insert(points.end(), {corner, corner + Vec3(0, step, 0), corner + Vec3(step, 0, 0)});
+        points.insert(points.end(),
+                      {corner + Vec3(step, 0, 0), corner + Vec3(0, step, 0), corner + Vec3(step, step, 0)});
+    }
+    SceneObject::Create("Fine").AddComponent<MeshRenderer>(
+        std::make_shared<Mesh>(Mesh::FromTriangleList(std::move(points))), Lit());
+    Draw();
+    EXPECT_EQ(System().Stats().triangles - walls, 2 * Cells * Cells);
+
+    Box({-3, 0, 0}, Vec3(1), Lit());
+    Draw();
+    EXPECT_EQ(System().Stats().triangles - walls, 2 * Cells * Cells + 2 * 12);
+}
+
 TEST_F(Drawing, FollowsChangesToTexturesTilingAndMeshes) {
     Image image = Image::Filled(2, 2, Red);
     image.SetPixel(1, 0, Green);

@@ -26,14 +26,15 @@ constexpr std::string_view MirrorKeyword = "_PLANARREFLECTION";
 // that, one for filtering and one for rounding.
 constexpr float DefaultMirrorBlur = 1.5f, MirrorMargin = 2;
 
-// Past this many rectangles round the surfaces that show it, the mirror image holds what can show anywhere round them
-// all.
+// Of the rectangles round the surfaces that show the mirror image, at most this many are kept apart.
 constexpr std::size_t MostMirrorParts = 16;
 
 constexpr Rect WholeScreen{Vec2(-1), Vec2(1)};
 
-// On a software rasteriser, solid things lay their depth first once they would cover the picture this many times over.
-constexpr float LeastOverdraw = 2;
+// On a software rasteriser, solid things lay their depth first once they would cover the picture this many times over,
+// each one that covers at least this many pixels for each of its triangles: a finer one costs more to lay than the
+// shading it could spare behind it.
+constexpr float LeastOverdraw = 2, LeastPixelsPerTriangle = 4;
 
 // The near plane moves up to this share of the way to the nearest thing in view.
 constexpr float NearPlaneShare = 0.9f;
@@ -360,9 +361,15 @@ void StackRenderer::LayDepthFirst(const Camera& base, const View& fitted) {
 
     const Mat4 viewProjection = fitted.ViewProjection();
     const Frustum frustum = Frustum::From(viewProjection);
+    const float pixels = float(fitted.pixels.x) * float(fitted.pixels.y);
+    const auto coarse = [&](const SceneEntry& entry) {
+        return ShareOfPicture(viewProjection, entry.bounds) * pixels >=
+               LeastPixelsPerTriangle * float(entry.pose->mesh->TriangleCount());
+    };
     const auto layable = [&](const SceneEntry& entry) {
         return frustum.Intersects(entry.bounds) && IsSolid(*entry.renderer) &&
-               (painted.Contains(entry.layer) || (own.Contains(entry.layer) && WritesDepth(*entry.renderer)));
+               (painted.Contains(entry.layer) ||
+                (own.Contains(entry.layer) && WritesDepth(*entry.renderer) && coarse(entry)));
     };
     float overdraw = 0;
     for (const SceneEntry& entry : survey.entries) {
