@@ -36,8 +36,8 @@ struct TrianglePiece {
 
 /// The pieces of the triangles that `item` draws, in order, when they are many and do not bend; otherwise none.
 std::span<const TrianglePiece> PiecesOf(const DrawItem& item);
-/// Adds to `rects` those on the screen round a few pieces of the triangles that `item` draws, or round all of them
-/// where they bend, as `ScreenRectOf` gives them.
+/// Adds to `rects` those on the screen, as `ScreenRectOf` gives them, round a few pieces of the triangles that `item`
+/// draws where they are the whole of a mesh that does not bend, and otherwise round `item`.
 void AddScreenRects(const Mat4& viewProjection, const DrawItem& item, std::vector<Rect>& rects);
 
 /// The placement of `item`'s mesh in the world.

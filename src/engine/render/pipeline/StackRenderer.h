@@ -43,6 +43,7 @@ private:
     /// Of the mirror image: where the surfaces that show it lie in it, and what can show there.
     std::vector<Rect> mirrorParts;
     std::vector<Frustum> mirrorFrusta;
+    /// The items of one thing before they are cut to what can show in the mirror image.
     DrawList whole;
     Lamps lamps;
     PostProcessor post;
