@@ -99,6 +99,80 @@ TEST_F(Effects, APlanarReflectionMirrorsWhatStandsAboveItsPlaneAndDrawsNothingEl
     EXPECT_EQ(drawCalls(), plain);
 }
 
+TEST_F(Effects, AMirrorImageHoldsOnlyWhatCanShowInTheSurfacesThatReflectIt) {
+    LookFrom({0, 2, -5});
+    const MaterialPtr floor = Lit(colors::Black);
+    floor->SetKeyword("_PLANARREFLECTION", true);
+    floor->SetFloat(PropertyId("_ReflectionStrength"), 1);
+    Box({0, -0.5f, 2}, {2, 1, 2}, floor);
+    Box({0, 0.5f, 4}, Vec3(1), Unlit(Red));
+    MeshRenderer& other = Box({3.5f, 0.5f, 4}, Vec3(1), Unlit(Blue));
+    PlanarReflection& mirror = SceneObject::Create("Mirror").AddComponent<PlanarReflection>();
+    const auto drawCalls = [&] { return Draw(), System().Stats().drawCalls; };
+
+    mirror.SetEnabled(false);
+    const int plain = drawCalls();
+    mirror.SetEnabled(true);
+    EXPECT_EQ(drawCalls(), plain + 1);
+    EXPECT_GT(At({0, -0.5f, 4}).r, 0.5f);
+
+    other.Object().SetPosition({1.2f, 0.5f, 3.5f});
+    EXPECT_EQ(drawCalls(), plain + 2);
+    EXPECT_GT(At({0.8f, -0.5f, 3.5f}).b, 0.2f);
+}
+
+TEST_F(Effects, OfALargeMeshTheMirrorImageHoldsOnlyThePiecesThatCanShow) {
+    LookFrom({0, 2, -5});
+    const MaterialPtr floor = Lit(colors::Black);
+    floor->SetKeyword("_PLANARREFLECTION", true);
+    Box({0, -0.5f, 2}, {2, 1, 2}, floor);
+    // Two thousand small triangles whose image shows in the floor, then as many whose image would miss it.
+    std::vector<Vec3> points;
+    for (const float x : {0.f, 3.5f}) {
+        for (int i = 0; i < 2048; ++i) {
+            const Vec3 corner{x - 0.4f + 0.8f * float(i % 32) / 32, 0.1f + 0.8f * float(i / 32) / 64, 4};
+            points.insert(points.end(), {corner, corner + Vec3(0.02f, 0, 0), corner + Vec3(0, 0.02f, 0)});
+        }
+    }
+    SceneObject::Create("Scatter").AddComponent<MeshRenderer>(
+        std::make_shared<Mesh>(Mesh::FromTriangleList(std::move(points))), Unlit(Red));
+    PlanarReflection& mirror = SceneObject::Create("Mirror").AddComponent<PlanarReflection>();
+    const auto drawn = [&] { return Draw(), std::pair(System().Stats().drawCalls, System().Stats().triangles); };
+
+    mirror.SetEnabled(false);
+    const auto [plainDraws, plainTriangles] = drawn();
+    mirror.SetEnabled(true);
+    const auto [draws, triangles] = drawn();
+    EXPECT_EQ(draws, plainDraws + 1);
+    EXPECT_EQ(triangles, plainTriangles + 2048);
+}
+
+TEST_F(Effects, OfAFloorInTwoPartsTheMirrorImageLeavesOutWhatShowsOnlyBetweenThem) {
+    LookFrom({0, 2, -5});
+    const Mesh& box = *BuiltInAssets().Load<Mesh>("#box");
+    std::vector<Vec3> points;
+    for (const Bounds& slab : {Bounds{{-1, -0.1f, 1}, {1, 0, 2}}, Bounds{{-1, -0.1f, 20}, {1, 0, 22}}}) {
+        for (const std::uint32_t index : box.Triangles())
+            points.push_back(slab.Center() + box.Positions()[index] * slab.Size());
+    }
+    const MaterialPtr floor = Lit(colors::Black);
+    floor->SetKeyword("_PLANARREFLECTION", true);
+    SceneObject::Create("Floor").AddComponent<MeshRenderer>(
+        std::make_shared<Mesh>(Mesh::FromTriangleList(std::move(points))), floor);
+    Box({0, 0.1f, 1.5f}, {1, 0.2f, 0.5f}, Unlit(Red));
+    MeshRenderer& other = Box({0, 0.1f, 7}, {1, 0.2f, 1}, Unlit(Blue));
+    PlanarReflection& mirror = SceneObject::Create("Mirror").AddComponent<PlanarReflection>();
+    mirror.resolutionScale = 1;
+    const auto drawCalls = [&] { return Draw(), System().Stats().drawCalls; };
+
+    mirror.SetEnabled(false);
+    const int plain = drawCalls();
+    mirror.SetEnabled(true);
+    EXPECT_EQ(drawCalls(), plain + 1);
+    other.Object().SetPosition({0, 0.1f, 21});
+    EXPECT_EQ(drawCalls(), plain + 2);
+}
+
 TEST_F(Effects, LightShaftsSpillOverWhatStandsBesideTheSun) {
     camera->clear = ClearMode::Sky;
     System().environment.sunDirection = Normalized(Vec3(0.1f, 0.15f, 1));

@@ -16,10 +16,20 @@ namespace {
 using Stage = RenderFeature::Stage;
 
 const PropertyId Picture{"picture"}, ShadowMapId{"shadowMap"}, MirrorMap{"mirrorMap"};
+const PropertyId ReflectionBlur{"_ReflectionBlur"};
 const PropertyId Zenith{"zenith"}, Glow{"glow"}, SunDirection{"sunDirection"}, Stars{"stars"};
 
 // Marks the materials that show a planar reflection.
 constexpr std::string_view MirrorKeyword = "_PLANARREFLECTION";
+
+// How far the surfaces that show a mirror image blur it, in its texels, unless they say; and the texels read beyond
+// that, one for filtering and one for rounding.
+constexpr float DefaultMirrorBlur = 1.5f, MirrorMargin = 2;
+
+// Of the rectangles round the surfaces that show the mirror image, at most this many are kept apart.
+constexpr std::size_t MostMirrorParts = 16;
+
+constexpr Rect WholeScreen{Vec2(-1), Vec2(1)};
 
 // On a software rasteriser, solid things lay their depth first once they would cover the picture this many times over,
 // each one that covers at least this many pixels for each of its triangles: a finer one costs more to lay than the
@@ -235,55 +245,87 @@ void StackRenderer::SetUpLight(const Camera& camera, const View& fitted, DrawLis
 }
 
 // The mirror image is drawn only while a reflection is switched on and something in view shows it, from below the
-// plane, at a fraction of the picture's size, with only what stands above the plane and within the mirrored frustum.
+// plane, at a fraction of the picture's size, and only where those things lie on the screen: with only what stands
+// above the plane and can show there.
 void StackRenderer::DrawMirror(const Camera& camera, const View& fitted) {
     const auto reflections = Service<RenderScene>().reflections.All();
     if (reflections.empty())
         return;
 
     const PlanarReflection& reflection = *reflections.front();
-    bool shown = false;
+    const Mat4 seen = fitted.ViewProjection();
+    mirrorParts.clear();
+    float blur = 0;
     for (DrawItem& item : survey.list.Items()) {
-        if (item.material && item.material->HasKeyword(MirrorKeyword)) {
-            item.options |= ShaderOption::PlanarReflection;
-            shown = true;
-        }
+        if (!item.material || !item.material->HasKeyword(MirrorKeyword))
+            continue;
+        item.options |= ShaderOption::PlanarReflection;
+        blur = std::max(blur, std::abs(item.material->FindVector(ReflectionBlur).value_or(Vec4(DefaultMirrorBlur)).x));
+        if (item.entry)
+            AddScreenRects(seen, item, mirrorParts);
+        else
+            mirrorParts.push_back(WholeScreen);
     }
     const Plane plane = reflection.MirrorPlane();
     View view = MirroredView(fitted, plane);
     view.lens.nearClip = camera.lens.nearClip;
     const Plane clip{plane.normal, plane.offset - reflection.clipOffset};
-    const std::optional<Mat4> viewProjection = shown ? ObliqueViewProjection(view, clip) : std::nullopt;
+    const std::optional<Mat4> viewProjection = mirrorParts.empty() ? std::nullopt : ObliqueViewProjection(view, clip);
     if (!viewProjection) {
         for (DrawItem& item : survey.list.Items())
             item.options &= ~std::uint32_t(ShaderOption::PlanarReflection);
         return;
     }
 
-    const Frustum frustum = Frustum::From(*viewProjection);
+    // The image is read flipped from side to side, and blurred.
+    view.pixels = glm::max(IVec2(glm::round(Vec2(fitted.pixels) * Clamp01(reflection.resolutionScale))), 1);
+    const Vec2 margin = 2 * (blur + MirrorMargin) / Vec2(view.pixels);
+    Rect drawn{WholeScreen.max, WholeScreen.min};
+    for (Rect& part : mirrorParts) {
+        part = {glm::max(Vec2(-part.max.x, part.min.y) - margin, WholeScreen.min),
+                glm::min(Vec2(-part.min.x, part.max.y) + margin, WholeScreen.max)};
+        drawn = {glm::min(drawn.min, part.min), glm::max(drawn.max, part.max)};
+    }
+    JoinRects(mirrorParts, MostMirrorParts);
+    mirrorFrusta.clear();
+    for (const Rect& part : mirrorParts)
+        mirrorFrusta.push_back(FrustumThrough(*viewProjection, part));
+    const Frustum around = FrustumThrough(*viewProjection, drawn);
+
     const LayerMask layers = camera.cullingMask & reflection.layers;
+    const auto canShow = [&](const Bounds& bounds) {
+        return std::ranges::any_of(mirrorFrusta, [&](const Frustum& frustum) { return frustum.Intersects(bounds); });
+    };
+    // Of a large mesh, only the pieces that can show are drawn.
     mirrored.Clear();
     for (const SceneEntry& entry : survey.entries) {
         const Renderer& renderer = *entry.renderer;
         if (layers.Contains(entry.layer) && renderer.shadowMode != ShadowMode::ShadowsOnly &&
-            !renderer.IsHiddenByDetail() && frustum.Intersects(entry.bounds) &&
+            !renderer.IsHiddenByDetail() && canShow(entry.bounds) &&
             std::ranges::none_of(renderer.materials, [](const MaterialPtr& material) {
                 return material && material->HasKeyword(MirrorKeyword);
-            }))
-            mirrored.Add(entry, frustum, view.position);
+            })) {
+            whole.Clear();
+            whole.Add(entry, around, view.position);
+            for (const DrawItem& item : whole.Items())
+                ForEachShownRun(item, canShow, [&](const DrawItem& run) { mirrored.Add(run); });
+        }
     }
     mirrored.Sort();
 
-    view.pixels = glm::max(IVec2(glm::round(Vec2(fitted.pixels) * Clamp01(reflection.resolutionScale))), 1);
+    const Vec2 pixels(view.pixels);
+    const Rect scissor{glm::floor((drawn.min * 0.5f + 0.5f) * pixels), glm::ceil((drawn.max * 0.5f + 0.5f) * pixels)};
     RenderTexture& image = tools.targets.Get(MirrorMap, view.pixels, TargetFormat::ColorAndDepth);
     SetUpLight(camera, view, mirrored, viewProjection);
     tools.gpu.SetTarget(image);
+    tools.gpu.SetScissor(scissor);
     const bool showsSky = camera.clear == ClearMode::Sky;
     tools.gpu.Clear(showsSky ? system.environment.horizon : camera.background, true);
     tools.painter.Draw(mirrored.Queues(INT_MIN, render_queue::LastOpaque));
     if (showsSky)
-        DrawSky(view);
+        DrawSky(view, scissor);
     tools.painter.Draw(mirrored.Queues(render_queue::LastOpaque + 1, INT_MAX));
+    tools.gpu.SetScissor({});
     tools.painter.Publish(MirrorMap, image);
 }
 
@@ -350,14 +392,15 @@ void StackRenderer::LayDepthFirst(const Camera& base, const View& fitted) {
     tools.painter.DrawDepth(blockers.Items(), {.colorWrite = false});
 }
 
-void StackRenderer::DrawSky(const View& view) {
+void StackRenderer::DrawSky(const View& view, const std::optional<Rect>& within) {
     // Below the horizon the sky is the colour that the picture was cleared to.
     const float horizon = HorizonOf(view);
     if (horizon >= 1)
         return;
 
     const Vec2 pixels = view.pixels;
-    tools.gpu.SetScissor(Rect{{0, horizon * pixels.y - 1}, pixels});
+    const Rect below{{0, horizon * pixels.y - 1}, pixels};
+    tools.gpu.SetScissor(within ? Rect{glm::max(below.min, within->min), glm::min(below.max, within->max)} : below);
     const Environment& environment = system.environment;
     sky.SetColor(Zenith, environment.zenith);
     sky.SetColor(Glow, environment.glow);
@@ -365,7 +408,7 @@ void StackRenderer::DrawSky(const View& view) {
     sky.SetFloat(Stars, environment.stars);
     sky.SetKeyword("STARS", environment.stars > 0);
     tools.Fill(sky, SkyState, nullptr);
-    tools.gpu.SetScissor({});
+    tools.gpu.SetScissor(within);
 }
 
 void StackRenderer::RunFeatures(const Camera& camera, Stage stage, CameraPass& pass) {

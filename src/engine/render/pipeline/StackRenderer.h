@@ -30,7 +30,8 @@ private:
     void DrawMirror(const Camera& camera, const View& fitted);
     void Clear(const Camera& camera, RenderTexture& picture, RenderTexture& output);
     void LayDepthFirst(const Camera& base, const View& fitted);
-    void DrawSky(const View& view);
+    /// Within a scissor rectangle, in pixels, it keeps to it and leaves it set.
+    void DrawSky(const View& view, const std::optional<Rect>& within = {});
     void RunFeatures(const Camera& camera, RenderFeature::Stage stage, CameraPass& pass);
     bool Finish(const Camera& camera, CameraPass& pass, RenderTexture& output);
 
@@ -39,6 +40,11 @@ private:
     SceneSurvey survey;
     DrawList blockers;
     DrawList mirrored;
+    /// Of the mirror image: where the surfaces that show it lie in it, and what can show there.
+    std::vector<Rect> mirrorParts;
+    std::vector<Frustum> mirrorFrusta;
+    /// The items of one thing before they are cut to what can show in the mirror image.
+    DrawList whole;
     Lamps lamps;
     PostProcessor post;
     Material sky{"passes/sky"};
