@@ -16,6 +16,20 @@ protected:
     float GreyShare() const {
         return Share([](Color c) { return c.g > 0.1f && c.g < 0.9f; });
     }
+
+    /// A black surface that shows the planar reflection.
+    static MaterialPtr ReflectiveFloor() {
+        const MaterialPtr floor = Lit(colors::Black);
+        floor->SetKeyword("_PLANARREFLECTION", true);
+        return floor;
+    }
+
+    static PlanarReflection& AddMirror() { return SceneObject::Create("Mirror").AddComponent<PlanarReflection>(); }
+
+    std::int64_t DrawCalls() {
+        Draw();
+        return System().Stats().drawCalls;
+    }
 };
 
 TEST_F(Effects, OcclusionDarkensCornersUnlessOverriddenOrOff) {
@@ -74,57 +88,52 @@ TEST_F(Effects, ReflectiveFloorsMirrorWhatStandsOnThem) {
 
 TEST_F(Effects, APlanarReflectionMirrorsWhatStandsAboveItsPlaneAndDrawsNothingElse) {
     LookFrom({0, 2, -5});
-    const MaterialPtr floor = Lit(colors::Black);
-    floor->SetKeyword("_PLANARREFLECTION", true);
+    const MaterialPtr floor = ReflectiveFloor();
     floor->SetFloat(PropertyId("_ReflectionStrength"), 1);
     Box({0, -0.5f, 0}, {20, 1, 20}, floor);
     Box({1.5f, 1, 0.5f}, {1, 2, 1}, Unlit(Red));
     Box({0, -3, 0.5f}, {2, 2, 1}, Unlit(Blue));
     Box({0, 1, -20}, {2, 2, 1}, Unlit(Blue));
-    PlanarReflection& mirror = SceneObject::Create("Mirror").AddComponent<PlanarReflection>();
+    PlanarReflection& mirror = AddMirror();
     const Vec3 mirrorImage{1.5f, -0.4f, 0}, otherSide{-1.5f, -0.4f, 0};
-    const auto drawCalls = [&] { return Draw(), System().Stats().drawCalls; };
 
     mirror.SetEnabled(false);
-    const int plain = drawCalls();
+    const int plain = DrawCalls();
     EXPECT_THAT(At(mirrorImage), Shows(colors::Black));
 
     mirror.SetEnabled(true);
-    EXPECT_EQ(drawCalls(), plain + 1);
+    EXPECT_EQ(DrawCalls(), plain + 1);
     EXPECT_GT(At(mirrorImage).r, 0.5f);
     EXPECT_LT(At(mirrorImage).b, 0.1f);
     EXPECT_THAT(At(otherSide), Shows(colors::Black));
 
     LookFrom({0, -0.5f, -5});
-    EXPECT_EQ(drawCalls(), plain);
+    EXPECT_EQ(DrawCalls(), plain);
 }
 
 TEST_F(Effects, AMirrorImageHoldsOnlyWhatCanShowInTheSurfacesThatReflectIt) {
     LookFrom({0, 2, -5});
-    const MaterialPtr floor = Lit(colors::Black);
-    floor->SetKeyword("_PLANARREFLECTION", true);
+    const MaterialPtr floor = ReflectiveFloor();
     floor->SetFloat(PropertyId("_ReflectionStrength"), 1);
     Box({0, -0.5f, 2}, {2, 1, 2}, floor);
     Box({0, 0.5f, 4}, Vec3(1), Unlit(Red));
     MeshRenderer& other = Box({3.5f, 0.5f, 4}, Vec3(1), Unlit(Blue));
-    PlanarReflection& mirror = SceneObject::Create("Mirror").AddComponent<PlanarReflection>();
-    const auto drawCalls = [&] { return Draw(), System().Stats().drawCalls; };
+    PlanarReflection& mirror = AddMirror();
 
     mirror.SetEnabled(false);
-    const int plain = drawCalls();
+    const int plain = DrawCalls();
     mirror.SetEnabled(true);
-    EXPECT_EQ(drawCalls(), plain + 1);
+    EXPECT_EQ(DrawCalls(), plain + 1);
     EXPECT_GT(At({0, -0.5f, 4}).r, 0.5f);
 
     other.Object().SetPosition({1.2f, 0.5f, 3.5f});
-    EXPECT_EQ(drawCalls(), plain + 2);
+    EXPECT_EQ(DrawCalls(), plain + 2);
     EXPECT_GT(At({0.8f, -0.5f, 3.5f}).b, 0.2f);
 }
 
 TEST_F(Effects, OfALargeMeshTheMirrorImageHoldsOnlyThePiecesThatCanShow) {
     LookFrom({0, 2, -5});
-    const MaterialPtr floor = Lit(colors::Black);
-    floor->SetKeyword("_PLANARREFLECTION", true);
+    const MaterialPtr floor = ReflectiveFloor();
     Box({0, -0.5f, 2}, {2, 1, 2}, floor);
     // Two thousand small triangles whose image shows in the floor, then as many whose image would miss it.
     std::vector<Vec3> points;
@@ -136,7 +145,7 @@ TEST_F(Effects, OfALargeMeshTheMirrorImageHoldsOnlyThePiecesThatCanShow) {
     }
     SceneObject::Create("Scatter").AddComponent<MeshRenderer>(
         std::make_shared<Mesh>(Mesh::FromTriangleList(std::move(points))), Unlit(Red));
-    PlanarReflection& mirror = SceneObject::Create("Mirror").AddComponent<PlanarReflection>();
+    PlanarReflection& mirror = AddMirror();
     const auto drawn = [&] { return Draw(), std::pair(System().Stats().drawCalls, System().Stats().triangles); };
 
     mirror.SetEnabled(false);
@@ -155,22 +164,20 @@ TEST_F(Effects, OfAFloorInTwoPartsTheMirrorImageLeavesOutWhatShowsOnlyBetweenThe
         for (const std::uint32_t index : box.Triangles())
             points.push_back(slab.Center() + box.Positions()[index] * slab.Size());
     }
-    const MaterialPtr floor = Lit(colors::Black);
-    floor->SetKeyword("_PLANARREFLECTION", true);
+    const MaterialPtr floor = ReflectiveFloor();
     SceneObject::Create("Floor").AddComponent<MeshRenderer>(
         std::make_shared<Mesh>(Mesh::FromTriangleList(std::move(points))), floor);
     Box({0, 0.1f, 1.5f}, {1, 0.2f, 0.5f}, Unlit(Red));
     MeshRenderer& other = Box({0, 0.1f, 7}, {1, 0.2f, 1}, Unlit(Blue));
-    PlanarReflection& mirror = SceneObject::Create("Mirror").AddComponent<PlanarReflection>();
+    PlanarReflection& mirror = AddMirror();
     mirror.resolutionScale = 1;
-    const auto drawCalls = [&] { return Draw(), System().Stats().drawCalls; };
 
     mirror.SetEnabled(false);
-    const int plain = drawCalls();
+    const int plain = DrawCalls();
     mirror.SetEnabled(true);
-    EXPECT_EQ(drawCalls(), plain + 1);
+    EXPECT_EQ(DrawCalls(), plain + 1);
     other.Object().SetPosition({0, 0.1f, 21});
-    EXPECT_EQ(drawCalls(), plain + 2);
+    EXPECT_EQ(DrawCalls(), plain + 2);
 }
 
 TEST_F(Effects, LightShaftsSpillOverWhatStandsBesideTheSun) {

@@ -77,10 +77,8 @@ bool IsSolid(const Renderer& renderer) {
 /// At most the share of the picture that `bounds` covers: that of the rectangle round its corners on the screen.
 float ShareOfPicture(const Mat4& viewProjection, const Bounds& bounds) {
     Vec2 low(1), high(-1);
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                         corner & 4 ? bounds.max.z : bounds.min.z};
-        const Vec4 clip = viewProjection * Vec4(point, 1);
+    for (const Vec3& corner : bounds.Corners()) {
+        const Vec4 clip = viewProjection * Vec4(corner, 1);
         if (clip.w <= 0)
             return 1;
         low = glm::min(low, Vec2(clip) / clip.w);
