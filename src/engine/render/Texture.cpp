@@ -40,13 +40,17 @@ Image Halved(const Image& source) {
     return half;
 }
 
-GLenum Layout(const Image& image) {
-    return image.Format() == PixelFormat::R8 ? GL_RED : GL_RGBA;
+GLenum Layout(PixelFormat format) {
+    return format == PixelFormat::R8 ? GL_RED : GL_RGBA;
+}
+
+GLint StorageOf(PixelFormat format) {
+    return format == PixelFormat::R8 ? GL_R8 : GL_RGBA8;
 }
 
 void SendLevel(const Image& image, int level) {
-    glTexImage2D(GL_TEXTURE_2D, level, image.Format() == PixelFormat::R8 ? GL_R8 : GL_RGBA8, image.Width(),
-                 image.Height(), 0, Layout(image), GL_UNSIGNED_BYTE, image.Bytes().data());
+    glTexImage2D(GL_TEXTURE_2D, level, StorageOf(image.Format()), image.Width(), image.Height(), 0,
+                 Layout(image.Format()), GL_UNSIGNED_BYTE, image.Bytes().data());
 }
 
 /// `level` as level `index`, and each smaller one after it.
@@ -156,8 +160,8 @@ void Texture::Upload(int mipLimit) {
     glBindTexture(GL_TEXTURE_2D, object.Name());
 
     if (onlyRowsChanged) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleBegin, size.x, staleEnd - staleBegin, Layout(image), GL_UNSIGNED_BYTE,
-                        image.Row(staleBegin).data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleBegin, size.x, staleEnd - staleBegin, Layout(image.Format()),
+                        GL_UNSIGNED_BYTE, image.Row(staleBegin).data());
     } else {
         // The filter comes first: it tells the driver whether to make room for smaller levels.
         ApplySampling();
@@ -179,9 +183,8 @@ void Texture::Stream(const KeptFile& file, int skippedLevels) {
     if (IsLeftOut(size, maxSide, skippedLevels))
         return Send(Image::Decode(file.bytes, file.format), sampling.mipmaps, skippedLevels);
 
-    const GLenum layout = file.format == PixelFormat::R8 ? GL_RED : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, 0, file.format == PixelFormat::R8 ? GL_R8 : GL_RGBA8, size.x, size.y, 0, layout,
-                 GL_UNSIGNED_BYTE, nullptr);
+    const GLenum layout = Layout(file.format);
+    glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(file.format), size.x, size.y, 0, layout, GL_UNSIGNED_BYTE, nullptr);
 
     // The rows come from the top down. Each band goes as soon as it is full, and each pair of rows makes a row of the
     // next level.
