@@ -8,9 +8,11 @@
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiStaticAssets.h"
 #include "engine/canvas/graphics/Text.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
+#include "framework/util/DanjiLayer.h"
 #include "tests/scenarios/Viewer.h"
 #include "ui/helpers/UiState.h"
 
@@ -35,8 +37,8 @@ T& OfUnit(std::string_view number) {
 
 class Units : public Viewer {
 protected:
-    void OpenFirstBuilding(std::string danjiId) {
-        Launch({.danjiId = std::move(danjiId), .options = {{"dong_id", "101동"}}});
+    void OpenFirstBuilding(std::string danjiId, std::string dongId = "101동") {
+        Launch({.danjiId = std::move(danjiId), .options = {{"dong_id", std::move(dongId)}}});
         WaitFor(DanjiCameraState::DongView);
         WaitText("억");
         Seconds(1);
@@ -62,6 +64,50 @@ TEST_F(Units, EachShowsOnePanelOnAFreeWallThatFacesTheCamera) {
     for (int drags = 0; drags < 30 && !showsBack(); ++drags)
         Drive().Drag({60, 300}, {480, 300});
     EXPECT_TRUE(showsBack());
+}
+
+TEST_F(Units, ALabelTakesTheStraightestFacadeThatNoOtherUnitHides) {
+    OpenFirstBuilding("1001", "107동");
+    const auto& camera = *All<DanjiHoRenderer>().front()->Services().camera;
+    // Where every facade of a unit toward the camera is hidden, it shows none.
+    const auto passedOverHidden = [&]() -> int {
+        const Vec3 eye = camera.Position(), forward = WithY(camera.Forward(), 0);
+        int count = 0;
+        for (const Ref<DanjiHoRenderer>& unit : All<DanjiHoRenderer>()) {
+            if (unit->Data().meta.동 != "107동")
+                continue;
+            const std::string& number = unit->Data().meta.호;
+            std::vector<const DanjiHoPanel*> toward, free;
+            for (const DanjiHoPanel& panel : unit->HoPanels()) {
+                if (!panel.Faces(eye - panel.Position))
+                    continue;
+                toward.push_back(&panel);
+                if (!Physics::Linecast(eye, panel.Position, LayerMask::Of(DanjiLayer::DanjiHo)))
+                    free.push_back(&panel);
+            }
+            const DanjiHoPanel* shown = unit->TargetHoPanel();
+            if (free.empty()) {
+                EXPECT_EQ(shown, nullptr) << number;
+                continue;
+            }
+            EXPECT_THAT(free, Contains(shown)) << number;
+            if (!shown)
+                continue;
+            const auto straighter = [&](const DanjiHoPanel* panel) {
+                return Dot(forward, panel->normal) < Dot(forward, shown->normal) - 1e-4f;
+            };
+            EXPECT_TRUE(std::ranges::none_of(free, straighter)) << number;
+            count += std::ranges::any_of(toward, straighter);
+        }
+        return count;
+    };
+    int passed = passedOverHidden();
+    for (int drag = 0; drag < 24 && !passed; ++drag) {
+        Drive().Drag({135, 528}, {225, 528});
+        Seconds(1);
+        passed += passedOverHidden();
+    }
+    EXPECT_GT(passed, 0) << "no unit had to pass over a hidden facade";
 }
 
 TEST_F(Units, ListingCardsStandApartFollowTheFilterAndOpenTheirUnit) {

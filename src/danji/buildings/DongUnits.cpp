@@ -51,8 +51,10 @@ void DongUnits::LoadHos() {
 }
 
 void DongUnits::Do(DanjiCameraState state) {
+    std::vector<DanjiHoRenderer*> facing;
     for (const auto& ho : hos)
-        ho->Do(state);
+        ho->Do(state, facing);
+    DanjiHoRenderer::ShowFacingPanels(facing);
     for (const auto& mark : itemHos)
         if (mark->Object().IsLive())
             mark->Do(state);

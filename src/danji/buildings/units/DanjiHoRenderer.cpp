@@ -121,7 +121,7 @@ const DanjiHoPanel* DanjiHoRenderer::TargetHoPanel() const {
     return label ? label->Shown() : nullptr;
 }
 
-void DanjiHoRenderer::Do(DanjiCameraState state) {
+void DanjiHoRenderer::Do(DanjiCameraState state, std::vector<DanjiHoRenderer*>& facing) {
     if (HoPanels().empty())
         return;
 
@@ -144,24 +144,61 @@ void DanjiHoRenderer::Do(DanjiCameraState state) {
         return;
 
     chosenFor = view;
-    if (entering || state != HoDetail || IsSelected())
-        label->Show(!entering && state == DongView ? FacingPanel() : nullptr);
+    if (!entering && state == DongView)
+        facing.push_back(this);
+    else if (entering || state != HoDetail || IsSelected())
+        label->Show(nullptr);
 }
 
-const DanjiHoPanel* DanjiHoRenderer::FacingPanel() const {
+std::vector<const DanjiHoPanel*> DanjiHoRenderer::PanelsFacingCamera() const {
     const Vec3 eye = services->camera->Position(), forward = WithY(services->camera->Forward(), 0);
-
-    // Trying the best facade first spares most units all rays but one.
     std::vector<const DanjiHoPanel*> candidates;
     for (const DanjiHoPanel& panel : HoPanels())
         if (panel.Faces(eye - panel.Position))
             candidates.push_back(&panel);
     std::ranges::stable_sort(candidates, {}, [&](const DanjiHoPanel* panel) { return Dot(forward, panel->normal); });
+    return candidates;
+}
 
-    for (const DanjiHoPanel* panel : candidates)
-        if (!Physics::Linecast(eye, panel->Position, LayerMask::Of(DanjiLayer::DanjiHo)))
-            return panel;
-    return nullptr;
+void DanjiHoRenderer::ShowFacingPanels(std::span<DanjiHoRenderer* const> units) {
+    struct Search {
+        DanjiHoRenderer* unit;
+        std::vector<const DanjiHoPanel*> candidates;
+        std::size_t tried = 0;
+        const DanjiHoPanel* found = nullptr;
+    };
+    std::vector<Search> searches;
+    searches.reserve(units.size());
+    for (DanjiHoRenderer* unit : units)
+        searches.push_back({unit, unit->PanelsFacingCamera()});
+
+    // Trying the best facade first spares most units all rays but one.
+    std::vector<Search*> open;
+    for (Search& search : searches)
+        if (!search.candidates.empty())
+            open.push_back(&search);
+    std::vector<RaycastCommand> rays;
+    while (!open.empty()) {
+        rays.clear();
+        for (const Search* search : open) {
+            const Vec3 eye = search->unit->services->camera->Position();
+            const Vec3 target = search->candidates[search->tried]->Position;
+            rays.push_back({{eye, target - eye}, Distance(eye, target), LayerMask::Of(DanjiLayer::DanjiHo)});
+        }
+        const std::vector<RaycastHit> hits = Physics::RaycastBatch(rays);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            Search& search = *open[i];
+            if (!hits[i])
+                search.found = search.candidates[search.tried];
+            else if (++search.tried < search.candidates.size())
+                open[kept++] = &search;
+        }
+        open.resize(kept);
+    }
+
+    for (const Search& search : searches)
+        search.unit->label->Show(search.found);
 }
 
 // Looks

@@ -7,6 +7,8 @@
 
 #include <map>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace plinth::inline engine {
 class Collider;
@@ -29,8 +31,12 @@ public:
     DanjiHoRenderer();
     ~DanjiHoRenderer() override;
 
-    /// Each frame, also while its object is inactive, with the view in which the camera last came to rest.
-    void Do(DanjiCameraState state);
+    /// Each frame, also while its object is inactive, with the view in which the camera last came to rest. A unit
+    /// whose label is to move to the facade that faces the camera adds itself to `facing`.
+    void Do(DanjiCameraState state, std::vector<DanjiHoRenderer*>& facing);
+    /// Shows the label of each of one building's units on the first of its facades toward the camera, in the order
+    /// the camera looks along them, that no other unit hides. All units' rays to one facade each go out together.
+    static void ShowFacingPanels(std::span<DanjiHoRenderer* const> units);
     void End();
 
     /// A blank place: it has no number and no interior.
@@ -69,7 +75,8 @@ public:
 private:
     void CreateShell();
     void Initialize(const Placements& placements);
-    const DanjiHoPanel* FacingPanel() const;
+    /// Its facades that face the camera, the one the camera looks most straight into first.
+    std::vector<const DanjiHoPanel*> PanelsFacingCamera() const;
     void OnChangeCameraState(DanjiCameraState previous, DanjiCameraState state);
 
     std::unique_ptr<DanjiHoModel> model;
