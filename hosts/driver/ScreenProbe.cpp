@@ -51,12 +51,12 @@ std::optional<Vec2> MiddleOfShown(const Ref<Camera>& camera, const Bounds& box) 
         const Vec3 projected = camera->WorldToScreen(corner);
         if (projected.z <= 0)
             return ProjectedBy(camera, box.Center());
-        shown = {glm::min(shown.min, Vec2(projected)), glm::max(shown.max, Vec2(projected))};
+        shown.Encapsulate(Vec2(projected));
     }
     const Rect screen{{}, Screen::Size()};
     if (!shown.Intersects(screen))
         return std::nullopt;
-    return Rect{glm::max(shown.min, screen.min), glm::min(shown.max, screen.max)}.Center();
+    return Intersection(shown, screen).Center();
 }
 
 std::optional<Vec2> MiddleOf(SceneObject& object) {

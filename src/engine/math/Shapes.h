@@ -71,8 +71,16 @@ struct Rect {
     bool Intersects(const Rect& other) const {
         return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y;
     }
+
+    void Encapsulate(Vec2 point) { Encapsulate(Rect{point, point}); }
+    void Encapsulate(const Rect& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
     bool operator==(const Rect&) const = default;
 };
+
+/// Has a negative width or height when they do not meet.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
 
 /// What a camera sees, as six planes that face inwards.
 struct Frustum {

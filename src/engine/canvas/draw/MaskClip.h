@@ -25,9 +25,5 @@ public:
 
 /// The bounds, in x and y, of a transformed rectangle.
 Rect Transformed(const Rect& rect, const Mat4& matrix);
-/// Has a negative width or height when they do not meet.
-inline Rect Intersection(const Rect& a, const Rect& b) {
-    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
 
 }  // namespace plinth::inline engine

@@ -125,7 +125,10 @@ std::optional<Rect> ScreenRectOf(const Mat4& viewProjection, const Bounds& bound
 
 void JoinRects(std::vector<Rect>& rects, std::size_t most) {
     const auto area = [](const Rect& rect) { return rect.Width() * rect.Height(); };
-    const auto join = [](const Rect& a, const Rect& b) { return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)}; };
+    const auto join = [](Rect a, const Rect& b) {
+        a.Encapsulate(b);
+        return a;
+    };
     while (rects.size() > std::max<std::size_t>(most, 1)) {
         std::pair<std::size_t, std::size_t> best;
         float least = Infinity;

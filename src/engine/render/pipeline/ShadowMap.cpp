@@ -170,9 +170,10 @@ void ShadowMap::Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, Me
             list.AddDepth(*caster.entry, INT_MIN, INT_MAX);
         } else {
             skinned.AddDepth(*caster.entry, INT_MIN, INT_MAX);
-            skinnedFootprint = skinnedFootprint ? Rect{glm::min(skinnedFootprint->min, caster.footprint.min),
-                                                       glm::max(skinnedFootprint->max, caster.footprint.max)}
-                                                : caster.footprint;
+            if (skinnedFootprint)
+                skinnedFootprint->Encapsulate(caster.footprint);
+            else
+                skinnedFootprint = caster.footprint;
         }
     }
 

@@ -282,7 +282,7 @@ void StackRenderer::DrawMirror(const Camera& camera, const View& fitted) {
     for (Rect& part : mirrorParts) {
         part = {glm::max(Vec2(-part.max.x, part.min.y) - margin, WholeScreen.min),
                 glm::min(Vec2(-part.min.x, part.max.y) + margin, WholeScreen.max)};
-        drawn = {glm::min(drawn.min, part.min), glm::max(drawn.max, part.max)};
+        drawn.Encapsulate(part);
     }
     JoinRects(mirrorParts, MostMirrorParts);
     mirrorFrusta.clear();
@@ -398,7 +398,7 @@ void StackRenderer::DrawSky(const View& view, const std::optional<Rect>& within)
 
     const Vec2 pixels = view.pixels;
     const Rect below{{0, horizon * pixels.y - 1}, pixels};
-    tools.gpu.SetScissor(within ? Rect{glm::max(below.min, within->min), glm::min(below.max, within->max)} : below);
+    tools.gpu.SetScissor(within ? Intersection(below, *within) : below);
     const Environment& environment = system.environment;
     sky.SetColor(Zenith, environment.zenith);
     sky.SetColor(Glow, environment.glow);
