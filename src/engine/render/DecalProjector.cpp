@@ -13,7 +13,7 @@ MeshPtr DecalProjector::Project() {
     const auto add = [&](const Renderer& renderer) {
         const Renderer::Pose& pose = renderer.CurrentPose();
         if (pose.mesh && pose.finite && builder.Reaches(pose.bounds))
-            builder.Add(*pose.mesh, glm::transpose(Mat4(pose.rows[0], pose.rows[1], pose.rows[2], {0, 0, 0, 1})));
+            builder.Add(*pose.mesh, pose.MeshToWorld());
     };
     if (target) {
         add(*target);

@@ -30,6 +30,9 @@ public:
         std::span<const Vec4> joints;
         /// Differs between renderers, and after every change of mesh or placement.
         std::uint64_t revision = 0;
+
+        /// The placement of the mesh in the world, as `rows` hold it.
+        Mat4 MeshToWorld() const { return glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1))); }
     };
 
     /// The first material, shared with whoever else uses it; null if there is none.

@@ -169,16 +169,11 @@ void AddScreenRects(const Mat4& viewProjection, const DrawItem& item, std::vecto
     // The sub-meshes of a mesh that has several bound it well enough.
     const std::span<const TrianglePiece> pieces =
         item.entry->pose->parts.empty() ? Cut<SurfacePiece>(item) : std::span<const TrianglePiece>();
-    const Mat4 meshToWorld = MeshToWorld(item);
+    const Mat4 meshToWorld = item.entry->pose->MeshToWorld();
     for (const TrianglePiece& piece : pieces)
         add(piece.bounds.Transformed(meshToWorld));
     if (pieces.empty())
         add(item.bounds);
-}
-
-Mat4 MeshToWorld(const DrawItem& item) {
-    const auto& rows = item.entry->pose->rows;
-    return glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
 }
 
 }  // namespace plinth::inline engine

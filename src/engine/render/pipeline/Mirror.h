@@ -40,9 +40,6 @@ std::span<const TrianglePiece> PiecesOf(const DrawItem& item);
 /// draws where they are the whole of a mesh that does not bend, and otherwise round `item`.
 void AddScreenRects(const Mat4& viewProjection, const DrawItem& item, std::vector<Rect>& rects);
 
-/// The placement of `item`'s mesh in the world.
-Mat4 MeshToWorld(const DrawItem& item);
-
 /// Calls `add` with an item for each run of `item`'s triangles that holds a piece whose bounds in the world `canShow`
 /// accepts, and with the whole of `item` when it has no pieces and `canShow` accepts its bounds.
 template <class CanShow, class Add>
@@ -54,7 +51,7 @@ void ForEachShownRun(const DrawItem& item, const CanShow& canShow, const Add& ad
         return;
     }
 
-    const Mat4 meshToWorld = MeshToWorld(item);
+    const Mat4 meshToWorld = item.entry->pose->MeshToWorld();
     DrawItem run = item;
     run.indexCount = 0;
     for (const TrianglePiece& piece : pieces) {
