@@ -59,12 +59,11 @@ void ForEachShownRun(const DrawItem& item, const CanShow& canShow, const Add& ad
             if (run.indexCount > 0)
                 add(run);
             run.indexCount = 0;
-        } else if (run.indexCount == 0) {
-            run.firstIndex = piece.firstIndex;
-            run.indexCount = piece.indexCount;
-        } else {
-            run.indexCount += piece.indexCount;
+            continue;
         }
+        if (run.indexCount == 0)
+            run.firstIndex = piece.firstIndex;
+        run.indexCount += piece.indexCount;
     }
     if (run.indexCount > 0)
         add(run);
