@@ -90,8 +90,9 @@ private:
         PixelFormat format;
     };
 
-    /// Sends the file a band of rows at a time, so that its pixels are never held whole beside the driver's copy.
-    void Stream(const KeptFile& file, int mipLimit);
+    /// Sends the file a band of rows at a time, so that its pixels are never held whole beside the driver's copy. One
+    /// whose `skippedLevels` largest levels are left out is decoded whole.
+    void Stream(const KeptFile& file, int skippedLevels);
 
     Image image;
     std::shared_ptr<const KeptFile> kept;
