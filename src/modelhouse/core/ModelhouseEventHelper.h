@@ -66,6 +66,8 @@ public:
     Event<Ref<ModelhouseZoneSpot>> OnSetTargetZoneSpot, OnGoToTargetZoneSpot;
     Event<Ref<ModelhouseZone>> OnEnterZone;
     Event<ModelhousePlayerState, ModelhousePlayerState> OnChangePlayerState;
+    /// A step of the tour's introduction, such as "start_first"; nothing in the tour raises it yet.
+    Event<std::string> OnTutorialEvent;
     Event<Ref<ModelHouseCameraChangeTrigger>> OnEnterChangeCameraEventTrigger, OnExitChangeCameraEventTrigger;
 };
 

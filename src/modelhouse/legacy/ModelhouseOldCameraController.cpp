@@ -20,8 +20,6 @@ namespace {
 
 /// Bounce room of the orbit's radius, which this camera never zooms into.
 constexpr float OrbitBounce = 30;
-/// The sphere that is swept towards the camera, so that it keeps clear of corners a ray would slip past.
-constexpr float WallProbeRadius = 0.1f;
 /// Closer than this to the avatar, the camera would see into its model.
 constexpr float HideModelDistance = 0.5f;
 /// A first-person blend has arrived once it is this close on every axis.
@@ -64,13 +62,16 @@ void ModelhouseOldCameraController::Begin() {
     Sc.SetRadiusByRatio(1);
     Sc.FromCartesian(Object().Position());
     MainCamera = Object().GetComponent<Camera>();
-    ModelhouseEventHelper::Events().OnChangePlayerState.Add(this, &ModelhouseOldCameraController::OnChangePlayerState);
+    ModelhouseEventHelper& events = ModelhouseEventHelper::Events();
+    events.OnChangePlayerState.Add(this, &ModelhouseOldCameraController::OnChangePlayerState);
+    events.OnTutorialEvent.Add(this, &ModelhouseOldCameraController::OnTutorialEvent);
     inputManager->AddTouchDrag(this, &ModelhouseOldCameraController::OnTouchDrag);
 }
 
 void ModelhouseOldCameraController::End() {
-    ModelhouseEventHelper::Events().OnChangePlayerState.Remove(this,
-                                                               &ModelhouseOldCameraController::OnChangePlayerState);
+    ModelhouseEventHelper& events = ModelhouseEventHelper::Events();
+    events.OnChangePlayerState.Remove(this, &ModelhouseOldCameraController::OnChangePlayerState);
+    events.OnTutorialEvent.Remove(this, &ModelhouseOldCameraController::OnTutorialEvent);
     inputManager->RemoveTouchDrag(this, &ModelhouseOldCameraController::OnTouchDrag);
 }
 
@@ -83,8 +84,12 @@ void ModelhouseOldCameraController::SetPlayer(const Ref<ModelhousePlayerControll
     Reset();
 }
 
+// A rule whose volume has gone with its scene no longer holds.
 const CameraControlProp* ModelhouseOldCameraController::CurrentControlProp() const {
-    return cameraControlEvents.empty() ? nullptr : &cameraControlEvents.back()->GetCameraControlProp();
+    for (auto rule = cameraControlEvents.rbegin(); rule != cameraControlEvents.rend(); ++rule)
+        if (*rule)
+            return &(*rule)->GetCameraControlProp();
+    return nullptr;
 }
 
 bool ModelhouseOldCameraController::UseFirstPersonMode() const {
@@ -149,12 +154,15 @@ Vec3 ModelhouseOldCameraController::UpdateLookPosition() {
     return KeptFromWalls(Normalized(Sc.ToCartesian()));
 }
 
+Vec3 ModelhouseOldCameraController::UpdateFollowPlayer() const {
+    return KeptFromWalls(Normalized(Object().Position() - Pivot()));
+}
+
 Vec3 ModelhouseOldCameraController::KeptFromWalls(Vec3 direction) const {
     const Vec3 pivot = Pivot();
-    const RaycastHit hit = Physics::SphereCast({pivot, direction}, WallProbeRadius, CameraDistance,
-                                               LayerMask::Of(ModelHouseLayer::ModelhouseWall));
-    if (hit)
-        return pivot + direction * (hit.distance + WallProbeRadius) - direction * CAMERA_COLLISION_OFFSET;
+    if (const RaycastHit hit =
+            Physics::Raycast({pivot, direction}, CameraDistance, LayerMask::Of(ModelHouseLayer::ModelhouseWall)))
+        return hit.point - direction * CAMERA_COLLISION_OFFSET;
     return pivot + Sc.ToCartesian();
 }
 
@@ -164,15 +172,16 @@ void ModelhouseOldCameraController::StartTurn(Vec2 forward) {
     targetPolar = PolarBehind(startPolar, XZ(Sc.ToCartesian()), forward);
 }
 
+// Without an avatar there is no back to turn to.
 void ModelhouseOldCameraController::AdjustPositionOnMoving() {
-    if (IsBlockRotation())
+    if (IsBlockRotation() || !Player)
         return;
     StartTurn(Ground(Player->Object().Forward()));
     adjustPositionOnMovingStartTime = Now();
 }
 
 void ModelhouseOldCameraController::AdjustPositionOnIdle(bool immediately) {
-    if (IsBlockRotation())
+    if (IsBlockRotation() || !Player)
         return;
     StartTurn(Ground(Player->Object().Forward()));
     playerIdleStartTime = Now();
@@ -180,6 +189,8 @@ void ModelhouseOldCameraController::AdjustPositionOnIdle(bool immediately) {
 }
 
 void ModelhouseOldCameraController::ToTargetPolar(Vec3 target) {
+    if (!Player)
+        return;
     StartTurn(Ground(target - Player->GetPosition()));
     adjustPositionOnMovingStartTime = Now();
 }
@@ -223,23 +234,34 @@ void ModelhouseOldCameraController::Reset() {
     AdjustPositionOnIdle(true);
 }
 
-void ModelhouseOldCameraController::AddCameraControlEvent(ICameraControlEvent& controlEvent) {
-    if (!cameraControlEvents.empty() && cameraControlEvents.back()->IsGroup(controlEvent))
-        return;
-    cameraControlEvents.push_back(&controlEvent);
-    PushProperties();
-    changeElapsedTime = 0;
-    ModelhouseEventHelper::AddCameraControlEvent(controlEvent);
+void ModelhouseOldCameraController::SetPosition(Vec3 pos) {
+    Object().SetPosition(pos);
 }
 
-void ModelhouseOldCameraController::RemoveCameraControlEvent(ICameraControlEvent& controlEvent) {
-    const auto found = std::ranges::find(cameraControlEvents, &controlEvent);
-    if (found == cameraControlEvents.end())
+void ModelhouseOldCameraController::SetRotation(Quat rot) {
+    Object().SetRotation(rot);
+}
+
+void ModelhouseOldCameraController::AddCameraControlEvent(const Ref<ICameraControlEvent>& controlEvent) {
+    if (!controlEvent)
+        return;
+    std::erase_if(cameraControlEvents, [](const Ref<ICameraControlEvent>& rule) { return !rule; });
+    if (!cameraControlEvents.empty() && cameraControlEvents.back()->IsGroup(*controlEvent))
+        return;
+    cameraControlEvents.push_back(controlEvent);
+    PushProperties();
+    changeElapsedTime = 0;
+    ModelhouseEventHelper::AddCameraControlEvent(*controlEvent);
+}
+
+void ModelhouseOldCameraController::RemoveCameraControlEvent(const Ref<ICameraControlEvent>& controlEvent) {
+    const auto found = std::ranges::find(cameraControlEvents, controlEvent);
+    if (!controlEvent || found == cameraControlEvents.end())
         return;
     PopProperties();
-    cameraControlEvents.erase(std::ranges::find(cameraControlEvents, &controlEvent));
+    cameraControlEvents.erase(found);
     PushProperties();
-    ModelhouseEventHelper::RemoveCameraControlEvent(controlEvent);
+    ModelhouseEventHelper::RemoveCameraControlEvent(*controlEvent);
 }
 
 void ModelhouseOldCameraController::PushProperties() {
@@ -297,6 +319,11 @@ void ModelhouseOldCameraController::OnChangePlayerState(ModelhousePlayerState pr
     const bool fixedLook = CurrentControlProp() && CurrentControlProp()->UseFixedLookAt();
     if (pre != ModelhousePlayerState::Idle && next == ModelhousePlayerState::Idle && !fixedLook)
         AdjustPositionOnIdle(false);
+}
+
+void ModelhouseOldCameraController::OnTutorialEvent(const std::string& message) {
+    if (message == "start_first")
+        Reset();
 }
 
 }  // namespace plinth::modelhouse

@@ -31,12 +31,13 @@ public:
 
     void Begin();
     void End();
+    void Release() {}
     void SetPlayer(const Ref<ModelhousePlayerController>& playerController, const Ref<ModelhousePlayer>& player);
     void Do();
 
     /// A rule of the same group as the current one is ignored; the last rule entered holds.
-    void AddCameraControlEvent(ICameraControlEvent& controlEvent);
-    void RemoveCameraControlEvent(ICameraControlEvent& controlEvent);
+    void AddCameraControlEvent(const Ref<ICameraControlEvent>& controlEvent);
+    void RemoveCameraControlEvent(const Ref<ICameraControlEvent>& controlEvent);
 
     void SetPolar(float polar);
     void SetElevation(float elevation);
@@ -48,9 +49,13 @@ public:
     void UpdateFixedCameraLookAt(Vec3 lookAt);
     void RotateCamera(Vec2 deltaPosition);
     void Reset();
+    void SetPosition(Vec3 pos);
+    void SetRotation(Quat rot);
 
     /// Where the camera stands this frame: on its orbit, or short of a wall.
     Vec3 UpdateLookPosition();
+    /// Where the camera would stand, short of a wall, on the line from the pivot through where it stands now.
+    Vec3 UpdateFollowPlayer() const;
     const CameraControlProp* CurrentControlProp() const;
     bool UseFirstPersonMode() const;
     bool IsChangingMode() const { return isChangingMode; }
@@ -69,7 +74,8 @@ private:
     bool IsBlockRotation() const;
     Vec3 Pivot() const;
     float CameraRotationSpeed() const;
-    /// Where the camera may stand along `direction` from the pivot, up to its distance.
+    /// Where the camera may stand along `direction` from the pivot: its orbit, or short of the first wall within its
+    /// distance.
     Vec3 KeptFromWalls(Vec3 direction) const;
     void StartTurn(Vec2 forward);
     void LookFromOrbit(Vec3 pivot);
@@ -77,6 +83,7 @@ private:
     void PopProperties();
     void OnTouchDrag(const Touch& touch);
     void OnChangePlayerState(ModelhousePlayerState pre, ModelhousePlayerState next);
+    void OnTutorialEvent(const std::string& message);
 
     Ref<ModelhousePlayer> Player;
     Ref<ModelhousePlayerController> PlayerController;
@@ -84,7 +91,7 @@ private:
     float startPolar = 0, targetPolar = 0;
     double adjustPositionOnMovingStartTime = 0, adjustPositionOnIdleStartTime = 0, playerIdleStartTime = 0;
     float changeElapsedTime = 0;
-    std::vector<ICameraControlEvent*> cameraControlEvents;
+    std::vector<Ref<ICameraControlEvent>> cameraControlEvents;
     float lastFov = 60;
     bool isChangingMode = false;
     Ref<Camera> MainCamera;
