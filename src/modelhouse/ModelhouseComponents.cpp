@@ -6,6 +6,8 @@
 #include "modelhouse/core/ModelhouseLoading.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseSceneControlEvent.h"
+#include "modelhouse/core/ModelhouseURPAsset.h"
+#include "modelhouse/core/ModelhouseVimeoQualitySelector.h"
 #include "modelhouse/core/StandaloneUIModelhouseHandler.h"
 #include "modelhouse/legacy/ModelhouseGuidePoint.h"
 #include "modelhouse/legacy/ModelhouseMinimap.h"
@@ -47,6 +49,7 @@ void RegisterModelhouseComponents() {
                                   ModelHouseCameraChangeTrigger>();
     RegisterBundleSceneComponents<ModelhouseResort, ModelhouseGalleryLoader, ModelhouseObjectVRPopup, VimeoController,
                                   ModelhouseResortVRPopup>();
+    RegisterBundleSceneComponents<ModelhouseURPAsset, ModelhouseVimeoQualitySelector>();
     RegisterComponents<ModelhouseGalleryScrollView, ModelhouseGalleryImageScrollCell>();
     RegisterBundleSceneComponents<ModelhouseInteraction, ModelhouseUIPopup>();
     RegisterBundleSceneComponents<ModelhouseWebviewPopup, ModelhouseChatbotWebviewPopup, NpcDialogController>();

@@ -15,8 +15,6 @@ namespace plinth::modelhouse {
 
 namespace {
 
-/// A wall is seen from across the room, so a middling size is enough.
-constexpr int WallResolution = 720;
 /// The picture and the buttons of a video wall: a canvas that stands in the scene.
 constexpr const char* DisplayTemplate = "modelhouse/VideoWallDisplay.json";
 
@@ -35,14 +33,17 @@ void VimeoController::Describe(Fields& fields) {
     fields("width", width);
 }
 
-// A bundle names no player of its own, only which of the service's videos plays here.
-void VimeoController::Start() {
+// A bundle names no player of its own, only which of the service's videos plays here. The player is there before
+// anything beside it starts, so that what sets it up when it starts finds it.
+void VimeoController::OnCreate() {
     VideoPlayer& player = Object().AddComponent<VideoPlayer>();
     player.loop = loop;
     vimeoPlayer = Object().AddComponent<PlinthVimeoPlayer>();
     vimeoPlayer->videoPlayer = player;
     vimeoPlayer->vimeoVideoId = videoId.empty() && !streamURLList.empty() ? streamURLList[0] : videoId;
-    vimeoPlayer->selectedResolution = WallResolution;
+}
+
+void VimeoController::Start() {
     SceneObject& display = Instantiate(BuiltInAssets().Template(DisplayTemplate), Object());
     display.SetName("Display");
     display.SetLocalScale(Vec3(width / display.Require<RectTransform>().Width()));

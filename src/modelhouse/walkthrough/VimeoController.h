@@ -39,7 +39,8 @@ public:
     /// Opens the list on the whole screen, from the video on the wall; the wall stops meanwhile.
     void OpenFullScreen();
 
-    /// Made when the controller starts, to play `videoId`: by default the first of the list.
+    /// Made with the controller, to play `videoId`: by default the first of the list. How high a video it streams is
+    /// for a quality selector beside it to say; without one, the highest there is.
     Ref<PlinthVimeoPlayer> vimeoPlayer;
     std::string videoId;
     bool loop = false;
@@ -56,6 +57,7 @@ public:
     int PauseTime() const { return pauseTime; }
 
 private:
+    void OnCreate() override;
     void Start() override;
     void RepeatLightAnimations();
     void OnLoaded();
