@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/media/VideoPlayer.h"
@@ -6,6 +7,7 @@
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/core/ModelhouseVimeoQualitySelector.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/VimeoFullScreenUI.h"
 #include "modelhouse/walkthrough/VimeoController.h"
@@ -59,9 +61,29 @@ protected:
     bool TourShown() const { return Tour().IsVisible(); }
     static Ref<VimeoFullScreenUI> FullScreen() { return Service<Scenes>().FindComponent<VimeoFullScreenUI>(); }
 
-    void Open(int autoPlayIndex) const {
+    void Open(int autoPlayIndex, std::string sectionName = "", std::vector<std::string> urls = {}) const {
         Screens().Open<VimeoFullScreenUI>(
-            VimeoFullScreenUI::VimeoFullScreenUIParam{.vimeoController = Wall(), .AutoPlayIndex = autoPlayIndex});
+            VimeoFullScreenUI::VimeoFullScreenUIParam{.vimeoController = Wall(),
+                                                      .customUrls = std::move(urls),
+                                                      .AutoPlayIndex = autoPlayIndex,
+                                                      .sectionName = std::move(sectionName)});
+    }
+
+    /// The closes of the full-screen video that have reached the analytics service, as their attributes.
+    std::vector<std::map<std::string, std::string>> VideoCloses() {
+        std::vector<std::map<std::string, std::string>> found;
+        for (const sample::Request& request : service.Requests("/events")) {
+            const Json body = Json::parse(request.body);
+            for (const auto& [visit, batch] : body["BatchItem"].items())
+                for (const auto& [id, event] : batch["Events"].items())
+                    if (event["Attributes"].value("dialog_name", "") == "영상") {
+                        std::map<std::string, std::string> attributes;
+                        for (const char* key : {"screen_name", "ad_name", "section_name", "button_name"})
+                            attributes[key] = event["Attributes"].value(key, "");
+                        found.push_back(std::move(attributes));
+                    }
+        }
+        return found;
     }
 
     /// What plays on the whole screen, once its picture is on show.
@@ -91,6 +113,7 @@ protected:
 
     std::vector<float> heard;
     std::optional<bool> layersHidden;
+    bool refused = false;
 };
 
 // The pitches of the three films' tones.
@@ -127,12 +150,84 @@ TEST_F(LoungeVideo, TheWallsButtonOpensItsListWhichPlaysWithSoundAndStepsWithinI
     Look("lounge-video-full-screen");
 }
 
-TEST_F(LoungeVideo, TheWallPlaysItsFirstFilmInTheLounge) {
+TEST_F(LoungeVideo, TheWallPlaysItsFirstFilmInTheLoungeAtTheHeightThatTheDeviceAffords) {
     FaceTheWall();
     Wall().playButton->clicked.Raise();
     WaitUntil([] { return Wall().isPlaying(); }, "the wall to play");
     EXPECT_EQ(ClipHeard(Listen()), 0);
+    const int lines = StreamingResolutionFor(Service<PlinthQualitySetting>().quality);
+    EXPECT_EQ(Wall().vimeoPlayer->selectedResolution, lines);
     Look("lounge-video-wall");
+
+    Open(0);
+    WaitPlaying();
+    EXPECT_EQ(FullScreen()->Player().selectedResolution, lines);
+}
+
+TEST_F(LoungeVideo, TheControlsFadeAWhileAfterTheyShowAndATapOnTheBackgroundFadesOrShowsThem) {
+    Open(0);
+    WaitPlaying();
+    SceneObject& screen = FullScreen()->Object();
+    const CanvasGroup& controls = screen.Require<CanvasGroup>("Controllers");
+    const CanvasGroup& buttons = screen.Require<CanvasGroup>("UIButtons");
+    WaitUntil([&] { return !controls.interactable; }, "the controls to fade");
+    EXPECT_EQ(buttons.alpha, 0);
+    EXPECT_FALSE(controls.interactable || buttons.interactable);
+
+    // Below the picture, above the seek bar.
+    const Vec2 background{float(Screen::Width()) / 2, float(Screen::Height()) * 0.75f};
+    Tap(background);
+    Frames(2);
+    EXPECT_EQ(controls.alpha, 1);
+    EXPECT_TRUE(controls.interactable && buttons.interactable);
+    Seconds(2.7);
+    EXPECT_EQ(buttons.alpha, 1);
+    Seconds(0.8);
+    EXPECT_GT(controls.alpha, 0.2f);
+    EXPECT_LT(controls.alpha, 0.8f);
+    Seconds(0.8);
+    EXPECT_EQ(controls.alpha, 0);
+
+    Tap(background);
+    Frames(2);
+    Tap(background);
+    Seconds(0.5);
+    EXPECT_GT(controls.alpha, 0.2f);
+    EXPECT_LT(controls.alpha, 0.8f);
+    Seconds(0.7);
+    EXPECT_EQ(controls.alpha, 0);
+    EXPECT_FALSE(buttons.interactable);
+}
+
+TEST_F(LoungeVideo, ClosingRecordsItsSectionWhenTheOpenerNamesOne) {
+    for (const char* section : {"", "84A"}) {
+        Open(0, section);
+        WaitPlaying();
+        FullScreen()->OnClickExit();
+        Frames(2);
+    }
+    WaitUntil([&] { return !VideoCloses().empty(); }, "the close to be recorded");
+    const std::map<std::string, std::string> expected = {{"screen_name", "분양3D투어타입정보보기"},
+                                                         {"ad_name", "코르반타하버뷰"},
+                                                         {"section_name", "84A"},
+                                                         {"button_name", "닫기"}};
+    EXPECT_THAT(VideoCloses(), ElementsAre(expected));
+}
+
+// A video that the service cannot describe leaves the indicator turning, and the close button within reach.
+TEST_F(LoungeVideo, AVideoThatCannotBeHadKeepsItsIndicatorAndTheScreenCanStillBeLeft) {
+    Open(0, "", {"7"});
+    const Ref<VimeoFullScreenUI> screen = FullScreen();
+    screen->Player().OnLoadError.Add([this] { refused = true; });
+    WaitUntil([&] { return refused; }, "the service's refusal");
+    Seconds(5);
+    EXPECT_TRUE(screen->Object().Require("Indicator").ActiveSelf());
+    EXPECT_FALSE(screen->Object().Require("Controllers").ActiveSelf());
+
+    TapObject("Close");
+    Frames(2);
+    EXPECT_FALSE(screen->IsVisible());
+    EXPECT_TRUE(TourShown());
 }
 
 TEST_F(LoungeVideo, StartsAtTheChosenVideoAndGivesTheTourBackWhenClosed) {

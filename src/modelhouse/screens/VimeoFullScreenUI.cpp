@@ -18,10 +18,10 @@
 #include "engine/system/Settings.h"
 #include "engine/system/Time.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
-#include "framework/lifecycle/PlinthQualitySetting.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/core/ModelhouseVimeoQualitySelector.h"
 #include "modelhouse/walkthrough/ModelhouseInteraction.h"
 #include "modelhouse/walkthrough/VimeoController.h"
 #include "ui/video/PlinthVimeoPlayer.h"
@@ -34,24 +34,15 @@ constexpr Vec2 PortraitResolution{1080, 1920}, LandscapeResolution{1920, 1080};
 
 }  // namespace
 
-int VimeoFullScreenUI::ResolutionFor(int qualityTier) {
-    if (qualityTier >= 4)
-        return 1080;
-    if (qualityTier == 3)
-        return 720;
-    return qualityTier == 2 ? 540 : 360;
-}
-
 void VimeoFullScreenUI::Initialize() {
     ScreenUI::Initialize();
     backupOrientation = Screen::CurrentOrientation();
     VideoPlayer& engine = Object().AddComponent<VideoPlayer>();
     vimeoPlayer = Object().AddComponent<PlinthVimeoPlayer>();
     vimeoPlayer->videoPlayer = engine;
-    vimeoPlayer->selectedResolution = ResolutionFor(int(Service<PlinthQualitySetting>().quality));
+    vimeoPlayer->selectedResolution = StreamingResolutionFor(Service<PlinthQualitySetting>().quality);
     vimeoPlayer->autoPlay = false;
     vimeoPlayer->OnLoadSuccess.Add(this, &VimeoFullScreenUI::StartVideo);
-    vimeoPlayer->OnLoadError.Add(this, &VimeoFullScreenUI::ShowUnavailable);
     engine.ended.Add(this, &VimeoFullScreenUI::FinishCurrentVideo);
     engine.audioOutput = modelhouseManager->AudioController().vimeoAudioSource;
     vimeoPlayer->SignIn(Settings::Current().Text("video.accessToken"));
@@ -160,14 +151,6 @@ void VimeoFullScreenUI::StartVideo() {
     engine.Play();
     playToggle->SetOnWithoutNotify(true);
     TogglePlaybuttonImage();
-    indicator->SetActive(false);
-    ShowAndFadeController();
-}
-
-// A video that the service cannot describe leaves the screen dark, with the controls to step on or close, rather than
-// an indicator that would wait for ever.
-void VimeoFullScreenUI::ShowUnavailable() {
-    controlButtons->SetActive(true);
     indicator->SetActive(false);
     ShowAndFadeController();
 }

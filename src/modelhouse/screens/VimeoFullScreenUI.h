@@ -23,7 +23,9 @@ class ModelhouseManager;
 class VimeoController;
 
 /// Plays a video screen's list on the whole screen, with its own player: play and pause, turning on its side, a seek
-/// bar, previous and next, and controls that fade after a while. The music is silenced while it is open.
+/// bar, previous and next, and controls that fade after a while. The music is silenced while it is open. The loading
+/// indicator turns until the service has described the video, and so for as long as it cannot; the close button stays
+/// within reach meanwhile.
 class VimeoFullScreenUI : public ScreenUI {
 public:
     struct VimeoFullScreenUIParam {
@@ -61,12 +63,8 @@ public:
     Orientation CurrentOrientation() const { return currentOrientation; }
     PlinthVimeoPlayer& Player() const { return *vimeoPlayer; }
 
-    /// The height of video that a device of this tier is given.
-    static int ResolutionFor(int qualityTier);
-
 private:
     void StartVideo();
-    void ShowUnavailable();
     void FinishCurrentVideo();
     void StepTo(int index);
     void SetStepButtons();

@@ -199,6 +199,20 @@ TEST_F(WebScreens, TheBeaconsOpenTheirPagesAndTheSurroundingsSkipTheirIntroducti
     EXPECT_THAT(service.Requests("/offer/chat-bot"), SizeIs(1));
 }
 
+TEST_F(WebScreens, APageThatNeverComesStaysHiddenUntilTheReturnButtonClosesTheScreen) {
+    LoopbackServer slow;
+    slow.On("/around", {.body = "<html></html>", .contentType = "text/html", .delay = std::chrono::minutes(5)});
+    OpenPage({.Url = slow.Url("/around")});
+    RunSeconds(40);
+    EXPECT_TRUE(IsOpen<Page>());
+    EXPECT_FALSE(ViewOf<Page>().IsVisible());
+    EXPECT_EQ(InteractionsEnded(), 0);
+
+    ui.Find<Page>()->Click("ReturnButton");
+    EXPECT_FALSE(IsOpen<Page>());
+    EXPECT_EQ(InteractionsEnded(), 1);
+}
+
 TEST_F(WebScreens, ALoadErrorClosesTheScreenAndAnAddressOfNoPageLoadsNothing) {
     OpenPage({.Url = LoopbackServer::DeadUrl()});
     RunUntil([&] { return !IsOpen<Page>(); });
