@@ -19,6 +19,7 @@
 #include "modelhouse/viewers/ModelhouseObjectVRData.h"
 #include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
 #include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
+#include "modelhouse/viewers/ModelhouseRoomTypeTag.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "modelhouse/viewers/WindowViewCameraController.h"
 #include "ui/helpers/UiState.h"
@@ -79,6 +80,8 @@ void ModelhouseObjectVRUI::Initialize() {
     touchIcon = Named(root, "TouchIcon");
     cardinalPoints = Named(root, "CardinalPoints");
     hambergerList = Named(root, "hamberger_list");
+    backgroundButton = Named(root, "background_button");
+    roomTypeTag = Find<ModelhouseRoomTypeTag>("roomtype_tag");
     dongTitle = Named(root, "dong_title");
     windowViewRoot = Named(root, "windowview_root");
     notice = Named(root, "notice");
@@ -146,15 +149,8 @@ void ModelhouseObjectVRUI::WireButtons() {
     AddButtonClickEvent("Close", [this] { Close(); });
     AddButtonClickEvent("Back", [this] { OnClickBackButton(); });
     AddButtonClickEvent("hamberger_menu", [this] { OnClickHambergerMenu(); });
-    AddButtonClickEvent("background_button", [this] {
-        if (hambergerList && hambergerList->ActiveSelf())
-            hambergerList->SetActive(false);
-    });
-    AddButtonClickEvent("tutorial", [this] {
-        Show(tutorial, false);
-        if (resortRig)
-            resortRig->SetEnable(true);
-    });
+    AddButtonClickEvent("background_button", [this] { OnClickBackground(); });
+    AddButtonClickEvent("tutorial", [this] { OnClickTutorial(); });
     for (const char* name : {"roomtype_zoom_in_button", "planview_zoom_in_button"})
         AddButtonClickEvent(name, [this] { OnClickZoom(true); });
     for (const char* name : {"roomtype_zoom_out_button", "planview_zoom_out_button"})
@@ -187,7 +183,7 @@ void ModelhouseObjectVRUI::SetState(ObjectVRUIState next) {
     for (const auto& [object, states] : stateUI)
         Show(object, std::ranges::find(states, next) != states.end());
     state = next;
-    Show(hambergerList, false);
+    ShowHambergerList(false);
 }
 
 void ModelhouseObjectVRUI::Begin(const UIParam& opening) {
@@ -212,6 +208,8 @@ void ModelhouseObjectVRUI::Begin(const UIParam& opening) {
     CreateHambergerRoomTypeEntry();
     CreateResortObject();
     CreateRoomTypeButtons();
+    if (roomTypeTag)
+        roomTypeTag->Remove();
     EnterRoomTypeView();
     BeginTutorial();
     Show(param.enviromentObjects, true);
@@ -326,6 +324,12 @@ void ModelhouseObjectVRUI::EnterRoomTypeView() {
     Show(cardinalPoints, resortRig && resortRig->IsTopView());
 }
 
+void ModelhouseObjectVRUI::ToggleBottomRoomType(const std::string& roomType) {
+    Dispatcher::Get<MessageToggleBottomRoomType>().Dispatch(roomType);
+    if (resortTypeSelector)
+        resortTypeSelector->Toggle(roomType);
+}
+
 void ModelhouseObjectVRUI::OnUpdateBottomRoomType(const std::string& roomType, bool active) {
     if (!resortTypeSelector)
         return;
@@ -396,8 +400,28 @@ void ModelhouseObjectVRUI::OnClickHambergerMenu() {
     if (state == WindowView)
         attributes.emplace_back("section_name", "전망");
     Record(PinpointEventType::HS_SCREEN_CLICK, attributes);
-    if (hambergerList)
-        hambergerList->SetActive(!hambergerList->ActiveSelf());
+    ShowHambergerList(!(hambergerList && hambergerList->ActiveSelf()));
+}
+
+// A tap beside the open list only closes it, without a click.
+void ModelhouseObjectVRUI::OnClickBackground() {
+    if (!isTransitioning && hambergerList && hambergerList->ActiveSelf())
+        ShowHambergerList(false);
+}
+
+void ModelhouseObjectVRUI::ShowHambergerList(bool shown) {
+    Show(hambergerList, shown);
+    // It covers the model, which would otherwise take the tap as a pick, so it is there only with the list.
+    Show(backgroundButton, shown);
+}
+
+// Plays its click even while a view change is under way, as it does not change the view.
+void ModelhouseObjectVRUI::OnClickTutorial() {
+    if (modelhouseManager)
+        modelhouseManager->AudioController().PlayUISFX();
+    Show(tutorial, false);
+    if (resortRig)
+        resortRig->SetEnable(true);
 }
 
 void ModelhouseObjectVRUI::OnClickHambergerRoomType(const std::string& roomType) {
@@ -409,8 +433,7 @@ void ModelhouseObjectVRUI::OnClickHambergerRoomType(const std::string& roomType)
     attributes.emplace_back("button_name", roomType);
     attributes.emplace_back("dialog_name", std::string(ModelhouseObjectVRData::GetCategory(roomType)));
     Record(PinpointEventType::HS_SCREEN_CLICK, attributes);
-    if (hambergerList)
-        hambergerList->SetActive(!hambergerList->ActiveSelf());
+    ShowHambergerList(!(hambergerList && hambergerList->ActiveSelf()));
     if (state == WindowView)
         ReleaseWindowView();
     CheckAndEnterPlanView(roomType);
@@ -424,6 +447,8 @@ void ModelhouseObjectVRUI::OnDragBackground(const PointerEvent& event) {
 }
 
 void ModelhouseObjectVRUI::Do() {
+    if (roomTypeTag)
+        roomTypeTag->Do(state);
     if (state == RoomTypeView && resortRig)
         resortRig->UpdateController(dragEvents);
     else if (state == PlanView && roomTypeRig)
@@ -434,10 +459,9 @@ void ModelhouseObjectVRUI::Do() {
 void ModelhouseObjectVRUI::LastDo() {
     if (state != RoomTypeView || !ObjectCamera)
         return;
-    const Vec2 scale = Vec2(Screen::Size()) / Vec2(ObjectCamera->PixelSize());
     for (const auto& [label, titleTarget] : dongTitles)
         if (label && titleTarget)
-            label->SetPosition(Vec3(Vec2(ObjectCamera->WorldToScreen(titleTarget->Position())) * scale, 0));
+            label->SetPosition({ViewerScreenPoint(*ObjectCamera, titleTarget->Position()), 0});
 }
 
 void ModelhouseObjectVRUI::OnPointUpBackground(const PointerEvent& event) {

@@ -23,6 +23,7 @@ namespace plinth::modelhouse {
 class ModelhouseManager;
 class ModelhouseResortTypeSelector;
 class ModelhouseRoomTypeButton;
+class ModelhouseRoomTypeTag;
 class ObjectCameraController;
 class WindowViewCameraController;
 
@@ -74,6 +75,9 @@ public:
     void OnPointUpBackground(const PointerEvent& event);
 
     void CheckAndEnterPlanView(const std::string& roomType);
+    /// Flips the filter of `roomType` without its telling the viewer, and shows or hides the type's parts here.
+    void ToggleBottomRoomType(const std::string& roomType);
+    void LeavePlanView() { EnterRoomTypeView(); }
     void OnClickWindowView();
     void OnChangeWindowViewSlider(float value);
     bool HasPlanView(std::string_view roomType) const;
@@ -85,6 +89,7 @@ public:
     Ref<SceneObject> ResortObject() const { return resortObject; }
     Ref<ObjectCameraController> ResortRig() const { return resortRig; }
     Ref<ObjectCameraController> RoomTypeRig() const { return roomTypeRig; }
+    Ref<ModelhouseRoomTypeTag> RoomTypeTag() const { return roomTypeTag; }
     const ViewerTarget& Target() const { return target; }
     /// Downloaded for this screen's lifetime: floor plans and measurements by type.
     const std::map<std::string, TexturePtr, std::less<>>& RoomTypeTextures() const { return roomTypeTextures; }
@@ -111,6 +116,10 @@ private:
     void OnClickZoom(bool in);
     void OnClickTopView();
     void OnClickHambergerMenu();
+    void OnClickBackground();
+    void OnClickTutorial();
+    /// The list, and under it a catch of taps outside it that closes it.
+    void ShowHambergerList(bool shown);
     void OnClickHambergerRoomType(const std::string& roomType);
     void SetLoading(bool shown);
     /// Plays the click, unless a view change is under way; then the control does nothing.
@@ -153,7 +162,8 @@ private:
     Ref<RawImage> objectTexture;
     Ref<ObjectCameraController> resortRig, roomTypeRig;
     Ref<WindowViewCameraController> windowViewCameraController;
-    Ref<SceneObject> loading, tutorial, touchIcon, cardinalPoints, hambergerList, dongTitle, windowViewRoot, notice;
+    Ref<SceneObject> loading, tutorial, touchIcon, cardinalPoints, hambergerList, backgroundButton, dongTitle,
+        windowViewRoot, notice;
     Ref<Slider> windowViewSlider;
 
     Param param;
@@ -168,6 +178,7 @@ private:
     Ref<ModelhouseResortTypeSelector> resortTypeSelector;
     std::vector<std::pair<Ref<SceneObject>, Ref<SceneObject>>> dongTitles;
     std::vector<Ref<ModelhouseRoomTypeButton>> bottomRoomTypeButtons;
+    Ref<ModelhouseRoomTypeTag> roomTypeTag;
     std::vector<Ref<SceneObject>> hambergerEntries;
 
     Ref<SceneObject> planeViewObject;

@@ -168,10 +168,16 @@ void ModelhouseObjectVRUI::SetButtonActive(std::string_view name, bool active) {
     const Ref<SceneObject> button = Object().FindDescendant(name);
     if (!button)
         return;
+    const Ref<SceneObject> shown = button->FindChild(active ? "active" : "deactive");
     Show(button->FindChild("active"), active);
     Show(button->FindChild("deactive"), !active);
-    if (Button* control = button->TryGet<Button>())
+    if (Button* control = button->TryGet<Button>()) {
         control->SetInteractable(active);
+        // The face that shows is the one that answers a press.
+        if (shown)
+            if (Graphic* face = shown->TryGet<Graphic>())
+                control->SetTargetGraphic(face);
+    }
 }
 
 void ModelhouseObjectVRUI::OnClickMeasure() {

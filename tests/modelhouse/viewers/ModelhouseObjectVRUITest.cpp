@@ -3,11 +3,14 @@
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "engine/media/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Screen.h"
+#include "modelhouse/viewers/ModelhouseObjectVRData.h"
 #include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
 #include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
+#include "modelhouse/viewers/ModelhouseRoomTypeTag.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "tests/modelhouse/screens/ModelhouseScreenTest.h"
 #include "ui/helpers/UiState.h"
@@ -64,6 +67,24 @@ protected:
         return Vec2(Screen().Object().Require<Camera>("object_camera").WorldToScreen(part->Position()));
     }
     void DragBackground(Vec2 from, Vec2 by) { Drag(from, from + by); }
+    /// Clicks the filter of a type in the bottom bar.
+    void Filter(std::string_view type) {
+        for (const auto& button : Screen().Object().GetComponentsInChildren<ModelhouseRoomTypeButton>())
+            if (button->RoomType() == type)
+                button->OnClickSelectButton();
+        Settle();
+    }
+    /// Which face of a plan control answers a press: its "active" or its "deactive" child.
+    std::string Face(std::string_view button) {
+        return Screen().Object().Require<Button>(button).TargetGraphic()->Object().Name();
+    }
+    /// Whether `act` starts the click's sound.
+    bool Clicks(const std::function<void()>& act) {
+        AudioSource& click = *Audio().UIAudioSource;
+        click.Stop();
+        act();
+        return click.IsPlaying();
+    }
     std::size_t requested(std::string_view image) const {
         return service.Requests(fmt::format("/modelhouse/roomtype_planview/{}", image)).size();
     }
@@ -144,25 +165,109 @@ TEST_F(ObjectVR, AFilteredTypeCannotBePickedAndAShownOneOpensItsPlan) {
     const Vec2 unitOnScreen = OnScreen("u_63A");
     auto& renderer = viewer.ResortObject()->Require<MeshRenderer>("u_63A");
 
-    const auto filter = [&](std::string_view type) {
-        for (const auto& button : viewer.Object().GetComponentsInChildren<ModelhouseRoomTypeButton>())
-            if (button->RoomType() == type)
-                button->OnClickSelectButton();
-        Settle();
-    };
-    filter("63A");
+    Filter("63A");
     EXPECT_FALSE(renderer.Enabled());
     Tap(unitOnScreen);
     Settle();
     EXPECT_EQ(viewer.State(), RoomTypeView);
 
-    filter("63A");
+    Filter("63A");
     EXPECT_TRUE(renderer.Enabled());
     Tap(unitOnScreen);
     Settle();
     EXPECT_EQ(viewer.State(), PlanView);
     EXPECT_EQ(viewer.SelectedRoomType(), "63A");
     EXPECT_TRUE(viewer.PlaneViewObject());
+}
+
+TEST_F(ObjectVR, ATapBesideTheOpenListOnlyClosesItAndWithTheListClosedATapPicksAgain) {
+    Viewer& viewer = Open();
+    EXPECT_TRUE(Clicks([&] { Tap("tutorial"); }));
+    // The 92A slab shows beside the list; 63A shows under it.
+    const Vec2 slab = OnScreen("u_92A");
+    ASSERT_FALSE(RectOf("hamberger_list").Contains(slab));
+    EXPECT_FALSE(Shown("background_button"));
+
+    Tap("hamberger_menu");
+    EXPECT_TRUE(Shown("hamberger_list"));
+    EXPECT_FALSE(Clicks([&] { Tap(slab); }));
+    EXPECT_FALSE(Shown("hamberger_list"));
+    EXPECT_EQ(viewer.State(), RoomTypeView);
+
+    // A change of view closes the list too, and takes the catch of taps with it.
+    Tap("hamberger_menu");
+    viewer.CheckAndEnterPlanView("63A");
+    EXPECT_FALSE(Shown("hamberger_list"));
+    viewer.LeavePlanView();
+    EXPECT_FALSE(viewer.PlaneViewObject());
+    Tap(slab);
+    EXPECT_EQ(viewer.State(), PlanView);
+    EXPECT_EQ(viewer.SelectedRoomType(), "92A");
+}
+
+TEST_F(ObjectVR, TogglingATypeFromTheViewerFlipsItsFilterAndItsPartsTogether) {
+    Viewer& viewer = Open();
+    const auto& renderer = viewer.ResortObject()->Require<MeshRenderer>("u_63A");
+    Ref<ModelhouseRoomTypeButton> filter;
+    for (const auto& button : viewer.Object().GetComponentsInChildren<ModelhouseRoomTypeButton>())
+        if (button->RoomType() == "63A")
+            filter = button;
+    ASSERT_TRUE(filter);
+    for (const bool shown : {false, true}) {
+        viewer.ToggleBottomRoomType("63A");
+        EXPECT_EQ(filter->IsSelected(), shown);
+        EXPECT_EQ(renderer.Enabled(), shown);
+    }
+}
+
+// The tag's point sits behind u_63A, as the camera sees it, or in front of it.
+TEST_F(ObjectVR, AnAttachedTagFollowsItsPointAndShowsItsIconOnlyWhereTheComplexShowsThePoint) {
+    Viewer& viewer = Open();
+    Tap("tutorial");
+    ModelhouseRoomTypeTag& tag = *viewer.RoomTypeTag();
+    EXPECT_FALSE(tag.Object().ActiveSelf());
+    const Ref<Camera> camera = &viewer.Object().Require<Camera>("object_camera");
+    SceneObject& part = *viewer.ResortObject()->FindDescendant("u_63A");
+    const Vec3 towardsCamera = -camera->Object().Forward();
+    const float reach = Length(part.Require<MeshRenderer>().WorldBounds().Extents()) + 1;
+    std::vector<std::string> clicked;
+    const auto attach = [&](float side) {
+        tag.Attach("63A", part, part.Position() + side * reach * towardsCamera, side * towardsCamera, camera,
+                   [&](const std::string& type) { clicked.push_back(type); });
+        RunFrames();
+    };
+    attach(-1);
+    EXPECT_TRUE(tag.Object().ActiveSelf());
+    EXPECT_FALSE(tag.Icon->ActiveSelf());
+    attach(1);
+    EXPECT_TRUE(tag.Icon->ActiveSelf());
+    EXPECT_EQ(tag.Icon->Require<Graphic>().GetColor(), ModelhouseObjectVRData::GetRoomTypeColor("63A"));
+    EXPECT_THAT(Texts(), Contains("63A"));
+    EXPECT_EQ(tag.Root()->Parent().Get(), &part);
+
+    // Filtered out, its part hides the icon with it.
+    for (const bool shown : {false, true}) {
+        Filter("63A");
+        EXPECT_EQ(tag.Icon->ActiveSelf(), shown);
+    }
+
+    const auto onScreen = [&] { return Vec2(tag.Object().Position()); };
+    const Vec2 before = onScreen();
+    EXPECT_TRUE(Approximately(before, ViewerScreenPoint(*camera, tag.Root()->Position())));
+    DragBackground({300, 900}, {300, 0});
+    EXPECT_GT(Distance(onScreen(), before), 10);
+    EXPECT_TRUE(Approximately(onScreen(), ViewerScreenPoint(*camera, tag.Root()->Position())));
+    Tap(onScreen());
+    EXPECT_THAT(clicked, ElementsAre("63A"));
+
+    viewer.CheckAndEnterPlanView("63A");
+    RunFrames();
+    EXPECT_FALSE(tag.Icon->ActiveSelf());
+    viewer.LeavePlanView();
+    viewer.Close();
+    Settle();
+    Open();
+    EXPECT_FALSE(tag.Object().ActiveSelf());
 }
 
 TEST_F(ObjectVR, TheSkyViewArrivesInHalfASecondWithTheCompassAndASecondPressReturns) {
@@ -195,6 +300,8 @@ TEST_F(ObjectVR, AnImageOnlyTypeLaysItsPlanFlatWithItsMeasurementsAndFetchesItOn
     EXPECT_FALSE(plan.Require("Measurements").ActiveSelf());
     for (const char* button : {"vr_button", "windowview_button"})
         EXPECT_FALSE(viewer.Object().Require<Button>(button).Interactable()) << button;
+    for (const char* button : {"planview_button", "vr_button", "videoplay_button"})
+        EXPECT_EQ(Face(button), "deactive") << button;
 
     // A plan turns to face the camera and only zooms and pans.
     EXPECT_EQ(viewer.RoomTypeRig()->PitchAngle(), 270);
@@ -283,6 +390,8 @@ TEST_F(ObjectVR, TheWindowViewOpensOnTheTopFloorAndBackStepsOutViewByView) {
     Viewer& viewer = Open();
     viewer.CheckAndEnterPlanView("63A");
     Settle();
+    for (const char* button : {"planview_button", "vr_button", "videoplay_button"})
+        EXPECT_EQ(Face(button), "active") << button;
     viewer.Click("windowview_button");
     EXPECT_TRUE(viewer.IsTransitioning());
     RunUntil([&] { return viewer.State() == WindowView; });

@@ -35,6 +35,11 @@ Ref<Graphic> Selectable::TargetGraphic() {
     return target;
 }
 
+void Selectable::SetTargetGraphic(const Ref<Graphic>& graphic) {
+    target = graphic;
+    SetColors(stateColors);
+}
+
 void Selectable::ResetState() {
     pressed = false;
     SetColors(stateColors);

@@ -26,6 +26,8 @@ public:
     void SetColors(const StateColors& value);
     /// The graphic that is tinted: by default the first on this object or below it. May be empty.
     Ref<Graphic> TargetGraphic();
+    /// Tints `graphic` from now on, at once in the present state; the one before keeps its last tint.
+    void SetTargetGraphic(const Ref<Graphic>& graphic);
     /// Forgets any press, and shows the resulting state without a fade.
     void ResetState();
 

@@ -1,0 +1,97 @@
+#include "modelhouse/viewers/ModelhouseRoomTypeTag.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/canvas/graphics/Graphic.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/system/Screen.h"
+#include "modelhouse/core/ModelhouseTypes.h"
+#include "modelhouse/viewers/ModelhouseObjectVRData.h"
+
+namespace plinth::modelhouse {
+namespace {
+
+// Off the surface, so that the ray towards the camera does not start inside the marked part.
+constexpr float SurfaceLift = 0.1f;
+
+}  // namespace
+
+Vec2 ViewerScreenPoint(const Camera& camera, Vec3 world) {
+    return Vec2(camera.WorldToScreen(world)) * (Vec2(Screen::Size()) / Vec2(camera.PixelSize()));
+}
+
+void ModelhouseRoomTypeTag::Describe(Fields& fields) {
+    RectComponent::Describe(fields);
+    fields("Icon", Icon);
+    fields("IconText", IconText);
+}
+
+void ModelhouseRoomTypeTag::OnCreate() {
+    if (Button* button = Object().TryGet<Button>())
+        button->clicked.Add(this, [this] { OnClickSelectButton(); });
+}
+
+void ModelhouseRoomTypeTag::Attach(std::string type, SceneObject& parent, Vec3 worldPos, Vec3 normal,
+                                   const Ref<Camera>& through, ClickRoomType onClick) {
+    roomType = std::move(type);
+    camera = through;
+    onClickRoomType = std::move(onClick);
+    if (IconText)
+        IconText->SetText(roomType);
+    // Made again if the model it hung on has gone since.
+    if (!root)
+        root = &SceneObject::Create("RoomTypeTagRoot");
+    root->SetPosition(worldPos + SurfaceLift * normal);
+    root->SetParent(&parent, Keep::World);
+    parentMeshRenderer = parent.TryGet<MeshRenderer>();
+    parentRoot = parent.Parent();
+    if (Icon) {
+        if (Graphic* image = Icon->TryGet<Graphic>())
+            image->SetColor(ModelhouseObjectVRData::GetRoomTypeColor(roomType));
+        Icon->SetActive(true);
+    }
+    Object().SetActive(true);
+    Follow();
+}
+
+void ModelhouseRoomTypeTag::Remove() {
+    Object().SetActive(false);
+}
+
+void ModelhouseRoomTypeTag::Do(ViewState state) {
+    // A hidden tag shows no icon whatever it holds, and `Attach` shows the icon again.
+    if (!Object().ActiveSelf() || !camera || !root || !parentMeshRenderer || !Icon)
+        return;
+    // The ray is the costly test, so it is cast only when nothing else hides the icon.
+    const bool shown = state == ViewState::RoomTypeView && parentMeshRenderer->Enabled() && parentRoot &&
+                       parentRoot->ActiveInHierarchy() &&
+                       !Physics::Raycast({root->Position(), -camera->Object().Forward()}, Infinity,
+                                         LayerMask::Of(ModelHouseLayer::HoModel));
+    if (Icon->ActiveSelf() != shown)
+        Icon->SetActive(shown);
+}
+
+// After the frame's updates, so that it stands where the rig has just turned the model.
+void ModelhouseRoomTypeTag::LateUpdate() {
+    if (camera && root)
+        Follow();
+}
+
+void ModelhouseRoomTypeTag::Follow() {
+    Object().SetPosition({ViewerScreenPoint(*camera, root->Position()), 0});
+}
+
+void ModelhouseRoomTypeTag::OnClickSelectButton() {
+    if (onClickRoomType)
+        onClickRoomType(IconText ? IconText->GetText() : roomType);
+}
+
+void ModelhouseRoomTypeTag::OnDestroy() {
+    if (root)
+        Destroy(root);
+}
+
+}  // namespace plinth::modelhouse
