@@ -2,6 +2,7 @@
 #include "danji/buildings/labels/DongLabels.h"
 #include "danji/buildings/labels/DongTitle.h"
 #include "engine/canvas/graphics/Text.h"
+#include "engine/math/Rotation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "ui/helpers/UiState.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace plinth::danji {
 namespace {
@@ -54,6 +56,28 @@ TEST_F(Buildings, StandOnTheirHighestLandWithRoofTopsIfTheDeviceAffordsThem) {
 
     Open(1000);
     EXPECT_FALSE(Dong("101").Object().FindChild("[RoofTop_0]"));
+}
+
+TEST_F(Buildings, ShowTheFrontOfTheFacadeWhereTheLivingRoomsOfTheirModelsLookOut) {
+    Open();
+    const DanjiDongRenderer& building = Dong("101");
+    std::set<float> headings;
+    for (const DanjiHoData& ho : building.BuildingData().hos)
+        headings.insert(ho.meta.향);
+    ASSERT_THAT(headings, SizeIs(1));
+    const Vec3 front = Euler(0, *headings.begin(), 0) * axis::Forward;
+
+    // The texture's columns: the front, the back and the sides.
+    std::map<int, int> frontWalls;
+    const Mesh& facade = building.FacadeMesh();
+    for (std::size_t i = 0; i < facade.VertexCount(); i += 3) {
+        if (CosSimilarity(facade.Normals()[i], front) < 0.99f)
+            continue;
+        const auto uvs = std::span(facade.Uvs()).subspan(i, 3);
+        ++frontWalls[int((uvs[0].x + uvs[1].x + uvs[2].x) / 3 / 0.25f)];
+    }
+    EXPECT_GT(frontWalls[0], 0);
+    EXPECT_EQ(frontWalls[1], 0);
 }
 
 TEST_F(Buildings, StopRaysAtTheirEdgesAndAtTheirLiftRooms) {

@@ -96,6 +96,24 @@ TEST_F(Pictures, SnapshotModePostsAnErrorAndQuitsOnceThatIsDelivered) {
     EXPECT_THAT(TakeErrors(), SizeIs(3));
 }
 
+TEST_F(Pictures, SnapshotModeGoesOnWhenAReportIsLostAndTriesAgainWithTheNextError) {
+    service.Inject("/webhook", sample::Fault::Truncate().Times(1));
+    LaunchSnapshot("101", "9999");
+    WaitFor(DanjiView);
+    Log::Error("lost on the way");
+    WaitUntil([this] { return !service.Requests("/webhook").empty(); }, "the first report");
+    Seconds(3);
+    EXPECT_EQ(std::ranges::count(Drive().Events(), "quit", [](const Json& event) { return event.value("event", ""); }),
+              0);
+
+    Log::Error("delivered");
+    EXPECT_EQ(WaitExit(), 1);
+    ASSERT_THAT(service.Requests("/webhook"), SizeIs(2));
+    EXPECT_THAT(Json::parse(service.Requests("/webhook").at(1).Field("payload")).at("text").get<std::string>(),
+                HasSubstr("LogText: delivered\n"));
+    TakeErrors();
+}
+
 TEST_F(Pictures, SnapshotModeQuitsOnAnErrorWithNowhereToReportIt) {
     LaunchSnapshot("101", "9999", "");
     WaitFor(DanjiView);

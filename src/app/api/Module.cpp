@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "engine/EngineOptions.h"
+#include "engine/assets/Archive.h"
 #include "engine/async/Mailbox.h"
 #include "engine/input/Input.h"
 #include "engine/render/gl/GraphicsDevice.h"
@@ -9,6 +10,7 @@
 #include "engine/system/Files.h"
 #include "engine/util/Finally.h"
 #include "engine/web/WebLayer.h"
+#include "framework/util/Text.h"
 
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -34,6 +36,36 @@ ScreenMetrics MetricsOf(const plinth_surface& surface) {
     return {size, safeArea, surface.dpi > 0 ? surface.dpi : ScreenMetrics().dpi, surface.keyboard_height};
 }
 
+/// The value of the first "name : value" line of /proc/cpuinfo with one of these names.
+std::string CpuInfo(std::initializer_list<std::string_view> names) {
+    for (const std::string& line : SplitLines(ReadFile("/proc/cpuinfo").value_or(""))) {
+        const std::size_t colon = line.find(':');
+        if (colon != line.npos && std::ranges::find(names, Trim(line.substr(0, colon))) != names.end())
+            return std::string(Trim(line.substr(colon + 1)));
+    }
+    return "";
+}
+
+std::string ProcessorType(const utsname& system) {
+    // Intel and AMD name the model; ARM kernels name the board or the core.
+    const std::string named = CpuInfo({"model name", "Hardware", "Processor"});
+    return named.empty() ? system.machine : named;
+}
+
+int ProcessorMHz() {
+    constexpr int KilohertzPerMegahertz = 1000;
+    const auto kilohertz = ReadFile("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
+    if (const auto highest = ParseNumber<int>(kilohertz.value_or("")))
+        return *highest / KilohertzPerMegahertz;
+    return int(ParseNumber<double>(CpuInfo({"cpu MHz"})).value_or(0));
+}
+
+/// Derived from the machine's identifier, which is not to be given away as it stands.
+std::string DeviceUniqueId() {
+    const std::string machine(Trim(ReadFile("/etc/machine-id").value_or("")));
+    return machine.empty() ? "" : ContentHash("plinth device " + machine);
+}
+
 DeviceFacts FactsOf(const plinth_device& device) {
     if (device.memory_mb < 0)
         throw std::invalid_argument("The device's memory cannot be negative");
@@ -47,7 +79,11 @@ DeviceFacts FactsOf(const plinth_device& device) {
         .model = device.model ? device.model : system.machine,
         .operatingSystem =
             device.operating_system ? device.operating_system : fmt::format("{} {}", system.sysname, system.release),
+        .processorType = ProcessorType(system),
+        .processorMHz = ProcessorMHz(),
+        .uniqueId = DeviceUniqueId(),
         .graphicsDevice = GraphicsDeviceName(),
+        .graphics = ReadGraphicsFacts(),
     };
 }
 

@@ -8,12 +8,15 @@
 #include "danji/buildings/labels/DongLabels.h"
 #include "danji/buildings/labels/DongTitle.h"
 #include "danji/camera/IDanjiCameraController.h"
+#include "danji/interior/LevelPlacement.h"
 #include "danji/scene/DanjiClock.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiStaticAssets.h"
 #include "danji/scene/Messages.h"
 #include "danji/scene/UnitPrices.h"
+#include "data/loading/DanjiAssetBundleHelper.h"
 #include "data/loading/DanjiFetcherResult.h"
+#include "data/loading/DanjiHoModelingMeta.h"
 #include "engine/physics/Collider.h"
 #include "framework/lifecycle/PlinthQualitySetting.h"
 #include "framework/util/DanjiLayer.h"
@@ -22,6 +25,35 @@
 namespace plinth::danji {
 
 using enum DanjiCameraState;
+
+namespace {
+
+/// The window points of a room type's interior, over all its levels: of the ground plans where the complex has those,
+/// else of the metas of the models in its bundles.
+std::vector<WindowPoint> InteriorWindows(const DanjiServices& services, const DanjiBuildingData& building,
+                                         int roomTypeId) {
+    std::vector<WindowPoint> points;
+    const auto add = [&](std::span<const WindowPoint> more) { points.insert(points.end(), more.begin(), more.end()); };
+    DanjiManager& manager = services.manager;
+    if (manager.Complex().Data.UsesGroundPlans()) {
+        const auto& plans = manager.Loaded().HoModelData;
+        if (const auto found = plans.find(roomTypeId); found != plans.end())
+            for (const DanjiHoModelData& level : found->second)
+                add(level.WindowPoints);
+        return points;
+    }
+
+    int levels = 1;
+    for (const DanjiHoData& ho : building.hos)
+        if (ho.meta.룸타입id == roomTypeId)
+            levels = std::max(levels, LevelCount(ho.meta));
+    for (const Ref<SceneObject>& model : services.bundles.GetRoomTypeModels(manager.DanjiId(), roomTypeId, levels))
+        if (const auto* meta = model->TryGet<DanjiHoModelingMeta>())
+            add(meta->WindowPoints);
+    return points;
+}
+
+}  // namespace
 
 struct DanjiDongRenderer::Parts {
     Parts(const DanjiServices& services, DanjiDongRenderer& building, const Facade& facade, bool isDongBottomColor,
@@ -56,13 +88,7 @@ void DanjiDongRenderer::Construct(const DanjiServices& sceneServices, const Danj
     FitToLand();
 
     const BuildingAssets& assets = *services->manager.StaticAssets().buildings;
-    const auto windows = [&plans = services->manager.Loaded().HoModelData](int roomTypeId) {
-        std::vector<WindowPoint> points;
-        if (const auto found = plans.find(roomTypeId); found != plans.end())
-            for (const DanjiHoModelData& level : found->second)
-                points.insert(points.end(), level.WindowPoints.begin(), level.WindowPoints.end());
-        return points;
-    };
+    const auto windows = [&](int roomTypeId) { return InteriorWindows(*services, units.building, roomTypeId); };
     parts = std::make_unique<Parts>(*services, *this, BuildFacade(dong, units, windows), isDongBottomColor, assets);
     if (dong.roofTops && Service<PlinthQualitySetting>().DongRoofTop)
         parts->fixtures.AddRoofTops(*dong.roofTops, assets);

@@ -74,7 +74,7 @@ void StackBrowserSnapshot::LogCaught(LogLevel level, std::string_view text) {
     if (level < LogLevel::Error || std::ranges::any_of(HarmlessSources, isNamed) || reporting)
         return;
 
-    // The first error ends the run; those that follow it are mostly its consequences.
+    // One report at a time: the errors that follow one are mostly its consequences.
     reporting = true;
 
     // The log keeps no stack traces; the heading stays for those who parse the reports.
@@ -85,6 +85,7 @@ void StackBrowserSnapshot::LogCaught(LogLevel level, std::string_view text) {
 Task<> StackBrowserSnapshot::SendSlackMessageAndQuit(std::string message) {
     if (WaitQuit)
         co_return;
+    // No later try could deliver it; left running, the automation would only wait for its own time-out.
     if (!IsHttpUrl(order.SlackUrl)) {
         WaitQuit = true;
         co_return;
@@ -94,10 +95,13 @@ Task<> StackBrowserSnapshot::SendSlackMessageAndQuit(std::string message) {
                                          order.Stage, order.DanjiId, order.Dong, order.Ho, message);
     const HttpResponse response = co_await SendHttp(WebhookPost(order.SlackUrl, text));
 
-    // Not an error, which would be reported in turn; and without the reason, which may quote the address.
-    if (response.status == 0)
+    // Not an error, which would be reported in turn; and without the reason, which may quote the address. The run
+    // goes on, so that the next error tries again.
+    if (response.status == 0) {
         Log::Warning("An error report could not be delivered");
-    // Left running, the automation would only wait for its own time-out.
+        reporting = false;
+        co_return;
+    }
     WaitQuit = true;
 }
 

@@ -77,20 +77,20 @@ std::vector<Ref<SceneObject>> DanjiAssetBundleHelper::FindExtendGeometry(const s
 std::vector<std::string> DanjiAssetBundleHelper::GetRoomTypeAssetKeys(const std::string& danjiId, int roomTypeId,
                                                                       int floorCount) {
     std::vector<std::string> names;
-    for (const Ref<SceneObject>& model : RoomTypeModels(danjiId, roomTypeId, floorCount))
+    for (const Ref<SceneObject>& model : GetRoomTypeModels(danjiId, roomTypeId, floorCount))
         names.push_back(model->Name());
     return names;
 }
 
 TemplateObjects DanjiAssetBundleHelper::GetRoomTypeAssets(const std::string& danjiId, int roomTypeId, int floorCount,
                                                           std::span<const MaterialPtr> hoModelMaterials) {
-    TemplateObjects models = RoomTypeModels(danjiId, roomTypeId, floorCount);
+    TemplateObjects models = GetRoomTypeModels(danjiId, roomTypeId, floorCount);
     for (const Ref<SceneObject>& model : models)
         ApplyNamedMaterials(*model, hoModelMaterials);
     return models;
 }
 
-TemplateObjects DanjiAssetBundleHelper::RoomTypeModels(const std::string& danjiId, int roomTypeId, int floorCount) {
+TemplateObjects DanjiAssetBundleHelper::GetRoomTypeModels(const std::string& danjiId, int roomTypeId, int floorCount) {
     const std::string bundle = RoomTypeBundle(danjiId, roomTypeId);
     TemplateObjects models = bundles.TryGetAssets(bundle);
     for (int level = 0; level < std::max(floorCount, 1); ++level)

@@ -36,10 +36,10 @@ public:
     /// The templates of a room type's models, each drawing with those of `hoModelMaterials` that it names.
     TemplateObjects GetRoomTypeAssets(const std::string& danjiId, int roomTypeId, int floorCount,
                                       std::span<const std::shared_ptr<Material>> hoModelMaterials);
+    /// The templates of a room type's models as their bundles hold them: its own bundle's, then each level's.
+    TemplateObjects GetRoomTypeModels(const std::string& danjiId, int roomTypeId, int floorCount);
 
 private:
-    TemplateObjects RoomTypeModels(const std::string& danjiId, int roomTypeId, int floorCount);
-
     ProjectConfig config;
     AssetBundleManager& bundles;
 };

@@ -1,7 +1,10 @@
 #include "framework/diagnostics/ErrorReporter.h"
 
+#include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/system/Time.h"
 #include "engine/util/EnumNames.h"
+#include "framework/diagnostics/DeviceContexts.h"
 #include "framework/util/Guid.h"
 #include "framework/util/Text.h"
 #include "framework/util/TimeText.h"
@@ -95,6 +98,7 @@ void ErrorReporter::Send(std::string_view type, Json item) {
                  {"tags", tags},
                  {"user", user},
                  {"breadcrumbs", {{"values", breadcrumbs}}}});
+    item["contexts"].update(DeviceContexts(Engine::Current().Options().device));
     item["contexts"].update(contexts);
     transport->Send(type, item);
 }

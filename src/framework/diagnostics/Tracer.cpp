@@ -1,15 +1,11 @@
 #include "framework/diagnostics/Tracer.h"
 
 #include "engine/Engine.h"
-#include "engine/EngineOptions.h"
-#include "engine/system/Screen.h"
 #include "engine/system/Time.h"
 #include "framework/diagnostics/ErrorReporter.h"
 #include "framework/util/TimeText.h"
 
-#include <ctime>
-#include <sys/utsname.h>
-#include <thread>
+#include <array>
 
 namespace plinth::inline framework {
 
@@ -18,31 +14,6 @@ namespace {
 constexpr std::size_t SpanIdDigits = 16;
 constexpr std::size_t MaxSpansPerTransaction = 1000;
 constexpr std::array StatusNames = {"ok", "cancelled", "internal_error"};
-
-std::string ProcessorType() {
-    utsname system{};
-    return uname(&system) == 0 ? system.machine : "";
-}
-
-std::string TimeZone() {
-    tzset();
-    return tzname[0];
-}
-
-/// What the host says of the device, and what can be read here. Facts that nothing gives are left out.
-Json DeviceContext(const DeviceFacts& device) {
-    Json context{{"model", device.model},
-                 {"memory_size", std::int64_t(device.memoryMB) << 20},
-                 {"processor_count", std::thread::hardware_concurrency()},
-                 {"orientation", Screen::Width() > Screen::Height() ? "landscape" : "portrait"},
-                 {"screen_dpi", int(Screen::Metrics().dpi)},
-                 {"screen_resolution", fmt::format("{}x{}", Screen::Width(), Screen::Height())},
-                 {"timezone", TimeZone()}};
-    for (const auto& [key, value] : {std::pair{"name", device.name}, {"processor_type", ProcessorType()}})
-        if (!value.empty())
-            context[key] = value;
-    return context;
-}
 
 }  // namespace
 
@@ -84,16 +55,11 @@ void Tracer::Close(const std::string& id, SpanStatus status) {
 }
 
 void Tracer::Report(const Span& root) {
-    const DeviceFacts& device = Engine::Current().Options().device;
     reporter.CaptureTransaction({
         {"transaction", root.record["op"].get<std::string>() + "-transaction"},
         {"start_timestamp", root.record["start_timestamp"]},
         {"spans", *root.finished},
-        {"contexts",
-         {{"trace", root.record},
-          {"device", DeviceContext(device)},
-          {"os", {{"raw_description", device.operatingSystem}}},
-          {"gpu", {{"name", device.graphicsDevice}, {"api_type", device.graphicsApi}}}}},
+        {"contexts", {{"trace", root.record}}},
     });
 }
 

@@ -27,7 +27,8 @@ void HostMessageManager::OnRNMessage(std::string_view text) {
         return;
 
     try {
-        Json frame = ParseJsonObject(text.substr(MessagePrefix.size()));
+        // Every prefix goes, not only the leading one: a host that frames a frame again is still understood.
+        Json frame = ParseJsonObject(ReplaceAll(text, MessagePrefix, ""));
         Route({ReadId(frame), TextMember(frame, "seq"), TextMember(frame, "target"), frame["data"]});
     } catch (const std::exception& error) {
         Log::Error("A message from the host was not handled: {}", error.what());

@@ -52,7 +52,8 @@ public:
         handlers[target].Remove(owner, method);
     }
 
-    /// The host's entry. A text without the prefix is ignored; a malformed frame or a failing handler is logged.
+    /// The host's entry. A text without the prefix is ignored, and the prefix is taken out wherever it stands, in the
+    /// data too; a malformed frame or a failing handler is logged.
     void OnRNMessage(std::string_view text);
     void SendMessageToRN(HostMessage message);
 

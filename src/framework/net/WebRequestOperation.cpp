@@ -55,6 +55,7 @@ WebRequestOperation::WebRequestOperation(WebRequestMethod method, std::string ur
         return;
 
     for (const std::string_view pair : Split(std::string_view(originalUrl).substr(mark + 1), '&')) {
+        // Only the first "=" ends the key: a value keeps its own, as Base64 padding in a signed picture address.
         const std::size_t equals = pair.find('=');
         parameter.Add(pair.substr(0, equals), equals == pair.npos ? "" : pair.substr(equals + 1));
     }

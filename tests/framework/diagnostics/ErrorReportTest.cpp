@@ -1,3 +1,6 @@
+#include "engine/system/Files.h"
+#include "engine/system/Screen.h"
+#include "framework/diagnostics/DeviceContexts.h"
 #include "framework/diagnostics/DiagnosticManager.h"
 #include "framework/diagnostics/ErrorReporter.h"
 #include "framework/diagnostics/SentryOptionsConfiguration.h"
@@ -99,26 +102,72 @@ TEST_F(ErrorReportTest, OverlappingSpansKeepTheirParents) {
     EXPECT_EQ(items[0]["spans"][2]["parent_span_id"], items[0]["contexts"]["trace"]["span_id"]);
 }
 
-TEST_F(ErrorReportTest, ATransactionSaysWhatTheHostToldOfTheDevice) {
+TEST_F(ErrorReportTest, EveryReportSaysWhatTheHostAndTheDriverToldOfTheDevice) {
     options.device = {.memoryMB = 6000,
                       .name = "Pocket",
                       .model = "PX-7",
                       .operatingSystem = "Android OS 13 / API-33",
-                      .graphicsDevice = "Adreno 740"};
+                      .processorType = "ARMv8 Cortex-X3",
+                      .processorMHz = 3200,
+                      .uniqueId = "0a1b",
+                      .graphicsDevice = "Adreno 740",
+                      .graphics = {.vendor = "Qualcomm",
+                                   .version = "OpenGL ES 3.2 V@0676.32",
+                                   .maxTextureSize = 16384,
+                                   .memoryMB = 2048,
+                                   .computeShaders = true}};
     Restart();
     Configure("dev");
+    Screen::SetDeviceOrientation(Orientation::LandscapeLeft);
+    Logger("Tag").WriteError("a message");
+    Guarded([] { throw std::runtime_error("an exception"); });
+    TakeErrors();
     StopWatch::Start("root").End();
 
     std::vector<Json> items = Arrived();
-    ASSERT_THAT(items, SizeIs(1));
-    const Json& contexts = items[0]["contexts"];
-    EXPECT_EQ(contexts["device"]["name"], "Pocket");
-    EXPECT_EQ(contexts["device"]["model"], "PX-7");
-    EXPECT_EQ(contexts["device"]["memory_size"], std::int64_t(6000) << 20);
-    EXPECT_THAT(contexts["device"]["processor_type"].get<std::string>(), Not(IsEmpty()));
-    EXPECT_TRUE(contexts["device"].contains("timezone"));
-    EXPECT_EQ(contexts["os"]["raw_description"], "Android OS 13 / API-33");
-    EXPECT_EQ(contexts["gpu"]["name"], "Adreno 740");
+    ASSERT_THAT(items, SizeIs(3));
+    for (const Json& item : items) {
+        const Json& contexts = item["contexts"];
+        const Json& device = contexts["device"];
+        EXPECT_EQ(device["name"], "Pocket");
+        EXPECT_EQ(device["model"], "PX-7");
+        EXPECT_EQ(device["device_type"], "Handheld");
+        EXPECT_EQ(device["memory_size"], std::int64_t(6000) << 20);
+        EXPECT_EQ(device["processor_type"], "ARMv8 Cortex-X3");
+        EXPECT_EQ(device["processor_frequency"], 3200);
+        EXPECT_EQ(device["device_unique_identifier"], "0a1b");
+        EXPECT_EQ(device["orientation"], "landscape");
+        EXPECT_TRUE(device.contains("timezone"));
+        EXPECT_EQ(contexts["os"]["raw_description"], "Android OS 13 / API-33");
+        EXPECT_EQ(contexts["gpu"]["name"], "Adreno 740");
+        EXPECT_EQ(contexts["gpu"]["vendor_name"], "Qualcomm");
+        EXPECT_EQ(contexts["gpu"]["version"], "OpenGL ES 3.2 V@0676.32");
+        EXPECT_EQ(contexts["gpu"]["max_texture_size"], 16384);
+        EXPECT_EQ(contexts["gpu"]["memory_size"], 2048);
+        EXPECT_EQ(contexts["gpu"]["supports_compute_shaders"], true);
+        EXPECT_EQ(contexts["gpu"]["supports_geometry_shaders"], false);
+        EXPECT_TRUE(contexts.contains("app")) << item.dump();
+    }
+    EXPECT_EQ(std::ranges::count_if(items, [](const Json& item) { return item["contexts"].contains("trace"); }), 1);
+}
+
+TEST_F(FrameworkTest, TheBatteryIsToldOnlyWhenTheSystemHasOne) {
+    const TemporaryDirectory supplies;
+    const auto write = [&](const std::string& file, std::string_view text) {
+        WriteFileAtomically(supplies.Path() / file, text);
+    };
+    write("AC/type", "Mains\n");
+    EXPECT_FALSE(ReadBattery(supplies.Path()).level);
+    EXPECT_EQ(ReadBattery(supplies.Path()).status, "Unknown");
+
+    write("BAT0/type", "Battery\n");
+    write("BAT0/capacity", "57\n");
+    write("BAT0/status", "Not charging\n");
+    const BatteryReading battery = ReadBattery(supplies.Path());
+    EXPECT_EQ(battery.level, 57);
+    EXPECT_EQ(battery.status, "NotCharging");
+    EXPECT_EQ(DeviceContexts({}, battery)["device"]["battery_level"], 57);
+    EXPECT_FALSE(DeviceContexts({}, {})["device"].contains("battery_level"));
 }
 
 TEST_F(FrameworkTest, ADevelopmentBuildLogsToTheConsole) {

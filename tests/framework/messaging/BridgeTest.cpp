@@ -31,11 +31,12 @@ protected:
 
 TEST_F(BridgeTest, FramesGoToTheirTarget) {
     Post(R"({"target": "unity", "data": "a @UnityMessage@ b"})");
+    Post(R"(@UnityMessage@{"target": "unity", "data": "framed twice"})");
     Post(R"({"id": "7", "seq": "start", "target": "unity", "data": 5})");
     Post(R"({"target": "webview", "data": "other"})");
     Post(R"({"seq": "end", "target": "unity", "data": "a stray reply"})");
     HostMessageManager::Instance().OnRNMessage(R"({"target": "unity", "data": "no prefix"})");
-    EXPECT_THAT(listener.heard, ElementsAre("-1 a @UnityMessage@ b", "7 5"));
+    EXPECT_THAT(listener.heard, ElementsAre("-1 a  b", "-1 framed twice", "7 5"));
 }
 
 TEST_F(BridgeTest, AMalformedFrameLogsOneError) {

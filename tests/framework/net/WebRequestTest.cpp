@@ -32,6 +32,7 @@ protected:
 TEST_F(WebRequestTest, QueriesAreSentAsGiven) {
     const std::pair<const char*, const char*> cases[] = {
         {"/p?x=1=2&y=a%20b", "/p?x=1=2&y=a%20b"},
+        {"/p.jpg?sig=YWI=&w=2", "/p.jpg?sig=YWI=&w=2"},
         {"/p?flag", "/p?flag="},
         {"/p?", "/p?"},
         {"/p", "/p"},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/system/Device.h"
+
 #include <string>
 
 namespace plinth::inline engine {
@@ -8,6 +10,7 @@ namespace plinth::inline engine {
 
 /// What the driver calls the GPU.
 std::string GraphicsDeviceName();
+GraphicsFacts ReadGraphicsFacts();
 /// Returns once the GPU has done all that it was asked to.
 void FinishDrawing();
 
