@@ -51,6 +51,7 @@ constexpr const char* Gallery = R"({"children": [
   {"name": "ChatbotCamera", "position": [-4, 4, -6], "rotation": [30, 0, 0], "VirtualCamera": {"priority": 0}},
   {"name": "GlobalVolume", "Volume": {}},
   {"name": "PointRoot", "children": [{"name": "StartCharacterPoint", "position": [0, 0, -6]}]},
+  {"name": "LoginCharacterPoint", "position": [0, 0, -20]},
   {"name": "ModelhousePlayerController", "ModelhousePlayerController": {}},
   {"name": "CharacterObjectsRoot", "children": [{"name": "Mina"}, {"name": "Joon", "Animator": {}}]},
   {"name": "ZoneSpotRoot", "children": [{"name": "Entrance", "position": [0, 0, -6], "ModelhouseZoneSpot": {}}]},

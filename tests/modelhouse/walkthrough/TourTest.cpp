@@ -44,6 +44,7 @@ constexpr const char* Gallery = R"({"children": [
   {"name": "CornerCamera", "position": [0, 6, -12], "VirtualCamera": {"priority": 0}},
   {"name": "GlobalVolume", "Volume": {}},
   {"name": "PointRoot", "children": [{"name": "StartCharacterPoint", "position": [0, 0, -6]}]},
+  {"name": "LoginCharacterPoint", "position": [0, 0, -20]},
   {"name": "Mark"},
   {"name": "ModelhousePlayerController", "ModelhousePlayerController": {"pathFXObejct": "../Mark"}},
   {"name": "CharacterObjectsRoot", "children": [
