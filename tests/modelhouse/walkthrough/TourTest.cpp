@@ -202,6 +202,21 @@ TEST_F(Tour, AShortDragTurnsTheAvatarAndALongerOneWalksItAwayFromTheCameraToTheE
     EXPECT_NEAR(Where().z, HalfSide, 0.6f);
 }
 
+TEST_F(Tour, AFingerBroughtBackOntoThePadsCentreStopsTheAvatar) {
+    Hud().Click("tutorial");
+    Finger(TouchPhase::Began, {300, 600});
+    const Vec2 centre(Find("compass").Position());
+    Finger(TouchPhase::Moved, centre + Vec2(0, 120));
+    RunSeconds(0.5);
+    ASSERT_TRUE(Avatar().IsControlMoving());
+
+    Finger(TouchPhase::Moved, centre);
+    EXPECT_TRUE(Avatar().IsIdle());
+    const Vec3 stopped = Where();
+    RunSeconds(0.5);
+    EXPECT_LT(Distance(Where(), stopped), 0.05f);
+}
+
 // A tap that starts a walk, as on a beacon, also takes and lets go of the pad.
 TEST_F(Tour, LiftingTheFingerLeavesAnAutomaticWalkGoing) {
     Hud().Click("tutorial");
