@@ -67,6 +67,37 @@ SceneObject& Require(std::string_view name) {
     return *found;
 }
 
+template <class Part = void>
+bool Holds(std::string_view name) {
+    const Ref<SceneObject> found = Find(name);
+    if constexpr (std::is_void_v<Part>)
+        return bool(found);
+    else
+        return found && found->GetComponent<Part>();
+}
+
+// A bundle comes from outside: the scene is checked for all that the set-up, the character choice and the start of the
+// tour take from it before anything is done with it, so that none of them can fail halfway.
+std::vector<std::string_view> MissingSceneObjects() {
+    const Ref<SceneObject> characters = Find("CharacterObjectsRoot");
+    const std::pair<std::string_view, bool> required[] = {
+        {"ModelhousePlayerController", Holds<ModelhousePlayerController>("ModelhousePlayerController")},
+        {"LightMappedPrefabs", Holds("LightMappedPrefabs")},
+        {"ModelhouseCameraController", Holds<Camera>("ModelhouseCameraController") &&
+                                           Holds<ModelhouseCameraController>("ModelhouseCameraController")},
+        {"ZoneSpotRoot", Holds("ZoneSpotRoot")},
+        {"CharacterObjectsRoot", characters && characters->ChildCount() > 0},
+        {"GlobalVolume", Holds<Volume>("GlobalVolume")},
+        {"PointRoot/StartCharacterPoint", Holds("PointRoot/StartCharacterPoint")},
+        {"LoginCharacterPoint", Holds("LoginCharacterPoint")},
+    };
+    std::vector<std::string_view> missing;
+    for (const auto& [name, present] : required)
+        if (!present)
+            missing.push_back(name);
+    return missing;
+}
+
 }  // namespace
 
 bool ReflectionAllowed(std::string_view operatingSystem, PlinthQualitySetting::Quality quality) {
@@ -199,10 +230,14 @@ void ModelhouseManager::OnSceneLoadFailed(const std::string& scene, const std::s
 }
 
 void ModelhouseManager::ModelhouseSceneSetup() {
-    if (const Ref<SceneObject> controller = Find("ModelhousePlayerController"))
-        PlayerController = controller->GetComponent<ModelhousePlayerController>();
-    if (PlayerController)
-        PlayerController->Begin();
+    if (const std::vector<std::string_view> missing = MissingSceneObjects(); !missing.empty()) {
+        GetLogger().WriteError("The model house's scene \"{}\" cannot be toured without {}", ModelhouseId(),
+                               fmt::format("{}", fmt::join(missing, ", ")));
+        frameworkUI.OpenErrorExit();
+        return;
+    }
+    PlayerController = Require("ModelhousePlayerController").GetComponent<ModelhousePlayerController>();
+    PlayerController->Begin();
     Require("LightMappedPrefabs").SetActive(false);
     Dispatcher::Get<MessageLoadingComplete>().Dispatch();
 

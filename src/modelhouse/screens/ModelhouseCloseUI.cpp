@@ -1,5 +1,6 @@
 #include "modelhouse/screens/ModelhouseCloseUI.h"
 
+#include "engine/async/Combinators.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/lifecycle/IPlinthFramework.h"
@@ -34,7 +35,7 @@ void ModelhouseCloseUI::Begin(const UIParam& param) {
     if (!EventImage->GetTexture()) {
         EventImage->Object().SetActive(false);
         ImageLoadCancellationTokenSource = {};
-        StartRoutine(LoadEventTexture(ImageLoadCancellationTokenSource.Token()));
+        eventImageDownload.Run(LoadEventTexture(ImageLoadCancellationTokenSource.Token()));
     }
     Record(PinpointEventType::HS_SCREEN_VIEW);
 }
@@ -78,11 +79,8 @@ void ModelhouseCloseUI::Record(PinpointEventType type, const char* buttonName) c
 }
 
 Task<> ModelhouseCloseUI::LoadEventTexture(CancellationToken token) {
-    const std::string& endpoint = DataProvider().Stage().AssetBundleEndPoint;
-    if (endpoint.empty())
-        EventImage->Object().SetActive(true);
-    else if (co_await LoadEventImage(EventImage, endpoint, "event_exit.png"))
-        token.ThrowIfCancelled();
+    co_await WithCancellation(LoadEventImage(EventImage, DataProvider().Stage().AssetBundleEndPoint, "event_exit.png"),
+                              token);
 }
 
 }  // namespace plinth::modelhouse

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Cancellation.h"
+#include "engine/async/TaskScope.h"
 #include "framework/diagnostics/AnalyticsTypes.h"
 #include "ui/core/ScreenUI.h"
 
@@ -38,13 +39,15 @@ private:
     /// Leaves for the sale-information form.
     void OnClickBottomButton();
     void Record(PinpointEventType type, const char* buttonName = nullptr) const;
-    /// The picture is kept for later openings; one that cannot be had is tried again at the next.
+    /// The picture is kept for later openings; one that cannot be had is tried again at the next. Closing lets a
+    /// download go on; the next opening gives up on it.
     Task<> LoadEventTexture(CancellationToken token);
 
     Ref<RawImage> EventImage;
     CancellationSource ImageLoadCancellationTokenSource;
     IPlinthFramework* plinthFramework = nullptr;
     ModelhouseManager* modelhouseManager = nullptr;
+    TaskScope eventImageDownload;  // Last, so that it ends before what it uses.
 };
 
 }  // namespace plinth::modelhouse

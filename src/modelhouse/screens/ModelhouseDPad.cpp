@@ -86,10 +86,10 @@ void ModelhouseDPad::OnTouchDrag(const Touch& touch) {
         offset = Normalized(offset) * limit;
     Indicator->Object().SetLocalPosition(DPadRect->Object().InverseTransformPoint(PivotPoint + offset) * Vec3(1, 1, 0));
 
-    if (!Camera || !Player || SqrLength(offset) == 0)
+    if (!Camera || !Player)
         return;
-    const Vec2 direction = Normalized(Vec2(offset));
-    const float angle = SignedAngle(Vec2(0, 1), direction);
+    // A finger back on the centre has no direction; the zero vector it gives stops the avatar.
+    const float angle = SqrLength(offset) > 0 ? SignedAngle(Vec2(0, 1), Normalized(Vec2(offset))) : 0;
     const Vec3 walk = Normalized(AngleAxis(-angle, axis::Up) * Camera->Object().Forward());
     Player->MoveByPad(walk * (Length(offset) * OffsetToVelocity));
 }

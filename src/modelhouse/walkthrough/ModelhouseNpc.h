@@ -8,16 +8,13 @@ namespace plinth::modelhouse {
 
 class ModelhouseManager;
 
-/// Where a guide stands: one of the characters the visitor did not choose is put here when the tour starts. While the
-/// avatar is inside the spawn point's trigger, the guide turns to it, talks, and its bubble says one of its lines, a
-/// new one at each tap.
+/// Where a guide stands: one of the characters the visitor did not choose is put here when the tour starts, facing as
+/// `lookTransform` does. While the avatar is inside the spawn point's trigger, the guide talks and its bubble says one
+/// of its lines, a new one at each tap.
 class ModelhouseNpc : public Component {
 public:
     void Construct(ModelhouseManager& manager) { modelhouseManager = &manager; }
     void Describe(Fields& fields) override;
-
-    /// Degrees a second at which a guide turns to the visitor.
-    static constexpr float TurnSpeed = 360;
 
     /// Says a line picked at random, while the avatar is near.
     void Unfold();
@@ -35,13 +32,9 @@ public:
 private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-    /// The character standing here, once the tour has put one.
-    Ref<SceneObject> Guide() const;
-    Task<> TurnTo(Ref<SceneObject> visitor);
 
     ModelhouseManager* modelhouseManager = nullptr;
     bool playerOnStay = false;
-    TaskHandle turning;
 };
 
 }  // namespace plinth::modelhouse

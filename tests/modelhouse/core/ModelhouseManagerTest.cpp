@@ -2,6 +2,7 @@
 
 #include "data/rest/NetworkManager.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/Json.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/Toggle.h"
 #include "engine/media/AudioSource.h"
@@ -178,6 +179,63 @@ TEST_F(Manager, ASceneThatDoesNotLoadOpensTheFatalExitScreen) {
     EXPECT_EQ(manager.state(), ModelhouseState::None);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("no scene \"101\"")));
 }
+
+/// The gallery without the object at `path` ("PointRoot/StartCharacterPoint"), without a component of it
+/// ("GlobalVolume#Volume") or without its children ("CharacterObjectsRoot/*").
+std::string GalleryWithout(std::string_view path) {
+    std::string_view component;
+    if (const std::size_t hash = path.find('#'); hash != std::string_view::npos) {
+        component = path.substr(hash + 1);
+        path = path.substr(0, hash);
+    }
+    const bool childrenOnly = path.ends_with("/*");
+    if (childrenOnly)
+        path.remove_suffix(2);
+
+    Json scene = Json::parse(Gallery);
+    Json* siblings = nullptr;
+    Json* object = &scene;
+    std::size_t index = 0;
+    for (const std::string_view name : Split(path, '/')) {
+        siblings = &object->at("children");
+        const auto found = std::ranges::find_if(*siblings, [&](const Json& child) { return child["name"] == name; });
+        if (found == siblings->end())
+            throw std::invalid_argument(fmt::format("The gallery has no {}", path));
+        index = std::size_t(found - siblings->begin());
+        object = &*found;
+    }
+    if (!component.empty())
+        object->erase(std::string(component));
+    else if (childrenOnly)
+        (*object)["children"] = Json::array();
+    else
+        siblings->erase(index);
+    return scene.dump();
+}
+
+class ManagerWithout : public Manager, public WithParamInterface<const char*> {};
+
+TEST_P(ManagerWithout, EndsOnTheFatalExitScreenWhoseButtonLeaves) {
+    AssetBundle lacking(WriteArchive({{"manifest.json", BundleManifest{.scenes = {"101.json"}}.ToJson()},
+                                      {"101.json", GalleryWithout(GetParam())}}));
+    offered = &lacking;
+    RunUntil([this] { return ui.Find<ErrorExitUI>() && ui.Find<ErrorExitUI>()->IsVisible(); });
+    RunSeconds(1);
+    EXPECT_EQ(manager.state(), ModelhouseState::None);
+    EXPECT_FALSE(ui.Find<ModelhouseSelectCharacter>());
+    const std::string_view path = GetParam();
+    const std::string_view object = path.substr(0, std::min(path.find('#'), path.find("/*")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(object)));
+    TapText("나가기");
+    EXPECT_EQ(quits, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachObjectTheTourNeeds, ManagerWithout,
+                         Values("ModelhousePlayerController", "ModelhousePlayerController#ModelhousePlayerController",
+                                "CharacterObjectsRoot", "CharacterObjectsRoot/*", "PointRoot/StartCharacterPoint",
+                                "LoginCharacterPoint", "ModelhouseCameraController",
+                                "ModelhouseCameraController#Camera", "ZoneSpotRoot", "LightMappedPrefabs",
+                                "GlobalVolume#Volume"));
 
 TEST_F(Manager, TheSecondCharacterChosenEntersBehindAWhiteFade) {
     RunUntilChoice();

@@ -1,4 +1,5 @@
 #include "data/rest/NetworkManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/canvas/widgets/Button.h"
@@ -51,8 +52,10 @@ constexpr const char* Gallery = R"({"children": [
   {"name": "ChatbotCamera", "position": [-4, 4, -6], "rotation": [30, 0, 0], "VirtualCamera": {"priority": 0}},
   {"name": "GlobalVolume", "Volume": {}},
   {"name": "PointRoot", "children": [{"name": "StartCharacterPoint", "position": [0, 0, -6]}]},
+  {"name": "LoginCharacterPoint", "position": [0, 0, -20]},
   {"name": "ModelhousePlayerController", "ModelhousePlayerController": {}},
-  {"name": "CharacterObjectsRoot", "children": [{"name": "Mina"}, {"name": "Joon", "Animator": {}}]},
+  {"name": "CharacterObjectsRoot", "children": [
+    {"name": "Mina"}, {"name": "Joon", "Animator": {"states": {"Idle": {}, "Talk": {}}}}]},
   {"name": "ZoneSpotRoot", "children": [{"name": "Entrance", "position": [0, 0, -6], "ModelhouseZoneSpot": {}}]},
   {"name": "BeaconInteractionsRoot", "children": [
     {"name": "AroundBeacon", "position": [5, 1, 0], "BoxCollider": {"size": [3, 2, 3], "isTrigger": true},
@@ -69,8 +72,9 @@ constexpr const char* Gallery = R"({"children": [
   ]},
   {"name": "NPCSpawnPoints", "children": [
     {"name": "Hostess", "position": [0, 0, 6], "rotation": [0, 180, 0], "SphereCollider": {"radius": 2.5, "isTrigger": true},
-     "ModelhouseNpc": {"beaconPoint": "Point", "speechs": ["$str_Modelhouse_Guide_welcome", "$str_Modelhouse_Guide_view"]},
-     "children": [{"name": "Point", "position": [0, 2.2, 0]}]}
+     "ModelhouseNpc": {"beaconPoint": "Point", "lookTransform": "Look",
+                       "speechs": ["$str_Modelhouse_Guide_welcome", "$str_Modelhouse_Guide_view"]},
+     "children": [{"name": "Point", "position": [0, 2.2, 0]}, {"name": "Look", "rotation": [0, 90, 0]}]}
   ]}
 ]})";
 
@@ -193,15 +197,16 @@ TEST_F(Beacons, ATriggerBeaconOpensWhenTheAvatarStopsInItNeverWhileItWalksThroug
 TEST_F(Beacons, NearAGuideItsBubbleSaysOneOfItsLinesAndFollowsItOnScreen) {
     SpeechBubble& bubble = BubbleOf("NPCSpawnPoints/Hostess");
     EXPECT_FALSE(bubble.Object().ActiveSelf());
-    const SceneObject& guide = Find("NPCSpawnPoints/Hostess/Joon");
+    SceneObject& guide = Find("NPCSpawnPoints/Hostess/Joon");
+    EXPECT_NEAR(guide.EulerAngles().y, 270, 0.01f);
 
     WalkTo({1, 0, 4});
     ASSERT_TRUE(bubble.Object().ActiveSelf());
     const std::string lines[] = {"어서 오세요! 천천히 둘러보세요.", "거실 창으로 바다가 한눈에 보여요."};
     EXPECT_THAT(lines, Contains(bubble.CurrentText()));
     RunSeconds(1);
-    const Vec3 toVisitor = Normalized(Avatar().GetPosition() - guide.Position());
-    EXPECT_GT(Dot(guide.Forward(), toVisitor), 0.99f) << "the guide has turned to the visitor";
+    EXPECT_TRUE(guide.Require<Animator>().IsIn("Talk"));
+    EXPECT_NEAR(guide.EulerAngles().y, 270, 0.01f) << "the guide stands as it was put, whoever comes";
 
     // Wherever the camera has gone in a frame, the bubble is over the guide's point in that same frame.
     for (const Vec3& step : {Vec3(1, 0, 0), Vec3(-2, 0, 0.5f)}) {

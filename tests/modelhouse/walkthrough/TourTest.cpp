@@ -44,6 +44,7 @@ constexpr const char* Gallery = R"({"children": [
   {"name": "CornerCamera", "position": [0, 6, -12], "VirtualCamera": {"priority": 0}},
   {"name": "GlobalVolume", "Volume": {}},
   {"name": "PointRoot", "children": [{"name": "StartCharacterPoint", "position": [0, 0, -6]}]},
+  {"name": "LoginCharacterPoint", "position": [0, 0, -20]},
   {"name": "Mark"},
   {"name": "ModelhousePlayerController", "ModelhousePlayerController": {"pathFXObejct": "../Mark"}},
   {"name": "CharacterObjectsRoot", "children": [
@@ -199,6 +200,21 @@ TEST_F(Tour, AShortDragTurnsTheAvatarAndALongerOneWalksItAwayFromTheCameraToTheE
     Finger(TouchPhase::Moved, down + Vec2(0, 120));
     RunSeconds(10);
     EXPECT_NEAR(Where().z, HalfSide, 0.6f);
+}
+
+TEST_F(Tour, AFingerBroughtBackOntoThePadsCentreStopsTheAvatar) {
+    Hud().Click("tutorial");
+    Finger(TouchPhase::Began, {300, 600});
+    const Vec2 centre(Find("compass").Position());
+    Finger(TouchPhase::Moved, centre + Vec2(0, 120));
+    RunSeconds(0.5);
+    ASSERT_TRUE(Avatar().IsControlMoving());
+
+    Finger(TouchPhase::Moved, centre);
+    EXPECT_TRUE(Avatar().IsIdle());
+    const Vec3 stopped = Where();
+    RunSeconds(0.5);
+    EXPECT_LT(Distance(Where(), stopped), 0.05f);
 }
 
 // A tap that starts a walk, as on a beacon, also takes and lets go of the pad.
