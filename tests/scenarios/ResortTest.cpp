@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/sky/Sky.h"
 #include "engine/system/Files.h"
+#include "engine/system/Time.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
 #include "modelhouse/viewers/ModelhouseResort.h"
@@ -297,9 +298,12 @@ TEST_F(Resort, GalleriesWithGapsOrNoPhotosOpenAndAReopeningStartsFromTheOverview
     // The stalled photo went with the area it was for: the next area opens as soon as its own photos are there, and
     // the stalled one never lands once it is let go.
     const auto& loader = *Service<Scenes>().FindComponent<modelhouse::ModelhouseGalleryLoader>(Inactive::Include);
+    const double began = Time::Unscaled();
     select("area_6");
     WaitBlend();
     WaitUntil([] { return Shown("BottomModal") && !Shown("LoadingIndicator"); }, "the next area's modal");
+    // Well within the time that a stalled download takes to give up.
+    EXPECT_LT(Time::Unscaled() - began, 5);
     service.Heal();
     Seconds(1);
     EXPECT_TRUE(loader.GetGalleryTextures(modelhouse::ResortAreaNames::Fitness).empty());
