@@ -361,26 +361,7 @@ TEST_F(Modelhouse, TheChoiceAndTheTourCountTheirScreensAndControlsUnderTheirName
     WaitText("약관에 모두 동의");
     Back();
 
-    // What every event carries of the user and the device.
-    constexpr std::string_view Device[] = {
-        "adId",  "uuid",         "user_no",         "appVersion",        "platform", "business_type", "make",
-        "model", "modelVersion", "platformVersion", "plinth_build_guid", "deviceIP", "timezone",      "hsid"};
-    using Attributes = std::map<std::string, std::string>;
-    const auto events = [&] {
-        std::vector<std::pair<std::string, Attributes>> found;
-        for (const sample::Request& request : service.Requests("/events")) {
-            const Json body = Json::parse(request.body);
-            for (const auto& [visit, batch] : body["BatchItem"].items())
-                for (const auto& [id, event] : batch["Events"].items()) {
-                    Attributes attributes;
-                    for (const auto& [key, value] : event["Attributes"].items())
-                        if (value.is_string() && !std::ranges::count(Device, key))
-                            attributes[key] = value;
-                    found.emplace_back(event["EventType"], std::move(attributes));
-                }
-        }
-        return found;
-    };
+    const auto events = [&] { return RecordedEvents(); };
     constexpr const char* Choice = "분양3D캐릭터선택";
     constexpr const char* Tour = "분양3D투어";
     constexpr const char* Harbour = "코르반타하버뷰";

@@ -4,6 +4,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/sky/Sky.h"
 #include "engine/system/Files.h"
+#include "engine/system/Time.h"
+#include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
 #include "modelhouse/viewers/ModelhouseResort.h"
 #include "modelhouse/viewers/ModelhouseResortVRPopup.h"
@@ -22,8 +24,10 @@ using modelhouse::ModelhouseResortVRUI;
 /// The resort viewer over the tour's own resort, opened as its beacon opens it.
 class Resort : public Viewer {
 protected:
-    void EnterTour() {
-        Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}});
+    void EnterTour(LaunchSpec spec = {}) {
+        spec.mode = "Modelhouse";
+        spec.options.insert({{"modelhouse_id", "101"}, {"campaign_id", "5001"}});
+        Launch(spec);
         WaitText("입장하기");
         TapText("입장하기");
         Drive().WaitState("MetaMain");
@@ -257,12 +261,18 @@ TEST_F(Resort, GalleriesWithGapsOrNoPhotosOpenAndAReopeningStartsFromTheOverview
     for (int i = 0; i < gallery.ItemCount(); ++i)
         names.push_back(gallery.Item(i).texture->name);
     EXPECT_THAT(names, ElementsAre("0", "1", "3", "4"));
+    // Paged forward, it leaves the next gallery nothing to page back to.
+    TapObject("NextImageButton");
+    Seconds(0.5);
+    EXPECT_EQ(gallery.SelectedIndex(), 1);
     leave();
 
     // None listed, or none that answers.
     openGallery("area_11");
     EXPECT_EQ(gallery.ItemCount(), 0);
+    EXPECT_EQ(gallery.SelectedIndex(), 0);
     EXPECT_FALSE(Shown("NextImageButton"));
+    Keep("resort-empty-gallery");
     leave();
     for (int number = 1; number <= 12; ++number)
         service.Inject(fmt::format("/Golf_Gallery{}.jpg", number), sample::Fault::Status(404));
@@ -285,11 +295,142 @@ TEST_F(Resort, GalleriesWithGapsOrNoPhotosOpenAndAReopeningStartsFromTheOverview
     for (const char* hidden : {"BottomModal", "Back", "GalleryBoard", "LoadingIndicator"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
 
+    // The stalled photo went with the area it was for: the next area opens as soon as its own photos are there, and
+    // the stalled one never lands once it is let go.
+    const auto& loader = *Service<Scenes>().FindComponent<modelhouse::ModelhouseGalleryLoader>(Inactive::Include);
+    const double began = Time::Unscaled();
+    select("area_6");
+    WaitBlend();
+    WaitUntil([] { return Shown("BottomModal") && !Shown("LoadingIndicator"); }, "the next area's modal");
+    // Well within the time that a stalled download takes to give up.
+    EXPECT_LT(Time::Unscaled() - began, 5);
+    service.Heal();
+    Seconds(1);
+    EXPECT_TRUE(loader.GetGalleryTextures(modelhouse::ResortAreaNames::Fitness).empty());
+    Back();
+    WaitBlend();
+    Seconds(0.5);
+
     // The module may go while a download hangs.
+    service.Inject("/Fitness_Gallery2.jpg", sample::Fault::Stall());
     select("area_5");
     WaitBlend();
     DestroyModule();
     service.Heal();
+}
+
+// With the stage's web host and its CDN at two addresses, a page or a picture asked of the wrong one shows.
+TEST_F(Resort, TheFilmIsAPageOfTheWebHostAndThePhotosComeFromTheCdn) {
+    sample::SampleService web;
+    EnterTour({.webHost = web.Address()});
+    OpenViewer();
+    TapObject("tutorial");
+    TapObject("4_Golf");
+    WaitBlend();
+    WaitUntil([] { return Shown("GalleryButton"); }, "the area's modal");
+    EXPECT_THAT(service.Requests("/Golf_Gallery1.jpg"), SizeIs(1));
+    EXPECT_THAT(service.Requests("/Golf_GalleryIcon.png"), SizeIs(1));
+    EXPECT_THAT(web.Requests("/modelhouse/gallery_images/Golf_Gallery1.jpg"), IsEmpty());
+    TapObject("Back");
+    WaitBlend();
+
+    TapObject("videoplayButton");
+    WaitUntil([&] { return !web.Requests("/offer/resort-movie").empty(); }, "the film's page");
+    EXPECT_THAT(service.Requests("/offer/resort-movie"), IsEmpty());
+    DestroyModule();
+}
+
+// Each control counts once for each use, under the viewer's screen and the advertisement's name; reopening after
+// the night counts the toggle's return to day.
+TEST_F(Resort, EveryControlIsCountedUnderTheViewersScreen) {
+    const std::string analytics = Json{
+        {"hauth", ""},
+        {"region", "us-east-1"},
+        {"appId", "app"},
+        {"identityPoolId", "pool"},
+        {"identityPoolRegion",
+         "us-east-1"}}.dump();
+    EnterTour({.options = {{"pinpoint", analytics}}});
+    ModelhouseResortVRUI& viewer = OpenViewer();
+    TapObject("tutorial");
+    for (int area = 0; area < 12; ++area) {
+        TapObject("area_list_button");
+        TapObject(fmt::format("area_{}", area));
+        WaitBlend();
+        WaitUntil([] { return Shown("Back"); }, "the area's modal");
+        TapObject("Back");
+        WaitBlend();
+    }
+    TapObject("4_Golf");
+    WaitBlend();
+    WaitUntil([] { return Shown("Back"); }, "the area's modal");
+    TapObject("Back");
+    WaitBlend();
+    for (const char* control : {"button_topview", "button_topview", "button_zoomin", "button_zoomout"}) {
+        TapObject(control);
+        Seconds(1);
+    }
+    TapObject("toggle_daynight");
+    WaitUntil([&] { return !viewer.IsClockRunning(); }, "the night");
+    TapObject("Close");
+    Frames(2);
+    OpenViewer();
+    WaitUntil([&] { return !viewer.IsClockRunning(); }, "the day");
+    TapObject("videoplayButton");
+    TapObject("ReturnButton");
+
+    constexpr const char* Resort = "분양3D투어단지구성보기";
+    constexpr const char* Harbour = "코르반타하버뷰";
+    const auto click = [&](Attributes attributes) {
+        attributes.insert({{"screen_name", Resort}, {"ad_name", Harbour}});
+        return std::pair{std::string("HS_SCREEN_CLICK"), std::move(attributes)};
+    };
+    const std::pair<std::pair<std::string, Attributes>, int> expected[] = {
+        {{"HS_SCREEN_VIEW", {{"screen_name", Resort}, {"ad_name", Harbour}}}, 2},
+        {{"HS_SCREEN_CLICK", {{"screen_name", "분양3D투어"}, {"ad_name", Harbour}, {"button_name", "단지구성보기"}}},
+         2},
+        {click({{"button_name", "메뉴"}}), 12},
+        {click({{"button_name", "타워형"}, {"dialog_name", "생활형숙박시설"}, {"section_name", "메뉴"}}), 1},
+        {click({{"button_name", "테라스형"}, {"dialog_name", "생활형숙박시설"}, {"section_name", "메뉴"}}), 1},
+        {click({{"button_name", "스카이라운지"}, {"dialog_name", "부대시설"}, {"section_name", "메뉴"}}), 1},
+        {click({{"button_name", "인피니티풀"}, {"dialog_name", "부대시설"}, {"section_name", "메뉴"}}), 1},
+        {click({{"button_name", "골프연습장"}, {"dialog_name", "부대시설"}, {"section_name", "메뉴"}}), 1},
+        {click({{"button_name", "피트니스"}, {"dialog_name", "부대시설"}, {"section_name", "메뉴"}}), 1},
+        {click({{"button_name", "판매시설"}, {"dialog_name", "리조트시설"}, {"section_name", "메뉴"}}), 1},
+        {click({{"button_name", "콘도미니엄"}, {"dialog_name", "리조트시설"}, {"section_name", "메뉴"}}), 1},
+        {click({{"button_name", "30m다이빙풀"}, {"dialog_name", "리조트시설"}, {"section_name", "메뉴"}}), 1},
+        {click({{"button_name", "가든형스파"}, {"dialog_name", "리조트시설"}, {"section_name", "메뉴"}}), 1},
+        {click({{"button_name", "글램핑장"}, {"dialog_name", "리조트시설"}, {"section_name", "메뉴"}}), 1},
+        {click({{"button_name", "유적공원"}, {"dialog_name", "리조트시설"}, {"section_name", "메뉴"}}), 1},
+        {click({{"button_name", "골프연습장"}, {"dialog_name", "부대시설"}}), 1},
+        {click({{"button_name", "뒤로가기"}}), 13},
+        {click({{"button_name", "스카이뷰"}, {"status", "on"}}), 1},
+        {click({{"button_name", "스카이뷰"}, {"status", "off"}}), 1},
+        {click({{"button_name", "확대"}}), 1},
+        {click({{"button_name", "축소"}}), 1},
+        {click({{"button_name", "일조량"}}), 2},
+        {click({{"button_name", "영상보기"}, {"section_name", "메뉴"}}), 1},
+        {click({{"button_name", "닫기"}}), 1},
+    };
+    const auto count = [&](const std::pair<std::string, Attributes>& wanted) {
+        return std::ranges::count(RecordedEvents(), wanted);
+    };
+    WaitUntil([&] { return count(expected[std::size(expected) - 1].first) > 0; }, "the last event");
+    const auto ofViewer = [&](const Attributes& attributes) {
+        return attributes.contains("screen_name") && attributes.at("screen_name") == Resort;
+    };
+    long counted = 0;
+    for (const auto& [event, times] : expected) {
+        EXPECT_EQ(count(event), times) << event.first << " " << Json(event.second).dump();
+        counted += ofViewer(event.second) ? times : 0;
+    }
+    // Nothing else was counted, and the viewer's view comes before the click of the beacon that opened it.
+    const auto events = RecordedEvents();
+    EXPECT_EQ(std::ranges::count_if(events, [&](const auto& event) { return ofViewer(event.second); }), counted);
+    const auto first = [&](const std::pair<std::string, Attributes>& wanted) {
+        return std::ranges::find(events, wanted) - events.begin();
+    };
+    EXPECT_LT(first(expected[0].first), first(expected[1].first));
 }
 
 }  // namespace

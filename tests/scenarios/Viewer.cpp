@@ -1,5 +1,6 @@
 #include "tests/scenarios/Viewer.h"
 
+#include "engine/assets/Json.h"
 #include "engine/system/Log.h"
 
 namespace plinth {
@@ -24,6 +25,9 @@ void Viewer::Launch(const LaunchSpec& spec) {
         {"webViewExtraQueryString", Json{{"theme", spec.theme}, {"appVersion", "1.0.0"}}.dump()},
     });
     Json settings = service.Settings();
+    if (!spec.webHost.empty())
+        for (Json& host : settings["hosts"]["web"])
+            host = spec.webHost;
     settings["developmentBuild"] = spec.developmentBuild;
     settings["log"]["generateFile"] = spec.writesLogFile;
     WriteFileAtomically(plan.settingsFile, settings.dump());
@@ -43,6 +47,25 @@ std::vector<std::string> Viewer::Heard() {
     for (const Json& event : Drive().Events())
         names.push_back(event.contains("body") ? event.at("body").at("type") : event.at("event"));
     return names;
+}
+
+std::vector<std::pair<std::string, Viewer::Attributes>> Viewer::RecordedEvents() const {
+    constexpr std::string_view Device[] = {
+        "adId",  "uuid",         "user_no",         "appVersion",        "platform", "business_type", "make",
+        "model", "modelVersion", "platformVersion", "plinth_build_guid", "deviceIP", "timezone",      "hsid"};
+    std::vector<std::pair<std::string, Attributes>> found;
+    for (const sample::Request& request : service.Requests("/events")) {
+        const Json body = Json::parse(request.body);
+        for (const auto& [visit, batch] : body["BatchItem"].items())
+            for (const auto& [id, event] : batch["Events"].items()) {
+                Attributes attributes;
+                for (const auto& [key, value] : event["Attributes"].items())
+                    if (value.is_string() && !std::ranges::count(Device, key))
+                        attributes[key] = value;
+                found.emplace_back(event["EventType"], std::move(attributes));
+            }
+    }
+    return found;
 }
 
 }  // namespace plinth

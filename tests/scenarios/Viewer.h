@@ -22,6 +22,8 @@ protected:
         std::string theme = "hestara";
         std::map<std::string, std::string> options;  ///< Further launch options, in plain text.
         std::map<std::string, std::string> extras;
+        /// The stage's web host, when it is not the service's own address.
+        std::string webHost;
         IVec2 size{540, 960};
         int memoryMb = 4000;
         /// Logged errors reach the test; otherwise they go to the error reports, as in the field.
@@ -61,6 +63,10 @@ protected:
     Image Screenshot() { return Drive().Screenshot(); }
     /// What the host has heard in this run, in order: a message by its type, anything else by its event's name.
     std::vector<std::string> Heard();
+    using Attributes = std::map<std::string, std::string>;
+    /// The analytics events that have reached the service, in order, each with its text attributes but for those of
+    /// the user and the device, which every event carries.
+    std::vector<std::pair<std::string, Attributes>> RecordedEvents() const;
     /// The errors and exceptions logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(loggedErrors, {}); }
 

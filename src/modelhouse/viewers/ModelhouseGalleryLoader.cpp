@@ -47,7 +47,6 @@ void ModelhouseGalleryLoader::LoadTextures(int resortAreaIndex) {
 
 Task<> ModelhouseGalleryLoader::LoadGalleryTextures(int resortAreaIndex) {
     loadComplete = false;
-    ++loadsRunning;
     const GalleryImageFileInfo info = galleryImageFileInfos[std::size_t(resortAreaIndex)];
     co_await LoadButtonTexture(info.prefixFileName);
 
@@ -59,7 +58,7 @@ Task<> ModelhouseGalleryLoader::LoadGalleryTextures(int resortAreaIndex) {
 
     for (auto& [area, textures] : galleryTextures)
         std::ranges::stable_sort(textures, {}, [](const TexturePtr& photo) { return NumberOf(*photo); });
-    loadComplete = --loadsRunning == 0;
+    loadComplete = true;
 }
 
 Task<> ModelhouseGalleryLoader::LoadButtonTexture(ResortAreaNames area) {
@@ -107,6 +106,9 @@ bool ModelhouseGalleryLoader::ExistGalleryTexture(ResortAreaNames area, int numb
 }
 
 void ModelhouseGalleryLoader::ClearTextures() {
+    // What is still on its way belongs to an area that was left: it is dropped, not waited for.
+    StopRoutines();
+    loadComplete = true;
     buttonImages.clear();
     galleryTextures.clear();
 }

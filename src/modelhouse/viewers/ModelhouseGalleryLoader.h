@@ -38,14 +38,15 @@ public:
     }
     void Describe(Fields& fields) override;
 
-    /// Starts loading what the area lacks; `loadComplete` tells when it is done.
+    /// Starts loading what the area lacks; `loadComplete` tells when it is done. Loads that overlap share the flag:
+    /// each clears it as it starts and sets it as it ends.
     void LoadTextures(int resortAreaIndex);
     /// Null without an icon.
     TexturePtr GetButtonTexture(ResortAreaNames area) const;
     /// In file order; empty when none came.
     std::span<const TexturePtr> GetGalleryTextures(ResortAreaNames area) const;
     bool ExistGalleryTexture(ResortAreaNames area, int number) const;
-    /// Lets every picture go, and stops the loads under way.
+    /// Lets every picture go, and drops the loads under way, whose pictures never arrive.
     void ClearTextures();
     void AddButtonTexture(ResortAreaNames area, TexturePtr texture);
     void AddWindowViewTexture(ResortAreaNames area, TexturePtr texture);
@@ -63,8 +64,6 @@ private:
     std::map<ResortAreaNames, TexturePtr> buttonImages;
     std::map<ResortAreaNames, std::vector<TexturePtr>> galleryTextures;
     const PlinthDataProvider* LaunchOptionsProvider = nullptr;
-    /// Loads that overlap each clear the flag at their start, and the last to end sets it.
-    int loadsRunning = 0;
 };
 
 }  // namespace plinth::modelhouse

@@ -17,7 +17,6 @@
 #include "engine/system/Time.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/diagnostics/StringTable.h"
-#include "framework/lifecycle/PlinthDataProvider.h"
 #include "framework/util/Text.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
@@ -232,10 +231,8 @@ void ModelhouseResortVRUI::Begin(const UIParam& opening) {
     UiHelper::State().OnChangeResoluton.Remove(this, &ModelhouseResortVRUI::OnChangeResoluton);
     UiHelper::State().OnChangeResoluton.Add(this, &ModelhouseResortVRUI::OnChangeResoluton);
     DragEvents.clear();
-    // A page of the stage's own service is given by its path.
+    // A path names a page of the stage's web host, which the web-view screen puts in front of it.
     vimeoURL = GetStringByKey("$str_ModelhouseResortCGMovie");
-    if (vimeoURL.starts_with('/'))
-        vimeoURL.insert(0, DataProvider().Stage().AssetBundleEndPoint);
     Record(PinpointEventType::HS_SCREEN_VIEW);
 }
 
@@ -634,6 +631,8 @@ Task<> ModelhouseResortVRUI::OpenGallery(int index) {
     const int count = int(cells.size());
     galleryScrollView->SetEnabled(true);
     galleryScrollView->UpdateData(std::move(cells));
+    // The photo shown is the first, also when there is none: an earlier gallery paged forward leaves no arrow back.
+    galleryScrollView->CellSelected(0);
     // The pager lays its cells out by passing once over them; an empty one has nothing to lay out.
     if (count > 0) {
         galleryScrollView->JumpTo(float(count - 1));
