@@ -214,15 +214,15 @@ TEST_F(LoungeVideo, ClosingRecordsItsSectionWhenTheOpenerNamesOne) {
     EXPECT_THAT(VideoCloses(), ElementsAre(expected));
 }
 
-// A video that the service cannot describe leaves the indicator turning, and the close button within reach.
-TEST_F(LoungeVideo, AVideoThatCannotBeHadKeepsItsIndicatorAndTheScreenCanStillBeLeft) {
+// A video that the service cannot describe stops the indicator and leaves the controls to step on or close.
+TEST_F(LoungeVideo, AVideoThatCannotBeHadStopsItsIndicatorAndTheScreenCanStillBeLeft) {
     Open(0, "", {"7"});
     const Ref<VimeoFullScreenUI> screen = FullScreen();
     screen->Player().OnLoadError.Add([this] { refused = true; });
     WaitUntil([&] { return refused; }, "the service's refusal");
-    Seconds(5);
-    EXPECT_TRUE(screen->Object().Require("Indicator").ActiveSelf());
-    EXPECT_FALSE(screen->Object().Require("Controllers").ActiveSelf());
+    Frames(2);
+    EXPECT_FALSE(screen->Object().Require("Indicator").ActiveSelf());
+    EXPECT_TRUE(screen->Object().Require("Controllers").ActiveSelf());
 
     TapObject("Close");
     Frames(2);

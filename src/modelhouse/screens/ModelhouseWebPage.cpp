@@ -2,6 +2,7 @@
 
 #include "engine/async/Waits.h"
 #include "engine/net/Url.h"
+#include "engine/system/Log.h"
 #include "engine/web/WebView.h"
 #include "ui/helpers/UiState.h"
 
@@ -33,7 +34,20 @@ bool ModelhouseWebPage::Open(std::string_view address) {
     page.StartWorker();
     UiHelper::State().OnChangeResoluton.Add(this, [this](int, int) { tasks.Run(FollowResolution()); });
     ApplyMargins();
-    return IsHttpUrl(address) ? page.Load(address) : page.LoadShipped(address);
+    const bool loading = IsHttpUrl(address) ? page.Load(address) : page.LoadShipped(address);
+    if (loading)
+        tasks.Run(GiveUpOnAStalledLoad());
+    return loading;
+}
+
+// A load that neither ends nor fails, as that of a reply cut short may, would leave the screen waiting for ever.
+Task<> ModelhouseWebPage::GiveUpOnAStalledLoad() {
+    co_await DelayUnscaled(LoadPatienceSeconds);
+    if (page.IsLoaded())
+        co_return;
+    Log::Warning("The page did not load within {} seconds", LoadPatienceSeconds);
+    page.Unload();
+    failed.Raise();
 }
 
 void ModelhouseWebPage::Close() {

@@ -7,9 +7,8 @@
 
 namespace plinth::modelhouse {
 
-/// The page of the model house's full-screen web screens. The view stays hidden until its page has loaded, for as long
-/// as that takes, while the screen's own buttons close it; it takes its top margin again a frame after each change of
-/// the screen's size, when the canvas has its new scale.
+/// The page of the model house's full-screen web screens. The view stays hidden until its page has loaded, and takes
+/// its top margin again a frame after each change of the screen's size, when the canvas has its new scale.
 ///
 /// It loads an http or https address, whatever the case of its scheme, and takes anything else for the name of a page
 /// that ships with the library.
@@ -21,6 +20,8 @@ public:
     ModelhouseWebPage(WebView& view, bool alerts, TopMargin topMargin);
     ~ModelhouseWebPage();
 
+    static constexpr float LoadPatienceSeconds = 30;
+
     /// Empties the queue of the page's commands and loads. False, and nothing loads, when there is nothing to load.
     bool Open(std::string_view address);
     /// Leaves the view blank and hidden; nothing more comes from the page.
@@ -30,7 +31,7 @@ public:
 
     /// The view has just been shown.
     Event<> loaded;
-    /// The page could not be had; the view is blank.
+    /// The page could not be had, or did not load in `LoadPatienceSeconds`; the view is blank.
     Event<> failed;
     /// One a frame, at its end.
     Event<std::string> commandReceived;
@@ -39,6 +40,7 @@ public:
 private:
     void ApplyMargins();
     Task<> FollowResolution();
+    Task<> GiveUpOnAStalledLoad();
 
     SheetPage page;
     TopMargin topMargin;

@@ -43,6 +43,7 @@ void VimeoFullScreenUI::Initialize() {
     vimeoPlayer->selectedResolution = StreamingResolutionFor(Service<PlinthQualitySetting>().quality);
     vimeoPlayer->autoPlay = false;
     vimeoPlayer->OnLoadSuccess.Add(this, &VimeoFullScreenUI::StartVideo);
+    vimeoPlayer->OnLoadError.Add(this, &VimeoFullScreenUI::ShowUnavailable);
     engine.ended.Add(this, &VimeoFullScreenUI::FinishCurrentVideo);
     engine.audioOutput = modelhouseManager->AudioController().vimeoAudioSource;
     vimeoPlayer->SignIn(Settings::Current().Text("video.accessToken"));
@@ -151,6 +152,14 @@ void VimeoFullScreenUI::StartVideo() {
     engine.Play();
     playToggle->SetOnWithoutNotify(true);
     TogglePlaybuttonImage();
+    indicator->SetActive(false);
+    ShowAndFadeController();
+}
+
+// A video that the service cannot describe leaves the screen dark, with the controls to step on or close, rather than
+// an indicator that would say for ever that it is coming.
+void VimeoFullScreenUI::ShowUnavailable() {
+    controlButtons->SetActive(true);
     indicator->SetActive(false);
     ShowAndFadeController();
 }

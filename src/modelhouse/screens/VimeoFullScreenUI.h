@@ -23,9 +23,8 @@ class ModelhouseManager;
 class VimeoController;
 
 /// Plays a video screen's list on the whole screen, with its own player: play and pause, turning on its side, a seek
-/// bar, previous and next, and controls that fade after a while. The music is silenced while it is open. The loading
-/// indicator turns until the service has described the video, and so for as long as it cannot; the close button stays
-/// within reach meanwhile.
+/// bar, previous and next, and controls that fade after a while. The music is silenced while it is open. A video that
+/// cannot be had leaves the screen dark with its controls, not an indicator that would turn for ever.
 class VimeoFullScreenUI : public ScreenUI {
 public:
     struct VimeoFullScreenUIParam {
@@ -65,6 +64,7 @@ public:
 
 private:
     void StartVideo();
+    void ShowUnavailable();
     void FinishCurrentVideo();
     void StepTo(int index);
     void SetStepButtons();

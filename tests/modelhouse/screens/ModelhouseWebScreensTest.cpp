@@ -2,6 +2,7 @@
 #include "engine/system/Screen.h"
 #include "engine/web/WebView.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
+#include "modelhouse/screens/ModelhouseWebPage.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"
 #include "modelhouse/screens/ModelhouseWebviewPopup.h"
 #include "tests/modelhouse/screens/ModelhouseScreenTest.h"
@@ -199,16 +200,17 @@ TEST_F(WebScreens, TheBeaconsOpenTheirPagesAndTheSurroundingsSkipTheirIntroducti
     EXPECT_THAT(service.Requests("/offer/chat-bot"), SizeIs(1));
 }
 
-TEST_F(WebScreens, APageThatNeverComesStaysHiddenUntilTheReturnButtonClosesTheScreen) {
+// A load that neither ends nor fails is given up as a failed one, so that no indicator turns for ever.
+TEST_F(WebScreens, APageThatNeverComesStaysHiddenAndItsScreenClosesAsOnALoadError) {
     LoopbackServer slow;
     slow.On("/around", {.body = "<html></html>", .contentType = "text/html", .delay = std::chrono::minutes(5)});
     OpenPage({.Url = slow.Url("/around")});
-    RunSeconds(40);
+    RunSeconds(ModelhouseWebPage::LoadPatienceSeconds - 5);
     EXPECT_TRUE(IsOpen<Page>());
     EXPECT_FALSE(ViewOf<Page>().IsVisible());
     EXPECT_EQ(InteractionsEnded(), 0);
 
-    ui.Find<Page>()->Click("ReturnButton");
+    RunSeconds(10);
     EXPECT_FALSE(IsOpen<Page>());
     EXPECT_EQ(InteractionsEnded(), 1);
 }
