@@ -21,9 +21,8 @@
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseEventImage.h"
 #include "modelhouse/screens/ModelhouseToastMessage.h"
+#include "ui/helpers/PhoneNumber.h"
 #include "ui/sheets/TermsWebView.h"
-
-#include <regex>
 
 namespace plinth::modelhouse {
 namespace {
@@ -43,21 +42,6 @@ std::string DeviceType() {
 ModelhouseInquireUI::ModelhouseInquireUI() = default;
 
 ModelhouseInquireUI::~ModelhouseInquireUI() = default;
-
-bool ModelhouseInquireUI::IsPhoneNumber(std::string_view text) {
-    static const std::regex pattern("01[016789][0-9]{7,8}");
-    return (text.size() == 10 || text.size() == 11) && std::regex_match(text.begin(), text.end(), pattern);
-}
-
-std::string ModelhouseInquireUI::FormatPhoneNumber(std::string_view digits) {
-    const std::size_t n = digits.size();
-    if (n <= 3 || n > LongestNumber)
-        return std::string(digits);
-    if (n <= 6)
-        return fmt::format("{}-{}", digits.substr(0, 3), digits.substr(3));
-    const std::size_t middle = n == LongestNumber ? 4 : 3;
-    return fmt::format("{}-{}-{}", digits.substr(0, 3), digits.substr(3, middle), digits.substr(3 + middle));
-}
 
 void ModelhouseInquireUI::Initialize() {
     ScreenUI::Initialize();

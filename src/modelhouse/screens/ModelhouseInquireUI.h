@@ -45,11 +45,6 @@ public:
     void Close() override;
     void OnBackButtonEventReceived() override { OnClickPopupCloseButton(); }
 
-    /// Ten or eleven digits: "01", one of 0, 1, 6, 7, 8 and 9, then seven or eight more.
-    static bool IsPhoneNumber(std::string_view text);
-    /// Groups the digits of a number with "-" as it is typed; more than eleven are left as they are.
-    static std::string FormatPhoneNumber(std::string_view digits);
-
 private:
     void RegisterEvent();
     void UnregisterEvent();
