@@ -3,14 +3,11 @@
 #include "engine/async/TaskScope.h"
 #include "framework/diagnostics/AnalyticsTypes.h"
 #include "ui/core/ScreenUI.h"
+#include "ui/helpers/PhoneConsentForm.h"
 
 namespace plinth::inline engine {
-class Canvas;
-class Image;
 class RawImage;
 class RectTransform;
-class TextField;
-class Toggle;
 }  // namespace plinth::inline engine
 
 namespace plinth::inline data {
@@ -46,6 +43,9 @@ public:
     void OnBackButtonEventReceived() override { OnClickPopupCloseButton(); }
 
 private:
+    /// The consents in the form's order: the two required ones, then the optional one for marketing messages.
+    enum ConsentIndex : std::size_t { Private, Third, RecvInfo };
+
     void RegisterEvent();
     void UnregisterEvent();
     void ClearInputField();
@@ -69,12 +69,12 @@ private:
     Task<> RequestInquire(std::string phoneNumber);
     void Record(PinpointEventType type, const char* buttonName, bool withCode) const;
 
+    std::optional<PhoneConsentForm> form;
     Ref<SceneObject> Loading;
     Ref<RawImage> EventImage;
     Ref<TextField> InputField;
     Ref<Toggle> AllTermsToggle, PrivateTermsToggle, ThirdTermsToggle, RecvInfoTermsToggle;
     Ref<RectTransform> PopupBg, KeyboardOffset, Toggles;
-    Ref<Canvas> canvas;
     NetworkManager* networkManager = nullptr;
     ModelhouseManager* modelhouseManager = nullptr;
     std::string sectionName;

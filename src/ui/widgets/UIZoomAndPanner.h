@@ -1,8 +1,26 @@
 #pragma once
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/input/Input.h"
 
 namespace plinth::inline ui {
+
+/// How far two fingers have moved apart since the last frame, in halves of the screen's width and height; negative
+/// as they come together.
+float PinchGrowth(const Touch& a, const Touch& b);
+
+/// The scale and place of a picture that fingers enlarge and move over a screen, the same for every picture that can
+/// be zoomed; the screen's size and the pointer are given in the units the picture is placed in.
+struct PinchZoom {
+    float scale = 1;
+    Vec2 position{};
+
+    /// Adds `zoom` to the scale, held within `least` and `most`. Unless a limit cut the step, the picture also moves
+    /// so that the point under `pointer` stays where it is as it grows about its middle. Returns whether it did.
+    bool Zoom(float zoom, float least, float most, Vec2 pointer, Vec2 screen);
+    /// Moves the picture by `pan`, no further than it overhangs the screen at its scale.
+    void Pan(Vec2 pan, Vec2 screen);
+};
 
 /// Lets two fingers, or one and the wheel, enlarge a picture that fills the screen, and move it while it is enlarged.
 class UIZoomAndPanner final : public Component {
