@@ -15,8 +15,9 @@ struct PinchZoom {
     float scale = 1;
     Vec2 position{};
 
-    /// Adds `zoom` to the scale, held within `least` and `most`. Unless a limit cut the step, the picture also moves
-    /// so that the point under `pointer` stays where it is as it grows about its middle. Returns whether it did.
+    /// Adds `zoom` to the scale, held within `least` and `most`. Unless a limit cut the step, the picture also shifts
+    /// against the pointer's side of its middle by the step's share of the scale, so that the zoom centres on the
+    /// pointer. Returns whether it shifted.
     bool Zoom(float zoom, float least, float most, Vec2 pointer, Vec2 screen);
     /// Moves the picture by `pan`, no further than it overhangs the screen at its scale.
     void Pan(Vec2 pan, Vec2 screen);
