@@ -161,7 +161,7 @@ Vec2 ModelhouseImageViewPopup::ScreenSize() const {
 
 void ModelhouseImageViewPopup::ZoomAndPan(const Touch& first, const Touch& second) {
     PinchZoom picture{zoomTargetRt->Object().LocalScale().x, zoomTargetRt->AnchoredPosition()};
-    const float delta = _ZOOM_SPEED * PinchGrowth(first, second) * picture.scale;
+    const float delta = _ZOOM_SPEED * PinchZoom::Growth(first, second) * picture.scale;
     const Vec2 size = ScreenSize(), units(Units());
     picture.Zoom(delta, _ZOOM_OUT_MAX, _ZOOM_IN_MAX, first.position / units, size);
     startZoomScale = picture.scale;

@@ -6,20 +6,15 @@
 
 namespace plinth::inline ui {
 
-namespace {
-
-/// Where a point of the screen lies from its middle, in halves of its width and height.
-Vec2 FromMiddle(Vec2 point) {
+Vec2 PinchZoom::Normalize(Vec2 screenPoint) {
     const Vec2 half = Screen::Size() / 2.f;
-    return (point - half) / half;
+    return (screenPoint - half) / half;
 }
 
-}  // namespace
-
-float PinchGrowth(const Touch& a, const Touch& b) {
-    const float now = glm::distance(FromMiddle(a.position), FromMiddle(b.position));
+float PinchZoom::Growth(const Touch& a, const Touch& b) {
+    const float now = glm::distance(Normalize(a.position), Normalize(b.position));
     const float before =
-        glm::distance(FromMiddle(a.position - a.deltaPosition), FromMiddle(b.position - b.deltaPosition));
+        glm::distance(Normalize(a.position - a.deltaPosition), Normalize(b.position - b.deltaPosition));
     return now - before;
 }
 
@@ -58,7 +53,7 @@ void UIZoomAndPanner::Update() {
         ZoomAndPan(input.Wheel(), touches[0].deltaPosition);
     } else if (touches.size() == 2) {
         const Touch &a = touches[0], &b = touches[1];
-        ZoomAndPan(speed * PinchGrowth(a, b) * target->Object().LocalScale().x,
+        ZoomAndPan(speed * PinchZoom::Growth(a, b) * target->Object().LocalScale().x,
                    (a.deltaPosition + b.deltaPosition) / 2.f);
     }
 }

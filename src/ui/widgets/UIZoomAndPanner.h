@@ -5,13 +5,15 @@
 
 namespace plinth::inline ui {
 
-/// How far two fingers have moved apart since the last frame, in halves of the screen's width and height; negative
-/// as they come together.
-float PinchGrowth(const Touch& a, const Touch& b);
-
 /// The scale and place of a picture that fingers enlarge and move over a screen, the same for every picture that can
 /// be zoomed; the screen's size and the pointer are given in the units the picture is placed in.
 struct PinchZoom {
+    /// Where a point of the screen lies from its middle, from -1 to 1 on both axes.
+    static Vec2 Normalize(Vec2 screenPoint);
+    /// How far two fingers have moved apart since the last frame, between their normalized places; negative as they
+    /// come together.
+    static float Growth(const Touch& a, const Touch& b);
+
     float scale = 1;
     Vec2 position{};
 
