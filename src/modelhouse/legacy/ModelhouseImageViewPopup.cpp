@@ -9,6 +9,7 @@
 #include "framework/net/TextureDownload.h"
 #include "framework/net/WebRequestException.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "ui/widgets/UIZoomAndPanner.h"
 
 namespace plinth::modelhouse {
 
@@ -158,37 +159,22 @@ Vec2 ModelhouseImageViewPopup::ScreenSize() const {
     return Screen::Size() / Units();
 }
 
-Vec2 ModelhouseImageViewPopup::Normalize(Vec2 position) const {
-    const Vec2 half = Screen::Size() / 2.f;
-    return (position - half) / half;
-}
-
 void ModelhouseImageViewPopup::ZoomAndPan(const Touch& first, const Touch& second) {
-    const float now = glm::distance(Normalize(first.position), Normalize(second.position));
-    const float before = glm::distance(Normalize(first.position - first.deltaPosition),
-                                       Normalize(second.position - second.deltaPosition));
-    const float scale = zoomTargetRt->Object().LocalScale().x;
-    const float delta = _ZOOM_SPEED * (now - before) * scale;
-    const float zoomed = std::clamp(scale + delta, _ZOOM_OUT_MAX, _ZOOM_IN_MAX);
-    startZoomScale = zoomed;
-    const float applied = zoomed == scale + delta ? delta : 0.f;
-    if (zoomed > _ZOOM_IN_BASE_MAX) {
+    PinchZoom picture{zoomTargetRt->Object().LocalScale().x, zoomTargetRt->AnchoredPosition()};
+    const float delta = _ZOOM_SPEED * PinchZoom::Growth(first, second) * picture.scale;
+    const Vec2 size = ScreenSize(), units(Units());
+    picture.Zoom(delta, _ZOOM_OUT_MAX, _ZOOM_IN_MAX, first.position / units, size);
+    startZoomScale = picture.scale;
+    if (picture.scale > _ZOOM_IN_BASE_MAX) {
         endZoomScale = _ZOOM_IN_BASE_MAX;
         zoomingTime = 0;
-    } else if (zoomed < _ZOOM_OUT_BASE_MAX) {
+    } else if (picture.scale < _ZOOM_OUT_BASE_MAX) {
         endZoomScale = _ZOOM_OUT_BASE_MAX;
         zoomingTime = 0;
     }
-    zoomTargetRt->Object().SetLocalScale(Vec3(zoomed));
-
-    // The point under the fingers stays where it is as the picture grows about its middle.
-    const Vec2 size = ScreenSize(), units(Units());
-    const Vec2 pointer = first.position / units, before_ = zoomTargetRt->AnchoredPosition();
-    zoomTargetRt->SetAnchoredPosition(before_ - applied * (pointer - size / 2.f - before_) / zoomed);
-
-    const Vec2 along = (first.deltaPosition + second.deltaPosition) / 2.f / units;
-    const Vec2 room = (zoomed * size - size) / 2.f, at = zoomTargetRt->AnchoredPosition() + along;
-    zoomTargetRt->SetAnchoredPosition(glm::clamp(at, -room, room));
+    zoomTargetRt->Object().SetLocalScale(Vec3(picture.scale));
+    picture.Pan((first.deltaPosition + second.deltaPosition) / 2.f / units, size);
+    zoomTargetRt->SetAnchoredPosition(picture.position);
     CheckMovePosition();
 }
 

@@ -59,7 +59,6 @@ private:
     void SetScaleToBase();
     void SetPositionToBase();
     /// In the canvas's units, as the picture is placed.
-    Vec2 Normalize(Vec2 position) const;
     Vec2 ScreenSize() const;
     float Units() const;
 

@@ -4,7 +4,6 @@
 #include "data/rest/NetworkManager.h"
 #include "engine/EngineOptions.h"
 #include "engine/animation/Animator.h"
-#include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Panel.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/RichText.h"
@@ -21,9 +20,8 @@
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseEventImage.h"
 #include "modelhouse/screens/ModelhouseToastMessage.h"
+#include "ui/helpers/PhoneNumber.h"
 #include "ui/sheets/TermsWebView.h"
-
-#include <regex>
 
 namespace plinth::modelhouse {
 namespace {
@@ -44,34 +42,20 @@ ModelhouseInquireUI::ModelhouseInquireUI() = default;
 
 ModelhouseInquireUI::~ModelhouseInquireUI() = default;
 
-bool ModelhouseInquireUI::IsPhoneNumber(std::string_view text) {
-    static const std::regex pattern("01[016789][0-9]{7,8}");
-    return (text.size() == 10 || text.size() == 11) && std::regex_match(text.begin(), text.end(), pattern);
-}
-
-std::string ModelhouseInquireUI::FormatPhoneNumber(std::string_view digits) {
-    const std::size_t n = digits.size();
-    if (n <= 3 || n > LongestNumber)
-        return std::string(digits);
-    if (n <= 6)
-        return fmt::format("{}-{}", digits.substr(0, 3), digits.substr(3));
-    const std::size_t middle = n == LongestNumber ? 4 : 3;
-    return fmt::format("{}-{}-{}", digits.substr(0, 3), digits.substr(3, middle), digits.substr(3 + middle));
-}
-
 void ModelhouseInquireUI::Initialize() {
     ScreenUI::Initialize();
     Loading = Object().Require("loading");
     EventImage = Object().Require<RawImage>("EventImage");
-    InputField = Object().Require<TextField>("phone_input");
-    AllTermsToggle = Object().Require<Toggle>("all_terms_toggle");
-    PrivateTermsToggle = Object().Require<Toggle>("private_terms_toggle");
-    ThirdTermsToggle = Object().Require<Toggle>("third_terms_toggle");
-    RecvInfoTermsToggle = Object().Require<Toggle>("recvinfo_terms_toggle");
+    form.emplace(Object(), std::initializer_list<std::string_view>{"private_terms_toggle", "third_terms_toggle",
+                                                                   "recvinfo_terms_toggle"});
+    InputField = form->Field();
+    AllTermsToggle = form->All();
+    PrivateTermsToggle = form->Consent(Private);
+    ThirdTermsToggle = form->Consent(Third);
+    RecvInfoTermsToggle = form->Consent(RecvInfo);
     PopupBg = Object().Require<RectTransform>("popup_bg");
     KeyboardOffset = Object().Require<RectTransform>("keyboard_offset");
     Toggles = Object().Require<RectTransform>("02_Toggles");
-    canvas = Object().GetComponentInParent<Canvas>();
     Loading->SetActive(false);
     InputField->SetCharacterTest([](char32_t c) { return (c >= U'0' && c <= U'9') || c == U'-'; });
 
@@ -99,8 +83,7 @@ void ModelhouseInquireUI::Begin(const UIParam& param) {
     ClearInputField();
 
     AllTermsToggle->SetOnWithoutNotify(false);
-    for (const Ref<Toggle>& toggle : {PrivateTermsToggle, ThirdTermsToggle, RecvInfoTermsToggle})
-        toggle->SetOn(false);
+    form->SetConsents(false);
     SetConfirmable(false);
     ExpandTerms(false);
 
@@ -120,7 +103,7 @@ void ModelhouseInquireUI::Begin(const UIParam& param) {
 
 void ModelhouseInquireUI::Do() {
     // The keyboard pushes the form up, as far as it covers the screen.
-    const float keyboard = canvas ? TextField::KeyboardHeight(canvas->ScaleFactor()) : 0;
+    const float keyboard = form->KeyboardHeight();
     KeyboardOffset->SetWidth(PopupBg->Width());
     KeyboardOffset->SetHeight(keyboard);
     // The picture makes way while the keyboard is up, so that the form still fits below the status bar.
@@ -154,16 +137,14 @@ void ModelhouseInquireUI::RegisterEvent() {
     UnregisterEvent();
     InputField->editingStarted.Add(this, &ModelhouseInquireUI::OnSelectInput);
     InputField->editingEnded.Add(this, &ModelhouseInquireUI::OnEndEdit);
-    AllTermsToggle->valueChanged.Add(this, &ModelhouseInquireUI::OnChangeAllTermsToggle);
-    for (const Ref<Toggle>& toggle : {PrivateTermsToggle, ThirdTermsToggle, RecvInfoTermsToggle})
-        toggle->valueChanged.Add(this, [this](bool) { OnChangeSubTermsToggle(); });
+    form->Listen(
+        this, [this](bool value) { OnChangeAllTermsToggle(value); }, [this] { OnChangeSubTermsToggle(); });
 }
 
 void ModelhouseInquireUI::UnregisterEvent() {
     InputField->editingStarted.RemoveAll(this);
     InputField->editingEnded.RemoveAll(this);
-    for (const Ref<Toggle>& toggle : {AllTermsToggle, PrivateTermsToggle, ThirdTermsToggle, RecvInfoTermsToggle})
-        toggle->valueChanged.RemoveAll(this);
+    form->StopListening(this);
 }
 
 void ModelhouseInquireUI::ClearInputField() {
@@ -172,10 +153,7 @@ void ModelhouseInquireUI::ClearInputField() {
 }
 
 void ModelhouseInquireUI::ExpandTerms(bool expand) {
-    for (const Ref<Toggle>& toggle : {PrivateTermsToggle, ThirdTermsToggle, RecvInfoTermsToggle})
-        toggle->Object().Parent()->SetActive(expand);
-    SetActive("open_terms_button", !expand);
-    SetActive("close_terms_button", expand);
+    form->ExpandTerms(expand);
     Toggles->RebuildLayout();
 }
 
@@ -191,8 +169,7 @@ bool ModelhouseInquireUI::CheckPhoneNumber() {
 }
 
 bool ModelhouseInquireUI::CheckTermsToggle() {
-    AllTermsToggle->SetOnWithoutNotify(PrivateTermsToggle->IsOn() && ThirdTermsToggle->IsOn() &&
-                                       RecvInfoTermsToggle->IsOn());
+    form->ShowAllGiven();
     for (const char* mark : {"ToggleWarning1", "ToggleWarning2", "ToggleWarning3"})
         SetActive(mark, false);
     const char* missing = !PrivateTermsToggle->IsOn() ? "ToggleWarning2"
@@ -200,7 +177,7 @@ bool ModelhouseInquireUI::CheckTermsToggle() {
                                                       : nullptr;
     if (!missing)
         return true;
-    ShowWarning(IsActive("open_terms_button") ? "약관에 동의해주세요" : "필수 약관에 동의해주세요");
+    ShowWarning(form->TermsExpanded() ? "필수 약관에 동의해주세요" : "약관에 동의해주세요");
     SetActive("ToggleWarning1", true);
     SetActive(missing, true);
     return false;
@@ -231,8 +208,7 @@ void ModelhouseInquireUI::OnChangeAllTermsToggle(bool value) {
     Record(PinpointEventType::HS_SCREEN_CLICK, "모두동의", true);
     if (IsClickSubTermsToggle)
         return;
-    for (const Ref<Toggle>& toggle : {PrivateTermsToggle, ThirdTermsToggle, RecvInfoTermsToggle})
-        toggle->SetOn(value);
+    form->SetConsents(value);
     SetConfirmable(CheckTermsToggle() && CheckPhoneNumber());
 }
 
@@ -244,7 +220,7 @@ void ModelhouseInquireUI::OnChangeSubTermsToggle() {
 
 void ModelhouseInquireUI::OnClickOpenTermsButton() {
     modelhouseManager->AudioController().PlayUISFX();
-    ExpandTerms(!PrivateTermsToggle->Object().Parent()->ActiveSelf());
+    ExpandTerms(!form->TermsExpanded());
 }
 
 void ModelhouseInquireUI::OpenTerms(std::string_view path) {

@@ -3,14 +3,11 @@
 #include "engine/async/TaskScope.h"
 #include "framework/diagnostics/AnalyticsTypes.h"
 #include "ui/core/ScreenUI.h"
+#include "ui/helpers/PhoneConsentForm.h"
 
 namespace plinth::inline engine {
-class Canvas;
-class Image;
 class RawImage;
 class RectTransform;
-class TextField;
-class Toggle;
 }  // namespace plinth::inline engine
 
 namespace plinth::inline data {
@@ -45,12 +42,10 @@ public:
     void Close() override;
     void OnBackButtonEventReceived() override { OnClickPopupCloseButton(); }
 
-    /// Ten or eleven digits: "01", one of 0, 1, 6, 7, 8 and 9, then seven or eight more.
-    static bool IsPhoneNumber(std::string_view text);
-    /// Groups the digits of a number with "-" as it is typed; more than eleven are left as they are.
-    static std::string FormatPhoneNumber(std::string_view digits);
-
 private:
+    /// The consents in the form's order: the two required ones, then the optional one for marketing messages.
+    enum ConsentIndex : std::size_t { Private, Third, RecvInfo };
+
     void RegisterEvent();
     void UnregisterEvent();
     void ClearInputField();
@@ -74,12 +69,12 @@ private:
     Task<> RequestInquire(std::string phoneNumber);
     void Record(PinpointEventType type, const char* buttonName, bool withCode) const;
 
+    std::optional<PhoneConsentForm> form;
     Ref<SceneObject> Loading;
     Ref<RawImage> EventImage;
     Ref<TextField> InputField;
     Ref<Toggle> AllTermsToggle, PrivateTermsToggle, ThirdTermsToggle, RecvInfoTermsToggle;
     Ref<RectTransform> PopupBg, KeyboardOffset, Toggles;
-    Ref<Canvas> canvas;
     NetworkManager* networkManager = nullptr;
     ModelhouseManager* modelhouseManager = nullptr;
     std::string sectionName;

@@ -2,14 +2,6 @@
 
 #include "ui/popups/Toast.h"
 
-namespace plinth::inline engine {
-struct Touch;
-}
-
-namespace plinth::inline framework {
-class IInputManager;
-}
-
 namespace plinth::modelhouse {
 
 /// A short notice with a title; a finger that moves across the screen ends it early.
@@ -25,16 +17,7 @@ public:
         return {std::move(title), std::move(message)};
     }
 
-    void Construct(IInputManager& input) { inputManager = &input; }
     void Begin(const UIParam& param) override;
-    void Close() override;
-
-private:
-    void OnTouch(const Touch& touch);
-
-    Vec2 TouchDownPosition;
-    IInputManager* inputManager = nullptr;
-    bool isHiding = false;
 };
 
 }  // namespace plinth::modelhouse

@@ -1,7 +1,6 @@
 #include "ui/popups/ToastMessage.h"
 
 #include "engine/canvas/layout/ContentSizeFitter.h"
-#include "framework/input/IInputManager.h"
 
 namespace plinth::inline ui {
 namespace {
@@ -14,20 +13,12 @@ constexpr float FullMessageWidth = 1000;
 void ToastMessage::Begin(const UIParam& param) {
     const auto& toast = param.Require<ToastMessageUIParam>();
     Toast::Begin(param);
-    inputManager->RemoveTouch(this, &ToastMessage::OnTouch);
-    inputManager->AddTouch(this, &ToastMessage::OnTouch);
 
     SetMessage("MessageText", toast.Message);
     SetActive("Image", !toast.Image.empty());
     if (!toast.Image.empty())
         SetImage("Icon", toast.Image);
     Place(toast);
-}
-
-void ToastMessage::Close() {
-    lastMovement = {};
-    inputManager->RemoveTouch(this, &ToastMessage::OnTouch);
-    Toast::Close();
 }
 
 void ToastMessage::Place(const ToastMessageUIParam& toast) {
@@ -44,16 +35,6 @@ void ToastMessage::Place(const ToastMessageUIParam& toast) {
     if (!toast.FitMessage)
         message.Transform().SetWidth(FullMessageWidth);
     panel.Transform().RebuildLayout();
-}
-
-void ToastMessage::OnTouch(const Touch& touch) {
-    if (touch.fingerId != 0)
-        return;
-
-    if (!Approximately(lastMovement, Vec2()) && Length(lastMovement) != Length(touch.deltaPosition))
-        Hide();
-    else
-        lastMovement = touch.deltaPosition;
 }
 
 }  // namespace plinth::inline ui

@@ -2,14 +2,6 @@
 
 #include "ui/popups/Toast.h"
 
-namespace plinth::inline engine {
-struct Touch;
-}
-
-namespace plinth::inline framework {
-class IInputManager;
-}
-
 namespace plinth::inline ui {
 
 /// A short notice, with or without an icon. A drag on the scene ends it early.
@@ -34,16 +26,10 @@ public:
         return {std::move(message), "", position, fitMessage};
     }
 
-    void Construct(IInputManager& input) { inputManager = &input; }
     void Begin(const UIParam& param) override;
-    void Close() override;
 
 private:
     void Place(const ToastMessageUIParam& toast);
-    void OnTouch(const Touch& touch);
-
-    IInputManager* inputManager = nullptr;
-    Vec2 lastMovement;
 };
 
 }  // namespace plinth::inline ui

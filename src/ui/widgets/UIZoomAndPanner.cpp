@@ -2,19 +2,35 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
-#include "engine/input/Input.h"
 #include "engine/system/Screen.h"
 
 namespace plinth::inline ui {
 
-namespace {
-
-/// In halves of the screen's width and height.
-float Spread(Vec2 a, Vec2 b) {
-    return Length((a - b) / (Screen::Size() / 2.f));
+Vec2 PinchZoom::Normalize(Vec2 screenPoint) {
+    const Vec2 half = Screen::Size() / 2.f;
+    return (screenPoint - half) / half;
 }
 
-}  // namespace
+float PinchZoom::Growth(const Touch& a, const Touch& b) {
+    const float now = glm::distance(Normalize(a.position), Normalize(b.position));
+    const float before =
+        glm::distance(Normalize(a.position - a.deltaPosition), Normalize(b.position - b.deltaPosition));
+    return now - before;
+}
+
+bool PinchZoom::Zoom(float zoom, float least, float most, Vec2 pointer, Vec2 screen) {
+    const float wanted = scale + zoom;
+    scale = Clamp(wanted, least, most);
+    if (scale != wanted)
+        return false;
+    position -= zoom * (pointer - screen / 2.f - position) / scale;
+    return true;
+}
+
+void PinchZoom::Pan(Vec2 pan, Vec2 screen) {
+    const Vec2 room = glm::max(scale * screen - screen, Vec2(0)) / 2.f;
+    position = glm::clamp(position + pan, -room, room);
+}
 
 void UIZoomAndPanner::Reset() {
     target->Object().SetLocalScale(Vec3(1));
@@ -37,26 +53,18 @@ void UIZoomAndPanner::Update() {
         ZoomAndPan(input.Wheel(), touches[0].deltaPosition);
     } else if (touches.size() == 2) {
         const Touch &a = touches[0], &b = touches[1];
-        const float growth =
-            Spread(a.position, b.position) - Spread(a.position - a.deltaPosition, b.position - b.deltaPosition);
-        ZoomAndPan(speed * growth * target->Object().LocalScale().x, (a.deltaPosition + b.deltaPosition) / 2.f);
+        ZoomAndPan(speed * PinchZoom::Growth(a, b) * target->Object().LocalScale().x,
+                   (a.deltaPosition + b.deltaPosition) / 2.f);
     }
 }
 
 void UIZoomAndPanner::ZoomAndPan(float zoom, Vec2 pan) {
-    const float wanted = target->Object().LocalScale().x + zoom;
-    const float scale = Clamp(wanted, minScale, maxScale);
-    target->Object().SetLocalScale(Vec3(scale));
-
-    Vec2 position = target->AnchoredPosition();
-    if (scale == wanted)
-        position -= zoom * (Service<Input>().MousePosition() - Screen::Size() / 2.f - position) / scale;
-
-    if (isZoomed) {
-        const Vec2 range = Screen::Size() * std::max(scale - 1, 0.f) / 2.f;
-        position = glm::clamp(position + pan, -range, range);
-    }
-    target->SetAnchoredPosition(position);
+    PinchZoom picture{target->Object().LocalScale().x, target->AnchoredPosition()};
+    picture.Zoom(zoom, minScale, maxScale, Service<Input>().MousePosition(), Screen::Size());
+    target->Object().SetLocalScale(Vec3(picture.scale));
+    if (isZoomed)
+        picture.Pan(pan, Screen::Size());
+    target->SetAnchoredPosition(picture.position);
 }
 
 }  // namespace plinth::inline ui

@@ -36,6 +36,42 @@ TEST(CircularSector, FacesUpEitherWayRoundAndCutsItsLastSegment) {
     EXPECT_EQ(CircularSector{.intervalDegree = 0}.Build().TriangleCount(), 0u);
 }
 
+TEST(PinchZoom, AStepCutByALimitHoldsThePictureAndAnyOtherLeansTowardsThePointer) {
+    constexpr Vec2 Screen{1000, 1000}, Right{900, 500}, Middle{500, 500};
+    struct Case {
+        float zoom;
+        Vec2 pointer;
+        bool zoomed;
+        float scale;
+    };
+    const Case cases[] = {
+        {1, Right, true, 3}, {-1, Right, true, 1}, {3, Right, false, 4}, {-2, Right, false, 1}, {1, Middle, true, 3},
+    };
+    for (const auto& [zoom, pointer, zoomed, scale] : cases) {
+        PinchZoom picture{2, {0, 0}};
+        EXPECT_EQ(picture.Zoom(zoom, 1, 4, pointer, Screen), zoomed) << zoom;
+        EXPECT_EQ(picture.scale, scale) << zoom;
+        const float towards = pointer == Middle || !zoomed ? 0 : zoom > 0 ? -1 : 1;
+        EXPECT_EQ(glm::sign(picture.position.x), towards) << zoom;
+        EXPECT_EQ(picture.position.y, 0) << zoom;
+    }
+}
+
+TEST(PinchZoom, APanGoesNoFurtherThanThePictureOverhangsTheScreen) {
+    constexpr Vec2 Screen{1000, 500};
+    const std::tuple<float, Vec2, Vec2> cases[] = {
+        {1, {300, 300}, {0, 0}},
+        {2, {300, -100}, {300, -100}},
+        {2, {900, 900}, {500, 250}},
+        {3, {-2000, 0}, {-1000, 0}},
+    };
+    for (auto [scale, pan, at] : cases) {
+        PinchZoom picture{scale, {0, 0}};
+        picture.Pan(pan, Screen);
+        EXPECT_EQ(picture.position, at) << scale << " by " << pan.x << ", " << pan.y;
+    }
+}
+
 TEST_F(SceneWidgets, APictureMovesOnlyAsFarAsItIsEnlarged) {
     using enum TouchPhase;
     SceneObject& picture = Spawn(R"({"RectTransform": {"size": [540, 960]}, "UIZoomAndPanner": {"target": "."}})");

@@ -4,33 +4,15 @@
 #include "engine/system/Preferences.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 
-#include <fmt/format.h>
-
 namespace plinth::danji {
 namespace {
 
 constexpr const char* PreferenceKey = "inquirePhoneNumber";
-constexpr std::size_t PrefixDigits = 3, LineDigits = 4;
-
-bool HasPhoneLength(std::string_view text) {
-    return text.size() == 10 || text.size() == 11;
-}
 
 }  // namespace
 
-bool IsPhoneNumber(std::string_view text) {
-    constexpr std::string_view Carriers = "016789";
-    return HasPhoneLength(text) && text.starts_with("01") && Carriers.find(text[2]) != text.npos &&
-           text.find_first_not_of("0123456789") == text.npos;
-}
-
 std::string GetPhoneNumberWithHypen(std::string_view number) {
-    if (!HasPhoneLength(number))
-        return std::string(number);
-
-    const std::size_t line = number.size() - LineDigits;
-    return fmt::format("{}-{}-{}", number.substr(0, PrefixDigits), number.substr(PrefixDigits, line - PrefixDigits),
-                       number.substr(line));
+    return number.size() == 10 || number.size() == 11 ? FormatPhoneNumber(number) : std::string(number);
 }
 
 std::optional<std::string> StoredPhoneNumber() {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ui/helpers/PhoneNumber.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace plinth::danji {
 
-/// Whether the text is a Korean mobile number, without hyphens.
-bool IsPhoneNumber(std::string_view text);
 /// "010-1234-5678" or "016-123-4567"; a text of any other length stays as it is.
 std::string GetPhoneNumberWithHypen(std::string_view number);
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/canvas/widgets/TextField.h"
-#include "engine/canvas/widgets/Toggle.h"
 #include "ui/core/ScreenUI.h"
+#include "ui/helpers/PhoneConsentForm.h"
 
 namespace plinth::danji {
 
@@ -15,7 +14,7 @@ public:
     void Show();
     void Hide() { popup->SetActive(false); }
     bool IsShown() const { return popup->ActiveSelf(); }
-    std::string Number() const { return field->GetText(); }
+    std::string Number() const { return form.Field().GetText(); }
 
     /// Keeps it above the on-screen keyboard; each frame.
     void AvoidKeyboard();
@@ -28,8 +27,7 @@ private:
     ScreenUI& screen;
     Ref<SceneObject> popup;
     Ref<RectTransform> card;
-    Ref<TextField> field;
-    Ref<Toggle> allTerms, privateTerms, thirdTerms;
+    PhoneConsentForm form;
 };
 
 }  // namespace plinth::danji
