@@ -1,5 +1,7 @@
 #include "sample/service/Listener.h"
 
+#include "engine/system/ThreadName.h"
+
 #include <httplib.h>
 
 namespace plinth::sample {
@@ -68,7 +70,11 @@ Listener::Listener(int port, Handler handler) : server(std::make_unique<httplib:
     listen(*listening, SOMAXCONN);
 
     address = fmt::format("http://{}:{}", Loopback, bound);
-    thread = std::thread([this] { server->listen_after_bind(); });
+    thread = std::thread([this] {
+        // Its pool's threads, started from here, take the name too.
+        NameThisThread("sample service");
+        server->listen_after_bind();
+    });
     while (!server->is_running())
         std::this_thread::yield();
 }

@@ -1,6 +1,7 @@
 #include "engine/media/VideoStream.h"
 
 #include "engine/media/AudioClip.h"
+#include "engine/system/ThreadName.h"
 
 namespace plinth::inline engine {
 namespace {
@@ -37,6 +38,7 @@ void VideoStream::Seek(double seconds) {
 }
 
 void VideoStream::Run(std::stop_token stop, const std::string& url) {
+    NameThisThread("video decoder");
     try {
         std::optional<VideoDecoder> decoder(std::in_place, url, stop);
         Push(Opened{decoder->Duration()});

@@ -1,5 +1,6 @@
 #include "engine/net/TransferThread.h"
 
+#include "engine/system/ThreadName.h"
 namespace plinth::inline engine {
 namespace {
 
@@ -47,6 +48,7 @@ void TransferThread::Order(std::function<void()> order) {
 }
 
 void TransferThread::Run() {
+    NameThisThread("transfers");
     while (!stopping) {
         curl_multi_poll(multi, nullptr, 0, PollMilliseconds, nullptr);
         CarryOutOrders();

@@ -1,5 +1,7 @@
 #include "engine/web/DevToolsPipe.h"
 
+#include "engine/system/ThreadName.h"
+
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -35,6 +37,7 @@ void DevToolsPipe::Wake() const {
 }
 
 void DevToolsPipe::Run(std::stop_token stop, const BrowserLaunch& launch) {
+    NameThisThread("browser pipe");
     try {
         const BrowserProcess browser(launch);
         while (!stop.stop_requested())

@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "tests/scenarios/endurance/Endurance.h"
 
+#include <charconv>
 #include <epoxy/gl.h>
 #include <fstream>
 #include <malloc.h>
@@ -32,12 +33,40 @@ long CountChildProcesses() {
     return count;
 }
 
-/// What the process holds, by kind.
+/// The graphics driver writes compiled shaders to its disk cache on a pool of threads that belongs to the display,
+/// which the whole process shares and the module never ends. They run at the lowest priority, so on a busy machine
+/// with a cold cache the writes queue up, and the pool adds threads, which it keeps. They are numbered within their
+/// pool, "…:disk$0" first. Gives that number.
+std::optional<int> ShaderCacheWriter(std::string_view thread) {
+    constexpr std::string_view Mark = ":disk$";
+    const std::size_t mark = thread.rfind(Mark);
+    if (mark == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view digits = thread.substr(mark + Mark.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return number;
+}
+
+/// What the process holds, by kind, and its threads by name, since a thread that outlives the module is told by its
+/// name from one of a pool that the process shares.
 std::map<std::string, long> Holdings() {
-    return {{"GL objects", CountGlObjects()},
-            {"threads", std::distance(directory_iterator("/proc/self/task"), {})},
-            {"descriptors", std::distance(directory_iterator("/proc/self/fd"), {})},
-            {"child processes", CountChildProcesses()}};
+    std::map<std::string, long> holdings{{"GL objects", CountGlObjects()},
+                                         {"descriptors", std::distance(directory_iterator("/proc/self/fd"), {})},
+                                         {"child processes", CountChildProcesses()},
+                                         {"shader cache pools", 0}};
+    for (const auto& thread : directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(thread.path() / "comm"), name);
+        // The pool may have grown, but its first writer tells whether there is one more of it.
+        if (const std::optional<int> writer = ShaderCacheWriter(name))
+            holdings["shader cache pools"] += *writer == 0;
+        else
+            holdings["threads named " + name]++;
+    }
+    return holdings;
 }
 
 /// The service shares the process, and takes a moment to close its ends of the connections.
