@@ -17,13 +17,13 @@ void ModelhouseObjectVRPopup::Describe(Fields& fields) {
 }
 
 void ModelhouseObjectVRPopup::PopUp() {
-    uiCollection->Open<ModelhouseObjectVRUI>(ModelhouseObjectVRUI::ModelhouseObjectVRUIParam{
-        .endInteraction = endInteraction ? endInteraction : EndInteractionAction(),
-        .modelTemplates = modelTemplates,
-        .roomTypeTemplates = roomTypeTemplates,
-        .roomTypePlaneTemplate = roomTypePlaneTemplate,
-        .windowViewTransparentMaterial = windowViewTransparentMaterial,
-        .enviromentObjects = enviromentObjects});
+    uiCollection->Open<ModelhouseObjectVRUI>(
+        ModelhouseObjectVRUI::ModelhouseObjectVRUIParam{.Interaction = EndInteractionAction(),
+                                                        .modelTemplates = modelTemplates,
+                                                        .roomTypeTemplates = roomTypeTemplates,
+                                                        .roomTypePlaneTemplate = roomTypePlaneTemplate,
+                                                        .windowViewTransparentMaterial = windowViewTransparentMaterial,
+                                                        .enviromentObjects = enviromentObjects});
     RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
                 {{"button_name", "타입정보보기"}, {"ad_name", "코르반타하버뷰"}});
 }

@@ -5,7 +5,6 @@
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/Button.h"
-#include "engine/canvas/widgets/Slider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,7 +20,6 @@
 #include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
 #include "modelhouse/viewers/ModelhouseRoomTypeTag.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
-#include "modelhouse/viewers/WindowViewCameraController.h"
 #include "ui/helpers/UiState.h"
 
 namespace plinth::modelhouse {
@@ -54,23 +52,6 @@ void Show(const Ref<SceneObject>& object, bool shown) {
 
 }  // namespace
 
-void ViewerTarget::Attach(Camera& viewCamera, RawImage& view, LayerMask layers) {
-    camera = &viewCamera;
-    image = &view;
-    camera->cullingMask = layers;
-}
-
-void ViewerTarget::Fit(IVec2 size) {
-    if (!camera || size.x <= 0 || size.y <= 0 || (texture && texture->Size() == size))
-        return;
-    // Shown pixel for pixel, so it is read without blending neighbours. The models are small and the cameras' clip
-    // ranges short, so sixteen bits of depth tell their surfaces apart.
-    texture = std::make_shared<RenderTexture>(size, TargetFormat::Color, TextureFilter::Nearest, DepthFormat::Depth16);
-    camera->target = texture;
-    if (image)
-        image->SetTexture(texture);
-}
-
 void ModelhouseObjectVRUI::Initialize() {
     ScreenUI::Initialize();
     SceneObject& root = Object();
@@ -83,11 +64,6 @@ void ModelhouseObjectVRUI::Initialize() {
     backgroundButton = Named(root, "background_button");
     roomTypeTag = Find<ModelhouseRoomTypeTag>("roomtype_tag");
     dongTitle = Named(root, "dong_title");
-    windowViewRoot = Named(root, "windowview_root");
-    notice = Named(root, "notice");
-    windowViewSlider = Find<Slider>("Slider");
-    if (windowViewSlider)
-        windowViewSlider->valueChanged.Add(this, [this](float value) { OnChangeWindowViewSlider(value); });
     if (objectTexture) {
         if (auto* drags = objectTexture->Object().TryGet<DragTrigger>())
             drags->dragged.Add(this, [this](const PointerEvent& event) { OnDragBackground(event); });
@@ -98,6 +74,7 @@ void ModelhouseObjectVRUI::Initialize() {
     Show(touchIcon, true);
     Show(cardinalPoints, false);
     InitCamera();
+    InitWindowView();
     WireButtons();
 
     AddStateUI("hamberger_look_text", {RoomTypeView});
@@ -119,10 +96,9 @@ void ModelhouseObjectVRUI::Initialize() {
 }
 
 void ModelhouseObjectVRUI::InitCamera() {
-    ObjectCamera = Find<Camera>("object_camera");
-    WindowViewCamera = Find<Camera>("windowview_camera");
-    if (ObjectCamera && objectTexture)
-        target.Attach(*ObjectCamera, *objectTexture,
+    objectCamera = Find<Camera>("object_camera");
+    if (objectCamera && objectTexture)
+        target.Attach(*objectCamera, *objectTexture,
                       LayerMask::Of(ModelHouseLayer::HoModel, ModelHouseLayer::ViewButton));
     target.Fit(ScreenSize());
     resortRig = Find<ObjectCameraController>("ResortObjectsRoot");
@@ -137,11 +113,15 @@ void ModelhouseObjectVRUI::InitCamera() {
         roomTypeRig->UsePreset = false;
         roomTypeRig->SetZoomLevelRange(ZoomLevels);
     }
-    if (ObjectCamera && WindowViewCamera) {
-        WindowViewCamera->overlay = true;
-        ObjectCamera->stack.push_back(WindowViewCamera);
-    }
-    windowViewCameraController = Find<WindowViewCameraController>("windowview_camera");
+}
+
+void ModelhouseObjectVRUI::InitWindowView() {
+    windowView.Attach(
+        *this, DataProvider(), objectCamera.Get(), objectTexture, roomTypeRig,
+        {.setLoading = [this](bool shown) { SetLoading(shown); },
+         .record = [this](PinpointEventType type, EventAttributes attributes) { Record(type, std::move(attributes)); },
+         .planShown = [this] { return state == PlanView; },
+         .entered = [this] { SetState(WindowView); }});
 }
 
 void ModelhouseObjectVRUI::WireButtons() {
@@ -358,7 +338,7 @@ void ModelhouseObjectVRUI::OnMoveResortCamera() {
 }
 
 bool ModelhouseObjectVRUI::Clicked() {
-    if (isTransitioning)
+    if (IsTransitioning())
         return false;
     if (modelhouseManager)
         modelhouseManager->AudioController().PlayUISFX();
@@ -405,7 +385,7 @@ void ModelhouseObjectVRUI::OnClickHambergerMenu() {
 
 // A tap beside the open list only closes it, without a click.
 void ModelhouseObjectVRUI::OnClickBackground() {
-    if (!isTransitioning && hambergerList && hambergerList->ActiveSelf())
+    if (!IsTransitioning() && hambergerList && hambergerList->ActiveSelf())
         ShowHambergerList(false);
 }
 
@@ -435,15 +415,15 @@ void ModelhouseObjectVRUI::OnClickHambergerRoomType(const std::string& roomType)
     Record(PinpointEventType::HS_SCREEN_CLICK, attributes);
     ShowHambergerList(!(hambergerList && hambergerList->ActiveSelf()));
     if (state == WindowView)
-        ReleaseWindowView();
+        windowView.Release();
     CheckAndEnterPlanView(roomType);
 }
 
 void ModelhouseObjectVRUI::OnDragBackground(const PointerEvent& event) {
     if (state == RoomTypeView || state == PlanView)
         dragEvents.push_back(event);
-    else if (state == WindowView && windowViewCameraController)
-        windowViewCameraController->OnDrag(event.delta);
+    else if (state == WindowView)
+        windowView.OnDrag(event.delta);
 }
 
 void ModelhouseObjectVRUI::Do() {
@@ -457,17 +437,17 @@ void ModelhouseObjectVRUI::Do() {
 }
 
 void ModelhouseObjectVRUI::LastDo() {
-    if (state != RoomTypeView || !ObjectCamera)
+    if (state != RoomTypeView || !objectCamera)
         return;
     for (const auto& [label, titleTarget] : dongTitles)
         if (label && titleTarget)
-            label->SetPosition({ViewerScreenPoint(*ObjectCamera, titleTarget->Position()), 0});
+            label->SetPosition({ViewerScreenPoint(*objectCamera, titleTarget->Position()), 0});
 }
 
 void ModelhouseObjectVRUI::OnPointUpBackground(const PointerEvent& event) {
-    if (event.dragging || !ObjectCamera || isTransitioning)
+    if (event.dragging || !objectCamera || IsTransitioning())
         return;
-    const Ray ray = ObjectCamera->ScreenRay(event.position);
+    const Ray ray = objectCamera->ScreenRay(event.position);
     if (state == PlanView) {
         if (Physics::Raycast(ray, Infinity, LayerMask::Of(ModelHouseLayer::ViewButton)))
             OnClickWindowView();
@@ -507,17 +487,18 @@ void ModelhouseObjectVRUI::OnClickBackButton() {
         return;
     Record(PinpointEventType::HS_SCREEN_CLICK,
            {{"button_name", "뒤로가기"}, {"section_name", state == PlanView ? "타입" : "전망"}});
-    if (state == WindowView)
-        LeaveWindowView();
-    else if (state == PlanView)
+    if (state == WindowView) {
+        windowView.Release();
+        CheckAndEnterPlanView(selectedRoomType);
+    } else if (state == PlanView)
         EnterRoomTypeView();
 }
 
 void ModelhouseObjectVRUI::LeaveRoomTypeView() {
     Dispatcher::Get<MessageUIHide>().Dispatch(false);
     Dispatcher::Get<MessageUpdateSelectRoomType>().Remove(this, &ModelhouseObjectVRUI::OnUpdateBottomRoomType);
-    if (param.endInteraction)
-        param.endInteraction();
+    if (param.Interaction)
+        param.Interaction();
     Destroy(resortObject);
     resortObject = nullptr;
     dongTitles.clear();
@@ -531,15 +512,11 @@ void ModelhouseObjectVRUI::LeaveRoomTypeView() {
             Destroy(Ref<SceneObject>(&button->Object()));
         }
     // Downloads under way end with the viewer: what they would fill is gone, and the next opening starts afresh.
-    tasks.StopAll();
     // The window's floors go; the plans and their measures are kept for the next opening.
-    ClearWindowViewTexture();
+    tasks.StopAll();
+    windowView.Stop();
     loads = 0;
     Show(loading, false);
-    isTransitioning = false;
-    objectFade.Stop();
-    if (objectTexture)
-        objectTexture->SetAlpha(1);
     ScreenUI::Close();
     UiHelper::State().OnChangeResoluton.Remove(this, &ModelhouseObjectVRUI::OnChangeResoluton);
     resolutionHeld = false;
@@ -573,6 +550,7 @@ void ModelhouseObjectVRUI::SetLoading(bool shown) {
 
 void ModelhouseObjectVRUI::Release(ReleaseReason reason) {
     tasks.StopAll();
+    windowView.Stop();
     ScreenUI::Release(reason);
     ReleasePictures();
 }
@@ -585,7 +563,7 @@ void ModelhouseObjectVRUI::ReleasePictures() {
                 image->Destroy();
         images->clear();
     }
-    ClearWindowViewTexture();
+    windowView.ClearWindowViewTexture();
 }
 
 }  // namespace plinth::modelhouse

@@ -2,8 +2,9 @@
 
 #include "engine/canvas/events/PointerEvent.h"
 #include "engine/render/Material.h"
-#include "engine/render/RenderTexture.h"
 #include "framework/diagnostics/AnalyticsTypes.h"
+#include "modelhouse/viewers/ModelhouseObjectVRWindowView.h"
+#include "modelhouse/viewers/ViewerTarget.h"
 #include "ui/core/ScreenUI.h"
 
 #include <map>
@@ -14,8 +15,6 @@
 namespace plinth::inline engine {
 class Camera;
 class RawImage;
-class Slider;
-class Text;
 }  // namespace plinth::inline engine
 
 namespace plinth::modelhouse {
@@ -25,23 +24,6 @@ class ModelhouseResortTypeSelector;
 class ModelhouseRoomTypeButton;
 class ModelhouseRoomTypeTag;
 class ObjectCameraController;
-class WindowViewCameraController;
-
-/// Draws the viewers' models with a camera of their own into a texture of the screen's size, shown by a full-screen
-/// image. The texture is kept from one opening to the next and made anew only when the screen's size differs.
-class ViewerTarget {
-public:
-    /// Shows only `layers` of the scene.
-    void Attach(Camera& camera, RawImage& image, LayerMask layers);
-    /// Makes the texture when there is none or the size differs from `size`.
-    void Fit(IVec2 size);
-    const RenderTexturePtr& Texture() const { return texture; }
-
-private:
-    Ref<Camera> camera;
-    Ref<RawImage> image;
-    RenderTexturePtr texture;
-};
 
 /// The type viewer of the model house: a full-screen model of the complex that the user orbits and filters by unit
 /// type, the plan of one type (its 3D model, or a downloaded floor plan with measurements), and the view from that
@@ -52,7 +34,7 @@ public:
 
     /// What a beacon hands over. The first model is the complex.
     struct ModelhouseObjectVRUIParam {
-        std::function<void()> endInteraction;
+        std::function<void()> Interaction;
         std::vector<Ref<SceneObject>> modelTemplates;
         std::vector<Ref<SceneObject>> roomTypeTemplates;
         Ref<SceneObject> roomTypePlaneTemplate;
@@ -79,12 +61,11 @@ public:
     void ToggleBottomRoomType(const std::string& roomType);
     void LeavePlanView() { EnterRoomTypeView(); }
     void OnClickWindowView();
-    void OnChangeWindowViewSlider(float value);
     bool HasPlanView(std::string_view roomType) const;
 
     ObjectVRUIState State() const { return state; }
     const std::string& SelectedRoomType() const { return selectedRoomType; }
-    bool IsTransitioning() const { return isTransitioning; }
+    bool IsTransitioning() const { return windowView.IsTransitioning(); }
     Ref<SceneObject> PlaneViewObject() const { return planeViewObject; }
     Ref<SceneObject> ResortObject() const { return resortObject; }
     Ref<ObjectCameraController> ResortRig() const { return resortRig; }
@@ -98,6 +79,7 @@ private:
     using Param = ModelhouseObjectVRUIParam;
 
     void InitCamera();
+    void InitWindowView();
     void WireButtons();
     void CreateHambergerRoomTypeEntry();
     void CreateResortObject();
@@ -137,39 +119,23 @@ private:
     void OnClickVR();
     void OnClickVideoPlay();
 
-    // Window view
-    Task<> StartWindowView();
-    Task<> LoadWindowViewTexture(std::string roomType, std::string floor);
-    Task<> LoadWindowViewTextures(std::string roomType, std::vector<std::string> floors);
-    Task<> FadeEffect(float seconds);
-    Task<> ChangeWindowEffect(Ref<SceneObject> fadeWindow, TexturePtr texture);
-    void OnFinishEnterWindowViewFade();
-    void EnterWindowView();
-    void UpdateWindowViewTexture(const std::string& floor);
-    TexturePtr GetWindowViewtexture(const std::string& roomType, const std::string& floor) const;
-    void ClearWindowViewTexture();
-    void LeaveWindowView();
-    void ReleaseWindowView();
     /// The plans and window views downloaded since the viewer opened.
     void ReleasePictures();
 
     ModelhouseManager* modelhouseManager = nullptr;
 
-    Ref<Camera> ObjectCamera, WindowViewCamera;
+    Ref<Camera> objectCamera;
     /// The tour's camera, which draws nothing while the viewer covers it.
     Ref<Camera> coveredCamera;
     ViewerTarget target;
     Ref<RawImage> objectTexture;
     Ref<ObjectCameraController> resortRig, roomTypeRig;
-    Ref<WindowViewCameraController> windowViewCameraController;
-    Ref<SceneObject> loading, tutorial, touchIcon, cardinalPoints, hambergerList, backgroundButton, dongTitle,
-        windowViewRoot, notice;
-    Ref<Slider> windowViewSlider;
+    Ref<SceneObject> loading, tutorial, touchIcon, cardinalPoints, hambergerList, backgroundButton, dongTitle;
 
     Param param;
     ObjectVRUIState state = ObjectVRUIState::None;
     std::string selectedRoomType;
-    bool isTransitioning = false, isShowTutorial = false, resolutionHeld = false;
+    bool isShowTutorial = false, resolutionHeld = false;
     int loads = 0;
     std::vector<std::pair<Ref<SceneObject>, std::vector<ObjectVRUIState>>> stateUI;
     std::vector<PointerEvent> dragEvents;
@@ -184,11 +150,7 @@ private:
     Ref<SceneObject> planeViewObject;
     std::map<std::string, TexturePtr, std::less<>> roomTypeTextures, roomTypeMeasureTextures;
 
-    Ref<SceneObject> windowViewObject;
-    std::map<std::string, std::vector<std::pair<std::string, TexturePtr>>, std::less<>> windowViewTextures;
-    std::vector<std::pair<TaskHandle, Ref<SceneObject>>> windowViewEffects;
-    TaskHandle objectFade;
-    float currentSlideValue = 0;
+    ModelhouseObjectVRWindowView windowView;
 
     TaskScope tasks;  // Last, so that its downloads end before what they fill.
 };

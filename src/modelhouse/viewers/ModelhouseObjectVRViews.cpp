@@ -1,16 +1,11 @@
-// The plan and window views of the type viewer.
-#include "engine/async/Combinators.h"
-#include "engine/async/Waits.h"
+// The type viewer's plan of one type.
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/Button.h"
-#include "engine/canvas/widgets/Slider.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Log.h"
 #include "engine/system/Screen.h"
-#include "engine/system/Time.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/diagnostics/StringTable.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
@@ -20,7 +15,6 @@
 #include "modelhouse/viewers/ModelhouseObjectVRData.h"
 #include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
-#include "modelhouse/viewers/WindowViewCameraController.h"
 
 namespace plinth::modelhouse {
 namespace {
@@ -32,9 +26,6 @@ constexpr float ModelFill = 0.8f, PlaneFill = 0.9f;
 // A plan image's pixel is a thousandth of a unit.
 constexpr float PlanUnitsPerPixel = 0.001f;
 constexpr float ModelPitch = 315, ModelYaw = 210, PlanePitch = 270, PlaneYaw = 180;
-constexpr float DollySeconds = 0.75f, ImageFadeSeconds = 0.7f, CrossfadeSeconds = 0.5f;
-// The window was photographed for this vertical angle on a 9:16 screen; a wider screen needs more.
-constexpr float WindowFieldOfView = 17.5f, WindowAspect = 16.f / 9;
 
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (object)
@@ -118,7 +109,7 @@ void ModelhouseObjectVRUI::CreatePlaneViewObject(const std::string& roomType) {
             overlay->SetActive(false);
         }
     }
-    if (!instance || !roomTypeRig || !ObjectCamera)
+    if (!instance || !roomTypeRig || !objectCamera)
         return;
     planeViewObject = instance;
     instance->SetLayerRecursively(ModelHouseLayer::HoModel);
@@ -135,7 +126,7 @@ void ModelhouseObjectVRUI::CreatePlaneViewObject(const std::string& roomType) {
     }
     const float size = std::max(bounds.Size().x, bounds.Size().y), depth = bounds.Extents().z;
     const float fill = model ? ModelFill : PlaneFill;
-    const float distance = size / std::tan(0.5f * ObjectCamera->lens.fieldOfView * Deg2Rad);
+    const float distance = size / std::tan(0.5f * objectCamera->lens.fieldOfView * Deg2Rad);
     // Framed by the screen's shape alone: scaled by the canvas as well, a plan would fill half a screen of half the
     // pixels and overflow one of more.
     const float farthest = (distance / fill + depth) / (2 * float(Screen::Width()) / float(Screen::Height()));
@@ -218,7 +209,7 @@ void ModelhouseObjectVRUI::OnClickVideoPlay() {
         return;
     // Device back leaves the video page alone; its own close button ends it.
     UICollection().Open<ModelhouseWebViewUI>(
-        ModelhouseWebViewUI::ModelhouseWebViewUIParam{.Interaction = param.endInteraction,
+        ModelhouseWebViewUI::ModelhouseWebViewUIParam{.Interaction = param.Interaction,
                                                       .screenType = ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION,
                                                       .Url = url,
                                                       .MuteAmbientAudio = true,
@@ -227,214 +218,9 @@ void ModelhouseObjectVRUI::OnClickVideoPlay() {
            {{"button_name", "영상보기"}, {"section_name", state == PlanView ? "타입" : "전망"}});
 }
 
-// The window view needs a unit model to stand in; a floor plan has no eye and no window.
 void ModelhouseObjectVRUI::OnClickWindowView() {
-    if (!Clicked() || !planeViewObject || !planeViewObject->FindDescendant("EyePosition") ||
-        !planeViewObject->FindDescendant("WindowView"))
-        return;
-    isTransitioning = true;
-    ClearWindowViewTexture();
-    tasks.Run(StartWindowView());
-}
-
-Task<> ModelhouseObjectVRUI::StartWindowView() {
-    const int count = ModelhouseObjectVRData::GetWindowViewFloorCount(selectedRoomType);
-    co_await LoadWindowViewTexture(selectedRoomType,
-                                   ModelhouseObjectVRData::GetWindowViewFloorString(selectedRoomType, count - 1));
-    objectFade.Stop();
-    // The viewer may have closed meanwhile; its rig, switched off, would never call back.
-    if (!roomTypeRig || !roomTypeRig->IsActiveAndEnabled() || state != PlanView) {
-        isTransitioning = false;
-        co_return;
-    }
-    roomTypeRig->EnterWindowView([this] { OnFinishEnterWindowViewFade(); }, DollySeconds);
-    objectFade = tasks.Run(FadeEffect(ImageFadeSeconds));
-}
-
-Task<> ModelhouseObjectVRUI::FadeEffect(float seconds) {
-    if (!objectTexture)
-        co_return;
-    float elapsed = 0;
-    objectTexture->SetAlpha(1);
-    while (elapsed < seconds) {
-        co_await NextFrame();
-        elapsed += Time::Delta();
-        objectTexture->SetAlpha(elapsed >= seconds ? 0 : 1 - elapsed / seconds);
-    }
-}
-
-void ModelhouseObjectVRUI::OnFinishEnterWindowViewFade() {
-    objectFade.Stop();
-    if (objectTexture)
-        objectTexture->SetAlpha(1);
-    EnterWindowView();
-    isTransitioning = false;
-}
-
-Task<> ModelhouseObjectVRUI::LoadWindowViewTexture(std::string roomType, std::string floor) {
-    SetLoading(true);
-    const auto& held = windowViewTextures[roomType];
-    if (std::ranges::none_of(held, [&](const auto& entry) { return entry.first == floor; })) {
-        try {
-            const std::string url = DataProvider().Stage().AssetBundleEndPoint + "/modelhouse/windowview/" + roomType +
-                                    "/" + floor + "f.jpg";
-            auto texture = co_await DownloadTexture(url, PixelFormat::RGBA8, Sampling::Flat());
-            auto& list = windowViewTextures[roomType];
-            if (std::ranges::none_of(list, [&](const auto& entry) { return entry.first == floor; }))
-                list.emplace_back(floor, std::move(texture));
-        } catch (const std::exception& error) {
-            Logger("ModelhouseObjectVRUI").WriteWarning("No window view: {}", error.what());
-        }
-    }
-    SetLoading(false);
-}
-
-Task<> ModelhouseObjectVRUI::LoadWindowViewTextures(std::string roomType, std::vector<std::string> floors) {
-    std::vector<Task<>> loads;
-    loads.reserve(floors.size());
-    for (std::string& floor : floors)
-        loads.push_back(LoadWindowViewTexture(roomType, std::move(floor)));
-    co_await WhenAll(std::move(loads));
-}
-
-void ModelhouseObjectVRUI::EnterWindowView() {
-    if (!planeViewObject || !windowViewRoot)
-        return;
-    SceneObject& copy = Instantiate(*planeViewObject, windowViewRoot);
-    windowViewObject = &copy;
-    copy.SetLayerRecursively(ModelHouseLayer::HoModel);
-    copy.SetLocalPosition({});
-    copy.SetLocalRotation({});
-    const Ref<SceneObject> eye = copy.FindDescendant("EyePosition");
-    const Ref<SceneObject> window = copy.FindDescendant("WindowView");
-    if (WindowViewCamera && eye) {
-        WindowViewCamera->Object().SetPosition(eye->Position());
-        WindowViewCamera->Object().SetRotation(eye->Rotation());
-        const float ratio = float(Screen::Height()) / float(Screen::Width());
-        WindowViewCamera->lens.fieldOfView =
-            ratio >= WindowAspect ? WindowFieldOfView : WindowAspect / ratio * WindowFieldOfView;
-    }
-    Show(window, true);
-    Show(copy.FindDescendant("Celling"), true);
-    if (windowViewCameraController && eye && window)
-        windowViewCameraController->Init(eye->EulerAngles(), *window);
-
-    const int count = ModelhouseObjectVRData::GetWindowViewFloorCount(selectedRoomType);
-    const std::string top = ModelhouseObjectVRData::GetWindowViewFloorString(selectedRoomType, count - 1);
-    UpdateWindowViewTexture(top);
-    if (windowViewSlider) {
-        if (count > 1) {
-            windowViewSlider->Object().SetActive(true);
-            currentSlideValue = float(count - 1);
-            windowViewSlider->SetRange(0, float(count - 1), true);
-            windowViewSlider->SetValue(float(count - 1));
-            std::vector<std::string> others(*ModelhouseObjectVRData::GetWindowViewFloors(selectedRoomType));
-            others.pop_back();
-            SetLoading(true);
-            tasks.Run([](ModelhouseObjectVRUI& screen, Task<> all) -> Task<> {
-                co_await std::move(all);
-                screen.SetLoading(false);
-            }(*this, LoadWindowViewTextures(selectedRoomType, std::move(others))));
-        } else {
-            windowViewSlider->Object().SetActive(false);
-        }
-    }
-    SetText("Floor", top + "층");
-    SetState(WindowView);
-    if (notice)
-        for (const Ref<SceneObject>& child : notice->Children())
-            child->SetActive(child->Name() == selectedRoomType);
-    Record(PinpointEventType::HS_SCREEN_VIEW, {{"section_name", "전망"}});
-}
-
-TexturePtr ModelhouseObjectVRUI::GetWindowViewtexture(const std::string& roomType, const std::string& floor) const {
-    const auto found = windowViewTextures.find(roomType);
-    if (found == windowViewTextures.end())
-        return nullptr;
-    for (const auto& [name, texture] : found->second)
-        if (name == floor)
-            return texture;
-    return nullptr;
-}
-
-void ModelhouseObjectVRUI::UpdateWindowViewTexture(const std::string& floor) {
-    if (!windowViewObject)
-        return;
-    if (const Ref<SceneObject> window = windowViewObject->FindDescendant("WindowView"))
-        if (auto* renderer = window->TryGet<MeshRenderer>(); renderer && !renderer->materials.empty())
-            renderer->OwnMaterial().SetTexture(property::BaseMap, GetWindowViewtexture(selectedRoomType, floor));
-}
-
-void ModelhouseObjectVRUI::OnChangeWindowViewSlider(float value) {
-    const int index = int(value);
-    const std::string floor = ModelhouseObjectVRData::GetWindowViewFloorString(selectedRoomType, index);
-    if (value != currentSlideValue && windowViewObject) {
-        if (const Ref<SceneObject> window = windowViewObject->FindDescendant("WindowView")) {
-            TexturePtr old;
-            if (auto* renderer = window->TryGet<MeshRenderer>(); renderer && !renderer->materials.empty())
-                old = renderer->OwnMaterial().GetTexture(property::BaseMap);
-            SceneObject& fading = Instantiate(*window, window->Parent());
-            const Ref<SceneObject> fadingRef = &fading;
-            windowViewEffects.emplace_back(tasks.Run(ChangeWindowEffect(fadingRef, old)), fadingRef);
-        }
-        Record(PinpointEventType::HS_SCREEN_CLICK,
-               {{"section_name", "전망"}, {"button_name", "층드래그"}, {"status_value", floor}});
-    }
-    UpdateWindowViewTexture(floor);
-    SetText("Floor", floor + "층");
-    currentSlideValue = value;
-}
-
-// The copy lies on the window itself and is drawn after it, so it covers the new floor until it has faded.
-Task<> ModelhouseObjectVRUI::ChangeWindowEffect(Ref<SceneObject> fadeWindow, TexturePtr texture) {
-    auto* renderer = fadeWindow ? fadeWindow->TryGet<MeshRenderer>() : nullptr;
-    const MaterialPtr fade = param.windowViewTransparentMaterial ? param.windowViewTransparentMaterial
-                             : renderer                          ? renderer->SharedMaterial()
-                                                                 : nullptr;
-    if (!fade) {
-        Destroy(fadeWindow);
-        co_return;
-    }
-    MaterialPtr material = fade->Clone();
-    material->SetTexture(property::BaseMap, texture);
-    material->SetColor(colors::White);
-    renderer->SetMaterial(material);
-    float elapsed = 0;
-    while (elapsed < CrossfadeSeconds) {
-        co_await NextFrame();
-        if (!fadeWindow)
-            co_return;
-        elapsed += Time::Delta();
-        material->SetColor(Color{1, 1, 1, elapsed >= CrossfadeSeconds ? 0 : 1 - elapsed / CrossfadeSeconds});
-    }
-    Destroy(fadeWindow);
-}
-
-// Destroyed rather than only forgotten, so that their memory goes at once, whoever still holds them.
-void ModelhouseObjectVRUI::ClearWindowViewTexture() {
-    for (const auto& floors : std::views::values(windowViewTextures))
-        for (const TexturePtr& image : std::views::values(floors))
-            if (image)
-                image->Destroy();
-    windowViewTextures.clear();
-}
-
-void ModelhouseObjectVRUI::ReleaseWindowView() {
-    for (auto& [routine, copy] : std::exchange(windowViewEffects, {})) {
-        routine.Stop();
-        Destroy(copy);
-    }
-    if (windowViewCameraController)
-        windowViewCameraController->Release();
-    if (windowViewObject)
-        DestroyImmediate(windowViewObject);
-    windowViewObject = nullptr;
-    ClearWindowViewTexture();
-}
-
-void ModelhouseObjectVRUI::LeaveWindowView() {
-    ReleaseWindowView();
-    CheckAndEnterPlanView(selectedRoomType);
+    if (Clicked())
+        windowView.Start(selectedRoomType, planeViewObject, param.windowViewTransparentMaterial);
 }
 
 }  // namespace plinth::modelhouse

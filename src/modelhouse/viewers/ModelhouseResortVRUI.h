@@ -5,8 +5,8 @@
 #include "engine/render/RenderTexture.h"
 #include "framework/diagnostics/AnalyticsTypes.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
-#include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 #include "modelhouse/viewers/ModelhouseResort.h"
+#include "modelhouse/viewers/ViewerTarget.h"
 #include "ui/core/ScreenUI.h"
 
 #include <array>

@@ -8,6 +8,7 @@
 
 namespace plinth::inline engine {
 class MeshRenderer;
+class Text;
 }  // namespace plinth::inline engine
 
 namespace plinth::modelhouse {

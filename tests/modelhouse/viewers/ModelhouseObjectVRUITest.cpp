@@ -12,6 +12,7 @@
 #include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
 #include "modelhouse/viewers/ModelhouseRoomTypeTag.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
+#include "modelhouse/walkthrough/ModelhouseInteraction.h"
 #include "tests/modelhouse/screens/ModelhouseScreenTest.h"
 #include "ui/helpers/UiState.h"
 
@@ -47,7 +48,7 @@ protected:
 
     Viewer& Open() {
         Viewer& viewer = ui.Open<Viewer>(
-            Viewer::ModelhouseObjectVRUIParam{.endInteraction = [ended = interactionsEnded] { ++*ended; },
+            Viewer::ModelhouseObjectVRUIParam{.Interaction = [ended = interactionsEnded] { ++*ended; },
                                               .modelTemplates = {complex},
                                               .roomTypeTemplates = {unit},
                                               .roomTypePlaneTemplate = plane,
@@ -123,11 +124,16 @@ TEST_F(ObjectVR, TheFirstOpeningTeachesBeforeItTurnsAndLaterOnesRebuildTheirList
 }
 
 TEST_F(ObjectVR, ABeaconOpensItOnItsModelsAndItEndsTheBeaconsInteraction) {
-    auto& popup = SceneObject::Create("TypeBeacon").AddComponent<ModelhouseObjectVRPopup>(ui);
+    // The beacon begins at once and opens the viewer, as the tour's manager has it do.
+    SceneObject& beacon = SceneObject::Create("TypeBeacon");
+    auto& interaction = beacon.AddComponent<ModelhouseInteraction>(input, manager, nullptr);
+    auto& popup = beacon.AddComponent<ModelhouseObjectVRPopup>(manager, ui);
     popup.modelTemplates = {complex};
     popup.roomTypeTemplates = {unit};
-    popup.endInteraction = [ended = interactionsEnded] { ++*ended; };
-    popup.PopUp();
+    interaction.activationType = ActivationType::TriggerEnter;
+    interaction.RegisterEvent([&](ModelhouseInteraction&) { popup.PopUp(); }, {},
+                              [ended = interactionsEnded](ModelhouseInteraction&) { ++*ended; });
+    interaction.StartInteraction();
     Settle();
     Viewer& viewer = Screen();
     EXPECT_TRUE(viewer.IsVisible());
