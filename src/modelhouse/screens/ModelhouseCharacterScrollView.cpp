@@ -18,26 +18,10 @@ constexpr float MiddleReach = 0.05f;
 
 }  // namespace
 
-ModelhouseCharacterScrollView::ModelhouseCharacterScrollView() {
-    itemSelected.Add(this, &ModelhouseCharacterScrollView::CellSelected);
-    Context.OnPressedCell = [this](ModelhouseCharacterScrollCell& cell) { OnPressedCell(cell); };
-}
-
-void ModelhouseCharacterScrollView::UpdateData(std::vector<CharacterCellData> data) {
-    items = std::move(data);
-    SetItemCount(int(items.size()));
-    Refresh();
-}
-
-void ModelhouseCharacterScrollView::OnPressedCell(ModelhouseCharacterScrollCell& cell) {
-    Pager::ScrollTo(cell.Index(), ScrollSeconds);
-    Context.SelectedIndex = cell.Index();
-    Refresh();
-}
+ModelhouseCharacterScrollView::ModelhouseCharacterScrollView() : ItemPager(ScrollSeconds) {}
 
 void ModelhouseCharacterScrollView::CellSelected(int index) {
-    Context.SelectedIndex = index;
-    Refresh();
+    ItemPager::CellSelected(index);
     if (index < 0 || index >= int(selectDotToggles.size()))
         return;
     if (Toggle& dot = *selectDotToggles[std::size_t(index)]; !dot.IsOn() && !Context.fromToggleSelect)
@@ -51,13 +35,9 @@ void ModelhouseCharacterScrollView::ScrollTo(int index) {
 }
 
 void ModelhouseCharacterScrollCell::Describe(Fields& fields) {
-    PagerCell::Describe(fields);
+    ItemPagerCell::Describe(fields);
     fields("buttonAnimator", buttonAnimator);
     fields("button", button);
-}
-
-ModelhouseCharacterScrollView& ModelhouseCharacterScrollCell::View() const {
-    return static_cast<ModelhouseCharacterScrollView&>(*Owner());
 }
 
 void ModelhouseCharacterScrollCell::Start() {
@@ -123,7 +103,7 @@ void ModelhouseCharacterScrollCell::UpdatePosition(float position) {
 }
 
 void ModelhouseCharacterScrollCell::SetVisible(bool visible) {
-    PagerCell::SetVisible(visible);
+    ItemPagerCell::SetVisible(visible);
     if (characterCellObject)
         characterCellObject->SetActive(visible);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/widgets/Pager.h"
+#include "engine/canvas/widgets/ItemPager.h"
 #include "engine/scene/SceneObject.h"
 
 #include <functional>
@@ -31,33 +31,25 @@ struct CharacterScrollViewContext {
 };
 
 /// The carousel of characters: a pager whose cells drive the characters' 3D cells along their clips.
-class ModelhouseCharacterScrollView : public Pager {
+class ModelhouseCharacterScrollView
+    : public ItemPager<CharacterCellData, CharacterScrollViewContext, ModelhouseCharacterScrollCell> {
 public:
     static constexpr float ScrollSeconds = 0.4f;
 
     ModelhouseCharacterScrollView();
 
-    void UpdateData(std::vector<CharacterCellData> data);
-    const CharacterCellData& Item(int index) const { return items.at(std::size_t(index)); }
-    int SelectedIndex() const { return Context.SelectedIndex; }
     /// Scrolls to a dot's character.
     void ScrollTo(int index);
-    /// The carousel has come to rest on the character.
-    void CellSelected(int index);
+    /// The carousel has come to rest on the character; its dot comes on unless a dot began the scroll.
+    void CellSelected(int index) override;
 
-    CharacterScrollViewContext Context;
     /// The page dots, in the characters' order.
     std::vector<Ref<Toggle>> selectDotToggles;
-
-private:
-    void OnPressedCell(ModelhouseCharacterScrollCell& cell);
-
-    std::vector<CharacterCellData> items;
 };
 
 /// A cell of the carousel. As it moves across, it plays its button's clip "scroll" and its character's
 /// "CharacterCellScroll" at its position, and the character passing the middle takes the choice.
-class ModelhouseCharacterScrollCell : public PagerCell {
+class ModelhouseCharacterScrollCell : public ItemPagerCell<ModelhouseCharacterScrollView> {
 public:
     /// How long a new cell stays quiet, so that the carousel's opening jumps make no sound.
     static constexpr float SelectSoundDelaySeconds = 0.1f;
@@ -75,7 +67,6 @@ private:
     void SetVisible(bool visible) override;
 
     Task<> DelayUntilPosition();
-    ModelhouseCharacterScrollView& View() const;
 
     Ref<SceneObject> characterCellObject;
     Ref<Animator> modelCellAnimator;

@@ -7,41 +7,17 @@
 
 namespace plinth::modelhouse {
 
-ModelhouseGalleryScrollView::ModelhouseGalleryScrollView() {
-    itemSelected.Add(this, &ModelhouseGalleryScrollView::CellSelected);
-    Context.OnPressedCell = [this](ModelhouseGalleryImageScrollCell& cell) { OnPressedCell(cell); };
-}
-
-void ModelhouseGalleryScrollView::UpdateData(std::vector<GalleryImageCellData> data) {
-    items = std::move(data);
-    SetItemCount(int(items.size()));
-    Refresh();
-}
+ModelhouseGalleryScrollView::ModelhouseGalleryScrollView() : ItemPager(PressScrollSeconds) {}
 
 void ModelhouseGalleryScrollView::ScrollTo(int index) {
-    if (index >= 0 && index < int(items.size()) && index != SelectedIndex())
+    if (index >= 0 && index < DataCount() && index != SelectedIndex())
         Pager::ScrollTo(index, ArrowScrollSeconds);
 }
 
-void ModelhouseGalleryScrollView::CellSelected(int index) {
-    Context.SelectedIndex = index;
-    Refresh();
-}
-
-void ModelhouseGalleryScrollView::OnPressedCell(ModelhouseGalleryImageScrollCell& cell) {
-    Pager::ScrollTo(cell.Index(), PressScrollSeconds);
-    Context.SelectedIndex = cell.Index();
-    Refresh();
-}
-
 void ModelhouseGalleryImageScrollCell::Describe(Fields& fields) {
-    PagerCell::Describe(fields);
+    ItemPagerCell::Describe(fields);
     fields("imageRectTransform", imageRectTransform);
     fields("zoomAndPanner", zoomAndPanner);
-}
-
-ModelhouseGalleryScrollView& ModelhouseGalleryImageScrollCell::View() const {
-    return static_cast<ModelhouseGalleryScrollView&>(*Owner());
 }
 
 void ModelhouseGalleryImageScrollCell::Start() {

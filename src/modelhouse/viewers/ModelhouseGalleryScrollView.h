@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/widgets/Pager.h"
+#include "engine/canvas/widgets/ItemPager.h"
 #include "engine/render/Texture.h"
 
 #include <functional>
@@ -30,30 +30,20 @@ struct GalleryScrollViewContext {
 };
 
 /// The resort's photos, one screen wide each, paged by a finger or by the viewer's arrows.
-class ModelhouseGalleryScrollView : public Pager {
+class ModelhouseGalleryScrollView
+    : public ItemPager<GalleryImageCellData, GalleryScrollViewContext, ModelhouseGalleryImageScrollCell> {
 public:
     static constexpr float ArrowScrollSeconds = 0.1f, PressScrollSeconds = 0.4f;
 
     ModelhouseGalleryScrollView();
 
-    void UpdateData(std::vector<GalleryImageCellData> data);
-    const GalleryImageCellData& Item(int index) const { return items.at(std::size_t(index)); }
     /// Pages to another photo; one outside the list, or the one shown, changes nothing.
     void ScrollTo(int index);
-    int SelectedIndex() const { return Context.SelectedIndex; }
-    void CellSelected(int index);
-
-    GalleryScrollViewContext Context;
-
-private:
-    void OnPressedCell(ModelhouseGalleryImageScrollCell& cell);
-
-    std::vector<GalleryImageCellData> items;
 };
 
 /// A page of the gallery: its photo fills the width at its own proportions, and may be pinched larger while it is
 /// in the middle. The one that passes the middle becomes the selected photo.
-class ModelhouseGalleryImageScrollCell : public PagerCell {
+class ModelhouseGalleryImageScrollCell : public ItemPagerCell<ModelhouseGalleryScrollView> {
 public:
     /// Within this of the middle a cell is the one shown; this far beyond the ends it is out of sight.
     static constexpr float MiddleReach = 0.05f, OffScreen = 0.1f;
@@ -70,7 +60,6 @@ protected:
 private:
     void Start() override;
     void OnDisable() override;
-    ModelhouseGalleryScrollView& View() const;
     void ResetZoom();
     /// Only a photo at least partly in sight is drawn.
     void ShowPhoto(bool shown);

@@ -12,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
-#include "engine/sky/Sky.h"
 #include "engine/system/Screen.h"
 #include "engine/system/Time.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
@@ -24,7 +23,7 @@
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/core/ModelhouseTypes.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"
-#include "modelhouse/viewers/ModelhouseGalleryLoader.h"
+#include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "modelhouse/viewers/ResortColoring.h"
 #include "ui/core/AnimationEventCallback.h"
@@ -39,7 +38,6 @@ namespace {
 constexpr auto Screen_ = ScreenType::PLINTH_SALE3DTOUR_VIEW_RESORT_COMPLEX;
 constexpr int StartPriority = 11, BackPriority = 9, MainPriority = 10, FinishPriority = 12;
 constexpr int TopZoomLevel = 4;
-constexpr float GalleryLayoutSeconds = 0.15f;
 constexpr std::string_view NearViewMark = "_near";
 
 bool IsPictureArea(int index) {
@@ -79,7 +77,12 @@ std::string_view ModelhouseResortVRUI::DialogName(int area) {
     return area < 2 ? "생활형숙박시설" : "부대시설";
 }
 
-ModelhouseResortVRUI::ModelhouseResortVRUI() = default;
+ModelhouseResortVRUI::ModelhouseResortVRUI()
+    : clock(
+          tasks, [this] { PlayClick(); }, [this](const std::function<Task<>()>& run) { Recolor(run); }),
+      gallery(
+          tasks, [this] { PlayClick(); },
+          [this] { return modelhouseManager ? modelhouseManager->galleryLoader.Get() : nullptr; }) {}
 
 ModelhouseResortVRUI::~ModelhouseResortVRUI() = default;
 
@@ -102,11 +105,7 @@ void ModelhouseResortVRUI::Initialize() {
     bottomModal = named("BottomModal");
     resortAreaTitle = Find<Text>("Title");
     resortDescription = Find<Text>("Desc");
-    dayIcon = named("ToggleDay");
     touchIcon = named("TouchIcon");
-    galleryBoard = named("GalleryBoard");
-    galleryScrollView = Find<ModelhouseGalleryScrollView>("GalleryScrollView");
-    LoadingIndicator = named("LoadingIndicator");
     cardinalPoints = named("CardinalPoints");
     tutorialObject = named("tutorial");
     Show(touchIcon, true);
@@ -166,17 +165,29 @@ void ModelhouseResortVRUI::WireHandlers() {
     AddButtonClickEvent("area_list_button", [this] { OnClickListMenuButton(); });
     AddButtonClickEvent("button_zoomin", [this] { ZoomIn(); });
     AddButtonClickEvent("button_zoomout", [this] { ZoomOut(); });
-    AddButtonClickEvent("BackButtonAtGallery", [this] { OnClickGalleryBackButton(); });
-    galleryButton = AddButtonClickEvent("GalleryButton", [this] { OnClickGalleryButton(); });
-    toggleDayNight = AddToggleClickEvent("toggle_daynight",
-                                         [this](const std::string& name, bool isOn) { ToggleDayNight(name, isOn); });
+    AddButtonClickEvent("BackButtonAtGallery", [this] { gallery.OnClickGalleryBackButton(); });
+    const Ref<Button> galleryButton =
+        AddButtonClickEvent("GalleryButton", [this] { gallery.OnClickGalleryButton(currentSelectedViewportIndex); });
+    const Ref<Toggle> toggleDayNight = AddToggleClickEvent(
+        "toggle_daynight", [this](const std::string& name, bool isOn) { ToggleDayNight(name, isOn); });
     AddButtonClickEvent("tutorial", [this] { HideTutorial(); });
     // "Close" lies inside the safe area, so only this handler closes the screen, once.
     closeButton = AddButtonClickEvent("Close", [this] { Close(); });
     backButton = AddButtonClickEvent("Back", [this] { OnBackButtonClick(); });
     backButtonAtModal = AddButtonClickEvent("BackButtonAtModal", [this] { OnBackButtonClick(); });
-    galleryPrevImageButton = AddButtonClickEvent("PrevImageButton", [this] { OnClickGalleryPrevImageButton(); });
-    galleryNextImageButton = AddButtonClickEvent("NextImageButton", [this] { OnClickGalleryNextImageButton(); });
+    const Ref<Button> prev =
+        AddButtonClickEvent("PrevImageButton", [this] { gallery.OnClickGalleryPrevImageButton(); });
+    const Ref<Button> next =
+        AddButtonClickEvent("NextImageButton", [this] { gallery.OnClickGalleryNextImageButton(); });
+
+    SceneObject& root = Object();
+    clock.Attach({.toggle = toggleDayNight, .dayIcon = root.FindDescendant("ToggleDay"), .safeArea = safeArea});
+    gallery.Attach({.galleryBoard = root.FindDescendant("GalleryBoard"),
+                    .LoadingIndicator = root.FindDescendant("LoadingIndicator"),
+                    .galleryScrollView = Find<ModelhouseGalleryScrollView>("GalleryScrollView"),
+                    .galleryButton = galleryButton,
+                    .galleryPrevImageButton = prev,
+                    .galleryNextImageButton = next});
 }
 
 void ModelhouseResortVRUI::Begin(const UIParam& opening) {
@@ -210,10 +221,9 @@ void ModelhouseResortVRUI::Begin(const UIParam& opening) {
 
     if (ViewportBG)
         ViewportBG->Object().SetActive(false);
-    for (const Ref<SceneObject>& hidden : {safeArea, areaList, galleryBoard, LoadingIndicator, cardinalPoints})
+    for (const Ref<SceneObject>& hidden : {safeArea, areaList, cardinalPoints})
         Show(hidden, false);
-    if (galleryScrollView)
-        galleryScrollView->SetEnabled(false);
+    gallery.Reset();
     PinMarkers();
 
     if (objectCameraController)
@@ -226,7 +236,7 @@ void ModelhouseResortVRUI::Begin(const UIParam& opening) {
             resort->FillInAnimator->SetTrigger("Fill_In");
         }
     }
-    InitilizeResortEnv();
+    clock.InitilizeResortEnv();
 
     UiHelper::State().OnChangeResoluton.Remove(this, &ModelhouseResortVRUI::OnChangeResoluton);
     UiHelper::State().OnChangeResoluton.Add(this, &ModelhouseResortVRUI::OnChangeResoluton);
@@ -263,6 +273,7 @@ void ModelhouseResortVRUI::AttachResort() {
             this, [this](const Ref<VirtualCamera>&, const Ref<VirtualCamera>&) { OnCameraBlendComplete(); });
     }
     coloring = std::make_unique<ResortColoring>(*resort);
+    clock.Use(coloring.get());
     viewportSprites = resort->viewportPictures;
 
     // One subscription, whichever resort the last opening had.
@@ -316,13 +327,7 @@ void ModelhouseResortVRUI::OnAnimationEvent(const std::string& name) {
             Show(resort->CameraPath, false);
         }
     } else if (name == "Show") {
-        const ModelhouseGalleryLoader* loader = GalleryLoader();
-        if (loader && loader->loadComplete && galleryButton && currentSelectedViewportIndex >= 0) {
-            if (RawImage* icon = galleryButton->Object().TryGet<RawImage>())
-                if (TexturePtr texture = loader->GetButtonTexture(ResortAreaNames(currentSelectedViewportIndex)))
-                    icon->SetTexture(texture);
-            galleryButton->Object().SetActive(true);
-        }
+        gallery.ShowGalleryButton(currentSelectedViewportIndex);
     } else if (name == "Hide") {
         if (closeButton)
             closeButton->Object().SetActive(true);
@@ -352,8 +357,8 @@ void ModelhouseResortVRUI::Do() {
     if (!listShown && objectCameraController)
         for (const Ref<SceneObject>& marker : nearViewBeacons)
             Show(marker, objectCameraController->IsNearView());
-    if (Shown(galleryBoard))
-        UpdateGalleryArrows();
+    if (gallery.IsOpen())
+        gallery.UpdateGalleryArrows();
 }
 
 void ModelhouseResortVRUI::OnDrag(const PointerEvent& event) {
@@ -475,13 +480,7 @@ Task<> ModelhouseResortVRUI::CameraBlendingToViewport(int index) {
 }
 
 Task<> ModelhouseResortVRUI::WaitForGallery(int index) {
-    ModelhouseGalleryLoader* loader = GalleryLoader();
-    if (loader)
-        loader->LoadTextures(index);
-    Show(LoadingIndicator, true);
-    while (loader && !loader->loadComplete)
-        co_await NextFrame();
-    Show(LoadingIndicator, false);
+    co_await gallery.WaitForGallery(index);
     // Device back may have left the area meanwhile.
     if (currentSelectedViewportIndex != index)
         co_return;
@@ -497,8 +496,7 @@ void ModelhouseResortVRUI::ShowBottomModal() {
         resortAreaTitle->SetText(GetStringByKey(fmt::format("$str_ModelhouseResortModal_Title_{}", index)));
     if (resortDescription)
         resortDescription->SetText(GetStringByKey(fmt::format("$str_ModelhouseResortModal_Desc_{}", index)));
-    if (galleryButton)
-        galleryButton->Object().SetActive(false);
+    gallery.HideGalleryButton();
     if (bottomModalAnim)
         bottomModalAnim->SetTrigger("Show");
 }
@@ -514,10 +512,8 @@ void ModelhouseResortVRUI::OnCameraBlendComplete() {
     }
     if (currentSelectedViewportIndex < 0)
         Show(cardinalPoints, objectCameraController && objectCameraController->IsTopView());
-    else if (IsPictureArea(currentSelectedViewportIndex) && coloring) {
-        colorRun.Stop();
-        colorRun = tasks.Run(coloring->ChangeMaterialDayColors(HighlightSeconds));
-    }
+    else if (IsPictureArea(currentSelectedViewportIndex) && coloring)
+        Recolor([this] { return coloring->ChangeMaterialDayColors(HighlightSeconds); });
     if (objectCameraController)
         objectCameraController->SetEnable(currentSelectedViewportIndex < 0);
     ModelhouseEventHelper::FinishCameraBlend();
@@ -545,10 +541,8 @@ void ModelhouseResortVRUI::BackToResortMain() {
         fade = tasks.Run(FadeViewport(false, 0));
     }
     highlightRun.Stop();
-    if (coloring) {
-        colorRun.Stop();
-        colorRun = tasks.Run(coloring->BackToBackupColors(HighlightSeconds));
-    }
+    if (coloring)
+        Recolor([this] { return coloring->BackToBackupColors(HighlightSeconds); });
     tasks.Run(CameraBlendingToMain());
 }
 
@@ -563,8 +557,7 @@ Task<> ModelhouseResortVRUI::CameraBlendingToMain() {
         Live(resort->startVirtualCamera, true);
     }
     co_await EndOfFrame();
-    if (ModelhouseGalleryLoader* loader = GalleryLoader())
-        loader->ClearTextures();
+    gallery.ClearTextures();
     Live(virtualCamera, true);
 }
 
@@ -612,77 +605,11 @@ void ModelhouseResortVRUI::HideTutorial() {
         objectCameraController->SetEnable(true);
 }
 
-void ModelhouseResortVRUI::OnClickGalleryButton() {
-    PlayClick();
-    galleryRun.Stop();
-    galleryRun = tasks.Run(OpenGallery(currentSelectedViewportIndex));
-}
-
-Task<> ModelhouseResortVRUI::OpenGallery(int index) {
-    Show(galleryBoard, true);
-    if (!galleryScrollView)
-        co_return;
-    galleryScrollView->SetEnabled(false);
-    Show(LoadingIndicator, true);
-    std::vector<GalleryImageCellData> cells;
-    if (const ModelhouseGalleryLoader* loader = GalleryLoader(); loader && index >= 0)
-        for (const TexturePtr& texture : loader->GetGalleryTextures(ResortAreaNames(index)))
-            cells.push_back({texture});
-    const int count = int(cells.size());
-    galleryScrollView->SetEnabled(true);
-    galleryScrollView->UpdateData(std::move(cells));
-    // The photo shown is the first, also when there is none: an earlier gallery paged forward leaves no arrow back.
-    galleryScrollView->CellSelected(0);
-    // The pager lays its cells out by passing once over them; an empty one has nothing to lay out.
-    if (count > 0) {
-        galleryScrollView->JumpTo(float(count - 1));
-        co_await Delay(GalleryLayoutSeconds);
-        galleryScrollView->JumpTo(0);
-        galleryScrollView->CellSelected(0);
-        co_await Delay(GalleryLayoutSeconds);
-    }
-    Show(LoadingIndicator, false);
-}
-
-void ModelhouseResortVRUI::UpdateGalleryArrows() {
-    if (!galleryScrollView)
-        return;
-    const int selected = galleryScrollView->SelectedIndex(), count = galleryScrollView->ItemCount();
-    if (galleryPrevImageButton)
-        galleryPrevImageButton->Object().SetActive(selected > 0);
-    if (galleryNextImageButton)
-        galleryNextImageButton->Object().SetActive(selected >= 0 && selected < count - 1);
-}
-
-void ModelhouseResortVRUI::OnClickGalleryBackButton() {
-    PlayClick();
-    galleryRun.Stop();
-    Show(LoadingIndicator, false);
-    Show(galleryBoard, false);
-    // The next opening lists the photos again, maybe of another area.
-    if (galleryScrollView)
-        galleryScrollView->UpdateData({});
-}
-
-void ModelhouseResortVRUI::OnClickGalleryPrevImageButton() {
-    if (!galleryScrollView || galleryScrollView->SelectedIndex() <= 0)
-        return;
-    PlayClick();
-    galleryScrollView->ScrollTo(galleryScrollView->SelectedIndex() - 1);
-}
-
-void ModelhouseResortVRUI::OnClickGalleryNextImageButton() {
-    if (!galleryScrollView || galleryScrollView->SelectedIndex() >= galleryScrollView->ItemCount() - 1)
-        return;
-    PlayClick();
-    galleryScrollView->ScrollTo(galleryScrollView->SelectedIndex() + 1);
-}
-
 void ModelhouseResortVRUI::OnBackButtonEventReceived() {
     if (isCameraBlending)
         return;
-    if (Shown(galleryBoard))
-        OnClickGalleryBackButton();
+    if (gallery.IsOpen())
+        gallery.OnClickGalleryBackButton();
     else if (Shown(areaList))
         ToggleAreaList();
     else if (backButton && backButton->Object().ActiveSelf())
@@ -702,8 +629,8 @@ void ModelhouseResortVRUI::Close() {
     // The clock may be running to the night: the tour keeps the sky at its own hour, standing. Nothing of this
     // opening runs on into the next.
     tasks.StopAll();
-    StopClock();
-    SetEnvTime(resort_look::DayHour);
+    clock.StopClock();
+    clock.SetEnvTime(resort_look::DayHour);
     if (coloring)
         coloring->RestoreColors();
     Dispatcher::Get<MessageUIHide>().Dispatch(false);
@@ -715,91 +642,25 @@ void ModelhouseResortVRUI::Close() {
     Show(enviromentObjects, false);
     if (modelhouseManager)
         modelhouseManager->ShowReflection(true);
-    if (ModelhouseGalleryLoader* loader = GalleryLoader())
-        loader->ClearTextures();
+    gallery.ClearTextures();
     UiHelper::State().OnChangeResoluton.Remove(this, &ModelhouseResortVRUI::OnChangeResoluton);
 }
 
 void ModelhouseResortVRUI::Release(ReleaseReason reason) {
     tasks.StopAll();
-    StopClock();
+    clock.StopClock();
     ScreenUI::Release(reason);
-}
-
-// Day and night
-
-SkyClock* ModelhouseResortVRUI::Clock() const {
-    const Ref<Sky> sky = Service<Scenes>().FindComponent<Sky>(Inactive::Include);
-    return sky ? &sky->clock : nullptr;
-}
-
-void ModelhouseResortVRUI::StopClock() {
-    clockRun.Stop();
-    if (SkyClock* clock = Clock())
-        clock->progress = TimeProgress::Stopped;
-}
-
-void ModelhouseResortVRUI::InitilizeResortEnv() {
-    if (toggleDayNight && toggleDayNight->IsOn())
-        toggleDayNight->SetOn(false);
-    SetEnvTime(resort_look::DayHour);
-    if (coloring)
-        coloring->BackupColors();
-}
-
-void ModelhouseResortVRUI::SetEnvTime(int hour) {
-    if (SkyClock* clock = Clock()) {
-        clock->SetDateTime(resort_look::Year, resort_look::Month, resort_look::DayOfMonth, hour);
-        clock->maxStepMinutes = std::min(clock->maxStepMinutes, MaxClockStepMinutes);
-    }
-    if (coloring)
-        coloring->RestoreColors();
 }
 
 void ModelhouseResortVRUI::ToggleDayNight(const std::string&, bool isOn) {
     if (isCameraBlending)
         return;
-    Show(dayIcon, !isOn);
-    PlayClick();
-    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, Screen_,
-                {{"ad_name", "코르반타하버뷰"}, {"button_name", "일조량"}});
+    clock.ToggleDayNight(isOn);
+}
+
+void ModelhouseResortVRUI::Recolor(const std::function<Task<>()>& run) {
     colorRun.Stop();
-    colorRun = tasks.Run(ChangeMaterialsForToggleDayNight(isOn));
-    clockRun.Stop();
-    clockRun = tasks.Run(ChangeEnvTime(isOn ? resort_look::NightHour : resort_look::DayHour));
-}
-
-Task<> ModelhouseResortVRUI::ChangeMaterialsForToggleDayNight(bool night) {
-    if (!coloring)
-        co_return;
-    if (night)
-        co_await coloring->ChangeMaterialNightColors(coloring->Renderers(), resort_look::NightColor,
-                                                     resort_look::GlassColor, DayNightSeconds);
-    else
-        co_await coloring->ChangeMaterialDayColors(DayNightSeconds);
-    coloring->BackupColors();
-}
-
-Task<> ModelhouseResortVRUI::ChangeEnvTime(int target) {
-    Show(safeArea, false);
-    SkyClock* clock = Clock();
-    if (!clock) {
-        Show(safeArea, true);
-        co_return;
-    }
-    clock->day = resort_look::RunningDayOfYear;
-    clock->progress = TimeProgress::Running;
-    int hour = clock->Hour();
-    if (coloring)
-        coloring->SortWindows();
-    while (target != hour) {
-        hour = clock->Hour();
-        if (coloring)
-            coloring->ShowHour(hour);
-        co_await NextFrame();
-    }
-    clock->progress = TimeProgress::Stopped;
-    Show(safeArea, true);
+    colorRun = tasks.Run(run());
 }
 
 // Helpers
@@ -821,10 +682,6 @@ void ModelhouseResortVRUI::Show(const Ref<SceneObject>& object, bool shown) cons
 
 bool ModelhouseResortVRUI::Shown(const Ref<SceneObject>& object) const {
     return object && object->ActiveSelf();
-}
-
-ModelhouseGalleryLoader* ModelhouseResortVRUI::GalleryLoader() const {
-    return modelhouseManager ? modelhouseManager->galleryLoader.Get() : nullptr;
 }
 
 }  // namespace plinth::modelhouse

@@ -4,8 +4,9 @@
 #include "engine/canvas/events/PointerEvent.h"
 #include "engine/render/RenderTexture.h"
 #include "framework/diagnostics/AnalyticsTypes.h"
-#include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
 #include "modelhouse/viewers/ModelhouseResort.h"
+#include "modelhouse/viewers/ResortClock.h"
+#include "modelhouse/viewers/ResortGallery.h"
 #include "modelhouse/viewers/ViewerTarget.h"
 #include "ui/core/ScreenUI.h"
 
@@ -22,9 +23,7 @@ class CameraBrain;
 class CanvasGroup;
 class RawImage;
 class Text;
-class Toggle;
 class VirtualCamera;
-struct SkyClock;
 }  // namespace plinth::inline engine
 
 namespace plinth::inline ui {
@@ -33,7 +32,6 @@ class AnimationEventCallback;
 
 namespace plinth::modelhouse {
 
-class ModelhouseGalleryLoader;
 class ModelhouseManager;
 class ObjectCameraController;
 class ResortColoring;
@@ -55,13 +53,11 @@ public:
 
     /// Below this many seconds the pictures of the sky lounge and the pool could not fade in before a blend ends.
     static constexpr float ViewportFadeSeconds = 0.3f;
-    static constexpr float HighlightSeconds = 0.3f, DayNightSeconds = 1.5f;
+    static constexpr float HighlightSeconds = 0.3f;
     /// The area viewpoints' field of view.
     static constexpr float AreaFieldOfView = 30;
     /// The brain and virtual cameras of this screen keep to their own channel.
     static constexpr int CameraChannel = 1;
-    /// The sky never moves on by more than this in a frame, so that every hour is seen.
-    static constexpr double MaxClockStepMinutes = 30;
 
     ModelhouseResortVRUI();
     ~ModelhouseResortVRUI() override;
@@ -88,7 +84,7 @@ public:
     bool IsCameraBlending() const { return isCameraBlending; }
     bool IsFlyingIn() const;
     /// True while the sky runs to an hour.
-    bool IsClockRunning() const { return clockRun.IsRunning(); }
+    bool IsClockRunning() const { return clock.IsRunning(); }
     const ResortColoring* Coloring() const { return coloring.get(); }
     Ref<ObjectCameraController> Rig() const { return objectCameraController; }
     const RenderTexturePtr& CameraTexture() const { return target.Texture(); }
@@ -125,27 +121,13 @@ private:
     void ZoomOut();
     void HideTutorial();
 
-    void OnClickGalleryButton();
-    Task<> OpenGallery(int index);
-    void UpdateGalleryArrows();
-    void OnClickGalleryBackButton();
-    void OnClickGalleryPrevImageButton();
-    void OnClickGalleryNextImageButton();
-
-    void InitilizeResortEnv();
-    void SetEnvTime(int hour);
-    Task<> ChangeEnvTime(int target);
-    Task<> ChangeMaterialsForToggleDayNight(bool night);
-    /// The tour's sky, which lights the resort as it lights the tour: the screen borrows its clock while open, as it
-    /// borrows the resort. None when the scene has no sky.
-    SkyClock* Clock() const;
-    void StopClock();
+    /// The resort's colours change by one run at a time.
+    void Recolor(const std::function<Task<>()>& run);
 
     void PlayClick() const;
     void Record(PinpointEventType type, EventAttributes attributes = {}) const;
     void Show(const Ref<SceneObject>& object, bool shown) const;
     bool Shown(const Ref<SceneObject>& object) const;
-    ModelhouseGalleryLoader* GalleryLoader() const;
 
     ModelhouseManager* modelhouseManager = nullptr;
 
@@ -162,19 +144,15 @@ private:
     Ref<ModelhouseResort> resort;
     /// Whose clip events the fly-in raises.
     Ref<Animator> resortEvents;
-    Ref<SceneObject> safeArea, areaList, leftBottom, rightBottom, beaconsTransform, bottomModal, dayIcon, galleryBoard,
-        LoadingIndicator, cardinalPoints;
+    Ref<SceneObject> safeArea, areaList, leftBottom, rightBottom, beaconsTransform, bottomModal, cardinalPoints;
     Ref<Animator> bottomModalAnim;
     Ref<Text> resortAreaTitle, resortDescription;
-    Ref<Toggle> toggleDayNight;
-    Ref<Button> galleryButton, closeButton, backButton, backButtonAtModal, galleryPrevImageButton,
-        galleryNextImageButton;
+    Ref<Button> closeButton, backButton, backButtonAtModal;
     Ref<CanvasGroup> ViewportBG;
     Ref<RawImage> viewportImage;
     std::vector<Ref<SceneObject>> beacons, nearViewBeacons;
     std::vector<TexturePtr> viewportSprites;
     std::string vimeoURL;
-    Ref<ModelhouseGalleryScrollView> galleryScrollView;
     std::vector<PointerEvent> DragEvents;
 
     Param param;
@@ -184,7 +162,11 @@ private:
     int currentSelectedViewportIndex = -1;
     Ref<SceneObject> selectedViewportObject;
 
-    TaskHandle fade, clockRun, colorRun, highlightRun, galleryRun;
+    /// The tour's sky, which lights the resort as it lights the tour: the screen borrows its clock while open, as it
+    /// borrows the resort.
+    ResortClock clock;
+    ResortGallery gallery;
+    TaskHandle fade, colorRun, highlightRun;
     TaskScope tasks;  // Last, so that its routines end before what they use.
 };
 
