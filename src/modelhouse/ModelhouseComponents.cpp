@@ -61,16 +61,14 @@ void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager&
     SceneObject& root = scene.Container();
     for (const Ref<ModelhousePlayerController>& controller :
          root.GetComponentsInChildren<ModelhousePlayerController>(Inactive::Include))
-        controller->Construct(input, manager);
-    for (const Ref<ModelhouseMoveToPath>& path : root.GetComponentsInChildren<ModelhouseMoveToPath>(Inactive::Include))
-        path->Construct(manager);
+        controller->Construct(input);
     const Ref<ModelhouseCameraController> rig =
         root.GetComponentInChildren<ModelhouseCameraController>(Inactive::Include);
     for (const Ref<ModelhouseInteraction>& beacon :
          root.GetComponentsInChildren<ModelhouseInteraction>(Inactive::Include))
         beacon->Construct(input, manager, rig);
     for (const Ref<ModelhouseUIPopup>& popup : root.GetComponentsInChildren<ModelhouseUIPopup>(Inactive::Include))
-        popup->Construct(manager, manager.UICollection());
+        popup->Construct(manager.UICollection());
     for (const Ref<ModelhouseNpc>& npc : root.GetComponentsInChildren<ModelhouseNpc>(Inactive::Include))
         npc->Construct(manager);
     for (const Ref<NpcDialogController>& dialog : root.GetComponentsInChildren<NpcDialogController>(Inactive::Include))

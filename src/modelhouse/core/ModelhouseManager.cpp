@@ -268,7 +268,7 @@ void ModelhouseManager::ModelhouseSceneSetup() {
 
     if (const Ref<SceneObject> loader = Find("GalleryLoader"))
         if ((galleryLoader = loader->GetComponent<ModelhouseGalleryLoader>()))
-            galleryLoader->Construct(*this, LaunchOptionsProvider);
+            galleryLoader->Construct(LaunchOptionsProvider);
     globalVolume = Require("GlobalVolume").Require<Volume>();
     globalVolume->SetEnabled(false);
     if ((corvantaMetaObejct = Find("CorvantaMeta")))

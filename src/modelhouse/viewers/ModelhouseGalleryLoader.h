@@ -14,8 +14,6 @@ class PlinthDataProvider;
 
 namespace plinth::modelhouse {
 
-class ModelhouseManager;
-
 /// How many photos an area has; its files are named after the area.
 struct GalleryImageFileInfo {
     ResortAreaNames prefixFileName = ResortAreaNames::Tower;
@@ -33,9 +31,7 @@ std::string GalleryPhotoPath(ResortAreaNames area, int number);
 /// a word. Each is kept as its file until it is first shown, so that an area's photos never lie decoded side by side.
 class ModelhouseGalleryLoader : public Component {
 public:
-    void Construct(ModelhouseManager&, const PlinthDataProvider& dataProvider) {
-        LaunchOptionsProvider = &dataProvider;
-    }
+    void Construct(const PlinthDataProvider& dataProvider) { LaunchOptionsProvider = &dataProvider; }
     void Describe(Fields& fields) override;
 
     /// Starts loading what the area lacks; `loadComplete` tells when it is done. Loads that overlap share the flag:

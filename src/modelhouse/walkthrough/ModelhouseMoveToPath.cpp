@@ -3,7 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/paths/Spline.h"
 #include "engine/scene/Scenes.h"
-#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/walkthrough/ModelhousePlayerController.h"
 
 namespace plinth::modelhouse {
 
@@ -28,6 +28,10 @@ std::optional<std::size_t> FirstWayPointAhead(Vec3 from, std::span<const Vec3> w
     return nearest;
 }
 
+void ModelhouseMoveToPath::Construct(ModelhousePlayerController& owner) {
+    controller = owner;
+}
+
 void ModelhouseMoveToPath::Describe(Fields& fields) {
     fields("draggableTemplate", draggableTemplate);
 }
@@ -40,7 +44,7 @@ void ModelhouseMoveToPath::Start() {
 
 void ModelhouseMoveToPath::ShowPath() {
     HidePath();
-    const Ref<SceneObject> player = modelHouseManager ? modelHouseManager->Player() : nullptr;
+    const Ref<SceneObject> player = controller ? controller->GetPlayer() : nullptr;
     if (!player)
         return;
     const Vec3 from = player->Position();

@@ -10,13 +10,14 @@ class Spline;
 
 namespace plinth::modelhouse {
 
-class ModelhouseManager;
+class ModelhousePlayerController;
 
 /// The way onward, shown while the avatar stands still: marks that travel from the avatar along the rest of the
 /// route, the children of "WayPoints" in their order.
 class ModelhouseMoveToPath : public Component {
 public:
-    void Construct(ModelhouseManager& manager) { modelHouseManager = &manager; }
+    /// The hint starts from the avatar of `owner`.
+    void Construct(ModelhousePlayerController& owner);
     void Describe(Fields& fields) override;
 
     /// Replaces the hint shown before; shows none when the avatar is nearest the last way point.
@@ -31,7 +32,7 @@ private:
     void Start() override;
 
     Ref<Spline> spline;
-    ModelhouseManager* modelHouseManager = nullptr;
+    Ref<ModelhousePlayerController> controller;
     std::vector<Vec3> wayPoints;
 };
 

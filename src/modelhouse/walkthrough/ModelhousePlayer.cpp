@@ -7,15 +7,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/system/Time.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
-#include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/walkthrough/ModelhouseMoveToPath.h"
+#include "modelhouse/walkthrough/ModelhousePlayerController.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
 #include "ui/core/AnimationEventCallback.h"
 
 namespace plinth::modelhouse {
 
-void ModelhousePlayer::Construct(ModelhouseManager& manager, const Ref<ModelhouseMoveToPath>& path) {
-    modelhouseManager = &manager;
+void ModelhousePlayer::Construct(ModelhousePlayerController& owner, const Ref<ModelhouseMoveToPath>& path) {
+    controller = owner;
     moveToPath = path;
 }
 
@@ -141,7 +141,7 @@ void ModelhousePlayer::OnAnimationEvent(const std::string& name) {
     if (name != "walksound" && name != "runsound")
         return;
     AudioSource->Stop();
-    AudioSource->clip = name == "walksound" ? modelhouseManager->GetWalkSound() : modelhouseManager->GetRunSound();
+    AudioSource->clip = !controller ? nullptr : name == "walksound" ? controller->WalkSound() : controller->RunSound();
     AudioSource->Play();
 }
 

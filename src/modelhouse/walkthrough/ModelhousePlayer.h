@@ -11,8 +11,8 @@ class NavMeshAgent;
 
 namespace plinth::modelhouse {
 
-class ModelhouseManager;
 class ModelhouseMoveToPath;
+class ModelhousePlayerController;
 class ModelhouseZoneSpot;
 
 /// The visitor's avatar: it walks to a destination along the navigation mesh, or straight ahead under the joystick,
@@ -20,7 +20,8 @@ class ModelhouseZoneSpot;
 /// has stood still for a while.
 class ModelhousePlayer : public Component {
 public:
-    void Construct(ModelhouseManager& manager, const Ref<ModelhouseMoveToPath>& path);
+    /// `owner` made the avatar and gives its footstep sounds.
+    void Construct(ModelhousePlayerController& owner, const Ref<ModelhouseMoveToPath>& path);
 
     /// Nearer than this to its destination, an automatic walk has arrived.
     static constexpr float ArrivalDistance = 0.02f;
@@ -76,7 +77,7 @@ private:
     Ref<AudioSource> AudioSource;
     bool canMove = true;
     Ref<ModelhouseMoveToPath> moveToPath;
-    ModelhouseManager* modelhouseManager = nullptr;
+    Ref<ModelhousePlayerController> controller;
     TaskHandle showPathRoutine;
 };
 

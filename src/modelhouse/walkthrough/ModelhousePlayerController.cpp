@@ -27,11 +27,6 @@ std::optional<float> PadSpeed(float length) {
     return std::lerp(C::PadSlowestSpeed, 1.f, std::clamp(length / C::PadFullSpeed, 0.f, 1.f));
 }
 
-void ModelhousePlayerController::Construct(IInputManager& input, ModelhouseManager& manager) {
-    inputManager = &input;
-    modelhouseManager = &manager;
-}
-
 void ModelhousePlayerController::Describe(Fields& fields) {
     fields("walkAudioClip", walkAudioClip);
     fields("runAudioClip", runAudioClip);
@@ -58,14 +53,16 @@ void ModelhousePlayerController::Begin() {
     }
     ModelhouseEventHelper::Events().OnCompletePlayerAutoMoving.Add(
         this, &ModelhousePlayerController::OnCompletePlayerAutoMoving);
-    if (!moveToPath && pathFXObejct) {
+    // A controller that was never handed its services shows no way onward.
+    if (!inputManager) {
+    } else if (!moveToPath && pathFXObejct) {
         ModelhouseMoveToPath& path =
             SceneObject::Create("MoveToPathObject", Object()).AddComponent<ModelhouseMoveToPath>();
-        path.Construct(*modelhouseManager);
+        path.Construct(*this);
         path.draggableTemplate = pathFXObejct;
         moveToPath = path;
-    } else if (moveToPath && modelhouseManager) {
-        moveToPath->Construct(*modelhouseManager);
+    } else if (moveToPath) {
+        moveToPath->Construct(*this);
     }
 }
 
@@ -115,7 +112,7 @@ ModelhousePlayer& ModelhousePlayerController::SetPlayer(SceneObject& characterTe
         {.center = {0, agent.height * 0.5f - agent.baseOffset, 0}, .radius = agent.radius, .height = agent.height});
 
     ModelhousePlayer& player = copy.AddComponent<ModelhousePlayer>();
-    player.Construct(*modelhouseManager, moveToPath);
+    player.Construct(*this, moveToPath);
     Player = player;
     player.Begin();
     return player;

@@ -12,7 +12,6 @@ class IInputManager;
 
 namespace plinth::modelhouse {
 
-class ModelhouseManager;
 class ModelhouseMoveToPath;
 class ModelhousePlayer;
 
@@ -20,7 +19,7 @@ class ModelhousePlayer;
 /// passes it the joystick and the walks that the tour asks for.
 class ModelhousePlayerController : public Component {
 public:
-    void Construct(IInputManager& input, ModelhouseManager& manager);
+    void Construct(IInputManager& input) { inputManager = &input; }
     void Describe(Fields& fields) override;
 
     /// Beyond this length of the joystick's vector the avatar walks; below it, it only turns.
@@ -75,7 +74,6 @@ private:
     Ref<ModelhousePlayer> Player;
     std::string TemplateName;
     IInputManager* inputManager = nullptr;
-    ModelhouseManager* modelhouseManager = nullptr;
     AudioClipPtr walkAudioClip, runAudioClip, selectAudioClip;
     Ref<SceneObject> pathFXObejct;
     Ref<ModelhouseMoveToPath> moveToPath;

@@ -4,11 +4,6 @@
 
 namespace plinth::modelhouse {
 
-void ModelhouseUIPopup::Construct(ModelhouseManager& manager, IUICollection& ui) {
-    modelhouseManager = &manager;
-    uiCollection = &ui;
-}
-
 Ref<ModelhouseInteraction> ModelhouseUIPopup::Interaction() const {
     return Object().GetComponent<ModelhouseInteraction>();
 }

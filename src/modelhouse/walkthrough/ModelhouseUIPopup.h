@@ -11,7 +11,6 @@ class IUICollection;
 namespace plinth::modelhouse {
 
 class ModelhouseInteraction;
-class ModelhouseManager;
 
 /// What a beacon opens once the avatar has reached it: it sits on the beacon's object beside its
 /// `ModelhouseInteraction`, and each kind of exhibit derives its own. The screen it opens ends the beacon's interaction
@@ -19,7 +18,7 @@ class ModelhouseManager;
 class ModelhouseUIPopup : public Component {
 public:
     /// Called before any hook, when the tour's scene is added.
-    void Construct(ModelhouseManager& manager, IUICollection& ui);
+    void Construct(IUICollection& ui) { uiCollection = &ui; }
 
     /// Opens the beacon's screen; the base opens nothing.
     virtual void PopUp() {}
@@ -30,7 +29,6 @@ protected:
     /// Ends the beacon's interaction, if the beacon is still there: what a screen calls when it closes.
     std::function<void()> EndInteractionAction() const;
 
-    ModelhouseManager* modelhouseManager = nullptr;
     IUICollection* uiCollection = nullptr;
 };
 
