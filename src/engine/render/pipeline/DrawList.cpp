@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <numeric>
 
 namespace plinth::inline engine {
 namespace {
@@ -95,17 +96,44 @@ void DrawList::AddDepth(const SceneEntry& entry, int firstQueue, int lastQueue, 
     });
 }
 
+// Items are large, so it is their places that are sorted, and each item is moved once.
 void DrawList::Sort() {
-    std::sort(items.begin(), items.end(), DrawsBefore);
+    if (!std::is_sorted(items.begin(), items.end(), DrawsBefore)) {
+        places.resize(items.size());
+        std::iota(places.begin(), places.end(), 0u);
+        std::sort(places.begin(), places.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return DrawsBefore(items[a], items[b]); });
+        sorted.clear();
+        for (const std::uint32_t place : places)
+            sorted.push_back(items[place]);
+        items.swap(sorted);
+    }
 
     // Opaque draws then go roughly from near to far, each by its nearest instance, so that little is shaded in vain.
-    const auto opaqueEnd = items.begin() + std::ssize(Queues(INT_MIN, render_queue::LastOpaque));
-    for (auto item = items.begin(); item != opaqueEnd; ++item) {
-        const bool continues = item != items.begin() && item[-1].Matches(*item);
-        item->order = continues ? item[-1].order : int(std::log2(1 + item->distance) * DistanceBandsPerDoubling);
+    // The instances of a draw come together, first the nearest, and no two draws are in the same state, so putting
+    // the draws in order by their first items puts every item where sorting them all again would.
+    runs.clear();
+    const std::size_t opaqueCount = Queues(INT_MIN, render_queue::LastOpaque).size();
+    for (std::size_t i = 0; i < opaqueCount; ++i) {
+        DrawItem& item = items[i];
+        if (i > 0 && items[i - 1].Matches(item)) {
+            item.order = items[i - 1].order;
+            ++runs.back().count;
+        } else {
+            item.order = int(std::log2(1 + item.distance) * DistanceBandsPerDoubling);
+            runs.push_back({i, 1});
+        }
     }
-    if (!std::is_sorted(items.begin(), opaqueEnd, DrawsBefore))
-        std::sort(items.begin(), opaqueEnd, DrawsBefore);
+    const auto runBefore = [&](const Run& a, const Run& b) { return DrawsBefore(items[a.first], items[b.first]); };
+    if (std::ranges::is_sorted(runs, runBefore))
+        return;
+
+    std::ranges::sort(runs, runBefore);
+    sorted.clear();
+    for (const Run& run : runs)
+        sorted.insert(sorted.end(), items.begin() + std::ptrdiff_t(run.first),
+                      items.begin() + std::ptrdiff_t(run.first + run.count));
+    std::ranges::copy(sorted, items.begin());
 }
 
 std::span<const DrawItem> DrawList::Queues(int firstQueue, int lastQueue) const {

@@ -72,7 +72,17 @@ public:
     std::span<const DrawItem> Queues(int firstQueue, int lastQueue) const;
 
 private:
+    /// Items that are drawn together.
+    struct Run {
+        std::size_t first;
+        std::size_t count;
+    };
+
     std::vector<DrawItem> items;
+    // For sorting.
+    std::vector<std::uint32_t> places;
+    std::vector<Run> runs;
+    std::vector<DrawItem> sorted;
 };
 
 }  // namespace plinth::inline engine

@@ -360,22 +360,29 @@ void StackRenderer::LayDepthFirst(const Camera& base, const View& fitted) {
     const Mat4 viewProjection = fitted.ViewProjection();
     const Frustum frustum = Frustum::From(viewProjection);
     const float pixels = float(fitted.pixels.x) * float(fitted.pixels.y);
-    const auto coarse = [&](const SceneEntry& entry) {
-        return ShareOfPicture(viewProjection, entry.bounds) * pixels >=
-               LeastPixelsPerTriangle * float(entry.pose->mesh->TriangleCount());
+    const auto coarse = [&](const SceneEntry& entry, float share) {
+        return share * pixels >= LeastPixelsPerTriangle * float(entry.pose->mesh->TriangleCount());
     };
     const auto layable = [&](const SceneEntry& entry) {
         return frustum.Intersects(entry.bounds) && IsSolid(*entry.renderer) &&
-               (painted.Contains(entry.layer) ||
-                (own.Contains(entry.layer) && WritesDepth(*entry.renderer) && coarse(entry)));
+               (painted.Contains(entry.layer) || (own.Contains(entry.layer) && WritesDepth(*entry.renderer) &&
+                                                  coarse(entry, ShareOfPicture(viewProjection, entry.bounds))));
     };
     float overdraw = 0;
-    for (const SceneEntry& entry : survey.entries) {
-        if (overdraw < LeastOverdraw && !painted.Contains(entry.layer) && layable(entry))
-            overdraw += ShareOfPicture(viewProjection, entry.bounds);
+    for (const SceneEntry& entry : own == LayerMask() ? std::span<const SceneEntry>() : survey.entries) {
+        if (overdraw >= LeastOverdraw)
+            break;
+        if (painted.Contains(entry.layer) || !own.Contains(entry.layer) || !frustum.Intersects(entry.bounds) ||
+            !IsSolid(*entry.renderer) || !WritesDepth(*entry.renderer))
+            continue;
+        if (const float share = ShareOfPicture(viewProjection, entry.bounds); coarse(entry, share))
+            overdraw += share;
     }
     if (overdraw < LeastOverdraw)
         own = LayerMask();
+    // Most views from afar lay nothing, and need not look at every thing again to find that out.
+    if (own == LayerMask() && painted == LayerMask())
+        return;
 
     blockers.Clear();
     for (const SceneEntry& entry : survey.entries) {
