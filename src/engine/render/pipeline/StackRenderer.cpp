@@ -116,10 +116,15 @@ void StackRenderer::Draw(Camera& base, RenderTexture& output) {
     if (!CanDraw(base))
         return;
 
-    const bool multisampled = system.pipeline->antiAliasing == AntiAliasing::Msaa;
-    RenderTexture& picture = tools.targets.Get(
-        Picture, output.Size(), multisampled ? TargetFormat::MultisampledColorAndDepth : TargetFormat::ColorAndDepth,
-        output.Depth());
+    // A picture whose edges are not smoothed, nor its samples resolved, is drawn where it goes if that has depth.
+    const AntiAliasing antiAliasing = system.pipeline->antiAliasing;
+    const bool inPlace = antiAliasing == AntiAliasing::None && output.Format() == TargetFormat::ColorAndDepth;
+    const bool multisampled = antiAliasing == AntiAliasing::Msaa;
+    RenderTexture& picture = inPlace ? output
+                                     : tools.targets.Get(Picture, output.Size(),
+                                                         multisampled ? TargetFormat::MultisampledColorAndDepth
+                                                                      : TargetFormat::ColorAndDepth,
+                                                         output.Depth());
     ListStack(base);
     View view = base.CurrentView();
     survey.Gather(view, system.lodBias);
@@ -131,7 +136,7 @@ void StackRenderer::Draw(Camera& base, RenderTexture& output) {
             CastShadows(base, view);
         shown = DrawCamera(*camera, view, picture, output);
     }
-    if (!shown)
+    if (!shown && !inPlace)
         tools.gpu.Copy(picture, output);
 }
 
@@ -338,7 +343,8 @@ void StackRenderer::Clear(const Camera& camera, RenderTexture& picture, RenderTe
         gpu.Clear(camera.clear == ClearMode::Sky ? system.environment.horizon : camera.background, true);
     } else {
         gpu.Clear({}, true);
-        tools.Show(output);
+        if (&picture != &output)
+            tools.Show(output);
     }
 }
 
