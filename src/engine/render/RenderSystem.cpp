@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/render/PipelineSettings.h"
 #include "engine/render/gl/HeadlessContext.h"
 #include "engine/render/pipeline/RenderScene.h"
 #include "engine/render/pipeline/StackRenderer.h"
@@ -77,9 +78,12 @@ void RenderSystem::Parts::ListCameras() {
 }
 
 void RenderSystem::Parts::DrawScreen() {
+    // Cameras draw straight into a screen with depth, unless their edges are smoothed on the way into it.
     const IVec2 size = glm::max(Screen::Metrics().size, 1);
-    if (!screen || screen->Size() != size)
-        screen = std::make_unique<RenderTexture>(size);
+    const TargetFormat format =
+        system.pipeline->antiAliasing == AntiAliasing::None ? TargetFormat::ColorAndDepth : TargetFormat::Color;
+    if (!screen || screen->Size() != size || screen->Format() != format)
+        screen = std::make_unique<RenderTexture>(size, format);
     gpu.SetTarget(*screen);
     gpu.Clear(colors::Black, false);
 

@@ -66,6 +66,17 @@ TEST_F(Sunlight, ShinesThroughCutOuts) {
     EXPECT_FALSE(IsShaded(east));
 }
 
+TEST_F(Sunlight, AShadowGoesAndComesWithTheCastersMaterial) {
+    Draw();
+    pillar.SharedMaterial()->Destroy();
+    Draw();
+    EXPECT_FALSE(IsShaded(east));
+
+    pillar.materials[0] = Unlit(Red);
+    Draw();
+    EXPECT_TRUE(IsShaded(east));
+}
+
 TEST_F(Sunlight, ASurfaceDoesNotShadeItself) {
     pillar.SetEnabled(false);
     floor.shadowMode = ShadowMode::On;

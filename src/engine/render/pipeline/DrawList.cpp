@@ -4,6 +4,7 @@
 #include "engine/render/pipeline/ReportSkipped.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 namespace plinth::inline engine {
@@ -36,17 +37,33 @@ void ForEachSubMesh(const SceneEntry& entry, const Frustum* frustum, Visit visit
     }
 }
 
-auto StateOf(const DrawItem& item) {
-    return std::tuple(item.material ? item.material->VariantId() : 0, item.options, item.lamps, item.material,
-                      item.mesh, item.firstIndex, item.indexCount, item.mirrored, item.distance, item.sequence);
+/// Ordered as the numbers are, for all but NaN, which distances never are.
+std::uint64_t OrderedBits(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value + 0.f);  // Without a negative zero.
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
 }
 
-bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
-    if (a.queue != b.queue)
-        return a.queue < b.queue;
-    if (a.queue <= render_queue::LastOpaque)
-        return a.order != b.order ? a.order < b.order : StateOf(a) < StateOf(b);
-    return std::tuple(a.order, b.distance, a.sequence) < std::tuple(b.order, a.distance, b.sequence);
+std::uint64_t OrderedBits(int value) {
+    return std::uint32_t(value) ^ 0x80000000u;
+}
+
+/// By queue; then, in opaque queues, by order, state, nearness and sequence, and in the others by order, farness and
+/// sequence. Sequences differ, so no two items tie.
+DrawList::SortKey KeyOf(const DrawItem& item, std::size_t place) {
+    const std::uint64_t queueAndOrder = OrderedBits(item.queue) << 32 | OrderedBits(item.order);
+    const std::uint64_t distance = OrderedBits(item.distance);
+    if (item.queue > render_queue::LastOpaque)
+        return {{queueAndOrder, 0, 0, 0, 0, 0, (~distance & 0xFFFFFFFFu) << 31 | item.sequence}, place};
+
+    return {{queueAndOrder, item.material ? item.material->VariantId() : 0,
+             std::uint64_t(item.options) << 32 | item.lamps, reinterpret_cast<std::uintptr_t>(item.material),
+             reinterpret_cast<std::uintptr_t>(item.mesh), std::uint64_t(item.firstIndex) << 32 | item.indexCount,
+             std::uint64_t(item.mirrored) << 63 | distance << 31 | item.sequence},
+            place};
+}
+
+bool DrawsBefore(const DrawList::SortKey& a, const DrawList::SortKey& b) {
+    return a.words < b.words;
 }
 
 }  // namespace
@@ -95,17 +112,46 @@ void DrawList::AddDepth(const SceneEntry& entry, int firstQueue, int lastQueue, 
     });
 }
 
+// Items are large, so what orders them is sorted, close together, and each item is moved once.
 void DrawList::Sort() {
-    std::sort(items.begin(), items.end(), DrawsBefore);
+    keys.clear();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        keys.push_back(KeyOf(items[i], i));
+    if (!std::ranges::is_sorted(keys, DrawsBefore)) {
+        std::ranges::sort(keys, DrawsBefore);
+        sorted.clear();
+        for (const SortKey& key : keys)
+            sorted.push_back(items[key.place]);
+        items.swap(sorted);
+    }
 
     // Opaque draws then go roughly from near to far, each by its nearest instance, so that little is shaded in vain.
-    const auto opaqueEnd = items.begin() + std::ssize(Queues(INT_MIN, render_queue::LastOpaque));
-    for (auto item = items.begin(); item != opaqueEnd; ++item) {
-        const bool continues = item != items.begin() && item[-1].Matches(*item);
-        item->order = continues ? item[-1].order : int(std::log2(1 + item->distance) * DistanceBandsPerDoubling);
+    // The instances of a draw come together, first the nearest, and no two draws are in the same state, so putting
+    // the draws in order by their first items puts every item where sorting them all again would.
+    keys.clear();
+    runs.clear();
+    const std::size_t opaqueCount = Queues(INT_MIN, render_queue::LastOpaque).size();
+    for (std::size_t i = 0; i < opaqueCount; ++i) {
+        DrawItem& item = items[i];
+        if (i > 0 && items[i - 1].Matches(item)) {
+            item.order = items[i - 1].order;
+            ++runs.back().count;
+        } else {
+            item.order = int(std::log2(1 + item.distance) * DistanceBandsPerDoubling);
+            keys.push_back(KeyOf(item, runs.size()));
+            runs.push_back({i, 1});
+        }
     }
-    if (!std::is_sorted(items.begin(), opaqueEnd, DrawsBefore))
-        std::sort(items.begin(), opaqueEnd, DrawsBefore);
+    if (std::ranges::is_sorted(keys, DrawsBefore))
+        return;
+
+    std::ranges::sort(keys, DrawsBefore);
+    sorted.clear();
+    for (const SortKey& key : keys) {
+        const auto first = items.begin() + std::ptrdiff_t(runs[key.place].first);
+        sorted.insert(sorted.end(), first, first + std::ptrdiff_t(runs[key.place].count));
+    }
+    std::ranges::copy(sorted, items.begin());
 }
 
 std::span<const DrawItem> DrawList::Queues(int firstQueue, int lastQueue) const {

@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Gpu.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -71,8 +72,24 @@ public:
     /// The items from `firstQueue` to `lastQueue` of a sorted list.
     std::span<const DrawItem> Queues(int firstQueue, int lastQueue) const;
 
+    /// What an item is sorted by, in words compared in turn, and where the item lies.
+    struct SortKey {
+        std::array<std::uint64_t, 7> words;
+        std::size_t place;
+    };
+
 private:
+    /// Items that are drawn together.
+    struct Run {
+        std::size_t first;
+        std::size_t count;
+    };
+
     std::vector<DrawItem> items;
+    // For sorting.
+    std::vector<SortKey> keys;
+    std::vector<Run> runs;
+    std::vector<DrawItem> sorted;
 };
 
 }  // namespace plinth::inline engine

@@ -41,21 +41,42 @@ Mat4 WithUnitDepth(const Mat4& rotation, const Bounds& extent) {
     return TRS({0, 0, -near / (far - near)}, {}, {1, 1, 1 / (far - near)}) * rotation;
 }
 
-std::size_t Signature(const Mat4& matrix, std::span<const DrawItem> items) {
-    std::size_t hash = 1;
+void Mix(std::size_t& hash, const Mat4& matrix) {
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 4; ++row)
             Mix(hash, matrix[column][row]);
     }
+}
+
+/// What the shadow of a material shows: with holes, where its picture and colour leave them.
+void MixShadowOf(std::size_t& hash, const Material& material) {
+    Mix(hash, material.FindTexture(property::BaseMap));
+    Mix(hash, material.GetColor().a);
+}
+
+std::size_t Signature(const Mat4& matrix, std::span<const DrawItem> items) {
+    std::size_t hash = 1;
+    Mix(hash, matrix);
     for (const DrawItem& item : items) {
         Mix(hash, item.entry->pose->revision);
         Mix(hash, std::uint64_t(item.firstIndex) << 32 | item.indexCount);
-        if (item.material) {
-            Mix(hash, item.material->FindTexture(property::BaseMap));
-            Mix(hash, item.material->GetColor().a);
-        }
+        if (item.material)
+            MixShadowOf(hash, *item.material);
     }
     return hash;
+}
+
+/// Of all that the items of `entry` and their signature are made from, so that while it stays the same they need not
+/// be made again to be compared. A pose's revision follows its mesh.
+void MixSources(std::size_t& hash, const SceneEntry& entry) {
+    Mix(hash, entry.pose->revision);
+    for (const MaterialPtr& material : entry.renderer->materials) {
+        Mix(hash, material.get());
+        if (material && !material->IsDestroyed() && material->HasHoles())
+            MixShadowOf(hash, *material);
+        else
+            Mix(hash, material && material->IsDestroyed());
+    }
 }
 
 }  // namespace
@@ -160,6 +181,23 @@ bool ShadowMap::Fit(int index, const Rect& wanted, bool moving) {
 
 void ShadowMap::Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, MeshPainter& painter) {
     Cascade& cascade = cascades[index];
+    const Vec2 scale = 2.f / cascade.square.Size();
+    frame.viewProjection = TRS({-cascade.square.Center() * scale, -1}, {}, {scale, 2}) * worldToLight;
+    frame.unfittedViewProjection = frame.viewProjection;
+
+    // Mostly nothing has changed, and finding that out from the casters themselves is far cheaper than from their
+    // items.
+    std::size_t sources = 1;
+    Mix(sources, frame.viewProjection);
+    for (const Caster& caster : casters) {
+        if (caster.footprint.Intersects(cascade.square))
+            MixSources(sources, *caster.entry);
+    }
+    const bool unchanged = cascade.signature && cascade.sources == sources;
+    cascade.sources = sources;
+    if (unchanged)
+        return;
+
     list.Clear();
     skinned.Clear();
     std::optional<Rect> skinnedFootprint;
@@ -177,9 +215,6 @@ void ShadowMap::Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, Me
         }
     }
 
-    const Vec2 scale = 2.f / cascade.square.Size();
-    frame.viewProjection = TRS({-cascade.square.Center() * scale, -1}, {}, {scale, 2}) * worldToLight;
-    frame.unfittedViewProjection = frame.viewProjection;
     const std::size_t stillSignature = Signature(frame.viewProjection, list.Items());
     std::size_t signature = stillSignature;
     Mix(signature, Signature(frame.viewProjection, skinned.Items()));

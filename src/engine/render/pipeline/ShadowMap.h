@@ -38,6 +38,8 @@ private:
         Rect square;
         /// Of what it holds; none while it is clear.
         std::optional<std::size_t> signature;
+        /// Of what that was found from.
+        std::optional<std::size_t> sources;
         /// Of the still casters in `still`, when it has skinned ones too.
         std::optional<std::size_t> stillSignature;
         /// Where the skinned casters were last drawn over the still ones, in texels of the map.

@@ -116,10 +116,15 @@ void StackRenderer::Draw(Camera& base, RenderTexture& output) {
     if (!CanDraw(base))
         return;
 
-    const bool multisampled = system.pipeline->antiAliasing == AntiAliasing::Msaa;
-    RenderTexture& picture = tools.targets.Get(
-        Picture, output.Size(), multisampled ? TargetFormat::MultisampledColorAndDepth : TargetFormat::ColorAndDepth,
-        output.Depth());
+    // A picture whose edges are not smoothed, nor its samples resolved, is drawn where it goes if that has depth.
+    const AntiAliasing antiAliasing = system.pipeline->antiAliasing;
+    const bool inPlace = antiAliasing == AntiAliasing::None && output.Format() == TargetFormat::ColorAndDepth;
+    const bool multisampled = antiAliasing == AntiAliasing::Msaa;
+    RenderTexture& picture = inPlace ? output
+                                     : tools.targets.Get(Picture, output.Size(),
+                                                         multisampled ? TargetFormat::MultisampledColorAndDepth
+                                                                      : TargetFormat::ColorAndDepth,
+                                                         output.Depth());
     ListStack(base);
     View view = base.CurrentView();
     survey.Gather(view, system.lodBias);
@@ -131,7 +136,7 @@ void StackRenderer::Draw(Camera& base, RenderTexture& output) {
             CastShadows(base, view);
         shown = DrawCamera(*camera, view, picture, output);
     }
-    if (!shown)
+    if (!shown && !inPlace)
         tools.gpu.Copy(picture, output);
 }
 
@@ -338,7 +343,8 @@ void StackRenderer::Clear(const Camera& camera, RenderTexture& picture, RenderTe
         gpu.Clear(camera.clear == ClearMode::Sky ? system.environment.horizon : camera.background, true);
     } else {
         gpu.Clear({}, true);
-        tools.Show(output);
+        if (&picture != &output)
+            tools.Show(output);
     }
 }
 
@@ -360,22 +366,29 @@ void StackRenderer::LayDepthFirst(const Camera& base, const View& fitted) {
     const Mat4 viewProjection = fitted.ViewProjection();
     const Frustum frustum = Frustum::From(viewProjection);
     const float pixels = float(fitted.pixels.x) * float(fitted.pixels.y);
-    const auto coarse = [&](const SceneEntry& entry) {
-        return ShareOfPicture(viewProjection, entry.bounds) * pixels >=
-               LeastPixelsPerTriangle * float(entry.pose->mesh->TriangleCount());
+    const auto coarse = [&](const SceneEntry& entry, float share) {
+        return share * pixels >= LeastPixelsPerTriangle * float(entry.pose->mesh->TriangleCount());
     };
     const auto layable = [&](const SceneEntry& entry) {
         return frustum.Intersects(entry.bounds) && IsSolid(*entry.renderer) &&
-               (painted.Contains(entry.layer) ||
-                (own.Contains(entry.layer) && WritesDepth(*entry.renderer) && coarse(entry)));
+               (painted.Contains(entry.layer) || (own.Contains(entry.layer) && WritesDepth(*entry.renderer) &&
+                                                  coarse(entry, ShareOfPicture(viewProjection, entry.bounds))));
     };
     float overdraw = 0;
-    for (const SceneEntry& entry : survey.entries) {
-        if (overdraw < LeastOverdraw && !painted.Contains(entry.layer) && layable(entry))
-            overdraw += ShareOfPicture(viewProjection, entry.bounds);
+    for (const SceneEntry& entry : own == LayerMask() ? std::span<const SceneEntry>() : survey.entries) {
+        if (overdraw >= LeastOverdraw)
+            break;
+        if (painted.Contains(entry.layer) || !own.Contains(entry.layer) || !frustum.Intersects(entry.bounds) ||
+            !IsSolid(*entry.renderer) || !WritesDepth(*entry.renderer))
+            continue;
+        if (const float share = ShareOfPicture(viewProjection, entry.bounds); coarse(entry, share))
+            overdraw += share;
     }
     if (overdraw < LeastOverdraw)
         own = LayerMask();
+    // Most views from afar lay nothing, and need not look at every thing again to find that out.
+    if (own == LayerMask() && painted == LayerMask())
+        return;
 
     blockers.Clear();
     for (const SceneEntry& entry : survey.entries) {
