@@ -7,7 +7,7 @@
 #include "hosts/driver/Driver.h"
 #include "hosts/driver/OffscreenDisplay.h"
 #include "hosts/driver/ScreenProbe.h"
-#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 
 namespace plinth::bench {

@@ -8,13 +8,13 @@
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"
 #include "modelhouse/screens/ModelhouseWebviewPopup.h"
+#include "modelhouse/screens/VimeoController.h"
 #include "modelhouse/screens/VimeoFullScreenUI.h"
 #include "modelhouse/viewers/ModelhouseObjectVRData.h"
 #include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
 #include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 #include "modelhouse/viewers/ModelhouseResortVRPopup.h"
 #include "modelhouse/viewers/ModelhouseResortVRUI.h"
-#include "modelhouse/walkthrough/VimeoController.h"
 #include "ui/video/PlinthVimeoPlayer.h"
 
 #include <fmt/format.h>

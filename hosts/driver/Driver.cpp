@@ -7,7 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/util/EnumNames.h"
 #include "hosts/driver/ScreenProbe.h"
-#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 
 namespace plinth::host {

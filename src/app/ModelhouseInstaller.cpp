@@ -3,10 +3,10 @@
 #include "app/ModeSceneContext.h"
 #include "framework/lifecycle/PlinthSceneManager.h"
 #include "modelhouse/ModelhouseComponents.h"
+#include "modelhouse/ModelhouseManager.h"
+#include "modelhouse/ModelhouseScreens.h"
 #include "modelhouse/core/ModelhouseAssetBundleFetchDescriptor.h"
-#include "modelhouse/core/ModelhouseManager.h"
-#include "modelhouse/screens/ModelhouseScreens.h"
-#include "modelhouse/walkthrough/VimeoController.h"
+#include "modelhouse/screens/VimeoController.h"
 
 namespace plinth::app {
 

@@ -7,7 +7,7 @@
 #include "hosts/driver/Driver.h"
 #include "hosts/driver/OffscreenDisplay.h"
 #include "hosts/driver/ScreenProbe.h"
-#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"

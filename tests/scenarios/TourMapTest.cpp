@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
-#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/legacy/ModelhouseMinimap.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "tests/scenarios/TourVisit.h"

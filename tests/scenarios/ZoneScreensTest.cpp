@@ -1,7 +1,7 @@
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/Scenes.h"
-#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/legacy/ModelhouseMapUI.h"
 #include "modelhouse/legacy/ModelhouseZoneUI.h"

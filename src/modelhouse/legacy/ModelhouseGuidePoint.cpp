@@ -9,8 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/system/Time.h"
 #include "framework/input/IInputManager.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
-#include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/legacy/ModelhouseFixedCameraZone.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
 

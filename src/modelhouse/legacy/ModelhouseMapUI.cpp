@@ -6,8 +6,8 @@
 #include "engine/canvas/text/RichText.h"
 #include "engine/canvas/widgets/Button.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
-#include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
 
 namespace plinth::modelhouse {

@@ -4,8 +4,8 @@
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/RichText.h"
 #include "engine/canvas/widgets/Button.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
-#include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
 

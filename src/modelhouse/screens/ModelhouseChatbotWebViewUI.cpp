@@ -5,8 +5,8 @@
 #include "engine/system/Screen.h"
 #include "engine/web/WebView.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
-#include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseWebPage.h"
 #include "ui/popups/MessageBox.h"
 

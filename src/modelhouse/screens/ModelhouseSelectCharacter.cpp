@@ -15,8 +15,8 @@
 #include "engine/system/Screen.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/lifecycle/IPlinthFramework.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
-#include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "ui/helpers/UiState.h"
 

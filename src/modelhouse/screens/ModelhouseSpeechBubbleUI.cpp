@@ -6,7 +6,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
-#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 
 namespace plinth::modelhouse {

@@ -5,8 +5,8 @@
 #include "engine/web/WebView.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
-#include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseWebPage.h"
 
 namespace plinth::modelhouse {

@@ -18,12 +18,12 @@
 #include "engine/system/Settings.h"
 #include "engine/system/Time.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
-#include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
-#include "modelhouse/core/ModelhouseVimeoQualitySelector.h"
+#include "modelhouse/screens/ModelhouseVimeoQualitySelector.h"
+#include "modelhouse/screens/VimeoController.h"
 #include "modelhouse/walkthrough/ModelhouseInteraction.h"
-#include "modelhouse/walkthrough/VimeoController.h"
 #include "ui/video/PlinthVimeoPlayer.h"
 
 namespace plinth::modelhouse {

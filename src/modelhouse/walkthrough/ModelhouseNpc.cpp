@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/system/Random.h"
 #include "framework/diagnostics/StringTable.h"
-#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseTypes.h"
 #include "modelhouse/walkthrough/SpeechBubble.h"
 

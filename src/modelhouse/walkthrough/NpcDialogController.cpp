@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "framework/util/Text.h"
-#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "ui/core/IUICollection.h"
 
 #include <regex>

@@ -1,7 +1,7 @@
 #include "modelhouse/core/ModelhouseEventHelper.h"
 
 #include "engine/physics/Collider.h"
-#include "modelhouse/core/ModelhouseSceneControlEvent.h"
+#include "modelhouse/walkthrough/ModelhouseSceneControlEvent.h"
 #include "tests/support/EngineTest.h"
 
 namespace plinth::modelhouse {

@@ -5,7 +5,7 @@
 #include "framework/diagnostics/DiagnosticManager.h"
 #include "framework/lifecycle/PlinthSceneManager.h"
 #include "modelhouse/ModelhouseComponents.h"
-#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "tests/ui/UiTest.h"
 #include "ui/popups/FrameworkUI.h"
 

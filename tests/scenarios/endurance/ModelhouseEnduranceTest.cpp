@@ -4,7 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/web/WebView.h"
 #include "hosts/driver/ScreenProbe.h"
-#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"

@@ -1,4 +1,4 @@
-#include "modelhouse/core/ModelhouseLoading.h"
+#include "modelhouse/screens/ModelhouseLoading.h"
 
 #include "engine/canvas/graphics/Text.h"
 #include "modelhouse/ModelhouseComponents.h"

@@ -1,4 +1,4 @@
-#include "modelhouse/core/ModelhouseVimeoQualitySelector.h"
+#include "modelhouse/screens/ModelhouseVimeoQualitySelector.h"
 
 #include "engine/Engine.h"
 #include "ui/video/PlinthVimeoPlayer.h"

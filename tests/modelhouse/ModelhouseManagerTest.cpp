@@ -1,4 +1,4 @@
-#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/ModelhouseManager.h"
 
 #include "data/rest/NetworkManager.h"
 #include "engine/assets/AssetBundle.h"
@@ -14,11 +14,11 @@
 #include "framework/lifecycle/PlinthSceneManager.h"
 #include "framework/messaging/FrameworkMessages.h"
 #include "modelhouse/ModelhouseComponents.h"
+#include "modelhouse/ModelhouseScreens.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "modelhouse/screens/ModelhouseInquireUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
-#include "modelhouse/screens/ModelhouseScreens.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
 #include "tests/ui/UiTest.h"
 #include "ui/popups/ErrorExitUI.h"

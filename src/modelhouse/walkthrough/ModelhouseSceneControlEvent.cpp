@@ -1,4 +1,4 @@
-#include "modelhouse/core/ModelhouseSceneControlEvent.h"
+#include "modelhouse/walkthrough/ModelhouseSceneControlEvent.h"
 
 #include "engine/assets/Fields.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"

@@ -1,4 +1,4 @@
-#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/ModelhouseManager.h"
 
 #include "engine/EngineOptions.h"
 #include "engine/async/Waits.h"

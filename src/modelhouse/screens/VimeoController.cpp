@@ -1,4 +1,4 @@
-#include "modelhouse/walkthrough/VimeoController.h"
+#include "modelhouse/screens/VimeoController.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetSource.h"

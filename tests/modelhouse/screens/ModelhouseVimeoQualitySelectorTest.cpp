@@ -1,7 +1,7 @@
-#include "modelhouse/core/ModelhouseVimeoQualitySelector.h"
+#include "modelhouse/screens/ModelhouseVimeoQualitySelector.h"
 
 #include "modelhouse/ModelhouseComponents.h"
-#include "modelhouse/walkthrough/VimeoController.h"
+#include "modelhouse/screens/VimeoController.h"
 #include "tests/ui/UiTest.h"
 #include "ui/video/PlinthVimeoPlayer.h"
 

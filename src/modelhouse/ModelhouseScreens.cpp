@@ -1,4 +1,4 @@
-#include "modelhouse/screens/ModelhouseScreens.h"
+#include "modelhouse/ModelhouseScreens.h"
 
 #include "modelhouse/legacy/ModelhouseImageViewPopup.h"
 #include "modelhouse/legacy/ModelhouseMapUI.h"
