@@ -4,7 +4,6 @@
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/RichText.h"
 #include "engine/canvas/widgets/Button.h"
-#include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
@@ -64,7 +63,7 @@ void ModelhouseZoneUI::OnClickCloseUIButton() {
 }
 
 void ModelhouseZoneUI::OnClickGoButton() {
-    ModelhouseEventHelper::SetTargetZoneSpot(zoneSpot);
+    modelhouseManager->PlayerMoveToZoneSpot(zoneSpot);
     animator->SetTrigger("Close");
 }
 
