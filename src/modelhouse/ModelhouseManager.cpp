@@ -52,7 +52,6 @@ constexpr const char* IntroVideoPath = "/custom/modelhouseIntro.mp4";
 constexpr const char* BackgroundVideoPath = "/custom/modelhouseIntro.mp4";
 constexpr float IntroSettleSeconds = 1;
 constexpr float TourFadeSeconds = 1.5f;
-constexpr const char* PlayerPreference = "modelhouse_player";
 /// Seconds of the blends between views once the tour has faded in.
 constexpr float TourBlendSeconds = 0.5f;
 
@@ -250,7 +249,6 @@ void ModelhouseManager::ModelhouseSceneSetup() {
         cameraController->Begin();
     ZoneSpots = Require("ZoneSpotRoot").GetComponentsInChildren<ModelhouseZoneSpot>();
     ModelhouseEventHelper& hub = ModelhouseEventHelper::Events();
-    hub.OnSetTargetZoneSpot.Add(this, &ModelhouseManager::OnSetTargetZoneSpot);
     hub.OnEnterZone.Add(this, &ModelhouseManager::OnEnterZone);
     hub.OnSceneControlEvent.Add(this, &ModelhouseManager::OnSceneControlEvent);
     if (const Ref<SceneObject> beacons = Find("BeaconInteractionsRoot")) {
@@ -283,28 +281,27 @@ void ModelhouseManager::ModelhouseSceneSetup() {
 }
 
 void ModelhouseManager::SetState(ModelhouseState next) {
-    if (next == ModelhouseState::MetaMain) {
-        Preferences& preferences = Service<Preferences>();
-        const std::string name = preferences.GetString(PlayerPreference);
-        preferences.DeleteKey(PlayerPreference);
-
-        const auto chosen = std::ranges::find(characterObjects, name, &SceneObject::Name);
-        SceneObject& character = *(chosen == characterObjects.end() ? characterObjects.at(0) : *chosen);
-        PlayerController->SetPlayer(character);
-        const SceneObject& start = Require("PointRoot/StartCharacterPoint");
-        PlayerController->SetPlayerPosition(start.Position());
-        PlayerController->SetPlayerRotation(start.Rotation());
-        const Ref<ModelhousePlayer> avatar = PlayerController->Avatar();
-        if (cameraController)
-            cameraController->SetPlayer(avatar->Object());
-        avatar->agent()->SetEnabled(true);
-        DPad = uiCollection.Open<ModelhouseDPad>(ModelhouseDPad::ModelhouseDPadParam{PlayerController});
-    }
     ModelhouseEventHelper::ChangeState(State, next);
     State = next;
 }
 
-void ModelhouseManager::StartTour() {
+void ModelhouseManager::SpawnAvatar(std::string_view characterName) {
+    // The choice is told here directly; what it left on the device is not wanted once the tour has begun.
+    Service<Preferences>().DeleteKey(PlayerPreference);
+    const auto chosen = std::ranges::find(characterObjects, characterName, &SceneObject::Name);
+    SceneObject& character = *(chosen == characterObjects.end() ? characterObjects.at(0) : *chosen);
+    PlayerController->SetPlayer(character);
+    const SceneObject& start = Require("PointRoot/StartCharacterPoint");
+    PlayerController->SetPlayerPosition(start.Position());
+    PlayerController->SetPlayerRotation(start.Rotation());
+    const Ref<ModelhousePlayer> avatar = PlayerController->Avatar();
+    if (cameraController)
+        cameraController->SetPlayer(avatar->Object());
+    avatar->agent()->SetEnabled(true);
+    DPad = uiCollection.Open<ModelhouseDPad>(ModelhouseDPad::ModelhouseDPadParam{PlayerController});
+}
+
+void ModelhouseManager::StartTour(std::string_view characterName) {
     if (globalVolume)
         globalVolume->SetEnabled(true);
     if (corvantaMetaObejct)
@@ -312,6 +309,7 @@ void ModelhouseManager::StartTour() {
     if (backgroundVimeo)
         backgroundVimeo->Play();
 
+    SpawnAvatar(characterName);
     SetState(ModelhouseState::MetaMain);
     StandGuides();
     for (const Ref<SceneObject>& character : chracterObjectsRoot->Children())
@@ -346,15 +344,12 @@ void ModelhouseManager::OnEnterZone(const Ref<ModelhouseZone>& zone) {
     OnChangeZone.Raise(previous, ZoneSpot);
 }
 
-void ModelhouseManager::OnSetTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot) {
-    ModelhouseEventHelper::GoToTargetZoneSpot(spot);
-}
-
 // The gallery's scene has no door of its own that opens, so only the form has something to do.
 void ModelhouseManager::OnSceneControlEvent(SceneControlEventType type) {
     if (type != SceneControlEventType::OpenInqurieUI)
         return;
-    ModelhouseEventHelper::ReleaseDPadEvent();
+    if (DPad)
+        DPad->OnReleaseDPadEvent();
     uiCollection.Open<ModelhouseInquireUI>();
 }
 
@@ -531,7 +526,6 @@ void ModelhouseManager::End(bool) {
     Dispatcher::Get<MessageAssetBundleLoadSceneCompleted>().Remove(this, &ModelhouseManager::OnFinishLoad);
     sceneManager.failed.Remove(this, &ModelhouseManager::OnSceneLoadFailed);
     ModelhouseEventHelper& hub = ModelhouseEventHelper::Events();
-    hub.OnSetTargetZoneSpot.Remove(this, &ModelhouseManager::OnSetTargetZoneSpot);
     hub.OnEnterZone.Remove(this, &ModelhouseManager::OnEnterZone);
     hub.OnSceneControlEvent.Remove(this, &ModelhouseManager::OnSceneControlEvent);
     for (const Ref<ModelhouseInteraction>& beacon : BeaconInteractions)

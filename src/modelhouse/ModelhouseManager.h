@@ -100,8 +100,11 @@ public:
     void RunWhiteFade(bool fadeOut, float duration, std::function<void()> onComplete = {});
     /// The intro video and the loading routines have done their work.
     void RemoveLoadingVimeo();
-    /// Stands the chosen character at the start and the others at the guides' places.
-    void StartTour();
+    /// Stands the character of that name at the start, or the first when none has it, and the others at the guides'
+    /// places.
+    void StartTour(std::string_view characterName = {});
+    /// The device keeps the name of the character chosen under this key until the tour begins.
+    static constexpr const char* PlayerPreference = "modelhouse_player";
 
     /// Adds the campaign as "ad_code", unless the host's analytics settings name one, which every event then carries.
     void AddCampaignCode(EventAttributes& attributes) const;
@@ -123,7 +126,7 @@ public:
     Ref<ModelhouseZoneSpot> GetNextZoneSpot(const Ref<ModelhouseZoneSpot>& spot, bool isLoop) const;
     Ref<ModelhouseZoneSpot> GetZoneSpot(std::string_view name) const;
     bool IsCurrentZone(const ModelhouseZoneSpot& spot) const;
-    /// The avatar walks there and then faces the way the spot does.
+    /// The avatar walks there and then faces the way the spot does: the one walk of the HUD and the zone screens.
     void PlayerMoveToZoneSpot(const Ref<ModelhouseZoneSpot>& spot);
     /// The spot of the zone left, and of the one entered; either may be none. Raised at every entry.
     Event<Ref<ModelhouseZoneSpot>, Ref<ModelhouseZoneSpot>> OnChangeZone;
@@ -156,9 +159,9 @@ private:
     void OnSceneLoadFailed(const std::string& scene, const std::string& reason);
     void ModelhouseSceneSetup();
     void SetState(ModelhouseState next);
+    void SpawnAvatar(std::string_view characterName);
     void StandGuides();
     void OnEnterZone(const Ref<ModelhouseZone>& zone);
-    void OnSetTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot);
     void OnSceneControlEvent(SceneControlEventType type);
     void OnStartInteractionPopupUI(ModelhouseInteraction& interaction);
     void OnFinishCameraBlendPopupUI(ModelhouseInteraction&) {}

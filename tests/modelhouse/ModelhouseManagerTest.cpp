@@ -115,8 +115,9 @@ TEST_F(Manager, SetsTheSceneUpNoSoonerThanTheCoverHasStoodItsTime) {
 
 TEST_F(Manager, TheTourStandsTheChosenCharacterAtTheStartAndTheOthersAsGuides) {
     RunUntilChoice();
-    Service<Preferences>().SetString("modelhouse_player", "Joon");
-    manager.StartTour();
+    // The choice is passed to the tour; a name left on the device from before does not decide, and goes.
+    Service<Preferences>().SetString("modelhouse_player", "Mina");
+    manager.StartTour("Joon");
     RunFrames();
 
     const Ref<SceneObject> player = manager.Player();
@@ -144,8 +145,7 @@ TEST_F(Manager, TheTourStandsTheChosenCharacterAtTheStartAndTheOthersAsGuides) {
 
 TEST_F(Manager, AnUnknownChoiceWalksWithTheFirstCharacter) {
     RunUntilChoice();
-    Service<Preferences>().SetString("modelhouse_player", "Nobody");
-    manager.StartTour();
+    manager.StartTour("Nobody");
     RunFrames();
     EXPECT_TRUE(manager.Player()->FindChild("body"));
     TakeErrors();

@@ -14,7 +14,9 @@ class ModelhouseGuidePoint;
 
 /// The events of the walk-through that its parts raise and others hear without knowing each other. There is one set a
 /// run: a raise calls the listeners present when it began, in order, even those removed meanwhile, and one added twice
-/// is called twice.
+/// is called twice. Where one part tells another that it holds, it calls it: the joystick's release comes from the
+/// manager that opened it, and the walks of the screens go through `ModelhouseManager::PlayerMoveToZoneSpot`; their
+/// events stay here for any other listener.
 class ModelhouseEventHelper {
 public:
     static ModelhouseEventHelper& Events() { return Service<ModelhouseEventHelper>(); }
@@ -25,13 +27,13 @@ public:
     }
     /// A scene volume asks the manager to do something.
     static void SceneControlEvent(SceneControlEventType type) { Events().OnSceneControlEvent.Raise(type); }
-    /// The joystick lets go, as when a form opens over the tour.
+    /// The joystick lets go, as when a form opens over the tour; the manager tells its joystick itself.
     static void ReleaseDPadEvent() { Events().OnReleaseDPadEvent.Raise(); }
     /// The avatar has arrived where it was sent, or the joystick has taken over from the walk.
     static void CompletePlayerAutoMoving() { Events().OnCompletePlayerAutoMoving.Raise(); }
     /// The camera has ended a blend from one view to another.
     static void FinishCameraBlend() { Events().OnFinishCameraBlend.Raise(); }
-    /// A screen chose a spot for the avatar to walk to.
+    /// A screen chose a spot for the avatar to walk to; the tour's screens send the avatar through the manager.
     static void SetTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot) { Events().OnSetTargetZoneSpot.Raise(spot); }
     /// The avatar is to walk to this spot.
     static void GoToTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot) { Events().OnGoToTargetZoneSpot.Raise(spot); }

@@ -7,7 +7,6 @@
 #include "engine/canvas/widgets/Button.h"
 #include "framework/diagnostics/AWSPinpointManager.h"
 #include "modelhouse/ModelhouseManager.h"
-#include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
 
 namespace plinth::modelhouse {
@@ -96,7 +95,7 @@ void ModelhouseMapUI::OnClickZoneButton(const std::string& name) {
 }
 
 void ModelhouseMapUI::OnClickGo() {
-    ModelhouseEventHelper::SetTargetZoneSpot(zoneSpot);
+    modelhouseManager->PlayerMoveToZoneSpot(zoneSpot);
     Record(PinpointEventType::HS_SCREEN_CLICK, zoneSpot ? zoneSpot->ZoneName() : std::string(), "바로이동");
     animator->SetTrigger("Close");
 }

@@ -5,7 +5,6 @@
 #include "engine/canvas/text/RichText.h"
 #include "engine/canvas/widgets/Button.h"
 #include "modelhouse/ModelhouseManager.h"
-#include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
 
@@ -64,7 +63,7 @@ void ModelhouseZoneUI::OnClickCloseUIButton() {
 }
 
 void ModelhouseZoneUI::OnClickGoButton() {
-    ModelhouseEventHelper::SetTargetZoneSpot(zoneSpot);
+    modelhouseManager->PlayerMoveToZoneSpot(zoneSpot);
     animator->SetTrigger("Close");
 }
 

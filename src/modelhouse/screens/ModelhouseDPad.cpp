@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "framework/input/IInputManager.h"
 #include "modelhouse/ModelhouseManager.h"
-#include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
@@ -27,7 +26,7 @@ void ModelhouseDPad::Begin(const UIParam& param) {
     Player = param.Require<ModelhouseDPadParam>().Player;
     Indicator->SetAnchoredPosition({});
     Camera = modelhouseManager->ModelhouseCamera();
-    ModelhouseEventHelper::Events().OnReleaseDPadEvent.AddOnce(this, &ModelhouseDPad::OnReleaseDPadEvent);
+    open = true;
     Dispatcher::Get<MessageUIHide>().AddOnce(this, &ModelhouseDPad::OnHide);
     PivotPoint = CompassPosition();
     DPadRect->Object().SetActive(false);
@@ -35,7 +34,7 @@ void ModelhouseDPad::Begin(const UIParam& param) {
 
 void ModelhouseDPad::Close() {
     ScreenUI::Close();
-    ModelhouseEventHelper::Events().OnReleaseDPadEvent.Remove(this, &ModelhouseDPad::OnReleaseDPadEvent);
+    open = false;
     Dispatcher::Get<MessageUIHide>().Remove(this, &ModelhouseDPad::OnHide);
 }
 
@@ -113,6 +112,8 @@ void ModelhouseDPad::ReleaseDPad(bool stopAutomaticWalk) {
 }
 
 void ModelhouseDPad::OnReleaseDPadEvent() {
+    if (!open)
+        return;
     isTouchDown = false;
     ReleaseDPad();
 }

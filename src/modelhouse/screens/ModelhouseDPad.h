@@ -38,6 +38,8 @@ public:
     /// Lets go of the pad. A touch-up leaves an automatic walk alone, since the tap that ends may just have begun it.
     void ReleaseDPad(bool stopAutomaticWalk = true);
     bool IsHeld() const { return isTouchDown; }
+    /// The manager lets go of the pad as a form opens over the tour; nothing happens once the pad has closed.
+    void OnReleaseDPadEvent();
 
 private:
     void OnCreate() override;
@@ -47,7 +49,6 @@ private:
     void OnTouchDown(const Touch& touch);
     void OnTouchUp(const Touch& touch);
     void OnTouchDrag(const Touch& touch);
-    void OnReleaseDPadEvent();
     void OnHide(bool hide);
     Vec3 CompassPosition() const;
 
@@ -59,6 +60,8 @@ private:
     IInputManager* inputManager = nullptr;
     bool isTouchDown = false;
     bool listening = false;
+    /// From `Begin` to `Close`.
+    bool open = false;
 };
 
 }  // namespace plinth::modelhouse

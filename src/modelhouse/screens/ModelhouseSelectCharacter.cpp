@@ -26,7 +26,6 @@ namespace plinth::modelhouse {
 
 namespace {
 
-constexpr const char* PlayerPreference = "modelhouse_player";
 constexpr const char* AdName = "코르반타하버뷰";
 constexpr Vec3 CameraOffset{0, 1.25f, 4.2f}, CameraAngles{5, 180, 0};
 /// The opening's moves: short, and out of sight.
@@ -180,7 +179,7 @@ void ModelhouseSelectCharacter::OnClickEnter() {
     modelhouseManager->RunWhiteFade(true, EnterFadeSeconds, [this] {
         modelhouseManager->RemoveLoadingVimeo();
         UICollection().Close<ModelhouseSelectCharacter>();
-        modelhouseManager->StartTour();
+        modelhouseManager->StartTour(playerName);
     });
     RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR_CHARACTER_SELECT,
                 {{"button_name", "입장하기"},
@@ -190,7 +189,7 @@ void ModelhouseSelectCharacter::OnClickEnter() {
 
 void ModelhouseSelectCharacter::Save() {
     playerName = modelhouseManager->characterObjects.at(std::size_t(scrollView->SelectedIndex()))->Name();
-    Service<Preferences>().SetString(PlayerPreference, playerName);
+    Service<Preferences>().SetString(ModelhouseManager::PlayerPreference, playerName);
 }
 
 void ModelhouseSelectCharacter::OnClickExit() {

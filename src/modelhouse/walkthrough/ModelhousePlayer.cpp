@@ -9,7 +9,6 @@
 #include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/walkthrough/ModelhouseMoveToPath.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
-#include "modelhouse/walkthrough/ModelhouseZone.h"
 #include "ui/core/AnimationEventCallback.h"
 
 namespace plinth::modelhouse {
@@ -30,7 +29,6 @@ void ModelhousePlayer::Begin() {
         Animator->Object().GetOrAddComponent<AnimationEventCallback>().OnAnimationEventCallback.Add(
             this, &ModelhousePlayer::OnAnimationEvent);
     }
-    ModelhouseEventHelper::Events().OnGoToTargetZoneSpot.Add(this, &ModelhousePlayer::OnGoToTargetZoneSpot);
     if (const Ref<SceneObject> shadow = Object().FindChild("shadowplane"))
         shadow->SetActive(true);
     AudioSource = Object().AddComponent<engine::AudioSource>();
@@ -40,7 +38,6 @@ void ModelhousePlayer::Begin() {
 
 void ModelhousePlayer::End() {
     HidePath();
-    ModelhouseEventHelper::Events().OnGoToTargetZoneSpot.Remove(this, &ModelhousePlayer::OnGoToTargetZoneSpot);
 }
 
 void ModelhousePlayer::Do() {
@@ -128,13 +125,6 @@ Task<> ModelhousePlayer::ShowPathDelay(float delay) {
     }
     if (moveToPath)
         moveToPath->ShowPath();
-}
-
-void ModelhousePlayer::OnGoToTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot) {
-    if (!spot)
-        return;
-    Move(spot->Object().Position());
-    IdleDirection = spot->Object().Forward();
 }
 
 void ModelhousePlayer::OnAnimationEvent(const std::string& name) {

@@ -13,7 +13,6 @@ namespace plinth::modelhouse {
 
 class ModelhouseMoveToPath;
 class ModelhousePlayerController;
-class ModelhouseZoneSpot;
 
 /// The visitor's avatar: it walks to a destination along the navigation mesh, or straight ahead under the joystick,
 /// always kept on the mesh by its agent; it steps to its animations' footstep events, and shows the way onward once it
@@ -66,7 +65,6 @@ public:
 private:
     void SetStateAndTell(ModelhousePlayerState next);
     Task<> ShowPathDelay(float delay);
-    void OnGoToTargetZoneSpot(const Ref<ModelhouseZoneSpot>& spot);
     void OnAnimationEvent(const std::string& name);
 
     Vec3 TargetPosition, IdleDirection;

@@ -5,7 +5,6 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "framework/input/IInputManager.h"
-#include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/core/ModelhouseTypes.h"
 #include "modelhouse/walkthrough/ModelhouseMoveToPath.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
@@ -51,8 +50,6 @@ void ModelhousePlayerController::Begin() {
         inputManager->AddTouchDown(this, &ModelhousePlayerController::OnTouchDown);
         inputManager->AddTouch(this, &ModelhousePlayerController::OnTouch);
     }
-    ModelhouseEventHelper::Events().OnCompletePlayerAutoMoving.Add(
-        this, &ModelhousePlayerController::OnCompletePlayerAutoMoving);
     // A controller that was never handed its services shows no way onward.
     if (!inputManager) {
     } else if (!moveToPath && pathFXObejct) {
@@ -84,8 +81,6 @@ void ModelhousePlayerController::End() {
         inputManager->RemoveTouchDown(this, &ModelhousePlayerController::OnTouchDown);
         inputManager->RemoveTouch(this, &ModelhousePlayerController::OnTouch);
     }
-    ModelhouseEventHelper::Events().OnCompletePlayerAutoMoving.Remove(
-        this, &ModelhousePlayerController::OnCompletePlayerAutoMoving);
     if (Player) {
         Player->End();
         Destroy(Player->Object());

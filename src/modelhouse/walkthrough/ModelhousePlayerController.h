@@ -68,7 +68,6 @@ private:
     void OnTouchDown(const Touch& touch);
     // The input manager only tells of drags while someone listens to held touches; the joystick needs them.
     void OnTouch(const Touch& touch);
-    void OnCompletePlayerAutoMoving() {}
 
     std::map<int, Touch> Touches;
     Ref<ModelhousePlayer> Player;

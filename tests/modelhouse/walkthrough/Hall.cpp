@@ -3,7 +3,6 @@
 #include "engine/cameras/CameraBrain.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/system/Preferences.h"
 #include "modelhouse/ModelhouseScreens.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
@@ -47,9 +46,7 @@ void Hall::StartTour(std::string_view character) {
     manager.FinalBegin();
     RunUntil([this] { return manager.state() == ModelhouseState::CharacterSelect; });
     ui.Close<ModelhouseSelectCharacter>();
-    if (!character.empty())
-        Service<Preferences>().SetString("modelhouse_player", std::string(character));
-    manager.StartTour();
+    manager.StartTour(character);
     RunSeconds(2);
 }
 
