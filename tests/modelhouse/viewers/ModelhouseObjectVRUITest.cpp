@@ -127,7 +127,7 @@ TEST_F(ObjectVR, ABeaconOpensItOnItsModelsAndItEndsTheBeaconsInteraction) {
     // The beacon begins at once and opens the viewer, as the tour's manager has it do.
     SceneObject& beacon = SceneObject::Create("TypeBeacon");
     auto& interaction = beacon.AddComponent<ModelhouseInteraction>(input, manager, nullptr);
-    auto& popup = beacon.AddComponent<ModelhouseObjectVRPopup>(manager, ui);
+    auto& popup = beacon.AddComponent<ModelhouseObjectVRPopup>(ui);
     popup.modelTemplates = {complex};
     popup.roomTypeTemplates = {unit};
     interaction.activationType = ActivationType::TriggerEnter;
