@@ -27,6 +27,7 @@
 #include "framework/util/Text.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
+#include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/screens/ModelhouseDPad.h"
 #include "modelhouse/screens/ModelhouseInquireUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
@@ -320,7 +321,7 @@ void ModelhouseManager::StartTour(std::string_view characterName) {
     OpenSpeechBubbleUI();
     if (!std::exchange(tutorialShown, true))
         mainUI->ShowTutorial();
-    RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR, {{"ad_name", "코르반타하버뷰"}});
+    RecordTourEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR, {});
     ShowReflection(
         ReflectionAllowed(Engine::Current().Options().device.operatingSystem, Service<PlinthQualitySetting>().quality));
     RunWhiteFade(false, TourFadeSeconds, [rig = cameraController] {

@@ -2,12 +2,12 @@
 
 #include "engine/async/Combinators.h"
 #include "engine/canvas/graphics/RawImage.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/lifecycle/IPlinthFramework.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/screens/ModelhouseEventImage.h"
 #include "modelhouse/screens/ModelhouseInquireUI.h"
 
@@ -70,12 +70,10 @@ void ModelhouseCloseUI::OnClickBottomButton() {
 }
 
 void ModelhouseCloseUI::Record(PinpointEventType type, const char* buttonName) const {
-    EventAttributes attributes;
+    EventAttributes before;
     if (buttonName)
-        attributes.emplace_back("button_name", buttonName);
-    attributes.emplace_back("ad_name", "코르반타하버뷰");
-    attributes.emplace_back("dialog_name", "종료확인");
-    RecordEvent(type, modelhouseManager->ScreenTypeOfControls(), attributes);
+        before.emplace_back("button_name", buttonName);
+    RecordTourEvent(type, modelhouseManager->ScreenTypeOfControls(), std::move(before), {{"dialog_name", "종료확인"}});
 }
 
 Task<> ModelhouseCloseUI::LoadEventTexture(CancellationToken token) {

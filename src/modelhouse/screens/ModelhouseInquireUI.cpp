@@ -11,12 +11,12 @@
 #include "engine/canvas/widgets/Toggle.h"
 #include "engine/render/Texture.h"
 #include "engine/system/Settings.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "framework/net/WebRequestException.h"
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseEventImage.h"
 #include "modelhouse/screens/ModelhouseToastMessage.h"
@@ -291,23 +291,21 @@ Task<> ModelhouseInquireUI::RequestInquire(std::string phoneNumber) {
     Object().Require<Animator>("background").SetTrigger("Close");
     UICollection().Open<ModelhouseToastMessage>(ModelhouseToastMessage::CreateUiParam(
         "신청 완료", "안내를 위해 휴대폰 번호로 연락드릴 예정이오니 모르는 번호라도 꼭 받아주세요"));
-    EventAttributes attributes{
-        {"button_name", "분양안내받기"}, {"ad_name", "코르반타하버뷰"}, {"section_name", sectionName}};
-    modelhouseManager->AddCampaignCode(attributes);
-    attributes.emplace_back("campaign_offer_id", std::to_string(answer.campaignOfferId));
-    RecordEvent(PinpointEventType::APART_PURCHASE, ScreenType::PLINTH_SALE3DTOUR, attributes);
+    EventAttributes after{{"section_name", sectionName}};
+    modelhouseManager->AddCampaignCode(after);
+    after.emplace_back("campaign_offer_id", std::to_string(answer.campaignOfferId));
+    RecordTourEvent(PinpointEventType::APART_PURCHASE, ScreenType::PLINTH_SALE3DTOUR, {{"button_name", "분양안내받기"}},
+                    after);
 }
 
 void ModelhouseInquireUI::Record(PinpointEventType type, const char* buttonName, bool withCode) const {
-    EventAttributes attributes;
+    EventAttributes before;
     if (buttonName)
-        attributes.emplace_back("button_name", buttonName);
-    attributes.emplace_back("ad_name", "코르반타하버뷰");
-    attributes.emplace_back("dialog_name", "분양정보받기신청");
-    attributes.emplace_back("section_name", sectionName);
+        before.emplace_back("button_name", buttonName);
+    EventAttributes after{{"dialog_name", "분양정보받기신청"}, {"section_name", sectionName}};
     if (withCode)
-        modelhouseManager->AddCampaignCode(attributes);
-    RecordEvent(type, ScreenType::PLINTH_SALE3DTOUR, attributes);
+        modelhouseManager->AddCampaignCode(after);
+    RecordTourEvent(type, ScreenType::PLINTH_SALE3DTOUR, std::move(before), after);
 }
 
 }  // namespace plinth::modelhouse

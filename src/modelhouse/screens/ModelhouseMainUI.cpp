@@ -3,10 +3,10 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/media/AudioMixer.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/screens/ModelhouseCloseUI.h"
 #include "modelhouse/screens/ModelhouseDPad.h"
 #include "modelhouse/screens/ModelhouseInquireUI.h"
@@ -63,15 +63,15 @@ void ModelhouseMainUI::ShowMain(bool show) {
 void ModelhouseMainUI::OnClickExit() {
     modelhouseManager->AudioController().PlayUISFX();
     UICollection().Open<ModelhouseCloseUI>();
-    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, modelhouseManager->ScreenTypeOfControls(),
-                {{"ad_name", "코르반타하버뷰"}, {"button_name", "종료"}});
+    RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, modelhouseManager->ScreenTypeOfControls(), {},
+                    {{"button_name", "종료"}});
 }
 
 void ModelhouseMainUI::OnClickInquire() {
     modelhouseManager->AudioController().PlayUISFX();
     UICollection().Open<ModelhouseInquireUI>(ModelhouseInquireUI::ModelhouseInquireUIParam{"하단"});
-    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
-                {{"ad_name", "코르반타하버뷰"}, {"button_name", "분양정보받기"}});
+    RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR, {},
+                    {{"button_name", "분양정보받기"}});
 }
 
 void ModelhouseMainUI::OnHide(bool hide) {
@@ -108,8 +108,8 @@ void ModelhouseMainUI::OnSoundToggle(bool isOn) {
     // Only once the sound is back can its click be heard.
     if (isOn)
         modelhouseManager->AudioController().PlayUISFX();
-    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, modelhouseManager->ScreenTypeOfControls(),
-                {{"ad_name", "코르반타하버뷰"}, {"button_name", "배경음악"}, {"status", isOn ? "on" : "off"}});
+    RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, modelhouseManager->ScreenTypeOfControls(), {},
+                    {{"button_name", "배경음악"}, {"status", isOn ? "on" : "off"}});
 }
 
 void ModelhouseMainUI::OnClickMoveToPrev() {
@@ -126,8 +126,8 @@ void ModelhouseMainUI::MoveToNeighbour(const Ref<ModelhouseZoneSpot>& spot, cons
     if (!spot)
         return;
     modelhouseManager->PlayerMoveToZoneSpot(spot);
-    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
-                {{"ad_name", "코르반타하버뷰"}, {"button_name", buttonName}});
+    RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR, {},
+                    {{"button_name", buttonName}});
 }
 
 // Every entry is told, also into the zone the avatar is in already; only a change of zone changes the buttons.

@@ -13,10 +13,10 @@
 #include "engine/render/Camera.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Screen.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/lifecycle/IPlinthFramework.h"
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
+#include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "ui/helpers/UiState.h"
 
@@ -26,7 +26,6 @@ namespace plinth::modelhouse {
 
 namespace {
 
-constexpr const char* AdName = "코르반타하버뷰";
 constexpr Vec3 CameraOffset{0, 1.25f, 4.2f}, CameraAngles{5, 180, 0};
 /// The opening's moves: short, and out of sight.
 constexpr float OpeningScrollSeconds = 0.1f, OpeningPauseSeconds = 0.2f;
@@ -61,8 +60,7 @@ void ModelhouseSelectCharacter::Begin(const UIParam& param) {
     CanvasGroup->interactable = true;
     UiHelper::State().OnChangeResoluton.Add(this, &ModelhouseSelectCharacter::OnChangeResoluton);
     CreateDummyCharacters();
-    RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR_CHARACTER_SELECT,
-                {{"ad_name", AdName}});
+    RecordTourEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR_CHARACTER_SELECT, {});
 }
 
 void ModelhouseSelectCharacter::CreateDummyCharacters() {
@@ -181,10 +179,9 @@ void ModelhouseSelectCharacter::OnClickEnter() {
         UICollection().Close<ModelhouseSelectCharacter>();
         modelhouseManager->StartTour(playerName);
     });
-    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR_CHARACTER_SELECT,
-                {{"button_name", "입장하기"},
-                 {"ad_name", AdName},
-                 {"section_name", fmt::format("캐릭터_{}", scrollView->SelectedIndex() + 1)}});
+    RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR_CHARACTER_SELECT,
+                    {{"button_name", "입장하기"}},
+                    {{"section_name", fmt::format("캐릭터_{}", scrollView->SelectedIndex() + 1)}});
 }
 
 void ModelhouseSelectCharacter::Save() {

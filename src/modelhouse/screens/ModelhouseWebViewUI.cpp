@@ -3,10 +3,10 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/system/Screen.h"
 #include "engine/web/WebView.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
+#include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/screens/ModelhouseWebPage.h"
 
 namespace plinth::modelhouse {
@@ -51,8 +51,7 @@ void ModelhouseWebViewUI::Close() {
     page->Close();
     if (const auto endInteraction = std::exchange(uiParam.Interaction, {}))
         endInteraction();
-    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, uiParam.screenType,
-                {{"button_name", "닫기"}, {"ad_name", "코르반타하버뷰"}});
+    RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, uiParam.screenType, {{"button_name", "닫기"}});
     if (uiParam.MuteAmbientAudio && !audioAlreadyMuted)
         modelhouseManager->AudioController().UnmuteSound();
     if (uiParam.UseAutoRotation)
@@ -75,7 +74,7 @@ void ModelhouseWebViewUI::OnClickReturn() {
 
 void ModelhouseWebViewUI::OnCompleteLoadWebView() {
     if (uiParam.screenType == ScreenType::PLINTH_SALE3DTOUR_VIEW_AROUND_ENV)
-        RecordEvent(PinpointEventType::HS_SCREEN_VIEW, uiParam.screenType, {{"ad_name", "코르반타하버뷰"}});
+        RecordTourEvent(PinpointEventType::HS_SCREEN_VIEW, uiParam.screenType, {});
 }
 
 // The rectangle "WebView" lies below the status bar and the header.

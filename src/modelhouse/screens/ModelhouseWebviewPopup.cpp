@@ -1,9 +1,9 @@
 #include "modelhouse/screens/ModelhouseWebviewPopup.h"
 
 #include "engine/assets/Fields.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/messaging/Dispatcher.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"
 #include "ui/core/IUICollection.h"
@@ -28,8 +28,8 @@ void ModelhouseWebviewPopup::Describe(Fields& fields) {
 }
 
 void ModelhouseWebviewPopup::PopUp() {
-    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
-                {{"button_name", "주변환경보기"}, {"ad_name", "코르반타하버뷰"}});
+    RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
+                    {{"button_name", "주변환경보기"}});
     uiCollection->Open<ModelhouseWebViewUI>(
         ModelhouseWebViewUI::ModelhouseWebViewUIParam{.Interaction = HideTourUntil(EndInteractionAction()),
                                                       .screenType = ScreenType::PLINTH_SALE3DTOUR_VIEW_AROUND_ENV,
@@ -41,8 +41,8 @@ void ModelhouseWebviewPopup::PopUp() {
 void ModelhouseChatbotWebviewPopup::PopUp() {
     uiCollection->Open<ModelhouseChatbotWebViewUI>(
         ModelhouseChatbotWebViewUI::ModelhouseChatbotParam{.Interaction = HideTourUntil(EndInteractionAction())});
-    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
-                {{"button_name", "챗봇으로알아보기"}, {"ad_name", "코르반타하버뷰"}});
+    RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
+                    {{"button_name", "챗봇으로알아보기"}});
 }
 
 }  // namespace plinth::modelhouse

@@ -17,10 +17,10 @@
 #include "engine/system/Screen.h"
 #include "engine/system/Settings.h"
 #include "engine/system/Time.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/screens/ModelhouseVimeoQualitySelector.h"
 #include "modelhouse/screens/VimeoController.h"
 #include "modelhouse/walkthrough/ModelhouseInteraction.h"
@@ -269,11 +269,8 @@ void VimeoFullScreenUI::Close() {
     }
     const VimeoFullScreenUIParam opened = *std::exchange(vimeoFullscreenUIParam, std::nullopt);
     if (!opened.sectionName.empty())
-        RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION,
-                    {{"ad_name", "코르반타하버뷰"},
-                     {"section_name", opened.sectionName},
-                     {"button_name", "닫기"},
-                     {"dialog_name", "영상"}});
+        RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION, {},
+                        {{"section_name", opened.sectionName}, {"button_name", "닫기"}, {"dialog_name", "영상"}});
     ModelhouseAudioController& audio = modelhouseManager->AudioController();
     audio.PlayUISFX();
     if (!muteAlready)

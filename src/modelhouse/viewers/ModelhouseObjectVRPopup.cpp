@@ -1,7 +1,7 @@
 #include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
 
 #include "engine/assets/Fields.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
+#include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 #include "ui/core/IUICollection.h"
 
@@ -24,8 +24,8 @@ void ModelhouseObjectVRPopup::PopUp() {
                                                         .roomTypePlaneTemplate = roomTypePlaneTemplate,
                                                         .windowViewTransparentMaterial = windowViewTransparentMaterial,
                                                         .enviromentObjects = enviromentObjects});
-    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
-                {{"button_name", "타입정보보기"}, {"ad_name", "코르반타하버뷰"}});
+    RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
+                    {{"button_name", "타입정보보기"}});
 }
 
 }  // namespace plinth::modelhouse

@@ -9,12 +9,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Screen.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/util/Text.h"
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/core/ModelhouseTypes.h"
+#include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/viewers/ModelhouseObjectVRData.h"
 #include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
 #include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
@@ -346,8 +346,7 @@ bool ModelhouseObjectVRUI::Clicked() {
 }
 
 void ModelhouseObjectVRUI::Record(PinpointEventType type, EventAttributes attributes) {
-    attributes.emplace_back("ad_name", "코르반타하버뷰");
-    RecordEvent(type, ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION, attributes);
+    RecordTourEvent(type, ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION, std::move(attributes));
 }
 
 void ModelhouseObjectVRUI::OnClickZoom(bool in) {

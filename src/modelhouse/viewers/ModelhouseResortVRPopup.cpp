@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Scenes.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
+#include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/viewers/ModelhouseResortVRUI.h"
 #include "ui/core/IUICollection.h"
 
@@ -25,8 +25,8 @@ void ModelhouseResortVRPopup::PopUp() {
         enviromentObjects = resortModel->Parent()->FindChild("ResortEnvironment");
     uiCollection->Open<ModelhouseResortVRUI>(ModelhouseResortVRUI::ModelhouseResortVRUIParam{
         .Interaction = EndInteractionAction(), .resortModel = resortModel, .enviromentObjects = enviromentObjects});
-    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
-                {{"button_name", "단지구성보기"}, {"ad_name", "코르반타하버뷰"}});
+    RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
+                    {{"button_name", "단지구성보기"}});
 }
 
 }  // namespace plinth::modelhouse

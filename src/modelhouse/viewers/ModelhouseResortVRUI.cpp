@@ -14,7 +14,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
 #include "engine/system/Time.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/diagnostics/StringTable.h"
 #include "framework/util/Text.h"
 #include "modelhouse/ModelhouseManager.h"
@@ -22,6 +21,7 @@
 #include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/core/ModelhouseTypes.h"
+#include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
@@ -671,8 +671,7 @@ void ModelhouseResortVRUI::PlayClick() const {
 }
 
 void ModelhouseResortVRUI::Record(PinpointEventType type, EventAttributes attributes) const {
-    attributes.insert(attributes.begin(), {"ad_name", "코르반타하버뷰"});
-    RecordEvent(type, Screen_, attributes);
+    RecordTourEvent(type, Screen_, {}, attributes);
 }
 
 void ModelhouseResortVRUI::Show(const Ref<SceneObject>& object, bool shown) const {

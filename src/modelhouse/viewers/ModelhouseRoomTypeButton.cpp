@@ -5,7 +5,7 @@
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/Button.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
+#include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/viewers/ModelhouseObjectVRData.h"
 
 namespace plinth::modelhouse {
@@ -55,12 +55,11 @@ bool ModelhouseRoomTypeButton::IsSelected() const {
 void ModelhouseRoomTypeButton::ToggleSelect(bool dispatch) {
     SetActive(!IsSelected());
     const bool selected = IsSelected();
-    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION,
-                {{"dialog_name", "필터"},
-                 {"button_name", roomType},
-                 {"section_name", std::string(ModelhouseObjectVRData::GetCategory(roomType))},
-                 {"status", selected ? "on" : "off"},
-                 {"ad_name", "코르반타하버뷰"}});
+    RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION,
+                    {{"dialog_name", "필터"},
+                     {"button_name", roomType},
+                     {"section_name", std::string(ModelhouseObjectVRData::GetCategory(roomType))},
+                     {"status", selected ? "on" : "off"}});
     if (dispatch)
         Dispatcher::Get<MessageUpdateSelectRoomType>().Dispatch(roomType, selected);
 }

@@ -4,7 +4,7 @@
 #include "engine/canvas/widgets/Toggle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sky/Sky.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
+#include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/viewers/ResortColoring.h"
 #include "modelhouse/viewers/ResortLook.h"
 
@@ -44,8 +44,8 @@ void ResortClock::SetEnvTime(int hour) {
 void ResortClock::ToggleDayNight(bool isOn) {
     Show(controls.dayIcon, !isOn);
     click();
-    RecordEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR_VIEW_RESORT_COMPLEX,
-                {{"ad_name", "코르반타하버뷰"}, {"button_name", "일조량"}});
+    RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR_VIEW_RESORT_COMPLEX, {},
+                    {{"button_name", "일조량"}});
     recolor([this, isOn] { return ChangeMaterialsForToggleDayNight(isOn); });
     clockRun.Stop();
     clockRun = tasks.Run(ChangeEnvTime(isOn ? resort_look::NightHour : resort_look::DayHour));
