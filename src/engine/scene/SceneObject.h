@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -110,7 +111,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (const auto& component : components)
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = As<T>(component.get()))
                 return {match, *component};
         return {};
     }
@@ -118,7 +119,7 @@ public:
     template <class T>
     T* TryGet() const {
         for (const auto& component : components)
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = As<T>(component.get()))
                 return match;
         return nullptr;
     }
@@ -224,8 +225,18 @@ private:
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const {
         for (const auto& component : components)
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = As<T>(component.get()))
                 found.emplace_back(match, *component);
+    }
+
+    /// A final type can only be the component's own, which is cheaper to ask than a search of its bases;
+    /// walks over the canvases ask it of every object.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>)
+            return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        else
+            return dynamic_cast<T*>(component);
     }
 
     const WorldPlacement& Placed() const {
