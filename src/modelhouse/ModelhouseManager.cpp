@@ -27,6 +27,7 @@
 #include "framework/util/Text.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
+#include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/screens/ModelhouseDPad.h"
 #include "modelhouse/screens/ModelhouseInquireUI.h"
@@ -39,7 +40,6 @@
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
-#include "modelhouse/walkthrough/ModelhouseUIPopup.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
 #include "ui/core/IUICollection.h"
 #include "ui/helpers/UiState.h"
@@ -255,9 +255,7 @@ void ModelhouseManager::ModelhouseSceneSetup() {
     if (const Ref<SceneObject> beacons = Find("BeaconInteractionsRoot")) {
         BeaconInteractions = beacons->GetComponentsInChildren<ModelhouseInteraction>();
         for (const Ref<ModelhouseInteraction>& beacon : BeaconInteractions)
-            beacon->RegisterEvent([this](ModelhouseInteraction& it) { OnStartInteractionPopupUI(it); },
-                                  [this](ModelhouseInteraction& it) { OnFinishCameraBlendPopupUI(it); },
-                                  [this](ModelhouseInteraction& it) { OnEndInteractionPopupUI(it); });
+            beacon->RegisterEvent();
     }
 
     chracterObjectsRoot = Require("CharacterObjectsRoot");
@@ -432,19 +430,35 @@ void ModelhouseManager::SetVisibleSpeechBubbleUI(bool visible) {
         speechBubbleUI->SetVisible(visible);
 }
 
-// The tour's camera stays where it is while an exhibit's screen is up.
-void ModelhouseManager::OnStartInteractionPopupUI(ModelhouseInteraction& interaction) {
-    const Ref<ModelhouseUIPopup> popup = interaction.Object().GetComponent<ModelhouseUIPopup>();
-    if (!popup) {
-        interaction.EndInteraction();
-        return;
+void ModelhouseManager::CoverTour(const TourCover& parts) {
+    if (parts.hud)
+        Dispatcher::Get<MessageUIHide>().Dispatch(true);
+    if (parts.depthOfField)
+        SetEnableDOF(true);
+    if (parts.reflection)
+        ShowReflection(false);
+    if (parts.tourCamera && MainCamera && MainCamera->Enabled()) {
+        coveredCamera = MainCamera;
+        MainCamera->SetEnabled(false);
     }
-    SetBrainEnabled(false);
-    popup->PopUp();
+    if (parts.cameraBrain)
+        SetBrainEnabled(false);
 }
 
-void ModelhouseManager::OnEndInteractionPopupUI(ModelhouseInteraction&) {
-    SetBrainEnabled(true);
+void ModelhouseManager::UncoverTour(const TourCover& parts) {
+    if (parts.hud)
+        Dispatcher::Get<MessageUIHide>().Dispatch(false);
+    if (parts.depthOfField)
+        SetEnableDOF(false);
+    if (parts.reflection)
+        ShowReflection(true);
+    if (parts.tourCamera) {
+        if (coveredCamera)
+            coveredCamera->SetEnabled(true);
+        coveredCamera = nullptr;
+    }
+    if (parts.cameraBrain)
+        SetBrainEnabled(true);
 }
 
 void ModelhouseManager::SetBrainEnabled(bool enabled) {

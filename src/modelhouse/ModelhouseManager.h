@@ -50,6 +50,20 @@ class ModelhouseZoneSpot;
 /// Whether the floors may mirror the room: on systems of level 30 and up, from the middle tier.
 bool ReflectionAllowed(std::string_view operatingSystem, PlinthQualitySetting::Quality quality);
 
+/// What of the tour a screen in front of it covers, each put back by `ModelhouseManager::UncoverTour`.
+struct TourCover {
+    /// The tour's controls and bubbles.
+    bool hud = false;
+    /// The scene goes out of focus behind the screen.
+    bool depthOfField = false;
+    /// The floors stop mirroring the room.
+    bool reflection = false;
+    /// The tour's camera stops drawing, where it was drawing.
+    bool tourCamera = false;
+    /// The camera brain rests, holding the view where it is.
+    bool cameraBrain = false;
+};
+
 /// Runs the model house: waits for the intro video, adds the scene of the model house's bundle, sets it up from
 /// objects found by name, and starts the tour once a character has been chosen. Screens and scene components reach
 /// the scene's parts through it.
@@ -114,6 +128,10 @@ public:
     void SetEnableDOF(bool enable);
     /// Switches the floors' mirror image, where the scene has one.
     void ShowReflection(bool show);
+    /// Covers the parts of the tour that `parts` names, for a screen or page in front of it.
+    void CoverTour(const TourCover& parts);
+    /// Gives back what `parts` names; the tour's camera only where `CoverTour` stopped it.
+    void UncoverTour(const TourCover& parts);
 
     Ref<ModelhousePlayerController> GetPlayerController() const { return PlayerController; }
     Ref<ModelhouseCameraController> CameraController() const { return cameraController; }
@@ -163,9 +181,6 @@ private:
     void StandGuides();
     void OnEnterZone(const Ref<ModelhouseZone>& zone);
     void OnSceneControlEvent(SceneControlEventType type);
-    void OnStartInteractionPopupUI(ModelhouseInteraction& interaction);
-    void OnFinishCameraBlendPopupUI(ModelhouseInteraction&) {}
-    void OnEndInteractionPopupUI(ModelhouseInteraction& interaction);
     void OpenSpeechBubbleUI();
     void SetBrainEnabled(bool enabled);
     Task<> WhiteFade(bool fadeOut, float duration, std::function<void()> onComplete);
@@ -199,6 +214,8 @@ private:
     Ref<SceneObject> chracterObjectsRoot, corvantaMetaObejct;
     Ref<Volume> globalVolume;
     Ref<PlanarReflection> planarReflectionRenderer;
+    /// The tour's camera while a cover keeps it from drawing.
+    Ref<Camera> coveredCamera;
     Ref<FrameTaskRunner> VideoTask, WaitforLoadAssetTask;
 };
 

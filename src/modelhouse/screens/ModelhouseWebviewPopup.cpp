@@ -1,26 +1,15 @@
 #include "modelhouse/screens/ModelhouseWebviewPopup.h"
 
 #include "engine/assets/Fields.h"
-#include "framework/messaging/Dispatcher.h"
-#include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"
 #include "ui/core/IUICollection.h"
 
 namespace plinth::modelhouse {
-namespace {
 
-/// The tour's controls stay hidden while the page is up, and come back before the beacon lets the avatar go.
-std::function<void()> HideTourUntil(std::function<void()> endInteraction) {
-    Dispatcher::Get<MessageUIHide>().Dispatch(true);
-    return [endInteraction = std::move(endInteraction)] {
-        Dispatcher::Get<MessageUIHide>().Dispatch(false);
-        endInteraction();
-    };
-}
-
-}  // namespace
+// The tour's controls stay hidden while a page is up, and come back before the beacon lets the avatar go.
 
 void ModelhouseWebviewPopup::Describe(Fields& fields) {
     ModelhouseUIPopup::Describe(fields);
@@ -31,7 +20,7 @@ void ModelhouseWebviewPopup::PopUp() {
     RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
                     {{"button_name", "주변환경보기"}});
     uiCollection->Open<ModelhouseWebViewUI>(
-        ModelhouseWebViewUI::ModelhouseWebViewUIParam{.Interaction = HideTourUntil(EndInteractionAction()),
+        ModelhouseWebViewUI::ModelhouseWebViewUIParam{.Interaction = CoverTourUntilEnd({.hud = true}),
                                                       .screenType = ScreenType::PLINTH_SALE3DTOUR_VIEW_AROUND_ENV,
                                                       .Url = shownTutorial ? url + "?direct=warea" : url,
                                                       .MuteAmbientAudio = true});
@@ -40,7 +29,7 @@ void ModelhouseWebviewPopup::PopUp() {
 
 void ModelhouseChatbotWebviewPopup::PopUp() {
     uiCollection->Open<ModelhouseChatbotWebViewUI>(
-        ModelhouseChatbotWebViewUI::ModelhouseChatbotParam{.Interaction = HideTourUntil(EndInteractionAction())});
+        ModelhouseChatbotWebViewUI::ModelhouseChatbotParam{.Interaction = CoverTourUntilEnd({.hud = true})});
     RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
                     {{"button_name", "챗봇으로알아보기"}});
 }

@@ -170,16 +170,9 @@ void ModelhouseObjectVRUI::Begin(const UIParam& opening) {
     ScreenUI::Begin(opening);
     if (const Param* given = opening.As<Param>())
         param = *given;
-    Dispatcher::Get<MessageUIHide>().Dispatch(true);
+    if (modelhouseManager)
+        modelhouseManager->CoverTour({.hud = true, .depthOfField = true, .reflection = true, .tourCamera = true});
     Dispatcher::Get<MessageUpdateSelectRoomType>().Add(this, &ModelhouseObjectVRUI::OnUpdateBottomRoomType);
-    if (modelhouseManager) {
-        modelhouseManager->SetEnableDOF(true);
-        modelhouseManager->ShowReflection(false);
-        if (const Ref<Camera> tour = modelhouseManager->ModelhouseCamera(); tour && tour->Enabled()) {
-            coveredCamera = tour;
-            tour->SetEnabled(false);
-        }
-    }
     UiHelper::State().OnChangeResoluton.Add(this, &ModelhouseObjectVRUI::OnChangeResoluton);
     resolutionHeld = true;
     // The texture outlives the last opening; the screen may have changed size since.
@@ -494,7 +487,8 @@ void ModelhouseObjectVRUI::OnClickBackButton() {
 }
 
 void ModelhouseObjectVRUI::LeaveRoomTypeView() {
-    Dispatcher::Get<MessageUIHide>().Dispatch(false);
+    if (modelhouseManager)
+        modelhouseManager->UncoverTour({.hud = true});
     Dispatcher::Get<MessageUpdateSelectRoomType>().Remove(this, &ModelhouseObjectVRUI::OnUpdateBottomRoomType);
     if (param.Interaction)
         param.Interaction();
@@ -519,14 +513,9 @@ void ModelhouseObjectVRUI::LeaveRoomTypeView() {
     ScreenUI::Close();
     UiHelper::State().OnChangeResoluton.Remove(this, &ModelhouseObjectVRUI::OnChangeResoluton);
     resolutionHeld = false;
-    if (modelhouseManager)
-        modelhouseManager->SetEnableDOF(false);
     Show(param.enviromentObjects, false);
     if (modelhouseManager)
-        modelhouseManager->ShowReflection(true);
-    if (coveredCamera)
-        coveredCamera->SetEnabled(true);
-    coveredCamera = nullptr;
+        modelhouseManager->UncoverTour({.depthOfField = true, .reflection = true, .tourCamera = true});
 }
 
 void ModelhouseObjectVRUI::OnBackButtonEventReceived() {

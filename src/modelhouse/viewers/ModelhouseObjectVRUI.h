@@ -125,8 +125,6 @@ private:
     ModelhouseManager* modelhouseManager = nullptr;
 
     Ref<Camera> objectCamera;
-    /// The tour's camera, which draws nothing while the viewer covers it.
-    Ref<Camera> coveredCamera;
     ViewerTarget target;
     Ref<RawImage> objectTexture;
     Ref<ObjectCameraController> resortRig, roomTypeRig;

@@ -194,11 +194,8 @@ void ModelhouseResortVRUI::Begin(const UIParam& opening) {
     ScreenUI::Begin(opening);
     if (const Param* given = opening.As<Param>())
         param = *given;
-    Dispatcher::Get<MessageUIHide>().Dispatch(true);
-    if (modelhouseManager) {
-        modelhouseManager->SetEnableDOF(true);
-        modelhouseManager->ShowReflection(false);
-    }
+    if (modelhouseManager)
+        modelhouseManager->CoverTour({.hud = true, .depthOfField = true, .reflection = true});
 
     // An earlier opening may have been left in an area, in the gallery or with the list up.
     currentSelectedViewportIndex = -1;
@@ -633,15 +630,12 @@ void ModelhouseResortVRUI::Close() {
     clock.SetEnvTime(resort_look::DayHour);
     if (coloring)
         coloring->RestoreColors();
-    Dispatcher::Get<MessageUIHide>().Dispatch(false);
     if (modelhouseManager)
-        modelhouseManager->SetEnableDOF(false);
+        modelhouseManager->UncoverTour({.hud = true, .depthOfField = true, .reflection = true});
     if (param.Interaction)
         param.Interaction();
     ScreenUI::Close();
     Show(enviromentObjects, false);
-    if (modelhouseManager)
-        modelhouseManager->ShowReflection(true);
     gallery.ClearTextures();
     UiHelper::State().OnChangeResoluton.Remove(this, &ModelhouseResortVRUI::OnChangeResoluton);
 }

@@ -14,6 +14,7 @@
 #include "modelhouse/walkthrough/ModelhouseCameraController.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
+#include "modelhouse/walkthrough/ModelhouseUIPopup.h"
 #include "modelhouse/walkthrough/SpeechBubble.h"
 
 #include <limits>
@@ -59,13 +60,9 @@ void ModelhouseInteraction::Describe(Fields& fields) {
     fields("playerStopPosition", playerStopPosition);
 }
 
-void ModelhouseInteraction::RegisterEvent(Callback onStartInteraction, Callback onFinishCamera,
-                                          Callback onEndInteraction) {
+void ModelhouseInteraction::RegisterEvent() {
     inputManager->AddTouchDown(this, &ModelhouseInteraction::OnTouchDown);
     inputManager->AddTouchUp(this, &ModelhouseInteraction::OnTouchUp);
-    OnStartInteraction = std::move(onStartInteraction);
-    OnFinishCamera = std::move(onFinishCamera);
-    OnEndInteraction = std::move(onEndInteraction);
 }
 
 void ModelhouseInteraction::UnregisterEvent() {
@@ -190,8 +187,13 @@ void ModelhouseInteraction::StartInteraction() {
     SetColliderEnabled(false);
 
     interacting = true;
-    if (OnStartInteraction)
-        OnStartInteraction(*this);
+    // The tour's camera stays where it is while the exhibit's screen is up.
+    if (const Ref<ModelhouseUIPopup> popup = Object().GetComponent<ModelhouseUIPopup>()) {
+        modelhouseManager->CoverTour({.cameraBrain = true});
+        popup->PopUp();
+    } else {
+        EndInteraction();
+    }
     // A beacon with nothing to open has already ended; a camera raised now would never come back.
     if (!interacting)
         return;
@@ -205,8 +207,6 @@ void ModelhouseInteraction::StartInteraction() {
 void ModelhouseInteraction::OnFinishCameraBlend() {
     if (virtualCamera)
         ModelhouseEventHelper::Events().OnFinishCameraBlend.Remove(this, &ModelhouseInteraction::OnFinishCameraBlend);
-    if (OnFinishCamera)
-        OnFinishCamera(*this);
 }
 
 void ModelhouseInteraction::EndInteraction() {
@@ -219,8 +219,7 @@ void ModelhouseInteraction::EndInteraction() {
     SetColliderEnabled(true);
     // The brain rests while a screen is up, so the blend may never have reported its end.
     ModelhouseEventHelper::Events().OnFinishCameraBlend.Remove(this, &ModelhouseInteraction::OnFinishCameraBlend);
-    if (OnEndInteraction)
-        OnEndInteraction(*this);
+    modelhouseManager->UncoverTour({.cameraBrain = true});
     if (virtualCamera && cameraController)
         cameraController->BackToMainCamera();
     if (avatar)

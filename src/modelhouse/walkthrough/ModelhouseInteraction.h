@@ -28,17 +28,15 @@ constexpr auto EnumNames(ActivationType) {
 
 /// An exhibit of the tour. Its trigger volume notices the avatar coming near, and its bubble unfolds; a tap on it or
 /// its bubble walks the avatar to the stop point, and once the avatar stands there the interaction holds the avatar,
-/// shows the exhibit through the beacon's own camera and opens its screen, through the manager, until the screen
-/// ends it.
+/// rests the tour's camera brain, shows the exhibit through the beacon's own camera and opens its screen through the
+/// `ModelhouseUIPopup` on its object, until the screen ends it.
 class ModelhouseInteraction : public Component {
 public:
-    using Callback = std::function<void(ModelhouseInteraction&)>;
-
     void Construct(IInputManager& input, ModelhouseManager& manager, const Ref<ModelhouseCameraController>& rig);
     void Describe(Fields& fields) override;
 
-    /// Listens to touches and keeps the manager's three handlers, until `UnregisterEvent`.
-    void RegisterEvent(Callback onStartInteraction, Callback onFinishCamera, Callback onEndInteraction);
+    /// Listens to touches, until `UnregisterEvent`.
+    void RegisterEvent();
     void UnregisterEvent();
 
     /// A tap on the beacon's bubble.
@@ -53,6 +51,8 @@ public:
     bool IsInteracting() const { return interacting; }
     /// The avatar has stopped inside the volume.
     bool PlayerOnStay() const { return playerOnStay; }
+    /// What the exhibit's screens cover the tour through.
+    ModelhouseManager& Manager() const { return *modelhouseManager; }
 
     Ref<SceneObject> beaconPoint;
     /// Shown while the interaction lasts; none keeps the following camera.
@@ -77,7 +77,6 @@ private:
     bool isTouchDown = false;
     bool playerOnStay = false;
     bool interacting = false;
-    Callback OnStartInteraction, OnFinishCamera, OnEndInteraction;
     IInputManager* inputManager = nullptr;
     ModelhouseManager* modelhouseManager = nullptr;
     Ref<ModelhouseCameraController> cameraController;

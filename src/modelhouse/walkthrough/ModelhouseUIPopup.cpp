@@ -1,5 +1,6 @@
 #include "modelhouse/walkthrough/ModelhouseUIPopup.h"
 
+#include "modelhouse/core/ModelhouseManager.h"
 #include "modelhouse/walkthrough/ModelhouseInteraction.h"
 
 namespace plinth::modelhouse {
@@ -10,6 +11,19 @@ Ref<ModelhouseInteraction> ModelhouseUIPopup::Interaction() const {
 
 std::function<void()> ModelhouseUIPopup::EndInteractionAction() const {
     return [beacon = Interaction()] {
+        if (beacon)
+            beacon->EndInteraction();
+    };
+}
+
+std::function<void()> ModelhouseUIPopup::CoverTourUntilEnd(const TourCover& parts) const {
+    const Ref<ModelhouseInteraction> beacon = Interaction();
+    if (!beacon)
+        return [] {};
+    ModelhouseManager& manager = beacon->Manager();
+    manager.CoverTour(parts);
+    return [&manager, parts, beacon] {
+        manager.UncoverTour(parts);
         if (beacon)
             beacon->EndInteraction();
     };

@@ -11,6 +11,7 @@ class IUICollection;
 namespace plinth::modelhouse {
 
 class ModelhouseInteraction;
+struct TourCover;
 
 /// What a beacon opens once the avatar has reached it: it sits on the beacon's object beside its
 /// `ModelhouseInteraction`, and each kind of exhibit derives its own. The screen it opens ends the beacon's interaction
@@ -28,6 +29,8 @@ protected:
     Ref<ModelhouseInteraction> Interaction() const;
     /// Ends the beacon's interaction, if the beacon is still there: what a screen calls when it closes.
     std::function<void()> EndInteractionAction() const;
+    /// Covers `parts` of the tour now; the action gives them back and then ends the beacon's interaction.
+    std::function<void()> CoverTourUntilEnd(const TourCover& parts) const;
 
     IUICollection* uiCollection = nullptr;
 };

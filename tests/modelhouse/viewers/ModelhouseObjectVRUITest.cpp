@@ -124,23 +124,22 @@ TEST_F(ObjectVR, TheFirstOpeningTeachesBeforeItTurnsAndLaterOnesRebuildTheirList
 }
 
 TEST_F(ObjectVR, ABeaconOpensItOnItsModelsAndItEndsTheBeaconsInteraction) {
-    // The beacon begins at once and opens the viewer, as the tour's manager has it do.
+    // The beacon begins at once and opens the viewer through the popup on its object.
     SceneObject& beacon = SceneObject::Create("TypeBeacon");
     auto& interaction = beacon.AddComponent<ModelhouseInteraction>(input, manager, nullptr);
     auto& popup = beacon.AddComponent<ModelhouseObjectVRPopup>(ui);
     popup.modelTemplates = {complex};
     popup.roomTypeTemplates = {unit};
     interaction.activationType = ActivationType::TriggerEnter;
-    interaction.RegisterEvent([&](ModelhouseInteraction&) { popup.PopUp(); }, {},
-                              [ended = interactionsEnded](ModelhouseInteraction&) { ++*ended; });
     interaction.StartInteraction();
     Settle();
     Viewer& viewer = Screen();
     EXPECT_TRUE(viewer.IsVisible());
     EXPECT_EQ(viewer.ResortObject()->FindDescendant("u_63A")->Layer(), LayerIndex(ModelHouseLayer::HoModel));
+    EXPECT_TRUE(interaction.IsInteracting());
     viewer.Click("Close");
     Settle();
-    EXPECT_EQ(*interactionsEnded, 1);
+    EXPECT_FALSE(interaction.IsInteracting());
 }
 
 TEST_F(ObjectVR, ItsPictureFitsTheScreenAtEveryOpeningAndEveryChangeOfSize) {
