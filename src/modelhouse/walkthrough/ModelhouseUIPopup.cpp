@@ -1,6 +1,6 @@
 #include "modelhouse/walkthrough/ModelhouseUIPopup.h"
 
-#include "modelhouse/core/ModelhouseManager.h"
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/walkthrough/ModelhouseInteraction.h"
 
 namespace plinth::modelhouse {
