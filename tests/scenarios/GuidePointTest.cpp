@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
 #include "framework/input/InputManager.h"
+#include "framework/input/UiHits.h"
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/legacy/ModelhouseFixedCameraZone.h"
@@ -42,7 +43,8 @@ protected:
         WaitUntil([&] { return bool(manager->CurrentZoneSpot()); }, "the lobby's zone");
 
         SceneObject& object = Instantiate(BuiltInAssets().Template("modelhouse/GuidePoint.json"));
-        object.SetPosition({0, 0, -7.5f});
+        // Below the lobby guide's speech bubble, whichever line it says: the bubble takes the touches it lies over.
+        object.SetPosition({0, 0, -10});
         point = object.Require<ModelhouseGuidePoint>();
         point->OwnerZone = "Lobby";
         point->Construct(input, *manager);
@@ -71,6 +73,8 @@ protected:
         const Vec3 at = manager->ModelhouseCamera()->WorldToScreen(point->Object().Require("geosphere").Position());
         return {at.x, float(Screen::Height()) - at.y};
     }
+    /// Whether a finger there reaches the scene rather than something of the interface.
+    static bool Open(Vec2 fromTop) { return !IsBlockedByUI({fromTop.x, float(Screen::Height()) - fromTop.y}); }
 
     InputManager input;
     ModelhouseManager* manager = nullptr;
@@ -111,6 +115,7 @@ TEST_F(GuidePoint, ATapOnTheMarkerOrItsButtonCallsBackButADragOntoItDoesNot) {
     Zone("", "Lobby");
     Seconds(0.5);
     Look("guide-point");
+    ASSERT_TRUE(Open(OnScreen())) << "the interface lies over the marker";
     Drive().Tap(OnScreen());
     EXPECT_EQ(clicks, 1);
 
