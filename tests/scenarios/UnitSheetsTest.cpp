@@ -71,6 +71,15 @@ TEST_F(UnitSheets, ADragThatThePageStopsHearingStillEndsAtAStop) {
 
     DragPage(Shorts, {540, 600}, {540, 1000});
     EXPECT_EQ(PageOf(Shorts).Area().Height(), 380);
+
+    // As a busy browser does: it scrolls the page under a finger that has already moved the sheet. How far the first
+    // step goes depends on how many moves the browser has run together.
+    WaitHeight(Shorts, 380);
+    AskPage(Shorts, "addEventListener('touchmove', () => { scrollTo(0, 66); plinth.postMessage(JSON.stringify("
+                    "{target: 'unity', data: JSON.stringify({eventName: 'scrollY', data: {y: 66}})})); }, "
+                    "{once: true}) ?? true");
+    DragPage(Shorts, {540, 2300}, {540, 1500});
+    EXPECT_THAT(PageOf(Shorts).Area().Height(), AnyOf(380, 2273));
 }
 
 TEST_F(UnitSheets, APageThatFailsOrDoesNotAnswerCanBeLeft) {

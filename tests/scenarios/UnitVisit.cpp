@@ -112,9 +112,11 @@ void UnitVisit::DragPage(std::string_view sheet, Vec2 from, Vec2 to) {
     Drive().Drag(from, to);
     WaitUntil(Timed([&] { return lifted; }, "the lift"), "the page to take in the lift");
 
-    // Whatever the page made of the finger is in by now: a sheet that still follows it would stay where it is.
+    // Whatever the page made of the finger is in by now, and once the sheet has acted on it, a sheet that still
+    // follows it would stay where it is.
     const UnitSheet& unit = *FindSheet(sheet)->GetComponent<UnitSheet>();
-    WaitUntil(Timed([&] { return unit.Moving() == UnitSheet::Movement::None; }, "a rest"), "the sheet to come to rest");
+    WaitUntil(Timed([&] { return !unit.HasPageMessages() && unit.Moving() == UnitSheet::Movement::None; }, "a rest"),
+              "the sheet to come to rest");
 }
 
 void UnitVisit::TapInPage(std::string_view sheet, std::string_view id) {

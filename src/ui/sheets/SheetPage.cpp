@@ -19,6 +19,8 @@ SheetPage::SheetPage(WebView& view) : view(view) {
         if (url != WebView::Blank)
             MarkLoaded();
     });
+    // Handled at once, the lift would overtake the drag that the page has told of.
+    view.fingersLifted.Add(this, [this] { queue.push_back({.lift = true}); });
     view.failed.Add(this, [this](const std::string&) {
         if (std::exchange(state, State::Blank) != State::Blank)
             failed.Raise();
@@ -98,7 +100,14 @@ Task<> SheetPage::Work() {
 
         const Queued next = std::move(queue.front());
         queue.pop_front();
-        Guarded([&] { next.event ? eventReceived.Raise(*next.event) : commandReceived.Raise(next.command); });
+        Guarded([&] {
+            if (next.lift)
+                fingersLifted.Raise();
+            else if (next.event)
+                eventReceived.Raise(*next.event);
+            else
+                commandReceived.Raise(next.command);
+        });
     }
 }
 

@@ -28,6 +28,8 @@ public:
     /// Hands the page's messages to the two events, one at the end of each frame. Earlier ones are dropped.
     void StartWorker();
     void StopWorker() { worker.StopAll(); }
+    /// Messages that the worker has still to hand over, the lift among them.
+    bool HasQueued() const { return !queue.empty(); }
 
     void Send(const std::string& message);
     /// Sends {"target": "webview", "data": "<word>"}.
@@ -41,6 +43,8 @@ public:
     Event<> failed;
     Event<std::string> commandReceived;
     Event<ReactEvent> eventReceived;
+    /// The view's lift of the last finger, in its turn behind what the page sent before it.
+    Event<> fingersLifted;
 
 private:
     enum class State { Blank, Loading, Loaded };
@@ -48,6 +52,7 @@ private:
     struct Queued {
         std::string command;
         std::optional<ReactEvent> event;
+        bool lift = false;
     };
 
     bool Trusts(std::string_view pageOrigin) const { return !origin.empty() && pageOrigin == origin; }

@@ -21,6 +21,8 @@ public:
 
     /// Passes a text of the host on to the page.
     void OnMessageFromReact(const std::string& message) { page->Send(message); }
+    /// The page has told of something that the sheet has yet to act on.
+    bool HasPageMessages() const { return page->HasQueued(); }
 
     void Describe(Fields& fields) override;
 

@@ -139,6 +139,7 @@ TEST_F(Sheets, MessagesAreTakenOneAFrameAndOnlyTheNewestSwipeCounts) {
     std::vector<std::string> heard;
     page.commandReceived.Add([&](const std::string& command) { heard.push_back(command); });
     page.eventReceived.Add([&](const ReactEvent& event) { heard.push_back(fmt::format("y{}", event.data->y)); });
+    page.fingersLifted.Add([&] { heard.push_back("lifted"); });
     const auto post = [&](std::string_view data) {
         View().messageReceived.Raise(fmt::format(R"({{"target": "unity", "data": "{}"}})", data), server.Url());
     };
@@ -149,10 +150,14 @@ TEST_F(Sheets, MessagesAreTakenOneAFrameAndOnlyTheNewestSwipeCounts) {
     for (const char* data : {R"({\"eventName\": \"swipe\", \"data\": {\"y\": 1}})", "BACK", "{broken",
                              R"({\"eventName\": \"swipe\", \"data\": {\"y\": 2}})"})
         post(data);
+    // The lift comes once all that the page sent before it is in, and must not overtake it.
+    View().fingersLifted.Raise();
     RunFrames();
     EXPECT_THAT(heard, ElementsAre("BACK"));
+    EXPECT_TRUE(page.HasQueued());
     RunFrames(3);
-    EXPECT_THAT(heard, ElementsAre("BACK", "y2"));
+    EXPECT_THAT(heard, ElementsAre("BACK", "y2", "lifted"));
+    EXPECT_FALSE(page.HasQueued());
 
     RunUntil([&] { return page.IsLoaded(); });
     SheetSize size(Get("WebViewImpl"), page);

@@ -37,7 +37,7 @@ void HoShortsWebView::Initialize() {
     OnEvent("swipe", [this](const ReactEvent::Data& data) { OnSwipe(data.y - data.moveY); });
     OnEvent("swipeEnd", [this] { OnSwipeEnd(); });
     // A page that misses the lift, which its browser may drop, must not hold the sheet mid-way.
-    Page().View().fingersLifted.Add(this, [this] { OnSwipeEnd(); });
+    Page().fingersLifted.Add(this, [this] { OnSwipeEnd(); });
     OnEvent("phoneVerificationWithWebviewClose", [this] {
         UiHelper::State().CompletePhoneVerification();
         MinimizeWithCheckInquireUI();
@@ -75,7 +75,9 @@ void HoShortsWebView::OnSwipeBegin() {
     if (!pageAtTop)
         return;
     swipeStart = Size().Height();
-    if (Moving() == Movement::SnapBack)
+    // Stopped on its way, the sheet is already between its stops.
+    swipeMoved = Moving() == Movement::SnapBack;
+    if (swipeMoved)
         Size().StopResize();
 }
 
@@ -83,11 +85,14 @@ void HoShortsWebView::OnSwipe(float distance) {
     if (!pageAtTop || !swipeStart || !std::isfinite(distance))
         return;
     swiping = true;
+    swipeMoved = true;
     Size().SetSize(Size().Height() + distance, SheetSize::Minimum::Respect);
 }
 
 void HoShortsWebView::OnSwipeEnd() {
-    if (!pageAtTop || !swipeStart)
+    // A busy browser may scroll the page under a finger that has already moved the sheet; the sheet must not be left
+    // where the finger let go.
+    if (!swipeStart || !(pageAtTop || swipeMoved))
         return;
     swiping = false;
     const float start = *std::exchange(swipeStart, std::nullopt);

@@ -38,6 +38,8 @@ private:
 
     /// The height at which the swipe under way began.
     std::optional<float> swipeStart;
+    /// The sheet has left the height at which the swipe began.
+    bool swipeMoved = false;
 };
 
 }  // namespace plinth::danji
