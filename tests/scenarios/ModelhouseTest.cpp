@@ -29,16 +29,9 @@ using namespace modelhouse;
 class Modelhouse : public Viewer {
 protected:
     void Open(std::string id = "101", std::string marketingSource = "") {
-        const std::string analytics = Json{
-            {"hauth", ""},
-            {"region", "us-east-1"},
-            {"appId", "app"},
-            {"identityPoolId", "pool"},
-            {"identityPoolRegion",
-             "us-east-1"}}.dump();
         LaunchSpec spec{
             .mode = "Modelhouse",
-            .options = {{"modelhouse_id", std::move(id)}, {"campaign_id", "5001"}, {"pinpoint", analytics}}};
+            .options = {{"modelhouse_id", std::move(id)}, {"campaign_id", "5001"}, {"pinpoint", AnonymousAnalytics()}}};
         if (!marketingSource.empty())
             spec.options["mkt_source"] = std::move(marketingSource);
         Launch(spec);

@@ -343,14 +343,7 @@ TEST_F(Resort, TheFilmIsAPageOfTheWebHostAndThePhotosComeFromTheCdn) {
 // Each control counts once for each use, under the viewer's screen and the advertisement's name; reopening after
 // the night counts the toggle's return to day.
 TEST_F(Resort, EveryControlIsCountedUnderTheViewersScreen) {
-    const std::string analytics = Json{
-        {"hauth", ""},
-        {"region", "us-east-1"},
-        {"appId", "app"},
-        {"identityPoolId", "pool"},
-        {"identityPoolRegion",
-         "us-east-1"}}.dump();
-    EnterTour({.options = {{"pinpoint", analytics}}});
+    EnterTour({.options = {{"pinpoint", AnonymousAnalytics()}}});
     ModelhouseResortVRUI& viewer = OpenViewer();
     TapObject("tutorial");
     for (int area = 0; area < 12; ++area) {

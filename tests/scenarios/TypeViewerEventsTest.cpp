@@ -12,21 +12,13 @@ namespace {
 using namespace testing;
 using modelhouse::ModelhouseObjectVRUI;
 using enum ModelhouseObjectVRUI::ObjectVRUIState;
-using Attributes = std::map<std::string, std::string>;
 
 /// The tour of model house 101 with analytics on, as the host app launches it.
 class TypeViewerEvents : public Viewer {
 protected:
     void OpenTheViewer() {
-        const std::string analytics = Json{
-            {"hauth", ""},
-            {"region", "us-east-1"},
-            {"appId", "app"},
-            {"identityPoolId", "pool"},
-            {"identityPoolRegion",
-             "us-east-1"}}.dump();
         Launch({.mode = "Modelhouse",
-                .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}, {"pinpoint", analytics}}});
+                .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}, {"pinpoint", AnonymousAnalytics()}}});
         WaitText("입장하기");
         TapText("입장하기");
         Drive().WaitState("MetaMain");
@@ -53,26 +45,6 @@ protected:
         const Rect track = Screen().Object().Require<RectTransform>(name).WorldRect();
         const float top = float(plinth::Screen::Height()) - track.Center().y;
         Drive().Drag({track.max.x - 4, top}, {track.min.x - 40, top});
-    }
-
-    /// The events sent so far, without what every event carries of the user and the device.
-    std::vector<std::pair<std::string, Attributes>> Events() {
-        constexpr std::string_view Device[] = {
-            "adId",  "uuid",         "user_no",         "appVersion",        "platform", "business_type", "make",
-            "model", "modelVersion", "platformVersion", "plinth_build_guid", "deviceIP", "timezone",      "hsid"};
-        std::vector<std::pair<std::string, Attributes>> found;
-        for (const sample::Request& request : service.Requests("/events")) {
-            const Json body = Json::parse(request.body);
-            for (const auto& [visit, batch] : body["BatchItem"].items())
-                for (const auto& [id, event] : batch["Events"].items()) {
-                    Attributes attributes;
-                    for (const auto& [key, value] : event["Attributes"].items())
-                        if (value.is_string() && !std::ranges::count(Device, key))
-                            attributes[key] = value;
-                    found.emplace_back(event["EventType"], std::move(attributes));
-                }
-        }
-        return found;
     }
 };
 
@@ -136,8 +108,9 @@ TEST_F(TypeViewerEvents, TheViewerCountsItsViewsAndControlsWithEveryAttribute) {
           {"status_value", "2"}}},
     };
     const auto sent = [&](const std::pair<const char*, Attributes>& event) {
-        return std::ranges::count_if(
-            Events(), [&](const auto& found) { return found.first == event.first && found.second == event.second; });
+        return std::ranges::count_if(RecordedEvents(), [&](const auto& found) {
+            return found.first == event.first && found.second == event.second;
+        });
     };
     // Each is sent on its own, so they arrive in any order.
     WaitUntil([&] { return std::ranges::all_of(expected, [&](const auto& event) { return sent(event) > 0; }); },

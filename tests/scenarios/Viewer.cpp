@@ -49,6 +49,15 @@ std::vector<std::string> Viewer::Heard() {
     return names;
 }
 
+std::string Viewer::AnonymousAnalytics() {
+    return Json{{"hauth", ""},
+                {"region", "us-east-1"},
+                {"appId", "app"},
+                {"identityPoolId", "pool"},
+                {"identityPoolRegion", "us-east-1"}}
+        .dump();
+}
+
 std::vector<std::pair<std::string, Viewer::Attributes>> Viewer::RecordedEvents() const {
     constexpr std::string_view Device[] = {
         "adId",  "uuid",         "user_no",         "appVersion",        "platform", "business_type", "make",

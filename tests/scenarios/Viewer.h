@@ -63,6 +63,8 @@ protected:
     Image Screenshot() { return Drive().Screenshot(); }
     /// What the host has heard in this run, in order: a message by its type, anything else by its event's name.
     std::vector<std::string> Heard();
+    /// The launch option "pinpoint" of a visitor who is not logged in, which turns analytics on.
+    static std::string AnonymousAnalytics();
     using Attributes = std::map<std::string, std::string>;
     /// The analytics events that have reached the service, in order, each with its text attributes but for those of
     /// the user and the device, which every event carries.
