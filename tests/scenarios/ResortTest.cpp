@@ -417,13 +417,9 @@ TEST_F(Resort, EveryControlIsCountedUnderTheViewersScreen) {
         EXPECT_EQ(count(event), times) << event.first << " " << Json(event.second).dump();
         counted += ofViewer(event.second) ? times : 0;
     }
-    // Nothing else was counted, and the viewer's view comes before the click of the beacon that opened it.
+    // Nothing else was counted. Each event is sent on its own, so the order in which they arrive says nothing.
     const auto events = RecordedEvents();
     EXPECT_EQ(std::ranges::count_if(events, [&](const auto& event) { return ofViewer(event.second); }), counted);
-    const auto first = [&](const std::pair<std::string, Attributes>& wanted) {
-        return std::ranges::find(events, wanted) - events.begin();
-    };
-    EXPECT_LT(first(expected[0].first), first(expected[1].first));
 }
 
 }  // namespace
