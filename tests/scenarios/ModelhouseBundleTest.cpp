@@ -3,7 +3,6 @@
 #include "engine/system/Files.h"
 
 #include "tests/scenarios/Viewer.h"
-#include <fstream>
 
 namespace plinth {
 
@@ -36,11 +35,6 @@ protected:
     }
 
     void Open() { Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}}); }
-    /// With PLINTH_PICTURES naming a folder, leaves the screen there for a person to look at.
-    void Picture(std::string_view name) {
-        if (const char* folder = std::getenv("PLINTH_PICTURES"))
-            std::ofstream(fmt::format("{}/{}.png", folder, name), std::ios::binary) << Screenshot().EncodePng();
-    }
 };
 
 TEST_F(UnfitModelhouse, WithoutItsPlayerControllerItEndsOnTheFatalScreenWhoseButtonLeaves) {
@@ -48,7 +42,7 @@ TEST_F(UnfitModelhouse, WithoutItsPlayerControllerItEndsOnTheFatalScreenWhoseBut
     Open();
     WaitText("나가기");
     Seconds(1);
-    Picture("tour-fatal-no-player");
+    Look("tour-fatal-no-player");
     EXPECT_THAT(VisibleTexts(), Not(Contains("입장하기")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("without ModelhousePlayerController")));
     TapText("나가기");

@@ -17,7 +17,6 @@
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 
 #include "tests/scenarios/Viewer.h"
-#include <fstream>
 
 namespace plinth {
 
@@ -63,11 +62,6 @@ protected:
         const Camera& camera = Service<Scenes>().Find("ModelhouseCameraController")->Require<Camera>();
         const Vec3 screen = camera.WorldToScreen(world);
         return {screen.x, float(camera.PixelSize().y) - screen.y};
-    }
-    /// With PLINTH_PICTURES naming a folder, leaves the screen there for a person to look at.
-    void Picture(std::string_view name) {
-        if (const char* folder = std::getenv("PLINTH_PICTURES"))
-            std::ofstream(fmt::format("{}/{}.png", folder, name), std::ios::binary) << Drive().Screenshot().EncodePng();
     }
 };
 
@@ -178,10 +172,10 @@ TEST_F(Modelhouse, AGuideGreetsAtTheDoorAndATappedBeaconWalksTheAvatarUpAndUnfol
         });
     };
     WaitUntil(greeted, "the guide's line");
-    Picture("guide");
+    Look("guide");
     Resize({1080, 2340});
     Seconds(1);
-    Picture("guide-tall");
+    Look("guide-tall");
 
     const Vec3 beacon = Service<Scenes>().Find("BeaconInteractionsRoot/ObjectVRBeacon")->Position();
     // On the model itself.
@@ -189,10 +183,10 @@ TEST_F(Modelhouse, AGuideGreetsAtTheDoorAndATappedBeaconWalksTheAvatarUpAndUnfol
     WaitText("타입별 세대 보기");
     WaitUntil([&] { return Distance(Avatar()->Position(), Vec3(0, 0, -1.3f)) < 0.1f; }, "arrival at the beacon");
     Seconds(1);
-    Picture("beacon-tall");
+    Look("beacon-tall");
     Resize({540, 960});
     Seconds(1);
-    Picture("beacon");
+    Look("beacon");
     TakeErrors();
 }
 
@@ -221,10 +215,10 @@ TEST_F(Modelhouse, TheTypeBeaconOpensItsViewerOverTheTourAndItsBacksReturnToTheT
     TapObject("tutorial");
     Resize({1080, 2340});
     Seconds(1);
-    Picture("objectvr-beacon-tall");
+    Look("objectvr-beacon-tall");
     Resize({540, 960});
     Seconds(1);
-    Picture("objectvr-beacon");
+    Look("objectvr-beacon");
     EXPECT_THAT(VisibleTexts(), IsSupersetOf({"63A", "104D", "101동"}));
 
     // Down to the view from a window, then back out one step at a time.
@@ -406,7 +400,7 @@ TEST_F(Modelhouse, TheInformationCornerOpensTheFormWhenTheAvatarWalksIntoIt) {
         ->Require<ModelhousePlayerController>()
         .AutoMove(Service<Scenes>().Find("InformTrigger")->Position(), false);
     WaitText("약관에 모두 동의");
-    Picture("inform-corner");
+    Look("inform-corner");
     Back();
     WaitUntil([&] { return std::ranges::count(VisibleTexts(), "다음 공간") > 0; }, "the tour's controls");
     TakeErrors();
@@ -490,11 +484,11 @@ TEST_F(BeaconPages, TheSurroundingsBeaconOpensItsPageOverAQuietTourAndGivesTheTo
         EXPECT_FALSE(HudShown(VisibleTexts()));
         EXPECT_FALSE(AvatarFree());
         Seconds(1);
-        Picture(address.ends_with("warea") ? "around-again" : "around");
+        Look(address.ends_with("warea") ? "around-again" : "around");
         if (address.ends_with("warea")) {
             Resize({1080, 2340});
             Seconds(1);
-            Picture("around-tall");
+            Look("around-tall");
             Resize({540, 960});
             Seconds(1);
         }
@@ -542,10 +536,10 @@ TEST_F(BeaconPages, TheChatbotBeaconOpensTheChatbotForTheSourceAndThePagesCloseB
     EXPECT_FALSE(HudShown(VisibleTexts()));
     EXPECT_FALSE(AvatarFree());
     Seconds(1);
-    Picture("chatbot");
+    Look("chatbot");
     Resize({1080, 2340});
     Seconds(1);
-    Picture("chatbot-tall");
+    Look("chatbot-tall");
 
     // Where the page's close button is, in pixels from the top of the screen.
     WebView& view = Service<Scenes>().Find("ModelhouseChatbotWebViewUI")->Require<WebView>("WebViewImpl");

@@ -98,11 +98,6 @@ protected:
     void WaitBlend() {
         WaitUntil([] { return !Screen().IsCameraBlending(); }, "the blend");
     }
-    /// Where PLINTH_SCREENSHOTS names a folder, the screen goes there as `name`.png.
-    void Keep(std::string_view name) {
-        if (const char* folder = std::getenv("PLINTH_SCREENSHOTS"))
-            WriteFileAtomically(std::filesystem::path(folder) / fmt::format("{}.png", name), Screenshot().EncodePng());
-    }
 };
 
 TEST_F(Resort, FliesInThenAnAreaDimsTheRestAndDeviceBackWalksOutInOrder) {
@@ -110,14 +105,14 @@ TEST_F(Resort, FliesInThenAnAreaDimsTheRestAndDeviceBackWalksOutInOrder) {
     ModelhouseResortVRUI& viewer = WalkUpAndOpenViewer();
     EXPECT_TRUE(Shown("safe_area"));
     TapObject("tutorial");
-    Keep("resort-day");
+    Look("resort-day");
 
     TapObject("4_Golf");
     WaitBlend();
     WaitUntil([] { return Shown("GalleryButton"); }, "the area's modal");
     EXPECT_THAT(VisibleTexts(), Contains("골프연습장"));
     Seconds(0.5);
-    Keep("resort-golf");
+    Look("resort-golf");
 
     // The rest of the resort is dimmed, the golf range keeps its own colours.
     const auto& normal = viewer.Coloring()->NormalColors();
@@ -136,7 +131,7 @@ TEST_F(Resort, FliesInThenAnAreaDimsTheRestAndDeviceBackWalksOutInOrder) {
     EXPECT_EQ(gallery.SelectedIndex(), 0);
     EXPECT_FALSE(Shown("PrevImageButton"));
     EXPECT_FALSE(Shown("LoadingIndicator"));
-    Keep("resort-gallery");
+    Look("resort-gallery");
     // The photos came as files: the one drawn has given its pixels up to the GPU, and the rest were never decoded.
     for (int i = 0; i < gallery.ItemCount(); ++i)
         EXPECT_TRUE(gallery.Item(i).texture->Pixels().Empty()) << i;
@@ -160,7 +155,7 @@ TEST_F(Resort, FliesInThenAnAreaDimsTheRestAndDeviceBackWalksOutInOrder) {
     WaitBlend();
     EXPECT_TRUE(Shown("ViewportBG"));
     EXPECT_EQ(Screen().Object().Require<CanvasGroup>("ViewportBG").alpha, 1);
-    Keep("resort-skylounge");
+    Look("resort-skylounge");
     WaitUntil([] { return Shown("Back"); }, "the area's modal");
     Back();
     WaitBlend();
@@ -174,11 +169,11 @@ TEST_F(Resort, FliesInThenAnAreaDimsTheRestAndDeviceBackWalksOutInOrder) {
 
 TEST_F(Resort, TheNightLightsTheWindowsHourByHourAndClosingMidRunLeavesTheTourAtOne) {
     EnterTour();
-    Keep("tour-day");
+    Look("tour-day");
     const float day = Sunlight();
     ModelhouseResortVRUI& viewer = OpenViewer();
     TapObject("tutorial");
-    Keep("resort-day");
+    Look("resort-day");
     TapObject("toggle_daynight");
     EXPECT_FALSE(Shown("safe_area"));
     const auto lit = [](std::string_view windows) {
@@ -210,7 +205,7 @@ TEST_F(Resort, TheNightLightsTheWindowsHourByHourAndClosingMidRunLeavesTheTourAt
     // The trees keep their colour, so only the sky can darken them: no day light may be left shining.
     Seconds(0.5);
     EXPECT_LT(Sunlight(), 0.2f) << "the sunlight at night";
-    Keep("resort-night");
+    Look("resort-night");
 
     // Device back mid-run: the clock stops at the tour's hour.
     TapObject("toggle_daynight");
@@ -224,7 +219,7 @@ TEST_F(Resort, TheNightLightsTheWindowsHourByHourAndClosingMidRunLeavesTheTourAt
     Seconds(1);
     EXPECT_EQ(Clock().Hour(), 13);
     EXPECT_FLOAT_EQ(Sunlight(), day);
-    Keep("tour-after-night");
+    Look("tour-after-night");
 }
 
 TEST_F(Resort, GalleriesWithGapsOrNoPhotosOpenAndAReopeningStartsFromTheOverview) {
@@ -272,7 +267,7 @@ TEST_F(Resort, GalleriesWithGapsOrNoPhotosOpenAndAReopeningStartsFromTheOverview
     EXPECT_EQ(gallery.ItemCount(), 0);
     EXPECT_EQ(gallery.SelectedIndex(), 0);
     EXPECT_FALSE(Shown("NextImageButton"));
-    Keep("resort-empty-gallery");
+    Look("resort-empty-gallery");
     leave();
     for (int number = 1; number <= 12; ++number)
         service.Inject(fmt::format("/Golf_Gallery{}.jpg", number), sample::Fault::Status(404));

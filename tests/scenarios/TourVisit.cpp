@@ -37,9 +37,4 @@ IUICollection& TourVisit::Screens() {
     return (Tour().*&Access::UICollection)();
 }
 
-void TourVisit::Look(const std::string& name) {
-    if (const char* pictures = std::getenv("PLINTH_PICTURES"))
-        WriteFileAtomically(std::filesystem::path(pictures) / (name + ".png"), Screenshot().EncodePng());
-}
-
 }  // namespace plinth

@@ -25,9 +25,6 @@ protected:
     static modelhouse::ModelhouseManager& Manager();
     /// Where the tour's screens open theirs.
     static IUICollection& Screens();
-
-    /// With PLINTH_PICTURES naming a folder, what is on screen is left there to look at.
-    void Look(const std::string& name);
 };
 
 }  // namespace plinth

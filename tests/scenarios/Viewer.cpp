@@ -58,6 +58,11 @@ std::string Viewer::AnonymousAnalytics() {
         .dump();
 }
 
+void Viewer::Look(std::string_view name) {
+    if (const char* pictures = std::getenv("PLINTH_PICTURES"))
+        WriteFileAtomically(std::filesystem::path(pictures) / fmt::format("{}.png", name), Screenshot().EncodePng());
+}
+
 std::vector<std::pair<std::string, Viewer::Attributes>> Viewer::RecordedEvents() const {
     constexpr std::string_view Device[] = {
         "adId",  "uuid",         "user_no",         "appVersion",        "platform", "business_type", "make",

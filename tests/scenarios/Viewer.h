@@ -61,6 +61,8 @@ protected:
 
     std::vector<std::string> VisibleTexts() { return Drive().VisibleTexts(); }
     Image Screenshot() { return Drive().Screenshot(); }
+    /// With PLINTH_PICTURES naming a folder, what is on screen is left there to look at, as `name`.png.
+    void Look(std::string_view name);
     /// What the host has heard in this run, in order: a message by its type, anything else by its event's name.
     std::vector<std::string> Heard();
     /// The launch option "pinpoint" of a visitor who is not logged in, which turns analytics on.
