@@ -56,7 +56,7 @@ void ModelhouseObjectVRUI::Initialize() {
     ScreenUI::Initialize();
     SceneObject& root = Object();
     objectTexture = Find<RawImage>("ObjectTexture");
-    loading = Named(root, "loading");
+    Loading = Named(root, "loading");
     tutorial = Named(root, "tutorial");
     touchIcon = Named(root, "TouchIcon");
     cardinalPoints = Named(root, "CardinalPoints");
@@ -70,7 +70,7 @@ void ModelhouseObjectVRUI::Initialize() {
         if (auto* presses = objectTexture->Object().TryGet<EventTrigger>())
             presses->pointerUp.Add(this, [this](const PointerEvent& event) { OnPointUpBackground(event); });
     }
-    Show(loading, false);
+    Show(Loading, false);
     Show(touchIcon, true);
     Show(cardinalPoints, false);
     InitCamera();
@@ -92,13 +92,13 @@ void ModelhouseObjectVRUI::Initialize() {
     AddStateUI("Back", {PlanView, WindowView});
     AddStateUI("outsideview_ui", {WindowView});
     AddStateUI("windowview_camera", {WindowView});
-    isShowTutorial = false;
+    IsShowTutorial = false;
 }
 
 void ModelhouseObjectVRUI::InitCamera() {
-    objectCamera = Find<Camera>("object_camera");
-    if (objectCamera && objectTexture)
-        target.Attach(*objectCamera, *objectTexture,
+    ObjectCamera = Find<Camera>("object_camera");
+    if (ObjectCamera && objectTexture)
+        target.Attach(*ObjectCamera, *objectTexture,
                       LayerMask::Of(ModelHouseLayer::HoModel, ModelHouseLayer::ViewButton));
     target.Fit(ScreenSize());
     resortRig = Find<ObjectCameraController>("ResortObjectsRoot");
@@ -117,7 +117,7 @@ void ModelhouseObjectVRUI::InitCamera() {
 
 void ModelhouseObjectVRUI::InitWindowView() {
     windowView.Attach(
-        *this, DataProvider(), objectCamera.Get(), objectTexture, roomTypeRig,
+        *this, DataProvider(), ObjectCamera.Get(), objectTexture, roomTypeRig,
         {.setLoading = [this](bool shown) { SetLoading(shown); },
          .record = [this](PinpointEventType type, EventAttributes attributes) { Record(type, std::move(attributes)); },
          .planShown = [this] { return state == PlanView; },
@@ -150,9 +150,9 @@ void ModelhouseObjectVRUI::AddStateUI(std::string_view name, std::initializer_li
     Ref<SceneObject> object = Named(Object(), name);
     if (!object)
         return;
-    auto entry = std::ranges::find(stateUI, object, &decltype(stateUI)::value_type::first);
-    if (entry == stateUI.end())
-        entry = stateUI.insert(stateUI.end(), {object, {}});
+    auto entry = std::ranges::find(StateUI, object, &decltype(StateUI)::value_type::first);
+    if (entry == StateUI.end())
+        entry = StateUI.insert(StateUI.end(), {object, {}});
     auto& list = entry->second;
     for (ObjectVRUIState each : states)
         if (std::ranges::find(list, each) == list.end())
@@ -160,7 +160,7 @@ void ModelhouseObjectVRUI::AddStateUI(std::string_view name, std::initializer_li
 }
 
 void ModelhouseObjectVRUI::SetState(ObjectVRUIState next) {
-    for (const auto& [object, states] : stateUI)
+    for (const auto& [object, states] : StateUI)
         Show(object, std::ranges::find(states, next) != states.end());
     state = next;
     ShowHambergerList(false);
@@ -186,7 +186,7 @@ void ModelhouseObjectVRUI::Begin(const UIParam& opening) {
     EnterRoomTypeView();
     BeginTutorial();
     Show(param.enviromentObjects, true);
-    dragEvents.clear();
+    DragEvents.clear();
     Record(PinpointEventType::HS_SCREEN_VIEW, {{"section_name", "단지"}});
 }
 
@@ -233,11 +233,11 @@ void ModelhouseObjectVRUI::CreateResortObject() {
         model.SetLocalPosition({});
         model.SetLocalRotation({});
         model.SetLocalScale(Vec3(ResortModelScale));
-        resortTypeSelector = &model.AddComponent<ModelhouseResortTypeSelector>();
-        resortTypeSelector->ActiveAll();
+        ResortTypeSelector = &model.AddComponent<ModelhouseResortTypeSelector>();
+        ResortTypeSelector->ActiveAll();
         CreateDongTitle();
     }
-    for (const Ref<ModelhouseRoomTypeButton>& button : bottomRoomTypeButtons)
+    for (const Ref<ModelhouseRoomTypeButton>& button : BottomRoomTypeButtons)
         button->SetActive(true);
 }
 
@@ -245,7 +245,7 @@ void ModelhouseObjectVRUI::CreateResortObject() {
 void ModelhouseObjectVRUI::CreateDongTitle() {
     static const std::map<std::string, Vec3, std::less<>> TitleOffsets = {
         {"101", {-13.7f, 2.6f, 12.13f}}, {"102", {-18.1f, -2.7f, 12.13f}}, {"103", {-9.8f, 2.5f, 12.13f}}};
-    dongTitles.clear();
+    DongTitles.clear();
     if (!dongTitle)
         return;
     for (const Ref<SceneObject>& label : dongTitle->Children()) {
@@ -258,7 +258,7 @@ void ModelhouseObjectVRUI::CreateDongTitle() {
         titleTarget.SetPosition(building->Position() + Vec3(0, lift, 0));
         if (const auto offset = TitleOffsets.find(label->Name()); offset != TitleOffsets.end())
             titleTarget.SetLocalPosition(titleTarget.LocalPosition() + offset->second);
-        dongTitles.emplace_back(label, &titleTarget);
+        DongTitles.emplace_back(label, &titleTarget);
     }
 }
 
@@ -274,7 +274,7 @@ void ModelhouseObjectVRUI::CreateRoomTypeButtons() {
         auto& button = copy.GetOrAddComponent<ModelhouseRoomTypeButton>();
         button.Init(type);
         copy.SetLocalScale(Vec3(1));
-        bottomRoomTypeButtons.emplace_back(&button);
+        BottomRoomTypeButtons.emplace_back(&button);
     };
     for (const std::string& type : ModelhouseObjectVRData::TowerRoomTypes)
         add(type, towers);
@@ -284,9 +284,9 @@ void ModelhouseObjectVRUI::CreateRoomTypeButtons() {
 
 void ModelhouseObjectVRUI::BeginTutorial() {
     if (resortRig)
-        resortRig->SetEnable(isShowTutorial);
-    if (!isShowTutorial) {
-        isShowTutorial = true;
+        resortRig->SetEnable(IsShowTutorial);
+    if (!IsShowTutorial) {
+        IsShowTutorial = true;
         Show(tutorial, true);
     }
 }
@@ -299,17 +299,17 @@ void ModelhouseObjectVRUI::EnterRoomTypeView() {
 
 void ModelhouseObjectVRUI::ToggleBottomRoomType(const std::string& roomType) {
     Dispatcher::Get<MessageToggleBottomRoomType>().Dispatch(roomType);
-    if (resortTypeSelector)
-        resortTypeSelector->Toggle(roomType);
+    if (ResortTypeSelector)
+        ResortTypeSelector->Toggle(roomType);
 }
 
 void ModelhouseObjectVRUI::OnUpdateBottomRoomType(const std::string& roomType, bool active) {
-    if (!resortTypeSelector)
+    if (!ResortTypeSelector)
         return;
     if (active)
-        resortTypeSelector->Active(roomType);
+        ResortTypeSelector->Active(roomType);
     else
-        resortTypeSelector->Deactive(roomType);
+        ResortTypeSelector->Deactive(roomType);
 }
 
 void ModelhouseObjectVRUI::OnChangeResoluton(int width, int height) {
@@ -318,14 +318,14 @@ void ModelhouseObjectVRUI::OnChangeResoluton(int width, int height) {
 }
 
 void ModelhouseObjectVRUI::OnResortTopView() {
-    if (resortTypeSelector)
-        resortTypeSelector->SetActiveTopView(true);
+    if (ResortTypeSelector)
+        ResortTypeSelector->SetActiveTopView(true);
     Show(cardinalPoints, true);
 }
 
 void ModelhouseObjectVRUI::OnMoveResortCamera() {
-    if (resortTypeSelector && resortTypeSelector->IsTopViewState() && !resortRig->IsTopView()) {
-        resortTypeSelector->SetActiveTopView(false);
+    if (ResortTypeSelector && ResortTypeSelector->IsTopViewState() && !resortRig->IsTopView()) {
+        ResortTypeSelector->SetActiveTopView(false);
         Show(cardinalPoints, false);
     }
 }
@@ -413,7 +413,7 @@ void ModelhouseObjectVRUI::OnClickHambergerRoomType(const std::string& roomType)
 
 void ModelhouseObjectVRUI::OnDragBackground(const PointerEvent& event) {
     if (state == RoomTypeView || state == PlanView)
-        dragEvents.push_back(event);
+        DragEvents.push_back(event);
     else if (state == WindowView)
         windowView.OnDrag(event.delta);
 }
@@ -422,24 +422,24 @@ void ModelhouseObjectVRUI::Do() {
     if (roomTypeTag)
         roomTypeTag->Do(state);
     if (state == RoomTypeView && resortRig)
-        resortRig->UpdateController(dragEvents);
+        resortRig->UpdateController(DragEvents);
     else if (state == PlanView && roomTypeRig)
-        roomTypeRig->UpdateController(dragEvents);
-    dragEvents.clear();
+        roomTypeRig->UpdateController(DragEvents);
+    DragEvents.clear();
 }
 
 void ModelhouseObjectVRUI::LastDo() {
-    if (state != RoomTypeView || !objectCamera)
+    if (state != RoomTypeView || !ObjectCamera)
         return;
-    for (const auto& [label, titleTarget] : dongTitles)
+    for (const auto& [label, titleTarget] : DongTitles)
         if (label && titleTarget)
-            label->SetPosition({ViewerScreenPoint(*objectCamera, titleTarget->Position()), 0});
+            label->SetPosition({ViewerScreenPoint(*ObjectCamera, titleTarget->Position()), 0});
 }
 
 void ModelhouseObjectVRUI::OnPointUpBackground(const PointerEvent& event) {
-    if (event.dragging || !objectCamera || IsTransitioning())
+    if (event.dragging || !ObjectCamera || IsTransitioning())
         return;
-    const Ray ray = objectCamera->ScreenRay(event.position);
+    const Ray ray = ObjectCamera->ScreenRay(event.position);
     if (state == PlanView) {
         if (Physics::Raycast(ray, Infinity, LayerMask::Of(ModelHouseLayer::ViewButton)))
             OnClickWindowView();
@@ -494,12 +494,12 @@ void ModelhouseObjectVRUI::LeaveRoomTypeView() {
         param.Interaction();
     Destroy(resortObject);
     resortObject = nullptr;
-    dongTitles.clear();
-    resortTypeSelector = nullptr;
+    DongTitles.clear();
+    ResortTypeSelector = nullptr;
     RemovePlaneViewObject();
     for (const Ref<SceneObject>& entry : std::exchange(hambergerEntries, {}))
         Destroy(entry);
-    for (const Ref<ModelhouseRoomTypeButton>& button : std::exchange(bottomRoomTypeButtons, {}))
+    for (const Ref<ModelhouseRoomTypeButton>& button : std::exchange(BottomRoomTypeButtons, {}))
         if (button) {
             button->Release();
             Destroy(Ref<SceneObject>(&button->Object()));
@@ -509,7 +509,7 @@ void ModelhouseObjectVRUI::LeaveRoomTypeView() {
     tasks.StopAll();
     windowView.Stop();
     loads = 0;
-    Show(loading, false);
+    Show(Loading, false);
     ScreenUI::Close();
     UiHelper::State().OnChangeResoluton.Remove(this, &ModelhouseObjectVRUI::OnChangeResoluton);
     resolutionHeld = false;
@@ -519,7 +519,7 @@ void ModelhouseObjectVRUI::LeaveRoomTypeView() {
 }
 
 void ModelhouseObjectVRUI::OnBackButtonEventReceived() {
-    if (loading && loading->ActiveSelf())
+    if (Loading && Loading->ActiveSelf())
         return;
     for (const char* name : {"Back", "Close"}) {
         const Ref<Button> button = Find<Button>(name);
@@ -533,7 +533,7 @@ void ModelhouseObjectVRUI::OnBackButtonEventReceived() {
 void ModelhouseObjectVRUI::SetLoading(bool shown) {
     loads += shown ? 1 : -1;
     loads = std::max(loads, 0);
-    Show(loading, loads > 0);
+    Show(Loading, loads > 0);
 }
 
 void ModelhouseObjectVRUI::Release(ReleaseReason reason) {
@@ -545,7 +545,7 @@ void ModelhouseObjectVRUI::Release(ReleaseReason reason) {
 
 // Destroyed rather than only forgotten, so that a material still showing one reads it as none.
 void ModelhouseObjectVRUI::ReleasePictures() {
-    for (auto* images : {&roomTypeTextures, &roomTypeMeasureTextures}) {
+    for (auto* images : {&roomTypeTextures, &RoomTypeMeasureTextures}) {
         for (const TexturePtr& image : std::views::values(*images))
             if (image)
                 image->Destroy();

@@ -124,29 +124,29 @@ private:
 
     ModelhouseManager* modelhouseManager = nullptr;
 
-    Ref<Camera> objectCamera;
+    Ref<Camera> ObjectCamera;
     ViewerTarget target;
     Ref<RawImage> objectTexture;
     Ref<ObjectCameraController> resortRig, roomTypeRig;
-    Ref<SceneObject> loading, tutorial, touchIcon, cardinalPoints, hambergerList, backgroundButton, dongTitle;
+    Ref<SceneObject> Loading, tutorial, touchIcon, cardinalPoints, hambergerList, backgroundButton, dongTitle;
 
     Param param;
     ObjectVRUIState state = ObjectVRUIState::None;
     std::string selectedRoomType;
-    bool isShowTutorial = false, resolutionHeld = false;
+    bool IsShowTutorial = false, resolutionHeld = false;
     int loads = 0;
-    std::vector<std::pair<Ref<SceneObject>, std::vector<ObjectVRUIState>>> stateUI;
-    std::vector<PointerEvent> dragEvents;
+    std::vector<std::pair<Ref<SceneObject>, std::vector<ObjectVRUIState>>> StateUI;
+    std::vector<PointerEvent> DragEvents;
 
     Ref<SceneObject> resortObject;
-    Ref<ModelhouseResortTypeSelector> resortTypeSelector;
-    std::vector<std::pair<Ref<SceneObject>, Ref<SceneObject>>> dongTitles;
-    std::vector<Ref<ModelhouseRoomTypeButton>> bottomRoomTypeButtons;
+    Ref<ModelhouseResortTypeSelector> ResortTypeSelector;
+    std::vector<std::pair<Ref<SceneObject>, Ref<SceneObject>>> DongTitles;
+    std::vector<Ref<ModelhouseRoomTypeButton>> BottomRoomTypeButtons;
     Ref<ModelhouseRoomTypeTag> roomTypeTag;
     std::vector<Ref<SceneObject>> hambergerEntries;
 
     Ref<SceneObject> planeViewObject;
-    std::map<std::string, TexturePtr, std::less<>> roomTypeTextures, roomTypeMeasureTextures;
+    std::map<std::string, TexturePtr, std::less<>> roomTypeTextures, RoomTypeMeasureTextures;
 
     ModelhouseObjectVRWindowView windowView;
 

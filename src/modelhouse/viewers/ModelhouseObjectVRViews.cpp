@@ -66,7 +66,7 @@ Task<> ModelhouseObjectVRUI::LoadRoomTypeTexture(std::string roomType) {
     if (TexturePtr plan = co_await fetch(base + ".png"))
         roomTypeTextures.try_emplace(roomType, std::move(plan));
     if (TexturePtr measure = co_await fetch(base + "_measure.png"))
-        roomTypeMeasureTextures.try_emplace(roomType, std::move(measure));
+        RoomTypeMeasureTextures.try_emplace(roomType, std::move(measure));
     SetLoading(false);
     if (state == PlanView && selectedRoomType == roomType)
         EnterPlanView(roomType);
@@ -101,15 +101,15 @@ void ModelhouseObjectVRUI::CreatePlaneViewObject(const std::string& roomType) {
             {float(plan->second->Width()) * PlanUnitsPerPixel, 1, float(plan->second->Height()) * PlanUnitsPerPixel});
         if (auto* renderer = instance->TryGet<MeshRenderer>(); renderer && !renderer->materials.empty())
             renderer->OwnMaterial().SetTexture(property::BaseMap, plan->second);
-        const auto measure = roomTypeMeasureTextures.find(roomType);
+        const auto measure = RoomTypeMeasureTextures.find(roomType);
         if (const Ref<SceneObject> overlay = instance->FindChild("Measurements");
-            overlay && measure != roomTypeMeasureTextures.end()) {
+            overlay && measure != RoomTypeMeasureTextures.end()) {
             if (auto* renderer = overlay->TryGet<MeshRenderer>(); renderer && !renderer->materials.empty())
                 renderer->OwnMaterial().SetTexture(property::BaseMap, measure->second);
             overlay->SetActive(false);
         }
     }
-    if (!instance || !roomTypeRig || !objectCamera)
+    if (!instance || !roomTypeRig || !ObjectCamera)
         return;
     planeViewObject = instance;
     instance->SetLayerRecursively(ModelHouseLayer::HoModel);
@@ -126,7 +126,7 @@ void ModelhouseObjectVRUI::CreatePlaneViewObject(const std::string& roomType) {
     }
     const float size = std::max(bounds.Size().x, bounds.Size().y), depth = bounds.Extents().z;
     const float fill = model ? ModelFill : PlaneFill;
-    const float distance = size / std::tan(0.5f * objectCamera->lens.fieldOfView * Deg2Rad);
+    const float distance = size / std::tan(0.5f * ObjectCamera->lens.fieldOfView * Deg2Rad);
     // Framed by the screen's shape alone: scaled by the canvas as well, a plan would fill half a screen of half the
     // pixels and overflow one of more.
     const float farthest = (distance / fill + depth) / (2 * float(Screen::Width()) / float(Screen::Height()));

@@ -41,15 +41,15 @@ void ModelhouseObjectVRWindowView::Attach(WidgetOwner& owner, const PlinthDataPr
     roomTypeRig = std::move(rig);
     windowViewRoot = owner.Object().FindDescendant("windowview_root");
     notice = owner.Object().FindDescendant("notice");
-    windowViewSlider = owner.Find<Slider>("Slider");
-    if (windowViewSlider)
-        windowViewSlider->valueChanged.Add(&owner, [this](float value) { OnChangeWindowViewSlider(value); });
-    windowViewCamera = owner.Find<Camera>("windowview_camera");
-    if (objectCamera && windowViewCamera) {
-        windowViewCamera->overlay = true;
-        objectCamera->stack.push_back(windowViewCamera);
+    WindowViewSlider = owner.Find<Slider>("Slider");
+    if (WindowViewSlider)
+        WindowViewSlider->valueChanged.Add(&owner, [this](float value) { OnChangeWindowViewSlider(value); });
+    WindowViewCamera = owner.Find<Camera>("windowview_camera");
+    if (objectCamera && WindowViewCamera) {
+        WindowViewCamera->overlay = true;
+        objectCamera->stack.push_back(WindowViewCamera);
     }
-    windowViewCameraController = owner.Find<WindowViewCameraController>("windowview_camera");
+    WindowViewCameraController = owner.Find<modelhouse::WindowViewCameraController>("windowview_camera");
 }
 
 // The window view needs a unit model to stand in; a floor plan has no eye and no window.
@@ -57,18 +57,18 @@ void ModelhouseObjectVRWindowView::Start(const std::string& roomType, const Ref<
                                          MaterialPtr crossfade) {
     if (!plan || !plan->FindDescendant("EyePosition") || !plan->FindDescendant("WindowView"))
         return;
-    selectedRoomType = roomType;
-    planeViewObject = plan;
-    windowViewTransparentMaterial = std::move(crossfade);
+    SelectedRoomType = roomType;
+    PlaneViewObject = plan;
+    WindowViewTransparentMaterial = std::move(crossfade);
     isTransitioning = true;
     ClearWindowViewTexture();
     tasks.Run(StartWindowView());
 }
 
 Task<> ModelhouseObjectVRWindowView::StartWindowView() {
-    const int count = ModelhouseObjectVRData::GetWindowViewFloorCount(selectedRoomType);
-    co_await LoadWindowViewTexture(selectedRoomType,
-                                   ModelhouseObjectVRData::GetWindowViewFloorString(selectedRoomType, count - 1));
+    const int count = ModelhouseObjectVRData::GetWindowViewFloorCount(SelectedRoomType);
+    co_await LoadWindowViewTexture(SelectedRoomType,
+                                   ModelhouseObjectVRData::GetWindowViewFloorString(SelectedRoomType, count - 1));
     objectFade.Stop();
     // The viewer may have closed meanwhile; its rig, switched off, would never call back.
     if (!roomTypeRig || !roomTypeRig->IsActiveAndEnabled() || !host.planShown()) {
@@ -101,13 +101,13 @@ void ModelhouseObjectVRWindowView::OnFinishEnterWindowViewFade() {
 
 Task<> ModelhouseObjectVRWindowView::LoadWindowViewTexture(std::string roomType, std::string floor) {
     host.setLoading(true);
-    const auto& held = windowViewTextures[roomType];
+    const auto& held = WindowViewTextures[roomType];
     if (std::ranges::none_of(held, [&](const auto& entry) { return entry.first == floor; })) {
         try {
             const std::string url =
                 provider->Stage().AssetBundleEndPoint + "/modelhouse/windowview/" + roomType + "/" + floor + "f.jpg";
             auto texture = co_await DownloadTexture(url, PixelFormat::RGBA8, Sampling::Flat());
-            auto& list = windowViewTextures[roomType];
+            auto& list = WindowViewTextures[roomType];
             if (std::ranges::none_of(list, [&](const auto& entry) { return entry.first == floor; }))
                 list.emplace_back(floor, std::move(texture));
         } catch (const std::exception& error) {
@@ -126,52 +126,52 @@ Task<> ModelhouseObjectVRWindowView::LoadWindowViewTextures(std::string roomType
 }
 
 void ModelhouseObjectVRWindowView::EnterWindowView() {
-    if (!planeViewObject || !windowViewRoot)
+    if (!PlaneViewObject || !windowViewRoot)
         return;
-    SceneObject& copy = Instantiate(*planeViewObject, windowViewRoot);
-    windowViewObject = &copy;
+    SceneObject& copy = Instantiate(*PlaneViewObject, windowViewRoot);
+    WindowViewObject = &copy;
     copy.SetLayerRecursively(ModelHouseLayer::HoModel);
     copy.SetLocalPosition({});
     copy.SetLocalRotation({});
     const Ref<SceneObject> eye = copy.FindDescendant("EyePosition");
     const Ref<SceneObject> window = copy.FindDescendant("WindowView");
-    if (windowViewCamera && eye) {
-        windowViewCamera->Object().SetPosition(eye->Position());
-        windowViewCamera->Object().SetRotation(eye->Rotation());
+    if (WindowViewCamera && eye) {
+        WindowViewCamera->Object().SetPosition(eye->Position());
+        WindowViewCamera->Object().SetRotation(eye->Rotation());
         const float ratio = float(Screen::Height()) / float(Screen::Width());
-        windowViewCamera->lens.fieldOfView =
+        WindowViewCamera->lens.fieldOfView =
             ratio >= WindowAspect ? WindowFieldOfView : WindowAspect / ratio * WindowFieldOfView;
     }
     Show(window, true);
     Show(copy.FindDescendant("Celling"), true);
-    if (windowViewCameraController && eye && window)
-        windowViewCameraController->Init(eye->EulerAngles(), *window);
+    if (WindowViewCameraController && eye && window)
+        WindowViewCameraController->Init(eye->EulerAngles(), *window);
 
-    const int count = ModelhouseObjectVRData::GetWindowViewFloorCount(selectedRoomType);
-    const std::string top = ModelhouseObjectVRData::GetWindowViewFloorString(selectedRoomType, count - 1);
+    const int count = ModelhouseObjectVRData::GetWindowViewFloorCount(SelectedRoomType);
+    const std::string top = ModelhouseObjectVRData::GetWindowViewFloorString(SelectedRoomType, count - 1);
     UpdateWindowViewTexture(top);
-    if (windowViewSlider) {
+    if (WindowViewSlider) {
         if (count > 1) {
-            windowViewSlider->Object().SetActive(true);
-            currentSlideValue = float(count - 1);
-            windowViewSlider->SetRange(0, float(count - 1), true);
-            windowViewSlider->SetValue(float(count - 1));
-            std::vector<std::string> others(*ModelhouseObjectVRData::GetWindowViewFloors(selectedRoomType));
+            WindowViewSlider->Object().SetActive(true);
+            CurrentSlideValue = float(count - 1);
+            WindowViewSlider->SetRange(0, float(count - 1), true);
+            WindowViewSlider->SetValue(float(count - 1));
+            std::vector<std::string> others(*ModelhouseObjectVRData::GetWindowViewFloors(SelectedRoomType));
             others.pop_back();
             host.setLoading(true);
             tasks.Run([](ModelhouseObjectVRWindowView& view, Task<> all) -> Task<> {
                 co_await std::move(all);
                 view.host.setLoading(false);
-            }(*this, LoadWindowViewTextures(selectedRoomType, std::move(others))));
+            }(*this, LoadWindowViewTextures(SelectedRoomType, std::move(others))));
         } else {
-            windowViewSlider->Object().SetActive(false);
+            WindowViewSlider->Object().SetActive(false);
         }
     }
     SetFloorText(top);
     host.entered();
     if (notice)
         for (const Ref<SceneObject>& child : notice->Children())
-            child->SetActive(child->Name() == selectedRoomType);
+            child->SetActive(child->Name() == SelectedRoomType);
     host.record(PinpointEventType::HS_SCREEN_VIEW, {{"section_name", "전망"}});
 }
 
@@ -181,8 +181,8 @@ void ModelhouseObjectVRWindowView::SetFloorText(const std::string& floor) {
 
 TexturePtr ModelhouseObjectVRWindowView::GetWindowViewtexture(const std::string& roomType,
                                                               const std::string& floor) const {
-    const auto found = windowViewTextures.find(roomType);
-    if (found == windowViewTextures.end())
+    const auto found = WindowViewTextures.find(roomType);
+    if (found == WindowViewTextures.end())
         return nullptr;
     for (const auto& [name, texture] : found->second)
         if (name == floor)
@@ -191,42 +191,42 @@ TexturePtr ModelhouseObjectVRWindowView::GetWindowViewtexture(const std::string&
 }
 
 void ModelhouseObjectVRWindowView::UpdateWindowViewTexture(const std::string& floor) {
-    if (!windowViewObject)
+    if (!WindowViewObject)
         return;
-    if (const Ref<SceneObject> window = windowViewObject->FindDescendant("WindowView"))
+    if (const Ref<SceneObject> window = WindowViewObject->FindDescendant("WindowView"))
         if (auto* renderer = window->TryGet<MeshRenderer>(); renderer && !renderer->materials.empty())
-            renderer->OwnMaterial().SetTexture(property::BaseMap, GetWindowViewtexture(selectedRoomType, floor));
+            renderer->OwnMaterial().SetTexture(property::BaseMap, GetWindowViewtexture(SelectedRoomType, floor));
 }
 
 void ModelhouseObjectVRWindowView::OnDrag(Vec2 delta) {
-    if (windowViewCameraController)
-        windowViewCameraController->OnDrag(delta);
+    if (WindowViewCameraController)
+        WindowViewCameraController->OnDrag(delta);
 }
 
 void ModelhouseObjectVRWindowView::OnChangeWindowViewSlider(float value) {
     const int index = int(value);
-    const std::string floor = ModelhouseObjectVRData::GetWindowViewFloorString(selectedRoomType, index);
-    if (value != currentSlideValue && windowViewObject) {
-        if (const Ref<SceneObject> window = windowViewObject->FindDescendant("WindowView")) {
+    const std::string floor = ModelhouseObjectVRData::GetWindowViewFloorString(SelectedRoomType, index);
+    if (value != CurrentSlideValue && WindowViewObject) {
+        if (const Ref<SceneObject> window = WindowViewObject->FindDescendant("WindowView")) {
             TexturePtr old;
             if (auto* renderer = window->TryGet<MeshRenderer>(); renderer && !renderer->materials.empty())
                 old = renderer->OwnMaterial().GetTexture(property::BaseMap);
             SceneObject& fading = Instantiate(*window, window->Parent());
             const Ref<SceneObject> fadingRef = &fading;
-            windowViewEffects.emplace_back(tasks.Run(ChangeWindowEffect(fadingRef, old)), fadingRef);
+            WindowViewEffects.emplace_back(tasks.Run(ChangeWindowEffect(fadingRef, old)), fadingRef);
         }
         host.record(PinpointEventType::HS_SCREEN_CLICK,
                     {{"section_name", "전망"}, {"button_name", "층드래그"}, {"status_value", floor}});
     }
     UpdateWindowViewTexture(floor);
     SetFloorText(floor);
-    currentSlideValue = value;
+    CurrentSlideValue = value;
 }
 
 // The copy lies on the window itself and is drawn after it, so it covers the new floor until it has faded.
 Task<> ModelhouseObjectVRWindowView::ChangeWindowEffect(Ref<SceneObject> fadeWindow, TexturePtr texture) {
     auto* renderer = fadeWindow ? fadeWindow->TryGet<MeshRenderer>() : nullptr;
-    const MaterialPtr fade = windowViewTransparentMaterial ? windowViewTransparentMaterial
+    const MaterialPtr fade = WindowViewTransparentMaterial ? WindowViewTransparentMaterial
                              : renderer                    ? renderer->SharedMaterial()
                                                            : nullptr;
     if (!fade) {
@@ -250,23 +250,23 @@ Task<> ModelhouseObjectVRWindowView::ChangeWindowEffect(Ref<SceneObject> fadeWin
 
 // Destroyed rather than only forgotten, so that their memory goes at once, whoever still holds them.
 void ModelhouseObjectVRWindowView::ClearWindowViewTexture() {
-    for (const auto& floors : std::views::values(windowViewTextures))
+    for (const auto& floors : std::views::values(WindowViewTextures))
         for (const TexturePtr& image : std::views::values(floors))
             if (image)
                 image->Destroy();
-    windowViewTextures.clear();
+    WindowViewTextures.clear();
 }
 
 void ModelhouseObjectVRWindowView::Release() {
-    for (auto& [routine, copy] : std::exchange(windowViewEffects, {})) {
+    for (auto& [routine, copy] : std::exchange(WindowViewEffects, {})) {
         routine.Stop();
         Destroy(copy);
     }
-    if (windowViewCameraController)
-        windowViewCameraController->Release();
-    if (windowViewObject)
-        DestroyImmediate(windowViewObject);
-    windowViewObject = nullptr;
+    if (WindowViewCameraController)
+        WindowViewCameraController->Release();
+    if (WindowViewObject)
+        DestroyImmediate(WindowViewObject);
+    WindowViewObject = nullptr;
     ClearWindowViewTexture();
 }
 

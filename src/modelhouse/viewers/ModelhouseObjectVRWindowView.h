@@ -85,21 +85,21 @@ private:
     WidgetOwner* screen = nullptr;
     const PlinthDataProvider* provider = nullptr;
     Host host;
-    Ref<Camera> windowViewCamera;
-    Ref<WindowViewCameraController> windowViewCameraController;
+    Ref<Camera> WindowViewCamera;
+    Ref<modelhouse::WindowViewCameraController> WindowViewCameraController;
     Ref<RawImage> objectTexture;
     Ref<ObjectCameraController> roomTypeRig;
     Ref<SceneObject> windowViewRoot, notice;
-    Ref<Slider> windowViewSlider;
-    MaterialPtr windowViewTransparentMaterial;
+    Ref<Slider> WindowViewSlider;
+    MaterialPtr WindowViewTransparentMaterial;
 
-    std::string selectedRoomType;
-    Ref<SceneObject> planeViewObject, windowViewObject;
+    std::string SelectedRoomType;
+    Ref<SceneObject> PlaneViewObject, WindowViewObject;
     bool isTransitioning = false;
-    std::map<std::string, std::vector<std::pair<std::string, TexturePtr>>, std::less<>> windowViewTextures;
-    std::vector<std::pair<TaskHandle, Ref<SceneObject>>> windowViewEffects;
+    std::map<std::string, std::vector<std::pair<std::string, TexturePtr>>, std::less<>> WindowViewTextures;
+    std::vector<std::pair<TaskHandle, Ref<SceneObject>>> WindowViewEffects;
     TaskHandle objectFade;
-    float currentSlideValue = 0;
+    float CurrentSlideValue = 0;
 
     TaskScope tasks;  // Last, so that its downloads end before what they fill.
 };

@@ -35,10 +35,10 @@ void ModelhouseRoomTypeTag::OnCreate() {
 }
 
 void ModelhouseRoomTypeTag::Attach(std::string type, SceneObject& parent, Vec3 worldPos, Vec3 normal,
-                                   const Ref<Camera>& through, ClickRoomType onClick) {
+                                   const Ref<engine::Camera>& through, ClickRoomType onClick) {
     roomType = std::move(type);
-    camera = through;
-    onClickRoomType = std::move(onClick);
+    Camera = through;
+    OnClickRoomType = std::move(onClick);
     if (IconText)
         IconText->SetText(roomType);
     // Made again if the model it hung on has gone since.
@@ -46,8 +46,8 @@ void ModelhouseRoomTypeTag::Attach(std::string type, SceneObject& parent, Vec3 w
         root = &SceneObject::Create("RoomTypeTagRoot");
     root->SetPosition(worldPos + SurfaceLift * normal);
     root->SetParent(&parent, Keep::World);
-    parentMeshRenderer = parent.TryGet<MeshRenderer>();
-    parentRoot = parent.Parent();
+    ParentMeshRenderer = parent.TryGet<MeshRenderer>();
+    ParentRoot = parent.Parent();
     if (Icon) {
         if (Graphic* image = Icon->TryGet<Graphic>())
             image->SetColor(ModelhouseObjectVRData::GetRoomTypeColor(roomType));
@@ -63,12 +63,12 @@ void ModelhouseRoomTypeTag::Remove() {
 
 void ModelhouseRoomTypeTag::Do(ViewState state) {
     // A hidden tag shows no icon whatever it holds, and `Attach` shows the icon again.
-    if (!Object().ActiveSelf() || !camera || !root || !parentMeshRenderer || !Icon)
+    if (!Object().ActiveSelf() || !Camera || !root || !ParentMeshRenderer || !Icon)
         return;
     // The ray is the costly test, so it is cast only when nothing else hides the icon.
-    const bool shown = state == ViewState::RoomTypeView && parentMeshRenderer->Enabled() && parentRoot &&
-                       parentRoot->ActiveInHierarchy() &&
-                       !Physics::Raycast({root->Position(), -camera->Object().Forward()}, Infinity,
+    const bool shown = state == ViewState::RoomTypeView && ParentMeshRenderer->Enabled() && ParentRoot &&
+                       ParentRoot->ActiveInHierarchy() &&
+                       !Physics::Raycast({root->Position(), -Camera->Object().Forward()}, Infinity,
                                          LayerMask::Of(ModelHouseLayer::HoModel));
     if (Icon->ActiveSelf() != shown)
         Icon->SetActive(shown);
@@ -76,17 +76,17 @@ void ModelhouseRoomTypeTag::Do(ViewState state) {
 
 // After the frame's updates, so that it stands where the rig has just turned the model.
 void ModelhouseRoomTypeTag::LateUpdate() {
-    if (camera && root)
+    if (Camera && root)
         Follow();
 }
 
 void ModelhouseRoomTypeTag::Follow() {
-    Object().SetPosition({ViewerScreenPoint(*camera, root->Position()), 0});
+    Object().SetPosition({ViewerScreenPoint(*Camera, root->Position()), 0});
 }
 
 void ModelhouseRoomTypeTag::OnClickSelectButton() {
-    if (onClickRoomType)
-        onClickRoomType(IconText ? IconText->GetText() : roomType);
+    if (OnClickRoomType)
+        OnClickRoomType(IconText ? IconText->GetText() : roomType);
 }
 
 void ModelhouseRoomTypeTag::OnDestroy() {

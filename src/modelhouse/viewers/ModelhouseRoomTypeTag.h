@@ -28,8 +28,8 @@ public:
     void Describe(Fields& fields) override;
 
     /// Marks `worldPos` on the surface of `parent`, lifted off it along `normal`, and shows the tag there.
-    void Attach(std::string roomType, SceneObject& parent, Vec3 worldPos, Vec3 normal, const Ref<Camera>& camera,
-                ClickRoomType onClickRoomType);
+    void Attach(std::string roomType, SceneObject& parent, Vec3 worldPos, Vec3 normal,
+                const Ref<engine::Camera>& camera, ClickRoomType onClickRoomType);
     void Remove();
     /// Every frame, from the viewer in `state`.
     void Do(ViewState state);
@@ -49,11 +49,11 @@ private:
     void Follow();
 
     std::string roomType;
-    Ref<Camera> camera;
+    Ref<engine::Camera> Camera;
     Ref<SceneObject> root;
-    Ref<MeshRenderer> parentMeshRenderer;
-    Ref<SceneObject> parentRoot;
-    ClickRoomType onClickRoomType;
+    Ref<MeshRenderer> ParentMeshRenderer;
+    Ref<SceneObject> ParentRoot;
+    ClickRoomType OnClickRoomType;
 };
 
 }  // namespace plinth::modelhouse

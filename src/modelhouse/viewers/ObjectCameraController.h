@@ -61,7 +61,6 @@ public:
     void Active(bool active) { isActive = active; }
 
     float Distance() const;
-    Vec2 DistanceMinMax() const { return distanceMinMax; }
     float PitchAngle() const;
     float YawAngle() const;
 
