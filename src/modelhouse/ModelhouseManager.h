@@ -134,7 +134,7 @@ public:
     void UncoverTour(const TourCover& parts);
 
     Ref<ModelhousePlayerController> GetPlayerController() const { return PlayerController; }
-    Ref<ModelhouseCameraController> CameraController() const { return cameraController; }
+    Ref<ModelhouseCameraController> GetCameraController() const { return CameraController; }
     /// The spot of the zone the avatar entered last, or none.
     Ref<ModelhouseZoneSpot> CurrentZoneSpot() const { return ZoneSpot; }
     /// The tour's stations, in order.
@@ -204,7 +204,7 @@ private:
     Ref<ModelhouseMainUI> mainUI;
     Ref<ModelhousePlayerController> PlayerController;
     Ref<Camera> MainCamera;
-    Ref<ModelhouseCameraController> cameraController;
+    Ref<ModelhouseCameraController> CameraController;
     std::vector<Ref<ModelhouseZoneSpot>> ZoneSpots;
     Ref<ModelhouseZoneSpot> ZoneSpot;
     bool tutorialShown = false;
