@@ -62,17 +62,19 @@ void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager&
     for (const Ref<ModelhousePlayerController>& controller :
          root.GetComponentsInChildren<ModelhousePlayerController>(Inactive::Include))
         controller->Construct(input);
+    const Ref<ModelhousePlayerController> player =
+        root.GetComponentInChildren<ModelhousePlayerController>(Inactive::Include);
     const Ref<ModelhouseCameraController> rig =
         root.GetComponentInChildren<ModelhouseCameraController>(Inactive::Include);
     for (const Ref<ModelhouseInteraction>& beacon :
          root.GetComponentsInChildren<ModelhouseInteraction>(Inactive::Include))
         beacon->Construct(input, manager, rig);
     for (const Ref<ModelhouseUIPopup>& popup : root.GetComponentsInChildren<ModelhouseUIPopup>(Inactive::Include))
-        popup->Construct(manager.UICollection());
+        popup->Construct(manager.UICollection(), manager);
     for (const Ref<ModelhouseNpc>& npc : root.GetComponentsInChildren<ModelhouseNpc>(Inactive::Include))
         npc->Construct(manager);
     for (const Ref<NpcDialogController>& dialog : root.GetComponentsInChildren<NpcDialogController>(Inactive::Include))
-        dialog->Construct(manager, manager.UICollection());
+        dialog->Construct(player, manager.UICollection());
 }
 
 }  // namespace plinth::modelhouse

@@ -246,8 +246,8 @@ void ModelhouseManager::ModelhouseSceneSetup() {
         backgroundVimeo->url = Settings::Current().Text("hosts.media") + BackgroundVideoPath;
     SceneObject& rig = Require("ModelhouseCameraController");
     MainCamera = rig.Require<Camera>();
-    if ((cameraController = rig.GetComponent<ModelhouseCameraController>()))
-        cameraController->Begin();
+    if ((CameraController = rig.GetComponent<ModelhouseCameraController>()))
+        CameraController->Begin();
     ZoneSpots = Require("ZoneSpotRoot").GetComponentsInChildren<ModelhouseZoneSpot>();
     ModelhouseEventHelper& hub = ModelhouseEventHelper::Events();
     hub.OnEnterZone.Add(this, &ModelhouseManager::OnEnterZone);
@@ -294,8 +294,8 @@ void ModelhouseManager::SpawnAvatar(std::string_view characterName) {
     PlayerController->SetPlayerPosition(start.Position());
     PlayerController->SetPlayerRotation(start.Rotation());
     const Ref<ModelhousePlayer> avatar = PlayerController->Avatar();
-    if (cameraController)
-        cameraController->SetPlayer(avatar->Object());
+    if (CameraController)
+        CameraController->SetPlayer(avatar->Object());
     avatar->agent()->SetEnabled(true);
     DPad = uiCollection.Open<ModelhouseDPad>(ModelhouseDPad::ModelhouseDPadParam{PlayerController});
 }
@@ -322,7 +322,7 @@ void ModelhouseManager::StartTour(std::string_view characterName) {
     RecordTourEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR, {});
     ShowReflection(
         ReflectionAllowed(Engine::Current().Options().device.operatingSystem, Service<PlinthQualitySetting>().quality));
-    RunWhiteFade(false, TourFadeSeconds, [rig = cameraController] {
+    RunWhiteFade(false, TourFadeSeconds, [rig = CameraController] {
         if (rig)
             rig->SetCameraBlendDuration(TourBlendSeconds);
     });
@@ -462,8 +462,8 @@ void ModelhouseManager::UncoverTour(const TourCover& parts) {
 }
 
 void ModelhouseManager::SetBrainEnabled(bool enabled) {
-    if (cameraController)
-        if (const Ref<CameraBrain> brain = cameraController->Object().GetComponent<CameraBrain>())
+    if (CameraController)
+        if (const Ref<CameraBrain> brain = CameraController->Object().GetComponent<CameraBrain>())
             brain->SetEnabled(enabled);
 }
 

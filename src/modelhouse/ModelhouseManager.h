@@ -7,6 +7,8 @@
 #include "framework/lifecycle/IManager.h"
 #include "framework/lifecycle/PlinthQualitySetting.h"
 #include "modelhouse/core/ModelhouseTypes.h"
+#include "modelhouse/core/TourCover.h"
+#include "modelhouse/walkthrough/ISpeechBubbleFinder.h"
 
 #include <functional>
 #include <vector>
@@ -50,24 +52,10 @@ class ModelhouseZoneSpot;
 /// Whether the floors may mirror the room: on systems of level 30 and up, from the middle tier.
 bool ReflectionAllowed(std::string_view operatingSystem, PlinthQualitySetting::Quality quality);
 
-/// What of the tour a screen in front of it covers, each put back by `ModelhouseManager::UncoverTour`.
-struct TourCover {
-    /// The tour's controls and bubbles.
-    bool hud = false;
-    /// The scene goes out of focus behind the screen.
-    bool depthOfField = false;
-    /// The floors stop mirroring the room.
-    bool reflection = false;
-    /// The tour's camera stops drawing, where it was drawing.
-    bool tourCamera = false;
-    /// The camera brain rests, holding the view where it is.
-    bool cameraBrain = false;
-};
-
 /// Runs the model house: waits for the intro video, adds the scene of the model house's bundle, sets it up from
 /// objects found by name, and starts the tour once a character has been chosen. Screens and scene components reach
 /// the scene's parts through it.
-class ModelhouseManager final : public IManager {
+class ModelhouseManager final : public IManager, public ITourCovering, public ISpeechBubbleFinder {
 public:
     /// Gives the bundle that holds the scene, or null when there is none.
     using BundleSource = std::function<AssetBundle*()>;
@@ -129,12 +117,12 @@ public:
     /// Switches the floors' mirror image, where the scene has one.
     void ShowReflection(bool show);
     /// Covers the parts of the tour that `parts` names, for a screen or page in front of it.
-    void CoverTour(const TourCover& parts);
+    void CoverTour(const TourCover& parts) override;
     /// Gives back what `parts` names; the tour's camera only where `CoverTour` stopped it.
-    void UncoverTour(const TourCover& parts);
+    void UncoverTour(const TourCover& parts) override;
 
     Ref<ModelhousePlayerController> GetPlayerController() const { return PlayerController; }
-    Ref<ModelhouseCameraController> CameraController() const { return cameraController; }
+    Ref<ModelhouseCameraController> GetCameraController() const { return CameraController; }
     /// The spot of the zone the avatar entered last, or none.
     Ref<ModelhouseZoneSpot> CurrentZoneSpot() const { return ZoneSpot; }
     /// The tour's stations, in order.
@@ -160,7 +148,7 @@ public:
     /// Turns the avatar about the upright to face `target`.
     void PlayerLookAtObject(const SceneObject& target);
     /// The bubble of the beacon or guide `owner`; none before the tour or for an object without one.
-    Ref<SpeechBubble> GetSpeechBubble(const SceneObject& owner) const;
+    Ref<SpeechBubble> GetSpeechBubble(const SceneObject& owner) const override;
     /// Shows or hides all the bubbles at once, as the tutorial does.
     void SetVisibleSpeechBubbleUI(bool visible);
     IUICollection& UICollection() const { return uiCollection; }
@@ -204,7 +192,7 @@ private:
     Ref<ModelhouseMainUI> mainUI;
     Ref<ModelhousePlayerController> PlayerController;
     Ref<Camera> MainCamera;
-    Ref<ModelhouseCameraController> cameraController;
+    Ref<ModelhouseCameraController> CameraController;
     std::vector<Ref<ModelhouseZoneSpot>> ZoneSpots;
     Ref<ModelhouseZoneSpot> ZoneSpot;
     bool tutorialShown = false;

@@ -98,7 +98,7 @@ TEST_F(GuidePoint, ShowsInItsZoneButNotDuringAWalkOrAFirstPersonView) {
 
     SceneObject& booth = SceneObject::Create("Booth");
     ModelhouseFixedCameraZone& inside = SceneObject::Create("Rule", booth).AddComponent<ModelhouseFixedCameraZone>();
-    inside.cameraControlProp.UseFirstPersonMode = true;
+    inside.CameraControlProp.UseFirstPersonMode = true;
     ModelhouseEventHelper::AddCameraControlEvent(inside);
     EXPECT_FALSE(Shown());
     ModelhouseEventHelper::RemoveCameraControlEvent(inside);

@@ -53,10 +53,10 @@ protected:
         ModelhouseFixedCameraZone& rule = object.AddComponent<ModelhouseFixedCameraZone>();
         rule.LookAtAngle = lookAtAngle;
         Frames(1);
-        rule.cameraControlProp.IsBlockPlayerInput = true;
+        rule.CameraControlProp.IsBlockPlayerInput = true;
         if (firstPerson) {
-            rule.cameraControlProp.UseFirstPersonMode = true;
-            rule.cameraControlProp.FirstPersonModeProps = {
+            rule.CameraControlProp.UseFirstPersonMode = true;
+            rule.CameraControlProp.FirstPersonModeProps = {
                 .ForcePosition = {0, 1.6f, -12}, .TargetLookAt = {0, 1.2f, -6}, .CameraFov = 40};
         }
         return rule;
@@ -76,7 +76,7 @@ TEST_F(OldCamera, TurnsBehindTheAvatarASecondAfterItStopsAndTakesHalfASecond) {
     Seconds(0.3);
     EXPECT_NE(camera->Coordinates().Polar(), before);
     Seconds(0.5);
-    EXPECT_NEAR(camera->Coordinates().Polar(), Repeat(camera->TargetPolar(), 2 * Pi), 1e-4f);
+    EXPECT_NEAR(camera->Coordinates().Polar(), Repeat(camera->GetTargetPolar(), 2 * Pi), 1e-4f);
     Look("old-camera");
 }
 
@@ -110,9 +110,9 @@ TEST_F(OldCamera, CameraRulesOfOneGroupHoldOnceAndLeavingTheLastRestoresTheCamer
     const float fov = lens.lens.fieldOfView;
     ModelhouseFixedCameraZone& inside = Rule(SceneObject::Create("Booth"), 0, true);
     camera->AddCameraControlEvent(inside);
-    EXPECT_TRUE(camera->IsChangingMode());
-    WaitUntil([&] { return !camera->IsChangingMode(); }, "the first-person blend");
-    EXPECT_EQ(lens.Object().Position(), inside.cameraControlProp.FirstPersonModeProps.ForcePosition);
+    EXPECT_TRUE(camera->GetIsChangingMode());
+    WaitUntil([&] { return !camera->GetIsChangingMode(); }, "the first-person blend");
+    EXPECT_EQ(lens.Object().Position(), inside.CameraControlProp.FirstPersonModeProps.ForcePosition);
     EXPECT_EQ(lens.lens.fieldOfView, 40);
     Look("old-camera-first-person");
     camera->RemoveCameraControlEvent(inside);

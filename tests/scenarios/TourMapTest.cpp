@@ -45,7 +45,7 @@ TEST_F(TourMap, TheMinimapFollowsTheAvatarFromAboveAndFitsTheHouse) {
     EXPECT_EQ(projector.Object().Position(), manager->Player()->Position() + Vec3(0, minimap.OffsetY, 0));
 
     // The floors run 40 m east to west and 30 m north to south; the box is the model's, at its scale.
-    const Vec3 box = minimap.ModelhouseBounds().Size();
+    const Vec3 box = minimap.GetModelhouseBounds().Size();
     EXPECT_NEAR(box.x, 40 * 0.3f, 0.5f);
     EXPECT_NEAR(box.z, 30 * 0.3f, 0.5f);
     const float wanted =

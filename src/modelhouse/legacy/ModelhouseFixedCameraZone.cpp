@@ -33,14 +33,14 @@ void CameraControlProp::Describe(Fields& fields) {
 
 void ModelhouseFixedCameraZone::Describe(Fields& fields) {
     fields("LookAtAngle", LookAtAngle);
-    fields("CameraControlProp", cameraControlProp);
+    fields("CameraControlProp", CameraControlProp);
 }
 
 void ModelhouseFixedCameraZone::OnCreate() {
-    cameraControlProp.IsBlockRotation = true;
+    CameraControlProp.IsBlockRotation = true;
     const float angle = LookAtAngle * Deg2Rad;
-    cameraControlProp.FixedLookAt = {std::sin(angle), 0, std::cos(angle)};
-    cameraControlProp.CameraRotationSpeed = FixedRotationSpeed;
+    CameraControlProp.FixedLookAt = {std::sin(angle), 0, std::cos(angle)};
+    CameraControlProp.CameraRotationSpeed = FixedRotationSpeed;
 }
 
 void ModelhouseFixedCameraZone::OnTriggerEnter(Collider&) {

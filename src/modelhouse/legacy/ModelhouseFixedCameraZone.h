@@ -44,12 +44,12 @@ class ModelhouseFixedCameraZone : public Component, public ICameraControlEvent {
 public:
     void Describe(Fields& fields) override;
 
-    const CameraControlProp& GetCameraControlProp() const override { return cameraControlProp; }
+    const modelhouse::CameraControlProp& GetCameraControlProp() const override { return CameraControlProp; }
     Ref<SceneObject> GetParent() const override { return Object().Parent(); }
 
     /// Degrees about the vertical from north.
     float LookAtAngle = 0;
-    CameraControlProp cameraControlProp;
+    modelhouse::CameraControlProp CameraControlProp;
     Event<ModelhouseFixedCameraZone&> entered, exited;
 
 private:

@@ -25,7 +25,7 @@ void ModelhouseMapUI::Initialize() {
     AddButtonClickEvent("close_button", [this] { OnClickButton(); });
     GoButton = AddButtonClickEvent("go_button", [this] { OnClickGo(); });
     CurrentZoneMark = Find<RectTransform>("current");
-    animator = Find<Animator>("background");
+    Animator = Find<engine::Animator>("background");
 
     if (const Ref<RectTransform> path = Find<RectTransform>("path"))
         for (const Ref<Button>& button : path->Object().GetComponentsInChildren<Button>())
@@ -47,7 +47,7 @@ void ModelhouseMapUI::Begin(const UIParam& param) {
     ScreenUI::Begin(param);
     if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->CurrentZoneSpot()) {
         SetZone(spot);
-        animator->SetTrigger("Open");
+        Animator->SetTrigger("Open");
         const Ref<RectTransform> button = FindZoneRectTransform(spot);
         if (button)
             CurrentZoneMark->Object().SetPosition(button->Object().Position());
@@ -62,7 +62,7 @@ void ModelhouseMapUI::SetZone(const Ref<ModelhouseZoneSpot>& spot) {
     SetText("zone_title", spot ? LiteralText(spot->ZoneTitle) : std::string());
     SetText("zone_message", spot ? LiteralText(spot->ZoneDetail) : std::string());
     GoButton->SetInteractable(spot && !modelhouseManager->IsCurrentZone(*spot));
-    zoneSpot = spot;
+    ZoneSpot = spot;
     for (const Ref<Button>& button : ZoneButtons)
         if (const Ref<SceneObject> select = button->Object().FindChild("select"))
             select->SetActive(spot && button->Object().Name() == spot->Object().Name());
@@ -78,12 +78,12 @@ Ref<RectTransform> ModelhouseMapUI::FindZoneRectTransform(const Ref<ModelhouseZo
 }
 
 void ModelhouseMapUI::OnClickPrevButton() {
-    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetPrevZoneSpot(zoneSpot, true))
+    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetPrevZoneSpot(ZoneSpot, true))
         SetZone(spot);
 }
 
 void ModelhouseMapUI::OnClickNextButton() {
-    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetNextZoneSpot(zoneSpot, true))
+    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetNextZoneSpot(ZoneSpot, true))
         SetZone(spot);
 }
 
@@ -95,13 +95,13 @@ void ModelhouseMapUI::OnClickZoneButton(const std::string& name) {
 }
 
 void ModelhouseMapUI::OnClickGo() {
-    modelhouseManager->PlayerMoveToZoneSpot(zoneSpot);
-    Record(PinpointEventType::HS_SCREEN_CLICK, zoneSpot ? zoneSpot->ZoneName() : std::string(), "바로이동");
-    animator->SetTrigger("Close");
+    modelhouseManager->PlayerMoveToZoneSpot(ZoneSpot);
+    Record(PinpointEventType::HS_SCREEN_CLICK, ZoneSpot ? ZoneSpot->ZoneName() : std::string(), "바로이동");
+    Animator->SetTrigger("Close");
 }
 
 void ModelhouseMapUI::OnClickButton() {
-    animator->SetTrigger("Close");
+    Animator->SetTrigger("Close");
     Record(PinpointEventType::HS_SCREEN_CLICK, CurrentSection(), "닫기");
 }
 

@@ -32,7 +32,7 @@ public:
     void OnClickGo();
     void OnClickZoneButton(const std::string& name);
 
-    const Ref<ModelhouseZoneSpot>& ZoneSpot() const { return zoneSpot; }
+    const Ref<ModelhouseZoneSpot>& GetZoneSpot() const { return ZoneSpot; }
 
 private:
     void Record(PinpointEventType type, std::string section, const char* buttonName = nullptr) const;
@@ -40,9 +40,9 @@ private:
 
     std::vector<Ref<Button>> ZoneButtons;
     Ref<RectTransform> CurrentZoneMark;
-    Ref<Animator> animator;
+    Ref<engine::Animator> Animator;
     Ref<Button> GoButton;
-    Ref<ModelhouseZoneSpot> zoneSpot;
+    Ref<ModelhouseZoneSpot> ZoneSpot;
     ModelhouseManager* modelhouseManager = nullptr;
 };
 

@@ -55,7 +55,7 @@ void ModelhouseMinimap::Init(Ref<SceneObject> player, Ref<Camera> mainCamera) {
     if (!MinimapView && Panel)
         if (RectTransform* parent = Panel->ParentRect())
             MinimapView = *parent;
-    modelhouseBounds = GenerateModelhouseBounds();
+    ModelhouseBounds = GenerateModelhouseBounds();
     Player = std::move(player);
     MainCamera = std::move(mainCamera);
     UpdateProjector();
@@ -93,7 +93,7 @@ void ModelhouseMinimap::UpdateProjector() {
         return;
     Projector->Object().SetActive(true);
     UpdateProjectorPosition();
-    UpdateProjectionSize(modelhouseBounds);
+    UpdateProjectionSize(ModelhouseBounds);
 }
 
 void ModelhouseMinimap::UpdateProjectorPosition() {

@@ -38,7 +38,7 @@ public:
     /// The projector's height over the avatar.
     float OffsetY = 10;
 
-    const Bounds& ModelhouseBounds() const { return modelhouseBounds; }
+    const Bounds& GetModelhouseBounds() const { return ModelhouseBounds; }
     bool IsResizing() const { return resizing.IsRunning(); }
 
 private:
@@ -49,7 +49,7 @@ private:
     Task<> Resize();
 
     Ref<RectTransform> MinimapView;
-    Bounds modelhouseBounds{};
+    Bounds ModelhouseBounds{};
     Ref<Camera> MainCamera;
     Ref<SceneObject> Player;
     TaskHandle resizing;

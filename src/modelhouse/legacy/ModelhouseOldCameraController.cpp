@@ -86,7 +86,7 @@ void ModelhouseOldCameraController::SetPlayer(const Ref<ModelhousePlayerControll
 
 // A rule whose volume has gone with its scene no longer holds.
 const CameraControlProp* ModelhouseOldCameraController::CurrentControlProp() const {
-    for (auto rule = cameraControlEvents.rbegin(); rule != cameraControlEvents.rend(); ++rule)
+    for (auto rule = CameraControlEvents.rbegin(); rule != CameraControlEvents.rend(); ++rule)
         if (*rule)
             return &(*rule)->GetCameraControlProp();
     return nullptr;
@@ -115,13 +115,13 @@ Vec3 ModelhouseOldCameraController::Pivot() const {
 void ModelhouseOldCameraController::Do() {
     if (!Player)
         return;
-    changeElapsedTime += (CurrentControlProp() ? CurrentControlProp()->ChangeModeSpeed : 1.f) * Time::Delta();
+    ChangeElapsedTime += (CurrentControlProp() ? CurrentControlProp()->ChangeModeSpeed : 1.f) * Time::Delta();
     if (!UseFirstPersonMode()) {
         Object().SetPosition(UpdateLookPosition());
         Object().LookAt(Pivot());
-    } else if (isChangingMode) {
+    } else if (IsChangingMode) {
         const FirstPersonModeProp& first = CurrentControlProp()->FirstPersonModeProps;
-        const float t = Clamp01(changeElapsedTime);
+        const float t = Clamp01(ChangeElapsedTime);
         const Vec3 at = Object().Position();
         Object().SetPosition(at + (first.ForcePosition - at) * t);
         MainCamera->lens.fieldOfView = Lerp(MainCamera->lens.fieldOfView, first.CameraFov, t);
@@ -131,7 +131,7 @@ void ModelhouseOldCameraController::Do() {
             Object().SetPosition(first.ForcePosition);
             MainCamera->lens.fieldOfView = first.CameraFov;
             Object().LookAt(first.TargetLookAt);
-            isChangingMode = false;
+            IsChangingMode = false;
         }
     }
     Player->SetModelVisibility(!UseFirstPersonMode() && Distance(Object().Position(), PlayerPos()) > HideModelDistance);
@@ -141,15 +141,15 @@ Vec3 ModelhouseOldCameraController::UpdateLookPosition() {
     if (!Player)
         return {};
     const double now = Now();
-    if (isPlayerIdle) {
-        const double t = (now - adjustPositionOnIdleStartTime) / IdlePlayerCameraAdjustTime;
+    if (IsPlayerIdle) {
+        const double t = (now - AdjustPositionOnIdleStartTime) / IdlePlayerCameraAdjustTime;
         if (t >= 0 && t <= 1)
-            Sc.SetPolarAngle(CubicInterpolation(startPolar, startPolar, targetPolar, targetPolar, float(t)));
+            Sc.SetPolarAngle(CubicInterpolation(StartPolar, StartPolar, TargetPolar, TargetPolar, float(t)));
     } else {
         const double t =
-            (now - adjustPositionOnMovingStartTime) / AdjustAngleTime(startPolar, targetPolar) * CameraRotationSpeed();
+            (now - AdjustPositionOnMovingStartTime) / AdjustAngleTime(StartPolar, TargetPolar) * CameraRotationSpeed();
         if (t <= 1)
-            Sc.SetPolarAngle(CubicInterpolation(startPolar, startPolar, targetPolar, targetPolar, float(t)));
+            Sc.SetPolarAngle(CubicInterpolation(StartPolar, StartPolar, TargetPolar, TargetPolar, float(t)));
     }
     return KeptFromWalls(Normalized(Sc.ToCartesian()));
 }
@@ -168,8 +168,8 @@ Vec3 ModelhouseOldCameraController::KeptFromWalls(Vec3 direction) const {
 
 // The signed angle is added as the older camera did, though its polar angle turns the other way.
 void ModelhouseOldCameraController::StartTurn(Vec2 forward) {
-    startPolar = Sc.Polar();
-    targetPolar = PolarBehind(startPolar, XZ(Sc.ToCartesian()), forward);
+    StartPolar = Sc.Polar();
+    TargetPolar = PolarBehind(StartPolar, XZ(Sc.ToCartesian()), forward);
 }
 
 // Without an avatar there is no back to turn to.
@@ -177,27 +177,27 @@ void ModelhouseOldCameraController::AdjustPositionOnMoving() {
     if (IsBlockRotation() || !Player)
         return;
     StartTurn(Ground(Player->Object().Forward()));
-    adjustPositionOnMovingStartTime = Now();
+    AdjustPositionOnMovingStartTime = Now();
 }
 
 void ModelhouseOldCameraController::AdjustPositionOnIdle(bool immediately) {
     if (IsBlockRotation() || !Player)
         return;
     StartTurn(Ground(Player->Object().Forward()));
-    playerIdleStartTime = Now();
-    adjustPositionOnIdleStartTime = Now() + (immediately ? 0 : IdlePlayerCameraDelayTime);
+    PlayerIdleStartTime = Now();
+    AdjustPositionOnIdleStartTime = Now() + (immediately ? 0 : IdlePlayerCameraDelayTime);
 }
 
 void ModelhouseOldCameraController::ToTargetPolar(Vec3 target) {
     if (!Player)
         return;
     StartTurn(Ground(target - Player->GetPosition()));
-    adjustPositionOnMovingStartTime = Now();
+    AdjustPositionOnMovingStartTime = Now();
 }
 
 void ModelhouseOldCameraController::UpdateFixedCameraLookAt(Vec3 lookAt) {
     StartTurn(Normalized(XZ(lookAt)));
-    adjustPositionOnMovingStartTime = Now();
+    AdjustPositionOnMovingStartTime = Now();
 }
 
 void ModelhouseOldCameraController::LookFromOrbit(Vec3 pivot) {
@@ -207,7 +207,7 @@ void ModelhouseOldCameraController::LookFromOrbit(Vec3 pivot) {
 
 void ModelhouseOldCameraController::SetPolar(float polar) {
     Sc.SetPolarAngle(polar);
-    startPolar = targetPolar = Sc.Polar();
+    StartPolar = TargetPolar = Sc.Polar();
     LookFromOrbit(Pivot());
 }
 
@@ -228,9 +228,9 @@ void ModelhouseOldCameraController::AddElevation(float value) {
 
 void ModelhouseOldCameraController::Reset() {
     Sc.SetRotation(Pi, StartElevation);
-    targetPolar = Pi;
+    TargetPolar = Pi;
     LookFromOrbit(PlayerPos());
-    isPlayerIdle = true;
+    IsPlayerIdle = true;
     AdjustPositionOnIdle(true);
 }
 
@@ -245,21 +245,21 @@ void ModelhouseOldCameraController::SetRotation(Quat rot) {
 void ModelhouseOldCameraController::AddCameraControlEvent(const Ref<ICameraControlEvent>& controlEvent) {
     if (!controlEvent)
         return;
-    std::erase_if(cameraControlEvents, [](const Ref<ICameraControlEvent>& rule) { return !rule; });
-    if (!cameraControlEvents.empty() && cameraControlEvents.back()->IsGroup(*controlEvent))
+    std::erase_if(CameraControlEvents, [](const Ref<ICameraControlEvent>& rule) { return !rule; });
+    if (!CameraControlEvents.empty() && CameraControlEvents.back()->IsGroup(*controlEvent))
         return;
-    cameraControlEvents.push_back(controlEvent);
+    CameraControlEvents.push_back(controlEvent);
     PushProperties();
-    changeElapsedTime = 0;
+    ChangeElapsedTime = 0;
     ModelhouseEventHelper::AddCameraControlEvent(*controlEvent);
 }
 
 void ModelhouseOldCameraController::RemoveCameraControlEvent(const Ref<ICameraControlEvent>& controlEvent) {
-    const auto found = std::ranges::find(cameraControlEvents, controlEvent);
-    if (!controlEvent || found == cameraControlEvents.end())
+    const auto found = std::ranges::find(CameraControlEvents, controlEvent);
+    if (!controlEvent || found == CameraControlEvents.end())
         return;
     PopProperties();
-    cameraControlEvents.erase(found);
+    CameraControlEvents.erase(found);
     PushProperties();
     ModelhouseEventHelper::RemoveCameraControlEvent(*controlEvent);
 }
@@ -273,8 +273,8 @@ void ModelhouseOldCameraController::PushProperties() {
     if (rule->IsBlockPlayerInput && PlayerController)
         PlayerController->BlockInput = true;
     if (rule->UseFirstPersonMode) {
-        lastFov = MainCamera->lens.fieldOfView;
-        isChangingMode = true;
+        LastFov = MainCamera->lens.fieldOfView;
+        IsChangingMode = true;
     }
 }
 
@@ -285,7 +285,7 @@ void ModelhouseOldCameraController::PopProperties() {
     if (rule->IsBlockPlayerInput && PlayerController)
         PlayerController->BlockInput = false;
     if (rule->UseFirstPersonMode)
-        MainCamera->lens.fieldOfView = lastFov;
+        MainCamera->lens.fieldOfView = LastFov;
 }
 
 void ModelhouseOldCameraController::OnTouchDrag(const Touch& touch) {
@@ -315,7 +315,7 @@ void ModelhouseOldCameraController::RotateCamera(Vec2 delta) {
 }
 
 void ModelhouseOldCameraController::OnChangePlayerState(ModelhousePlayerState pre, ModelhousePlayerState next) {
-    isPlayerIdle = next == ModelhousePlayerState::Idle;
+    IsPlayerIdle = next == ModelhousePlayerState::Idle;
     const bool fixedLook = CurrentControlProp() && CurrentControlProp()->UseFixedLookAt();
     if (pre != ModelhousePlayerState::Idle && next == ModelhousePlayerState::Idle && !fixedLook)
         AdjustPositionOnIdle(false);

@@ -58,9 +58,9 @@ public:
     Vec3 UpdateFollowPlayer() const;
     const CameraControlProp* CurrentControlProp() const;
     bool UseFirstPersonMode() const;
-    bool IsChangingMode() const { return isChangingMode; }
+    bool GetIsChangingMode() const { return IsChangingMode; }
     const SphericalCoordinates& Coordinates() const { return Sc; }
-    float TargetPolar() const { return targetPolar; }
+    float GetTargetPolar() const { return TargetPolar; }
     Vec3 PlayerPos() const;
 
     float CameraDistance = 2.5f;
@@ -88,14 +88,14 @@ private:
     Ref<ModelhousePlayer> Player;
     Ref<ModelhousePlayerController> PlayerController;
     SphericalCoordinates Sc;
-    float startPolar = 0, targetPolar = 0;
-    double adjustPositionOnMovingStartTime = 0, adjustPositionOnIdleStartTime = 0, playerIdleStartTime = 0;
-    float changeElapsedTime = 0;
-    std::vector<Ref<ICameraControlEvent>> cameraControlEvents;
-    float lastFov = 60;
-    bool isChangingMode = false;
+    float StartPolar = 0, TargetPolar = 0;
+    double AdjustPositionOnMovingStartTime = 0, AdjustPositionOnIdleStartTime = 0, PlayerIdleStartTime = 0;
+    float ChangeElapsedTime = 0;
+    std::vector<Ref<ICameraControlEvent>> CameraControlEvents;
+    float LastFov = 60;
+    bool IsChangingMode = false;
     Ref<Camera> MainCamera;
-    bool isPlayerIdle = true;
+    bool IsPlayerIdle = true;
     IInputManager* inputManager = nullptr;
 };
 

@@ -17,7 +17,7 @@ void ModelhouseZoneUI::Initialize() {
     AddButtonClickEvent("close_button", [this] { OnClickCloseUIButton(); });
     GoButton = AddButtonClickEvent("go_button", [this] { OnClickGoButton(); });
     Image = Find<RawImage>("image");
-    animator = Find<Animator>("background");
+    Animator = Find<engine::Animator>("background");
     AddAnimationEndEvent("background", "Close", [this] { Close(); });
 }
 
@@ -29,7 +29,7 @@ void ModelhouseZoneUI::Begin(const UIParam& param) {
         return;
     }
     SetZone(spot);
-    animator->SetTrigger("Open");
+    Animator->SetTrigger("Open");
     if (!std::exchange(listening, true))
         Dispatcher::Get<MessageUIHide>().Add(this, &ModelhouseZoneUI::OnHide);
 }
@@ -45,26 +45,26 @@ void ModelhouseZoneUI::SetZone(const Ref<ModelhouseZoneSpot>& spot) {
     SetText("title", spot ? LiteralText(spot->ZoneName()) : std::string());
     SetText("explain", spot ? LiteralText(spot->ZoneDetail) : std::string());
     GoButton->Object().SetActive(spot && !modelhouseManager->IsCurrentZone(*spot));
-    zoneSpot = spot;
+    ZoneSpot = spot;
 }
 
 void ModelhouseZoneUI::OnClickPrevButton() {
-    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetPrevZoneSpot(zoneSpot, true))
+    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetPrevZoneSpot(ZoneSpot, true))
         SetZone(spot);
 }
 
 void ModelhouseZoneUI::OnClickNextButton() {
-    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetNextZoneSpot(zoneSpot, true))
+    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetNextZoneSpot(ZoneSpot, true))
         SetZone(spot);
 }
 
 void ModelhouseZoneUI::OnClickCloseUIButton() {
-    animator->SetTrigger("Close");
+    Animator->SetTrigger("Close");
 }
 
 void ModelhouseZoneUI::OnClickGoButton() {
-    modelhouseManager->PlayerMoveToZoneSpot(zoneSpot);
-    animator->SetTrigger("Close");
+    modelhouseManager->PlayerMoveToZoneSpot(ZoneSpot);
+    Animator->SetTrigger("Close");
 }
 
 void ModelhouseZoneUI::OnHide(bool value) {

@@ -31,13 +31,13 @@ public:
     void OnClickGoButton();
     void OnHide(bool value);
 
-    const Ref<ModelhouseZoneSpot>& ZoneSpot() const { return zoneSpot; }
+    const Ref<ModelhouseZoneSpot>& GetZoneSpot() const { return ZoneSpot; }
 
 private:
     Ref<Button> PrevButton, NextButton, GoButton;
     Ref<RawImage> Image;
-    Ref<Animator> animator;
-    Ref<ModelhouseZoneSpot> zoneSpot;
+    Ref<engine::Animator> Animator;
+    Ref<ModelhouseZoneSpot> ZoneSpot;
     bool listening = false;
     ModelhouseManager* modelhouseManager = nullptr;
 };

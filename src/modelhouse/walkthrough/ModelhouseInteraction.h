@@ -51,8 +51,6 @@ public:
     bool IsInteracting() const { return interacting; }
     /// The avatar has stopped inside the volume.
     bool PlayerOnStay() const { return playerOnStay; }
-    /// What the exhibit's screens cover the tour through.
-    ModelhouseManager& Manager() const { return *modelhouseManager; }
 
     Ref<SceneObject> beaconPoint;
     /// Shown while the interaction lasts; none keeps the following camera.

@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/system/Random.h"
 #include "framework/diagnostics/StringTable.h"
-#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseTypes.h"
 #include "modelhouse/walkthrough/SpeechBubble.h"
 
@@ -38,17 +37,17 @@ void ModelhouseNpc::Unfold() {
     if (!playerOnStay || speechs.empty())
         return;
     const std::string& key = speechs[Random::Range(0, int(speechs.size()))];
-    if (const Ref<SpeechBubble> bubble = modelhouseManager->GetSpeechBubble(Object()))
+    if (const Ref<SpeechBubble> bubble = speechBubbles->GetSpeechBubble(Object()))
         bubble->Unfold(GetStringByKey(key));
 }
 
 void ModelhouseNpc::Fold() {
-    if (const Ref<SpeechBubble> bubble = modelhouseManager->GetSpeechBubble(Object()))
+    if (const Ref<SpeechBubble> bubble = speechBubbles->GetSpeechBubble(Object()))
         bubble->Fold();
 }
 
 void ModelhouseNpc::ShowSpeechBubble(bool show) {
-    if (const Ref<SpeechBubble> bubble = modelhouseManager->GetSpeechBubble(Object()))
+    if (const Ref<SpeechBubble> bubble = speechBubbles->GetSpeechBubble(Object()))
         bubble->Object().SetActive(show);
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "modelhouse/walkthrough/ISpeechBubbleFinder.h"
 
 #include <vector>
 
 namespace plinth::modelhouse {
-
-class ModelhouseManager;
 
 /// Where a guide stands: one of the characters the visitor did not choose is put here when the tour starts, facing as
 /// `lookTransform` does. While the avatar is inside the spawn point's trigger, the guide talks and its bubble says one
 /// of its lines, a new one at each tap.
 class ModelhouseNpc : public Component {
 public:
-    void Construct(ModelhouseManager& manager) { modelhouseManager = &manager; }
+    void Construct(const ISpeechBubbleFinder& bubbles) { speechBubbles = &bubbles; }
     void Describe(Fields& fields) override;
 
     /// Says a line picked at random, while the avatar is near.
@@ -33,7 +32,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-    ModelhouseManager* modelhouseManager = nullptr;
+    const ISpeechBubbleFinder* speechBubbles = nullptr;
     bool playerOnStay = false;
 };
 

@@ -1,6 +1,5 @@
 #include "modelhouse/walkthrough/ModelhouseUIPopup.h"
 
-#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/walkthrough/ModelhouseInteraction.h"
 
 namespace plinth::modelhouse {
@@ -20,10 +19,9 @@ std::function<void()> ModelhouseUIPopup::CoverTourUntilEnd(const TourCover& part
     const Ref<ModelhouseInteraction> beacon = Interaction();
     if (!beacon)
         return [] {};
-    ModelhouseManager& manager = beacon->Manager();
-    manager.CoverTour(parts);
-    return [&manager, parts, beacon] {
-        manager.UncoverTour(parts);
+    tourCovering->CoverTour(parts);
+    return [tour = tourCovering, parts, beacon] {
+        tour->UncoverTour(parts);
         if (beacon)
             beacon->EndInteraction();
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "modelhouse/core/TourCover.h"
 
 #include <functional>
 
@@ -11,7 +12,6 @@ class IUICollection;
 namespace plinth::modelhouse {
 
 class ModelhouseInteraction;
-struct TourCover;
 
 /// What a beacon opens once the avatar has reached it: it sits on the beacon's object beside its
 /// `ModelhouseInteraction`, and each kind of exhibit derives its own. The screen it opens ends the beacon's interaction
@@ -19,7 +19,10 @@ struct TourCover;
 class ModelhouseUIPopup : public Component {
 public:
     /// Called before any hook, when the tour's scene is added.
-    void Construct(IUICollection& ui) { uiCollection = &ui; }
+    void Construct(IUICollection& ui, ITourCovering& tour) {
+        uiCollection = &ui;
+        tourCovering = &tour;
+    }
 
     /// Opens the beacon's screen; the base opens nothing.
     virtual void PopUp() {}
@@ -33,6 +36,9 @@ protected:
     std::function<void()> CoverTourUntilEnd(const TourCover& parts) const;
 
     IUICollection* uiCollection = nullptr;
+
+private:
+    ITourCovering* tourCovering = nullptr;
 };
 
 }  // namespace plinth::modelhouse

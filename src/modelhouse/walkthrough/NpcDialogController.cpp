@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "framework/util/Text.h"
-#include "modelhouse/ModelhouseManager.h"
+#include "modelhouse/walkthrough/ModelhousePlayerController.h"
 #include "ui/core/IUICollection.h"
 
 #include <regex>
@@ -16,7 +16,8 @@ void NpcDialogController::Describe(Fields& fields) {
 }
 
 void NpcDialogController::PlayDialog(std::function<void()> onEnd) {
-    if (const Ref<SceneObject> visitor = modelhouseManager->Player(); lookPlayer && npc && visitor) {
+    const Ref<SceneObject> visitor = playerController ? playerController->GetPlayer() : nullptr;
+    if (lookPlayer && npc && visitor) {
         Vec3 toward = visitor->Position() - npc->Position();
         toward.y = 0;
         if (Length(toward) > 1e-4f)

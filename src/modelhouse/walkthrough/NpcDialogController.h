@@ -13,15 +13,16 @@ class IUICollection;
 
 namespace plinth::modelhouse {
 
-class ModelhouseManager;
+class ModelhousePlayerController;
 
 /// A guide's scripted conversation, played in the dialog popup. Its lines are scene data, one a line: the key, the
 /// command ("selector" for a choice, "go" for a jump, anything else for a text) and then the values, separated by
 /// commas outside double quotes.
 class NpcDialogController : public Component {
 public:
-    void Construct(ModelhouseManager& manager, IUICollection& ui) {
-        modelhouseManager = &manager;
+    /// `player` walks the avatar that the guide turns to; none in a scene without one.
+    void Construct(const Ref<ModelhousePlayerController>& player, IUICollection& ui) {
+        playerController = player;
         uiCollection = &ui;
     }
     void Describe(Fields& fields) override;
@@ -39,7 +40,7 @@ public:
     Ref<SceneObject> npc;
 
 private:
-    ModelhouseManager* modelhouseManager = nullptr;
+    Ref<ModelhousePlayerController> playerController;
     IUICollection* uiCollection = nullptr;
 };
 

@@ -89,14 +89,14 @@ TEST_F(OrbitCamera, HearsTheAvatarAndTheIntroductionBeforeItHasAnAvatarAndResets
         EXPECT_EQ(camera->Coordinates().Polar() == 1, message != std::string_view("start_first")) << message;
     }
     EXPECT_TRUE(Approximately(Eye(), behind));
-    EXPECT_FLOAT_EQ(camera->TargetPolar(), Pi);
+    EXPECT_FLOAT_EQ(camera->GetTargetPolar(), Pi);
 }
 
 TEST_F(OrbitCamera, ARuleWhoseVolumeHasGoneNoLongerHolds) {
     camera->SetPlayer(nullptr, avatar);
     SceneObject& zone = SceneObject::Create("FixedCameraZone", SceneObject::Create("CameraZones"));
     ModelhouseFixedCameraZone& rule = zone.AddComponent<ModelhouseFixedCameraZone>();
-    rule.cameraControlProp.IsBlockRotation = true;
+    rule.CameraControlProp.IsBlockRotation = true;
     camera->AddCameraControlEvent(rule);
     ASSERT_EQ(camera->CurrentControlProp(), &rule.GetCameraControlProp());
 

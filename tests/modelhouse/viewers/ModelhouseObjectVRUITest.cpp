@@ -127,7 +127,7 @@ TEST_F(ObjectVR, ABeaconOpensItOnItsModelsAndItEndsTheBeaconsInteraction) {
     // The beacon begins at once and opens the viewer through the popup on its object.
     SceneObject& beacon = SceneObject::Create("TypeBeacon");
     auto& interaction = beacon.AddComponent<ModelhouseInteraction>(input, manager, nullptr);
-    auto& popup = beacon.AddComponent<ModelhouseObjectVRPopup>(ui);
+    auto& popup = beacon.AddComponent<ModelhouseObjectVRPopup>(ui, manager);
     popup.modelTemplates = {complex};
     popup.roomTypeTemplates = {unit};
     interaction.activationType = ActivationType::TriggerEnter;

@@ -237,7 +237,7 @@ TEST_F(Tour, TheCornerShowsItsOwnViewWhileTheAvatarStandsInIt) {
 }
 
 TEST_F(Tour, ComingBackFromABeaconsViewLowersThatView) {
-    ModelhouseCameraController& rig = *manager.CameraController();
+    ModelhouseCameraController& rig = *manager.GetCameraController();
     CameraBrain& brain = Find("ModelhouseCameraController").Require<CameraBrain>();
     VirtualCamera& beacon = Find("CornerCamera").Require<VirtualCamera>();
     rig.StartBlendToTargetCamera(beacon);
