@@ -1,5 +1,6 @@
 #include "modelhouse/ModelhouseScreens.h"
 
+#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/legacy/ModelhouseImageViewPopup.h"
 #include "modelhouse/legacy/ModelhouseMapUI.h"
 #include "modelhouse/legacy/ModelhouseZoneUI.h"
@@ -28,12 +29,14 @@ void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlint
         [&](ModelhouseSelectCharacter& screen) { screen.Construct(running, manager); });
     ui.Register<ModelhouseToastMessage>([&](ModelhouseToastMessage& screen) { screen.Construct(input); });
     ui.Register<ModelhouseInquireUI>([&](ModelhouseInquireUI& screen) { screen.Construct(network, manager); });
-    ui.Register<ModelhouseWebViewUI>([&](ModelhouseWebViewUI& screen) { screen.Construct(manager); });
-    ui.Register<ModelhouseSpeechBubbleUI>([&](ModelhouseSpeechBubbleUI& screen) { screen.Construct(manager); });
+    ui.Register<ModelhouseWebViewUI>([&](ModelhouseWebViewUI& screen) { screen.Construct(manager.AudioController()); });
+    ui.Register<ModelhouseSpeechBubbleUI>(
+        [&](ModelhouseSpeechBubbleUI& screen) { screen.Construct(manager.ModelhouseCamera()); });
     ui.Register<ModelhouseResortVRUI>([&](ModelhouseResortVRUI& screen) { screen.Construct(manager); });
-    ui.Register<ModelhouseChatbotWebViewUI>([&](ModelhouseChatbotWebViewUI& screen) { screen.Construct(manager); });
+    ui.Register<ModelhouseChatbotWebViewUI>(
+        [&](ModelhouseChatbotWebViewUI& screen) { screen.Construct(manager.AudioController()); });
     ui.Register<ModelhouseObjectVRUI>([&](ModelhouseObjectVRUI& screen) { screen.Construct(manager); });
-    ui.Register<VimeoFullScreenUI>([&](VimeoFullScreenUI& screen) { screen.Construct(manager); });
+    ui.Register<VimeoFullScreenUI>([&](VimeoFullScreenUI& screen) { screen.Construct(manager.AudioController()); });
     // Nothing opens these; they are ready for whoever would.
     ui.Register<ModelhouseImageViewPopup>();
     ui.Register<ModelhouseMapUI>([&](ModelhouseMapUI& screen) { screen.Construct(manager); });

@@ -250,7 +250,7 @@ TEST_F(Manager, TheSecondCharacterChosenEntersBehindAWhiteFade) {
     EXPECT_THAT(dots, ElementsAre("Dot_0", "Dot_1", "Dot_2"));
     ASSERT_TRUE(manager.GetSelectSound());
     EXPECT_EQ(choice.selectedDotToggle->Object().Child(1).Require<AudioSource>().clip, manager.GetSelectSound());
-    EXPECT_EQ(choice.PlayerName(), "Mina");
+    EXPECT_EQ(choice.PlayerName, "Mina");
     EXPECT_TRUE(Find("[CharacterScrollCell_00]/character"));
 
     choice.scrollView->Pager::ScrollTo(1, 0.4f);

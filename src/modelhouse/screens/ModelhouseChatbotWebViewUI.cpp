@@ -5,7 +5,6 @@
 #include "engine/system/Screen.h"
 #include "engine/web/WebView.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
-#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/screens/ModelhouseWebPage.h"
 #include "ui/popups/MessageBox.h"
@@ -15,6 +14,10 @@ namespace plinth::modelhouse {
 ModelhouseChatbotWebViewUI::ModelhouseChatbotWebViewUI() = default;
 
 ModelhouseChatbotWebViewUI::~ModelhouseChatbotWebViewUI() = default;
+
+void ModelhouseChatbotWebViewUI::Construct(ModelhouseAudioController& audio) {
+    audioController = audio;
+}
 
 std::string ModelhouseChatbotWebViewUI::Address(std::string_view host, std::string_view marketingSource) {
     return fmt::format("{}/offer/chat-bot?mkt_source={}", host, PercentEncode(marketingSource));
@@ -36,14 +39,14 @@ void ModelhouseChatbotWebViewUI::Begin(const UIParam& param) {
     interaction = param.Require<ModelhouseChatbotParam>().Interaction;
     open = true;
     // The chatbot is always on the stage's own host, whatever host the app gives the other pages.
-    page->Open(Address(DataProvider().Stage().SpHost, modelhouseManager->MktSource()));
+    page->Open(Address(DataProvider().Stage().SpHost, DataProvider().Options().mktSource));
 }
 
 void ModelhouseChatbotWebViewUI::Close() {
     if (!std::exchange(open, false))
         return ScreenUI::Close();
 
-    modelhouseManager->AudioController().PlayUISFX();
+    audioController->PlayUISFX();
     ScreenUI::Close();
     page->Close();
     if (const auto endInteraction = std::exchange(interaction, {}))

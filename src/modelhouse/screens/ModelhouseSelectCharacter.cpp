@@ -128,7 +128,7 @@ Task<> ModelhouseSelectCharacter::InitCellPositions(int count) {
 
     view.CellSelected(0);
     if (const auto& characters = modelhouseManager->characterObjects; view.SelectedIndex() < int(characters.size()))
-        playerName = characters[std::size_t(view.SelectedIndex())]->Name();
+        PlayerName = characters[std::size_t(view.SelectedIndex())]->Name();
     SelectCharacter->SetActive(true);
     CharacterCamera->Object().SetActive(true);
     selectedDotToggle->Object().SetActive(true);
@@ -177,7 +177,7 @@ void ModelhouseSelectCharacter::OnClickEnter() {
     modelhouseManager->RunWhiteFade(true, EnterFadeSeconds, [this] {
         modelhouseManager->RemoveLoadingVimeo();
         UICollection().Close<ModelhouseSelectCharacter>();
-        modelhouseManager->StartTour(playerName);
+        modelhouseManager->StartTour(PlayerName);
     });
     RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR_CHARACTER_SELECT,
                     {{"button_name", "입장하기"}},
@@ -185,8 +185,8 @@ void ModelhouseSelectCharacter::OnClickEnter() {
 }
 
 void ModelhouseSelectCharacter::Save() {
-    playerName = modelhouseManager->characterObjects.at(std::size_t(scrollView->SelectedIndex()))->Name();
-    Service<Preferences>().SetString(ModelhouseManager::PlayerPreference, playerName);
+    PlayerName = modelhouseManager->characterObjects.at(std::size_t(scrollView->SelectedIndex()))->Name();
+    Service<Preferences>().SetString(ModelhouseManager::PlayerPreference, PlayerName);
 }
 
 void ModelhouseSelectCharacter::OnClickExit() {

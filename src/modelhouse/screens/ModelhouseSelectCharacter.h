@@ -38,7 +38,7 @@ public:
     void Close() override;
 
     /// The name of the character chosen last.
-    const std::string& PlayerName() const { return playerName; }
+    std::string PlayerName;
 
     Ref<SceneObject> characterScrollCellTemplate, selectedDotTemplate;
     Ref<ModelhouseCharacterScrollView> scrollView;
@@ -63,7 +63,6 @@ private:
     Ref<CanvasGroup> CanvasGroup;
     Ref<SceneObject> SelectCharacter;
     std::vector<Ref<SceneObject>> modelObjects, modelCellObjects;
-    std::string playerName;
 
     IPlinthFramework* plinthFramework = nullptr;
     ModelhouseManager* modelhouseManager = nullptr;

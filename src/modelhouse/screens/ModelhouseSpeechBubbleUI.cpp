@@ -6,7 +6,6 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
-#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 
 namespace plinth::modelhouse {
@@ -89,11 +88,10 @@ void ModelhouseSpeechBubbleUI::OnHide(bool hide) {
 }
 
 void ModelhouseSpeechBubbleUI::PlaceBubbles() {
-    if (!IsVisible() || !modelhouseManager)
+    if (!IsVisible())
         return;
-    const Ref<Camera> camera = modelhouseManager->ModelhouseCamera();
     const RectTransform* layer = Object().TryGet<RectTransform>();
-    if (!camera || !layer || !(layer->Width() > 0))
+    if (!tourCamera || !layer || !(layer->Width() > 0))
         return;
     const Rect screen = layer->WorldRect();
     const float margin = EdgeMargin * screen.Width() / layer->Width();
@@ -101,7 +99,7 @@ void ModelhouseSpeechBubbleUI::PlaceBubbles() {
         for (const Ref<SpeechBubble>& bubble : *bubbles) {
             if (!bubble || !bubble->Target() || !bubble->Object().ActiveSelf())
                 continue;
-            const Vec3 point = camera->WorldToScreen(bubble->Target()->Position());
+            const Vec3 point = tourCamera->WorldToScreen(bubble->Target()->Position());
             bubble->Object().SetPosition(point.z > 0 ? Vec3(Vec2(point), 0) : OffScreen);
             // A card whose point is off the screen stays with its point, rather than pinned to the edge.
             if (point.z > 0 && point.x >= screen.min.x && point.x <= screen.max.x)

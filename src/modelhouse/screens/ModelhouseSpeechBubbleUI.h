@@ -6,12 +6,11 @@
 #include <vector>
 
 namespace plinth::inline engine {
+class Camera;
 class CanvasGroup;
-}
+}  // namespace plinth::inline engine
 
 namespace plinth::modelhouse {
-
-class ModelhouseManager;
 
 /// The bubbles of the tour's beacons and guides, made when the layer opens and kept over their points of the scene as
 /// the tour's camera sees them. A bubble is found by the object its point belongs to.
@@ -21,7 +20,8 @@ public:
         std::vector<BubbleData> beaconBubbleDatas, npcBubbleDatas;
     };
 
-    void Construct(ModelhouseManager& manager) { modelhouseManager = &manager; }
+    /// The tour's camera, which the bubbles follow.
+    void Construct(Ref<Camera> camera) { tourCamera = std::move(camera); }
     void Describe(Fields& fields) override;
 
     void Initialize() override;
@@ -45,7 +45,7 @@ private:
     /// Once the camera has moved for the frame.
     void PlaceBubbles();
 
-    ModelhouseManager* modelhouseManager = nullptr;
+    Ref<Camera> tourCamera;
     std::vector<Ref<SpeechBubble>> beaconBubbles, npcBubbles;
     std::vector<std::pair<Ref<SceneObject>, Ref<SpeechBubble>>> bubbleDictionary;
     Ref<CanvasGroup> canvasGroup;

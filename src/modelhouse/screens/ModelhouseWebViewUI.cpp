@@ -4,7 +4,6 @@
 #include "engine/system/Screen.h"
 #include "engine/web/WebView.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
-#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/screens/ModelhouseWebPage.h"
@@ -14,6 +13,10 @@ namespace plinth::modelhouse {
 ModelhouseWebViewUI::ModelhouseWebViewUI() = default;
 
 ModelhouseWebViewUI::~ModelhouseWebViewUI() = default;
+
+void ModelhouseWebViewUI::Construct(ModelhouseAudioController& audio) {
+    audioController = audio;
+}
 
 void ModelhouseWebViewUI::Initialize() {
     ScreenUI::Initialize();
@@ -31,7 +34,7 @@ void ModelhouseWebViewUI::Begin(const UIParam& param) {
     open = true;
     page->Open(PageAddress(uiParam.Url, DataProvider().Stage().SpHost));
 
-    ModelhouseAudioController& audio = modelhouseManager->AudioController();
+    ModelhouseAudioController& audio = *audioController;
     audioAlreadyMuted = audio.Mute();
     if (uiParam.MuteAmbientAudio && !audioAlreadyMuted)
         audio.MuteSound();
@@ -53,7 +56,7 @@ void ModelhouseWebViewUI::Close() {
         endInteraction();
     RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, uiParam.screenType, {{"button_name", "닫기"}});
     if (uiParam.MuteAmbientAudio && !audioAlreadyMuted)
-        modelhouseManager->AudioController().UnmuteSound();
+        audioController->UnmuteSound();
     if (uiParam.UseAutoRotation)
         Screen::SetOrientation(Orientation::Portrait);
 }
@@ -68,7 +71,7 @@ void ModelhouseWebViewUI::OnBackButtonEventReceived() {
 }
 
 void ModelhouseWebViewUI::OnClickReturn() {
-    modelhouseManager->AudioController().PlayUISFX();
+    audioController->PlayUISFX();
     Close();
 }
 

@@ -9,7 +9,7 @@ class RectTransform;
 
 namespace plinth::modelhouse {
 
-class ModelhouseManager;
+class ModelhouseAudioController;
 class ModelhouseWebPage;
 
 /// A page of the model house full screen, under a header with a return button: the surroundings, a room type's VR
@@ -33,7 +33,7 @@ public:
     ModelhouseWebViewUI();
     ~ModelhouseWebViewUI() override;
 
-    void Construct(ModelhouseManager& manager) { modelhouseManager = &manager; }
+    void Construct(ModelhouseAudioController& audio);
 
     void Initialize() override;
     void Begin(const UIParam& param) override;
@@ -51,7 +51,7 @@ private:
 
     std::unique_ptr<ModelhouseWebPage> page;
     Ref<RectTransform> WebviewRectTransform;
-    ModelhouseManager* modelhouseManager = nullptr;
+    Ref<ModelhouseAudioController> audioController;
     ModelhouseWebViewUIParam uiParam;
     bool open = false;
     bool audioAlreadyMuted = false;

@@ -17,7 +17,6 @@
 #include "engine/system/Screen.h"
 #include "engine/system/Settings.h"
 #include "engine/system/Time.h"
-#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/core/TourAnalytics.h"
@@ -34,6 +33,10 @@ constexpr Vec2 PortraitResolution{1080, 1920}, LandscapeResolution{1920, 1080};
 
 }  // namespace
 
+void VimeoFullScreenUI::Construct(ModelhouseAudioController& audio) {
+    audioController = audio;
+}
+
 void VimeoFullScreenUI::Initialize() {
     ScreenUI::Initialize();
     backupOrientation = Screen::CurrentOrientation();
@@ -45,7 +48,7 @@ void VimeoFullScreenUI::Initialize() {
     vimeoPlayer->OnLoadSuccess.Add(this, &VimeoFullScreenUI::StartVideo);
     vimeoPlayer->OnLoadError.Add(this, &VimeoFullScreenUI::ShowUnavailable);
     engine.ended.Add(this, &VimeoFullScreenUI::FinishCurrentVideo);
-    engine.audioOutput = modelhouseManager->AudioController().vimeoAudioSource;
+    engine.audioOutput = audioController->vimeoAudioSource;
     vimeoPlayer->SignIn(Settings::Current().Text("video.accessToken"));
 
     if (const Ref<Graphic> background = Find<Graphic>("Background")) {
@@ -115,7 +118,7 @@ void VimeoFullScreenUI::Begin(const UIParam& param) {
     videoImage->SetColor(colors::Black);
     indicator->SetActive(true);
 
-    ModelhouseAudioController& audio = modelhouseManager->AudioController();
+    ModelhouseAudioController& audio = *audioController;
     muteAlready = audio.Mute();
     if (!muteAlready)
         audio.MuteSound();
@@ -271,7 +274,7 @@ void VimeoFullScreenUI::Close() {
     if (!opened.sectionName.empty())
         RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION, {},
                         {{"section_name", opened.sectionName}, {"button_name", "닫기"}, {"dialog_name", "영상"}});
-    ModelhouseAudioController& audio = modelhouseManager->AudioController();
+    ModelhouseAudioController& audio = *audioController;
     audio.PlayUISFX();
     if (!muteAlready)
         audio.UnmuteSound();

@@ -19,7 +19,7 @@ class PlinthVimeoPlayer;
 
 namespace plinth::modelhouse {
 
-class ModelhouseManager;
+class ModelhouseAudioController;
 class VimeoController;
 
 /// Plays a video screen's list on the whole screen, with its own player: play and pause, turning on its side, a seek
@@ -41,7 +41,7 @@ public:
     /// The controls stay this long after the last touch, and then fade over a second.
     static constexpr float ShowControllerSeconds = 3;
 
-    void Construct(ModelhouseManager& manager) { modelhouseManager = &manager; }
+    void Construct(ModelhouseAudioController& audio);
 
     void Initialize() override;
     void Begin(const UIParam& param) override;
@@ -95,7 +95,7 @@ private:
     std::vector<std::string> streamURLs;
     int currentPlayingIndex = 0;
     std::optional<VimeoFullScreenUIParam> vimeoFullscreenUIParam;
-    ModelhouseManager* modelhouseManager = nullptr;
+    Ref<ModelhouseAudioController> audioController;
     bool muteAlready = false;
     TaskHandle showController, fadeController;
 };
