@@ -1,7 +1,6 @@
 #include "modelhouse/screens/ModelhouseWebviewPopup.h"
 
 #include "engine/assets/Fields.h"
-#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"
