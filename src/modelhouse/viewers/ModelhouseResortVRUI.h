@@ -87,7 +87,6 @@ public:
     bool IsClockRunning() const { return clock.IsRunning(); }
     const ResortColoring* Coloring() const { return coloring.get(); }
     Ref<ObjectCameraController> Rig() const { return objectCameraController; }
-    const RenderTexturePtr& CameraTexture() const { return target.Texture(); }
 
     /// The analytics names of the areas, and the group each belongs to.
     static const std::array<std::string_view, ResortAreaCount> buttonNames;
