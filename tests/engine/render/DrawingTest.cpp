@@ -154,6 +154,40 @@ TEST_F(Drawing, InstancesEqualThingsAndCullsTheUnseen) {
     EXPECT_THAT(At({4, 4, 1}), Shows(Green));
 }
 
+// A software rasteriser is handed a long run of instances in parts, each of which must show.
+TEST_F(Drawing, ALongRunOfInstancesIsOneDrawOfWhichAllShow) {
+    constexpr int Cells = 40;
+    std::vector<Vec3> positions;
+    Indices triangles;
+    for (int row = 0; row <= Cells; ++row) {
+        for (int column = 0; column <= Cells; ++column)
+            positions.push_back(Vec3(column, row, 0) / float(Cells) - Vec3(0.5f, 0.5f, 0));
+    }
+    for (std::uint32_t row = 0; row < Cells; ++row) {
+        for (std::uint32_t column = 0; column < Cells; ++column) {
+            const std::uint32_t low = row * (Cells + 1) + column, high = low + Cells + 1;
+            triangles.insert(triangles.end(), {low, high, high + 1, low, high + 1, low + 1});
+        }
+    }
+    const auto fine = std::make_shared<Mesh>(positions, triangles);
+    const MaterialPtr red = Unlit(Red);
+    std::vector<Vec3> places;
+    for (const float x : {-3.f, -1.f, 1.f, 3.f}) {
+        for (const float y : {-2.f, 0.f, 2.f}) {
+            SceneObject& quad = SceneObject::Create("Quad");
+            quad.AddComponent<MeshRenderer>(fine, red);
+            quad.SetPosition(places.emplace_back(x, y, 0));
+            quad.SetLocalScale(Vec3(1.5f));
+        }
+    }
+    Draw();
+
+    EXPECT_EQ(System().Stats().drawCalls, 1);
+    EXPECT_EQ(System().Stats().triangles, std::int64_t(places.size() * triangles.size() / 3));
+    for (const Vec3& place : places)
+        EXPECT_THAT(At(place), Shows(Red)) << place.x << ", " << place.y;
+}
+
 // On this software rasteriser, walls that cover the picture twice over lay their depth first, and so does a box; a
 // thing of many triangles for its size on the screen does not, as laying it would cost more than it could spare.
 TEST_F(Drawing, OnASoftwareRasteriserCoarseSolidsLayTheirDepthFirstAndFineOnesDoNot) {

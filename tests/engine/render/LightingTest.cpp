@@ -38,6 +38,23 @@ TEST_F(Sunlight, CastsAwayFromTheSunAndFollowsSunAndCaster) {
     EXPECT_TRUE(IsShaded(west + Vec3(0, 0, -3)));
 }
 
+// A room's walls and ceiling face inwards, yet keep the sun out of it.
+TEST_F(Sunlight, KeepsTheSunOutOfARoomWhoseFacesTurnInwardsMirroredOrNot) {
+    Mesh room = *pillar.mesh;
+    Indices triangles = room.Triangles();
+    for (std::size_t i = 0; i < triangles.size(); i += 3)
+        std::swap(triangles[i + 1], triangles[i + 2]);
+    room.SetTriangles(triangles);
+    pillar.mesh = std::make_shared<Mesh>(std::move(room));
+    Box({0, 0.5f, 0}, Vec3(1), Lit());
+
+    for (const float side : {2.f, -2.f}) {
+        pillar.Object().SetLocalScale({side, 4, 2});
+        Draw();
+        EXPECT_TRUE(IsShaded({0, 1, 0})) << side;
+    }
+}
+
 TEST_F(Sunlight, ObeysEverySwitch) {
     pillar.shadowMode = ShadowMode::ShadowsOnly;
     Draw();

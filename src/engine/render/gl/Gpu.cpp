@@ -348,18 +348,26 @@ void Gpu::DrawInstances(const GeometryBuffer& buffer, std::size_t firstIndex, st
                         std::size_t firstInstance, std::size_t instanceCount) {
     BindVertexArray(buffer.vertexArray.Name());
 
-    // OpenGL ES has no first-instance argument, so the inputs are pointed at it.
+    // A software rasteriser starts on a draw's pixels only once all its vertices are done, so a long run of instances
+    // goes in parts that each are flushed to it while this thread goes on with the next.
+    const std::size_t triangles = std::max<std::size_t>(indexCount / 3, 1);
+    const std::size_t part = software ? std::max<std::size_t>(WorkPerFlush / triangles, 1) : instanceCount;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Name());
-    for (GLuint row = 0; row < Instance().size(); ++row) {
-        glEnableVertexAttribArray(FirstInstanceLocation + row);
-        glVertexAttribDivisor(FirstInstanceLocation + row, 1);
-        glVertexAttribPointer(FirstInstanceLocation + row, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              Offset(firstInstance * sizeof(Instance) + row * sizeof(Vec4)));
+    for (std::size_t first = firstInstance, end = firstInstance + instanceCount; first < end; first += part) {
+        // OpenGL ES has no first-instance argument, so the inputs are pointed at it.
+        for (GLuint row = 0; row < Instance().size(); ++row) {
+            glEnableVertexAttribArray(FirstInstanceLocation + row);
+            glVertexAttribDivisor(FirstInstanceLocation + row, 1);
+            glVertexAttribPointer(FirstInstanceLocation + row, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  Offset(first * sizeof(Instance) + row * sizeof(Vec4)));
+        }
+        const std::size_t count = std::min(part, end - first);
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)),
+                                GLsizei(count));
+        AddWork(indexCount / 3 * count);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)),
-                            GLsizei(instanceCount));
-
-    Count(indexCount / 3 * instanceCount);
+    ++stats.drawCalls;
+    stats.triangles += std::int64_t(indexCount / 3 * instanceCount);
 }
 
 void Gpu::DrawFullScreen() {
@@ -374,7 +382,10 @@ void Gpu::DrawFullScreen() {
 void Gpu::Count(std::size_t triangles) {
     ++stats.drawCalls;
     stats.triangles += std::int64_t(triangles);
+    AddWork(triangles);
+}
 
+void Gpu::AddWork(std::size_t triangles) {
     // A software rasteriser's threads idle until a flush; this lets them shade while this thread goes on with vertices.
     unflushedWork += triangles + WorkPerDraw;
     if (software && unflushedWork > WorkPerFlush) {

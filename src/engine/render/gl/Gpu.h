@@ -123,6 +123,8 @@ private:
     void SelectUnit(int unit);
     void BindVertexArray(unsigned name);
     void Count(std::size_t triangles);
+    /// Flushes a software rasteriser's work once there is enough of it.
+    void AddWork(std::size_t triangles);
 
     std::unique_ptr<ShaderLibrary> shaders;
     Texture white;

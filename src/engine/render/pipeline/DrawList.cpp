@@ -112,16 +112,25 @@ void DrawList::AddDepth(const SceneEntry& entry, int firstQueue, int lastQueue, 
     });
 }
 
-// Items are large, so what orders them is sorted, close together, and each item is moved once.
+// Items are large, so what orders them is sorted, close together, and each item is moved once. While the camera and
+// what it sees stay still, the keys come as before, and so does their order.
 void DrawList::Sort() {
     keys.clear();
     for (std::size_t i = 0; i < items.size(); ++i)
         keys.push_back(KeyOf(items[i], i));
-    if (!std::ranges::is_sorted(keys, DrawsBefore)) {
-        std::ranges::sort(keys, DrawsBefore);
+    if (keys != lastKeys) {
+        lastKeys = keys;
+        order.clear();
+        if (!std::ranges::is_sorted(keys, DrawsBefore)) {
+            std::ranges::sort(keys, DrawsBefore);
+            for (const SortKey& key : keys)
+                order.push_back(key.place);
+        }
+    }
+    if (!order.empty()) {
         sorted.clear();
-        for (const SortKey& key : keys)
-            sorted.push_back(items[key.place]);
+        for (const std::size_t place : order)
+            sorted.push_back(items[place]);
         items.swap(sorted);
     }
 

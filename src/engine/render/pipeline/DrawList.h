@@ -76,6 +76,8 @@ public:
     struct SortKey {
         std::array<std::uint64_t, 7> words;
         std::size_t place;
+
+        bool operator==(const SortKey&) const = default;
     };
 
 private:
@@ -88,6 +90,10 @@ private:
     std::vector<DrawItem> items;
     // For sorting.
     std::vector<SortKey> keys;
+    /// The keys of the last sorting as they came, and the places of the items in the order that they gave; none if
+    /// they came in order.
+    std::vector<SortKey> lastKeys;
+    std::vector<std::size_t> order;
     std::vector<Run> runs;
     std::vector<DrawItem> sorted;
 };

@@ -28,5 +28,27 @@ TEST(DrawList, OpaqueDrawsGoNearToFarByTheirNearestInstanceAndBlendedOnesFarToNe
                                    Pair(&a, 40000), Pair(&a, 1e6f), Pair(&glass, 100), Pair(&glass, 4)));
 }
 
+TEST(DrawList, ASecondSortingFollowsWhatChangedSinceTheFirst) {
+    const Mesh mesh;
+    Material a, b;
+    DrawList list;
+    const auto sorted = [&](std::initializer_list<std::pair<const Material*, float>> added) {
+        list.Clear();
+        for (const auto& [material, distance] : added)
+            list.Add(DrawItem{.mesh = &mesh, .material = material, .distance = distance});
+        list.Sort();
+        std::vector<std::pair<const Material*, float>> drawn;
+        for (const DrawItem& item : list.Items())
+            drawn.emplace_back(item.material, item.distance);
+        return drawn;
+    };
+
+    for (int twice = 0; twice < 2; ++twice)
+        EXPECT_THAT(sorted({{&a, 50}, {&b, 3}, {&a, 5}}), ElementsAre(Pair(&b, 3), Pair(&a, 5), Pair(&a, 50)));
+    EXPECT_THAT(sorted({{&a, 50}, {&b, 300}, {&a, 5}}), ElementsAre(Pair(&a, 5), Pair(&a, 50), Pair(&b, 300)));
+    EXPECT_THAT(sorted({{&a, 5}, {&a, 50}, {&b, 300}}), ElementsAre(Pair(&a, 5), Pair(&a, 50), Pair(&b, 300)));
+    EXPECT_THAT(sorted({{&b, 3}, {&a, 50}, {&a, 5}}), ElementsAre(Pair(&b, 3), Pair(&a, 5), Pair(&a, 50)));
+}
+
 }  // namespace
 }  // namespace plinth
