@@ -1,7 +1,9 @@
 #include "engine/canvas/CanvasQueries.h"
 
+#include "engine/Engine.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSurvey.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/graphics/Panel.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/render/Camera.h"
@@ -77,8 +79,7 @@ std::vector<CanvasHit> RaycastCanvases(Vec2 screenPoint) {
     // Overlays are at distance 0. Among canvases in the world, the order counts before the distance.
     using Rank = std::tuple<bool, int, float>;
     std::multimap<Rank, CanvasHit> ranked;
-    const CanvasSurvey survey(CanvasSurvey::Scope::Touchable);
-    for (const CanvasSurvey::Sheet& sheet : survey.Sheets()) {
+    for (const CanvasSurvey::Sheet& sheet : Service<CanvasSystem>().TouchableSurvey().Sheets()) {
         std::optional<float> distance = sheet.overlay ? std::optional(0.f) : std::nullopt;
         for (const CanvasSurvey::Item& item : sheet.items) {
             const std::optional<Vec3> point = CatchesTouches(item) ? HitOn(item, screenPoint) : std::nullopt;

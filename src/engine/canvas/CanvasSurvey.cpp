@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Mask.h"
+#include "engine/scene/HierarchyVersion.h"
 
 namespace plinth::inline engine {
 namespace {
@@ -17,13 +18,46 @@ bool HoldsTouchable(Canvas& root) {
            });
 }
 
+/// What a walk takes in is on objects with a rectangle, so those objects going live or stopping is counted by it.
+std::uint64_t WatchedHierarchyVersion() {
+    [[maybe_unused]] static const bool watching = [] {
+        for (const std::type_info* type :
+             {&typeid(RectTransform), &typeid(Canvas), &typeid(CanvasGroup), &typeid(Mask)})
+            WatchComponentType(*type);
+        return true;
+    }();
+    return HierarchyVersion();
+}
+
 }  // namespace
 
-CanvasSurvey::CanvasSurvey(Scope scope) {
+CanvasSurvey::CanvasSurvey(Scope scope) : hierarchyVersion(WatchedHierarchyVersion()) {
+    for (Canvas* canvas : Service<CanvasSystem>().Canvases())
+        canvases.push_back(Read(*canvas));
     for (Canvas* canvas : Service<CanvasSystem>().Canvases())
         if (&canvas->Root() == canvas && (scope == Scope::All || HoldsTouchable(*canvas)))
             Visit(canvas->Transform(), {}, nullptr);
     std::ranges::stable_sort(sheets, {}, [](const Sheet& sheet) { return std::pair(sheet.overlay, sheet.order); });
+}
+
+// The version comes first: until it matches, the pointers may be to what has gone.
+bool CanvasSurvey::IsCurrent() const {
+    const auto groupIsSame = [](const GroupSettings& read) {
+        return read == GroupSettings{read.group, read.group->alpha, read.group->blocksRaycasts};
+    };
+    const auto maskIsSame = [](const MaskSettings& read) {
+        const RectTransform& rect = read.mask->Transform();
+        return read == MaskSettings{read.mask, rect.Object().LocalToWorld(), rect.LocalRect(), read.mask->radius};
+    };
+    const auto canvasIsSame = [](const CanvasSettings& read) { return read == Read(*read.canvas); };
+    return hierarchyVersion == WatchedHierarchyVersion() &&
+           std::ranges::equal(canvases, Service<CanvasSystem>().Canvases(), {}, &CanvasSettings::canvas) &&
+           std::ranges::all_of(canvases, canvasIsSame) && std::ranges::all_of(groups, groupIsSame) &&
+           std::ranges::all_of(masks, maskIsSame);
+}
+
+CanvasSurvey::CanvasSettings CanvasSurvey::Read(const Canvas& canvas) {
+    return {&canvas, canvas.space, canvas.order, canvas.touchable};
 }
 
 CanvasSurvey::Sheet* CanvasSurvey::Enter(Canvas& canvas, Item& item, Sheet* outer) {
@@ -45,6 +79,7 @@ void CanvasSurvey::Visit(RectTransform& rect, Item item, Sheet* sheet) {
         sheet = Enter(*canvas, item, sheet);
     }
     if (const CanvasGroup* group = roles.group.Get(); group && group->Enabled()) {
+        groups.push_back({group, group->alpha, group->blocksRaycasts});
         item.alpha *= Clamp01(group->alpha);
         item.blocksRaycasts &= group->blocksRaycasts;
     }
@@ -54,8 +89,10 @@ void CanvasSurvey::Visit(RectTransform& rect, Item item, Sheet* sheet) {
         sheet->items.push_back(item);
 
     const SceneObject& object = rect.Object();
-    if (const Mask* mask = roles.mask.Get(); mask && mask->Enabled())
+    if (const Mask* mask = roles.mask.Get(); mask && mask->Enabled()) {
+        masks.push_back({mask, object.LocalToWorld(), rect.LocalRect(), mask->radius});
         item.clip = &clips.emplace_back(object.LocalToWorld(), rect.LocalRect(), mask->radius, item.clip);
+    }
     VisitChildren(object, item, sheet);
 }
 

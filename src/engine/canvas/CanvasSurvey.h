@@ -1,14 +1,16 @@
 #pragma once
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/draw/MaskClip.h"
 
+#include <cstdint>
 #include <deque>
 
 namespace plinth::inline engine {
 
 /// One walk over the live canvases: what they show and where they can be touched, in drawing order.
-/// It holds plain pointers, and is good until the scene changes.
+/// It holds plain pointers, and is good while `IsCurrent`.
 class CanvasSurvey {
 public:
     /// An object with graphics or a touch area, and what it inherits.
@@ -33,17 +35,49 @@ public:
     enum class Scope { All, Touchable };
 
     explicit CanvasSurvey(Scope scope = Scope::All);
+    CanvasSurvey(const CanvasSurvey&) = delete;
 
     /// World canvases first, then overlays; each kind by its order.
     const std::deque<Sheet>& Sheets() const { return sheets; }
+    /// Nothing that the walk took in has changed since: the hierarchy, what is live and enabled, the canvases'
+    /// settings, the groups' and the masks'. The items' own placements are not taken in, so they may move.
+    bool IsCurrent() const;
 
 private:
+    /// What the walk read of a canvas, a group or a mask, beside the hierarchy.
+    struct CanvasSettings {
+        const Canvas* canvas;
+        CanvasSpace space;
+        std::optional<int> order;
+        std::optional<bool> touchable;
+        bool operator==(const CanvasSettings&) const = default;
+    };
+    struct GroupSettings {
+        const CanvasGroup* group;
+        float alpha;
+        bool blocksRaycasts;
+        bool operator==(const GroupSettings&) const = default;
+    };
+    struct MaskSettings {
+        const Mask* mask;
+        Mat4 localToWorld;
+        Rect rect;
+        float radius;
+        bool operator==(const MaskSettings&) const = default;
+    };
+
+    static CanvasSettings Read(const Canvas& canvas);
+
     void Visit(RectTransform& rect, Item item, Sheet* sheet);
     void VisitChildren(const SceneObject& object, const Item& item, Sheet* sheet);
     Sheet* Enter(Canvas& canvas, Item& item, Sheet* outer);
 
     std::deque<Sheet> sheets;
     std::deque<MaskClip> clips;
+    std::uint64_t hierarchyVersion;
+    std::vector<CanvasSettings> canvases;
+    std::vector<GroupSettings> groups;
+    std::vector<MaskSettings> masks;
 };
 
 }  // namespace plinth::inline engine

@@ -73,6 +73,12 @@ void CanvasSystem::PrepareBatches() {
     Service<RenderScene>().screenIsCovered = std::ranges::any_of(overlays, coversScreen);
 }
 
+const CanvasSurvey& CanvasSystem::TouchableSurvey() {
+    if (!touchable || !touchable->IsCurrent())
+        touchable = std::make_unique<CanvasSurvey>(CanvasSurvey::Scope::Touchable);
+    return *touchable;
+}
+
 void CanvasSystem::FillBatches() {
     const unsigned generation = Service<GlyphAtlas>().Generation();
     const CanvasSurvey survey;

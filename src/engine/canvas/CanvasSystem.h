@@ -4,11 +4,13 @@
 #include "engine/render/Drawable.h"
 #include "engine/scene/Event.h"
 
+#include <memory>
 #include <vector>
 
 namespace plinth::inline engine {
 
 class Canvas;
+class CanvasSurvey;
 
 /// The service that takes all canvases through a frame: pointer events, layout, drawing.
 class CanvasSystem final : public Tracked, private ScreenOverlay {
@@ -25,6 +27,9 @@ public:
     void UpdateLayout();
     /// Brings every canvas's batch up to date, once after each `UpdateLayout`. Frames that are not drawn skip this.
     void PrepareBatches();
+    /// Where touches can land, walked again only once something that the walk took in has changed: a finger that
+    /// moves asks this in every frame, and the canvases seldom change under it.
+    const CanvasSurvey& TouchableSurvey();
 
     /// An overlay canvas has been drawn, and those above it have not. A listener leaves viewport and scissor whole.
     Event<Gpu&, IVec2, Canvas&> overlayDrawn;
@@ -38,6 +43,7 @@ private:
     /// In drawing order.
     std::vector<Canvas*> overlays;
     bool prepared = false;
+    std::unique_ptr<CanvasSurvey> touchable;
     PointerDispatcher pointers;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/scene/HierarchyVersion.h"
 #include "engine/scene/World.h"
 #include "engine/system/Log.h"
 
@@ -29,6 +30,8 @@ void Component::Refresh() {
     const bool present = owningObject->IsLive() && !state.dismantled;
     if (state.running != (present && state.enabled)) {
         state.running = !state.running;
+        if (IsWatchedComponentType(typeid(*this)))
+            MarkHierarchyChanged();
         if (state.running)
             Service<World>().Enlist(*this);
         Guarded([&] { state.running ? OnEnable() : OnDisable(); });

@@ -1,16 +1,56 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/scene/HierarchyVersion.h"
 #include "engine/scene/Scenes.h"
 #include "engine/util/TypeName.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <fmt/format.h>
 
 namespace plinth::inline engine {
+namespace {
+
+// Templates may be built on workers.
+std::atomic<std::uint64_t> hierarchyVersion;
+std::array<std::atomic<const std::type_info*>, 8> watchedTypes;
+
+}  // namespace
+
+std::uint64_t HierarchyVersion() {
+    return hierarchyVersion.load(std::memory_order_relaxed);
+}
+
+void MarkHierarchyChanged() {
+    hierarchyVersion.fetch_add(1, std::memory_order_relaxed);
+}
+
+void WatchComponentType(const std::type_info& type) {
+    if (IsWatchedComponentType(type))
+        return;
+    for (auto& slot : watchedTypes)
+        if (const std::type_info* empty = nullptr; slot.compare_exchange_strong(empty, &type))
+            return;
+    throw std::length_error("Too many component types are watched");
+}
+
+bool IsWatchedComponentType(const std::type_info& type) {
+    for (const auto& slot : watchedTypes) {
+        const std::type_info* watched = slot.load(std::memory_order_relaxed);
+        if (!watched)
+            return false;
+        if (*watched == type)
+            return true;
+    }
+    return false;
+}
 
 SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    MarkHierarchyChanged();
+}
 
 std::unique_ptr<SceneObject> SceneObject::MakeContainer() {
     std::unique_ptr<SceneObject> container(new SceneObject(""));
@@ -133,6 +173,7 @@ void SceneObject::SetSiblingIndex(int index) {
     if (from == to)
         return;
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+    MarkHierarchyChanged();
     parent->Notify(&Component::OnChildrenChanged);
 }
 
@@ -174,6 +215,7 @@ SceneObject& SceneObject::Require(std::string_view pathOrName) {
 SceneObject& SceneObject::AddChild(std::string childName) {
     SceneObject& child = *children.emplace_back(new SceneObject(std::move(childName)));
     child.parent = this;
+    MarkHierarchyChanged();
     Notify(&Component::OnChildrenChanged);
     return child;
 }
@@ -182,6 +224,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     const auto place = parent->children.begin() + SiblingIndex();
     std::unique_ptr<SceneObject> self = std::move(*place);
     parent->children.erase(place);
+    MarkHierarchyChanged();
     std::exchange(parent, nullptr)->Notify(&Component::OnChildrenChanged);
     return self;
 }
@@ -190,6 +233,7 @@ Component& SceneObject::Attach(ComponentMaker make) {
     Component& component = *components.emplace_back(make());
     component.owningObject = this;
     component.makeSameType = make;
+    MarkHierarchyChanged();
     return component;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "engine/scene/HierarchyVersion.h"
 #include "engine/system/Log.h"
 
 #include <algorithm>
@@ -90,6 +91,7 @@ void World::DestroyNow(Component& component) {
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     deadComponents.push_back(std::move(*place));
     siblings.erase(place);
+    MarkHierarchyChanged();
 }
 
 // Hooks and destructors may doom more.

@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Mask.h"
 #include "engine/canvas/events/EventTrigger.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
@@ -40,6 +41,54 @@ TEST_F(PointerTest, RayCastsListWhatCatchesTouchesTopmostFirst) {
             {"RectTransform": {"size": 100}, "Mask": {"radius": 50}, "children": [{"name": "Round", "Panel": {}}]})");
     EXPECT_THAT(HitsAt(middle), ElementsAre("Raised", "Round", "Faded", "Plain", "Lowered"));
     EXPECT_THAT(HitsAt(middle + 45.f), ElementsAre("Raised", "Faded", "Plain", "Lowered"));
+}
+
+// Ray casts may share one walk over the canvases, which must not outlive anything that it took in.
+TEST_F(PointerTest, RayCastsSeeEveryChangeMadeSinceTheLastWithoutWaitingForAFrame) {
+    struct Case {
+        std::string_view change;
+        std::function<void()> make;
+        std::vector<std::string> hits;
+    };
+    const Case cases[] = {
+        {"a canvas's order", [&] { Get<Canvas>("Raised").order = -2; }, {"Top", "Round", "Plain", "Lowered", "Raised"}},
+        {"a canvas switched off",
+         [&] { Get<Canvas>("Raised").SetEnabled(false); },
+         {"Top", "Round", "Plain", "Lowered"}},
+        {"a group that lets touches through",
+         [&] { Get<CanvasGroup>("Group").blocksRaycasts = false; },
+         {"Raised", "Round", "Plain", "Lowered"}},
+        {"an object put away",
+         [&] { screen->Require("Plain").SetActive(false); },
+         {"Raised", "Top", "Round", "Lowered"}},
+        {"a mask made smaller",
+         [&] {
+             Get("Window").SetSize({60, 60});
+         },
+         {"Raised", "Top", "Plain", "Lowered"}},
+        {"a mask's corners rounded", [&] { Get<Mask>("Window").radius = 50; }, {"Raised", "Top", "Plain", "Lowered"}},
+        {"siblings reordered",
+         [&] { screen->Require("Plain").SetAsLastSibling(); },
+         {"Raised", "Plain", "Top", "Round", "Lowered"}},
+        {"an object added",
+         [&] { Spawn(R"({"name": "New", "Panel": {}})").SetParent(screen->Require("Plain"), Keep::Local); },
+         {"Raised", "Top", "Round", "New(Clone)", "Plain", "Lowered"}},
+        {"an object destroyed",
+         [&] { DestroyImmediate(screen->Require("Group")); },
+         {"Raised", "Round", "Plain", "Lowered"}},
+    };
+    for (const Case& change : cases) {
+        Show(R"({"name": "Raised", "Canvas": {"order": 2}, "Panel": {}},
+                {"name": "Plain", "Panel": {}},
+                {"name": "Window", "RectTransform": {"size": 100}, "Mask": {},
+                 "children": [{"name": "Round", "RectTransform": {"size": 400}, "Panel": {}}]},
+                {"name": "Group", "CanvasGroup": {}, "children": [{"name": "Top", "Panel": {}}]},
+                {"name": "Lowered", "Canvas": {"order": -1}, "Panel": {}})");
+        ASSERT_THAT(HitsAt(middle + 45.f), ElementsAre("Raised", "Top", "Round", "Plain", "Lowered"));
+        change.make();
+        EXPECT_EQ(HitsAt(middle + 45.f), change.hits) << change.change;
+        DestroyImmediate(screen);
+    }
 }
 
 TEST_F(PointerTest, ATouchableCanvasIsHitWithinOneThatIsNot) {
