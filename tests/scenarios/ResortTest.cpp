@@ -408,7 +408,14 @@ TEST_F(Resort, EveryControlIsCountedUnderTheViewersScreen) {
     const auto count = [&](const std::pair<std::string, Attributes>& wanted) {
         return std::ranges::count(RecordedEvents(), wanted);
     };
-    WaitUntil([&] { return count(expected[std::size(expected) - 1].first) > 0; }, "the last event");
+    // Each event is sent on its own, so the last one sent may arrive ahead of others.
+    WaitUntil(
+        [&] {
+            const auto events = RecordedEvents();
+            return std::ranges::all_of(
+                expected, [&](const auto& each) { return std::ranges::count(events, each.first) >= each.second; });
+        },
+        "every event");
     const auto ofViewer = [&](const Attributes& attributes) {
         return attributes.contains("screen_name") && attributes.at("screen_name") == Resort;
     };
@@ -417,7 +424,7 @@ TEST_F(Resort, EveryControlIsCountedUnderTheViewersScreen) {
         EXPECT_EQ(count(event), times) << event.first << " " << Json(event.second).dump();
         counted += ofViewer(event.second) ? times : 0;
     }
-    // Nothing else was counted. Each event is sent on its own, so the order in which they arrive says nothing.
+    // Nothing else was counted, in whatever order the events arrived.
     const auto events = RecordedEvents();
     EXPECT_EQ(std::ranges::count_if(events, [&](const auto& event) { return ofViewer(event.second); }), counted);
 }
