@@ -344,6 +344,8 @@ TEST_F(Resort, TheFilmIsAPageOfTheWebHostAndThePhotosComeFromTheCdn) {
 // the night counts the toggle's return to day.
 TEST_F(Resort, EveryControlIsCountedUnderTheViewersScreen) {
     EnterTour({.options = {{"pinpoint", AnonymousAnalytics()}}});
+    // Only what is counted is looked at, so the viewer's camera need not draw its picture in every frame.
+    Drive().drawsTextures = false;
     ModelhouseResortVRUI& viewer = OpenViewer();
     TapObject("tutorial");
     for (int area = 0; area < 12; ++area) {
