@@ -28,6 +28,9 @@ protected:
         spec.mode = "Modelhouse";
         spec.options.insert({{"modelhouse_id", "101"}, {"campaign_id", "5001"}});
         Launch(spec);
+        // No frame is looked at but a screenshot, which draws the viewer's picture afresh; drawing it into its
+        // texture in every frame would take most of each scenario's time.
+        Drive().drawsTextures = false;
         WaitText("입장하기");
         TapText("입장하기");
         Drive().WaitState("MetaMain");
@@ -344,8 +347,6 @@ TEST_F(Resort, TheFilmIsAPageOfTheWebHostAndThePhotosComeFromTheCdn) {
 // the night counts the toggle's return to day.
 TEST_F(Resort, EveryControlIsCountedUnderTheViewersScreen) {
     EnterTour({.options = {{"pinpoint", AnonymousAnalytics()}}});
-    // Only what is counted is looked at, so the viewer's camera need not draw its picture in every frame.
-    Drive().drawsTextures = false;
     ModelhouseResortVRUI& viewer = OpenViewer();
     TapObject("tutorial");
     for (int area = 0; area < 12; ++area) {
