@@ -213,10 +213,7 @@ TEST_F(SuddenModelhouseExit, InTheResortsNight) {
 class ModelhouseMonkey : public ModelhouseEndurance {
 protected:
     /// Each launch draws only the frames that are looked at.
-    void Open() {
-        ModelhouseEndurance::Open();
-        Drive().drawsTextures = false;
-    }
+    ModelhouseMonkey() { drawsTextures = false; }
 
     void Play(int actions) {
         for (int action = 0; action < actions && !HasExited(); action++, actionsDone++) {
