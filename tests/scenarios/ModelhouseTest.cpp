@@ -383,7 +383,12 @@ TEST_F(Modelhouse, TheChoiceAndTheTourCountTheirScreensAndControlsUnderTheirName
         return std::ranges::count_if(
             events(), [&](const auto& event) { return event.first == type && event.second == attributes; });
     };
-    WaitUntil([&] { return count("HS_SCREEN_VIEW", expected[13].second) > 0; }, "the last event");
+    // Each is sent on its own, so the last one sent may arrive ahead of others.
+    WaitUntil(
+        [&] {
+            return std::ranges::all_of(expected, [&](const auto& each) { return count(each.first, each.second) > 0; });
+        },
+        "every event");
     for (const auto& [type, attributes] : expected)
         EXPECT_EQ(count(type, attributes), 1) << type << " " << Json(attributes).dump();
     for (const auto& [type, attributes] : events()) {

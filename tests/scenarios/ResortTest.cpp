@@ -28,6 +28,9 @@ protected:
         spec.mode = "Modelhouse";
         spec.options.insert({{"modelhouse_id", "101"}, {"campaign_id", "5001"}});
         Launch(spec);
+        // No frame is looked at but a screenshot, which draws the viewer's picture afresh; drawing it into its
+        // texture in every frame would take most of each scenario's time.
+        Drive().drawsTextures = false;
         WaitText("입장하기");
         TapText("입장하기");
         Drive().WaitState("MetaMain");
@@ -403,7 +406,14 @@ TEST_F(Resort, EveryControlIsCountedUnderTheViewersScreen) {
     const auto count = [&](const std::pair<std::string, Attributes>& wanted) {
         return std::ranges::count(RecordedEvents(), wanted);
     };
-    WaitUntil([&] { return count(expected[std::size(expected) - 1].first) > 0; }, "the last event");
+    // Each event is sent on its own, so the last one sent may arrive ahead of others.
+    WaitUntil(
+        [&] {
+            const auto events = RecordedEvents();
+            return std::ranges::all_of(
+                expected, [&](const auto& each) { return std::ranges::count(events, each.first) >= each.second; });
+        },
+        "every event");
     const auto ofViewer = [&](const Attributes& attributes) {
         return attributes.contains("screen_name") && attributes.at("screen_name") == Resort;
     };
@@ -412,7 +422,7 @@ TEST_F(Resort, EveryControlIsCountedUnderTheViewersScreen) {
         EXPECT_EQ(count(event), times) << event.first << " " << Json(event.second).dump();
         counted += ofViewer(event.second) ? times : 0;
     }
-    // Nothing else was counted. Each event is sent on its own, so the order in which they arrive says nothing.
+    // Nothing else was counted, in whatever order the events arrived.
     const auto events = RecordedEvents();
     EXPECT_EQ(std::ranges::count_if(events, [&](const auto& event) { return ofViewer(event.second); }), counted);
 }

@@ -8,6 +8,10 @@ using namespace testing;
 /// An exhibit whose requests fail one at a time, each in the three ways.
 class FailedExhibitRequest : public ModelhouseEndurance, public WithParamInterface<Exhibit> {
 protected:
+    // What fails is a transfer, whose pictures show on screens that are drawn only for a screenshot; the cameras'
+    // own pictures, drawn into their textures in every frame, were most of each visit's time.
+    FailedExhibitRequest() { drawsTextures = false; }
+
     /// Opens the exhibit from the tour and goes through it. A step that does not come ends the visit, unless it must.
     void Visit(bool mustComplete) {
         const Exhibit& exhibit = GetParam();

@@ -23,6 +23,7 @@ using namespace modelhouse;
 
 void ModelhouseEndurance::Open() {
     Launch({.mode = "Modelhouse", .options = {{"modelhouse_id", "101"}, {"campaign_id", "5001"}}});
+    Drive().drawsTextures = drawsTextures;
 }
 
 void ModelhouseEndurance::OpenWithoutCache() {

@@ -10,6 +10,9 @@ class ModelhouseEndurance : public Endurance {
 protected:
     static constexpr const char* ExitQuestion = "종료하기";
 
+    /// Whether each launch has its cameras draw into their textures in every frame, or only for a screenshot.
+    bool drawsTextures = true;
+
     void Open();
     void OpenWithoutCache();
 

@@ -168,29 +168,33 @@ TEST_F(SuddenModelhouseExit, OnAWalk) {
     ExitDuring(walk, [] { return AvatarIsIdle(); });
 }
 
+class SuddenModelhouseExitAtAnExhibit : public SuddenModelhouseExit, public WithParamInterface<Exhibit> {};
+
 // From the beacon's start to its screen at rest, and on through it.
-TEST_F(SuddenModelhouseExit, AtEachExhibit) {
+TEST_P(SuddenModelhouseExitAtAnExhibit, AsItOpensAndOnThroughIt) {
     constexpr int ScreenFrames = 90;
-    for (const Exhibit& exhibit : Exhibits()) {
-        SCOPED_TRACE(exhibit.name);
-        const auto open = [&] {
-            Open();
-            StartWalking();
-            if (exhibit.beacon)
-                UseBeacon(exhibit.beacon);
-            else
-                exhibit.steps.front()(Drive());
-        };
-        ExitDuring(open, [count = 0]() mutable { return ++count > ScreenFrames; });
-        ExitDuring(
-            [&] {
-                open();
-                for (const auto& step : exhibit.steps | std::views::drop(exhibit.beacon ? 0 : 1))
-                    step(Drive());
-            },
-            [count = 0]() mutable { return ++count > ScreenFrames; });
-    }
+    const Exhibit& exhibit = GetParam();
+    const auto open = [&] {
+        Open();
+        StartWalking();
+        if (exhibit.beacon)
+            UseBeacon(exhibit.beacon);
+        else
+            exhibit.steps.front()(Drive());
+    };
+    ExitDuring(open, [count = 0]() mutable { return ++count > ScreenFrames; });
+    ExitDuring(
+        [&] {
+            open();
+            for (const auto& step : exhibit.steps | std::views::drop(exhibit.beacon ? 0 : 1))
+                step(Drive());
+        },
+        [count = 0]() mutable { return ++count > ScreenFrames; });
 }
+
+// Each takes as long as a whole scenario does, so they run side by side.
+INSTANTIATE_TEST_SUITE_P(Endurance, SuddenModelhouseExitAtAnExhibit, ValuesIn(Exhibits()),
+                         [](const TestParamInfo<Exhibit>& info) { return std::string(info.param.name); });
 
 TEST_F(SuddenModelhouseExit, InTheResortsNight) {
     const auto night = [&] {
@@ -209,10 +213,7 @@ TEST_F(SuddenModelhouseExit, InTheResortsNight) {
 class ModelhouseMonkey : public ModelhouseEndurance {
 protected:
     /// Each launch draws only the frames that are looked at.
-    void Open() {
-        ModelhouseEndurance::Open();
-        Drive().drawsTextures = false;
-    }
+    ModelhouseMonkey() { drawsTextures = false; }
 
     void Play(int actions) {
         for (int action = 0; action < actions && !HasExited(); action++, actionsDone++) {
