@@ -150,39 +150,45 @@ void DanjiHoRenderer::Do(DanjiCameraState state, std::vector<DanjiHoRenderer*>& 
         label->Show(nullptr);
 }
 
-std::vector<const DanjiHoPanel*> DanjiHoRenderer::PanelsFacingCamera() const {
+// A unit has a few facades, so each is put in its place as it comes; a later one goes after those that rank the same.
+void DanjiHoRenderer::AddPanelsFacingCamera(std::vector<const DanjiHoPanel*>& candidates) const {
     const Vec3 eye = services->camera->Position(), forward = WithY(services->camera->Forward(), 0);
-    std::vector<const DanjiHoPanel*> candidates;
+    const std::ptrdiff_t first = std::ssize(candidates);
+    const auto before = [&](float rank, const DanjiHoPanel* other) { return rank < Dot(forward, other->normal); };
     for (const DanjiHoPanel& panel : HoPanels())
         if (panel.Faces(eye - panel.Position))
-            candidates.push_back(&panel);
-    std::ranges::stable_sort(candidates, {}, [&](const DanjiHoPanel* panel) { return Dot(forward, panel->normal); });
-    return candidates;
+            candidates.insert(
+                std::upper_bound(candidates.begin() + first, candidates.end(), Dot(forward, panel.normal), before),
+                &panel);
 }
 
 void DanjiHoRenderer::ShowFacingPanels(std::span<DanjiHoRenderer* const> units) {
+    // One list holds every unit's candidates, as this runs in each frame of a drag for a building's worth of units.
     struct Search {
         DanjiHoRenderer* unit;
-        std::vector<const DanjiHoPanel*> candidates;
-        std::size_t tried = 0;
+        std::size_t tried, end;
         const DanjiHoPanel* found = nullptr;
     };
+    std::vector<const DanjiHoPanel*> candidates;
     std::vector<Search> searches;
     searches.reserve(units.size());
-    for (DanjiHoRenderer* unit : units)
-        searches.push_back({unit, unit->PanelsFacingCamera()});
+    for (DanjiHoRenderer* unit : units) {
+        const std::size_t first = candidates.size();
+        unit->AddPanelsFacingCamera(candidates);
+        searches.push_back({unit, first, candidates.size()});
+    }
 
     // Trying the best facade first spares most units all rays but one.
     std::vector<Search*> open;
     for (Search& search : searches)
-        if (!search.candidates.empty())
+        if (search.tried < search.end)
             open.push_back(&search);
     std::vector<RaycastCommand> rays;
     while (!open.empty()) {
         rays.clear();
         for (const Search* search : open) {
             const Vec3 eye = search->unit->services->camera->Position();
-            const Vec3 target = search->candidates[search->tried]->Position;
+            const Vec3 target = candidates[search->tried]->Position;
             rays.push_back({{eye, target - eye}, Distance(eye, target), LayerMask::Of(DanjiLayer::DanjiHo)});
         }
         const std::vector<RaycastHit> hits = Physics::RaycastBatch(rays);
@@ -190,8 +196,8 @@ void DanjiHoRenderer::ShowFacingPanels(std::span<DanjiHoRenderer* const> units) 
         for (std::size_t i = 0; i < open.size(); ++i) {
             Search& search = *open[i];
             if (!hits[i])
-                search.found = search.candidates[search.tried];
-            else if (++search.tried < search.candidates.size())
+                search.found = candidates[search.tried];
+            else if (++search.tried < search.end)
                 open[kept++] = &search;
         }
         open.resize(kept);

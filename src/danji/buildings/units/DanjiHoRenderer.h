@@ -75,8 +75,8 @@ public:
 private:
     void CreateShell();
     void Initialize(const Placements& placements);
-    /// Its facades that face the camera, the one the camera looks most straight into first.
-    std::vector<const DanjiHoPanel*> PanelsFacingCamera() const;
+    /// Appends its facades that face the camera, the one the camera looks most straight into first.
+    void AddPanelsFacingCamera(std::vector<const DanjiHoPanel*>& candidates) const;
     void OnChangeCameraState(DanjiCameraState previous, DanjiCameraState state);
 
     std::unique_ptr<DanjiHoModel> model;
