@@ -120,14 +120,15 @@ Task<> Texture::DecodeAhead(std::shared_ptr<Texture> texture) {
         texture->image = std::move(pixels);
 }
 
-void Texture::SetPixels(Image pixels) {
+Image Texture::SetPixels(Image pixels) {
     if (kept || pixels.Size() != size || pixels.Format() != image.Format())
         object = {};
 
     kept = nullptr;
-    image = std::move(pixels);
+    Image replaced = std::exchange(image, std::move(pixels));
     size = image.Size();
     EditRows(0, size.y);
+    return replaced;
 }
 
 Image& Texture::EditRows(int firstRow, int rowCount) {

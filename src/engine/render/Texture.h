@@ -62,7 +62,8 @@ public:
 
     /// Empty for a render texture, and for a file that has been drawn.
     const Image& Pixels() const { return image; }
-    void SetPixels(Image pixels);
+    /// Gives back the pixels that it held, for a caller that would rather not free them where it is.
+    Image SetPixels(Image pixels);
     /// For writing in place; only these rows are sent again. The size and format must stay.
     Image& EditRows(int firstRow, int rowCount);
 

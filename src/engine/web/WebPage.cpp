@@ -213,10 +213,12 @@ Task<> WebPage::ShowFrame(std::string base64Jpeg, int receipt) {
     if (number < frameShown)
         co_return;
     frameShown = number;
-    if (picture)
-        picture->SetPixels(std::move(image));
-    else
+    if (!picture) {
         picture = std::make_shared<Texture>(std::move(image), Sampling::Flat());
+    } else if (Image replaced = picture->SetPixels(std::move(image)); !replaced.Empty()) {
+        // Handing a page's worth of pixels back to the system costs the main thread most of a millisecond.
+        tasks.Run(RunOnWorker([replaced = std::move(replaced)]() mutable { Image freed = std::move(replaced); }));
+    }
 }
 
 void WebPage::Fail(const std::string& reason) {
