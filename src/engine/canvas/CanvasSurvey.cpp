@@ -32,11 +32,11 @@ std::uint64_t WatchedHierarchyVersion() {
 }  // namespace
 
 CanvasSurvey::CanvasSurvey(Scope scope) : hierarchyVersion(WatchedHierarchyVersion()) {
-    for (Canvas* canvas : Service<CanvasSystem>().Canvases())
+    for (Canvas* canvas : Service<CanvasSystem>().Canvases()) {
         canvases.push_back(Read(*canvas));
-    for (Canvas* canvas : Service<CanvasSystem>().Canvases())
         if (&canvas->Root() == canvas && (scope == Scope::All || HoldsTouchable(*canvas)))
             Visit(canvas->Transform(), {}, nullptr);
+    }
     std::ranges::stable_sort(sheets, {}, [](const Sheet& sheet) { return std::pair(sheet.overlay, sheet.order); });
 }
 
