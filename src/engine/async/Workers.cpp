@@ -3,8 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/async/Mailbox.h"
 
+#include <atomic>
+#include <mutex>
+
 #include <tbb/global_control.h>
-#include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
@@ -47,11 +49,49 @@ Task<> detail::RunOnWorker(std::function<void()> job) {
     return done.Wait();
 }
 
+// The caller takes runs as well, one at a time, and then waits only for runs that others have begun. A worker that
+// comes late, as on a loaded machine, finds nothing left; the caller has done its part meanwhile instead of waiting.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& body, std::size_t grain) {
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, grain), [&](const auto& range) {
-        for (std::size_t i = range.begin(); i < range.end(); ++i)
+    grain = std::max<std::size_t>(grain, 1);
+    const std::size_t runs = (count + grain - 1) / grain;
+    const auto threads = std::size_t(tbb::this_task_arena::max_concurrency());
+    if (runs <= 1 || threads <= 1) {
+        for (std::size_t i = 0; i < count; ++i)
             body(i);
-    });
+        return;
+    }
+
+    // Shared, since a helper may come after the loop has ended; it then finds no run left and leaves `body` alone.
+    struct Loop {
+        const std::function<void(std::size_t)>* body;
+        std::size_t count, grain, runs;
+        std::atomic<std::size_t> next = 0, done = 0;
+        std::mutex failing;
+        std::exception_ptr failure;
+
+        void Take() {
+            for (std::size_t run = next++; run < runs; run = next++) {
+                try {
+                    for (std::size_t i = run * grain, end = std::min(count, i + grain); i < end; ++i)
+                        (*body)(i);
+                } catch (...) {
+                    const std::lock_guard lock(failing);
+                    if (!failure)
+                        failure = std::current_exception();
+                }
+                if (++done == runs)
+                    done.notify_all();
+            }
+        }
+    };
+    const auto loop = std::make_shared<Loop>(&body, count, grain, runs);
+    for (std::size_t helper = 1; helper < std::min(runs, threads); ++helper)
+        tbb::this_task_arena::enqueue([loop] { loop->Take(); });
+    loop->Take();
+    for (std::size_t done = loop->done; done < runs; done = loop->done)
+        loop->done.wait(done);
+    if (loop->failure)
+        std::rethrow_exception(loop->failure);
 }
 
 }  // namespace plinth::inline engine

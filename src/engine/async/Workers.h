@@ -28,8 +28,8 @@ Task<Result> RunOnWorker(Job job) {
     }
 }
 
-/// Calls `body` with each index below `count`, on several threads, in runs of at least `grain`. Returns when all is
-/// done.
+/// Calls `body` with each index below `count`, in runs of `grain` that the calling thread and any free workers take
+/// in turn. Returns when all is done, passing on the first exception of `body`.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& body, std::size_t grain = 1);
 
 }  // namespace plinth::inline engine

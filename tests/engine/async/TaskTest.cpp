@@ -102,5 +102,36 @@ TEST_F(Tasks, AWorkerHandsBackItsResultOrErrorAndMayOutliveItsTask) {
     RunUntil([&] { return !engine->Mail().IsBusy(); });
 }
 
+TEST_F(Tasks, AParallelLoopVisitsEachIndexOnceAndPassesOnAFailure) {
+    const std::pair<std::size_t, std::size_t> cases[] = {{0, 1}, {1, 64}, {6, 1}, {156, 64}, {1000, 7}};
+    for (auto [count, grain] : cases) {
+        std::vector<std::atomic<int>> visits(count);
+        const auto visit = [&](std::size_t i) { ++visits[i]; };
+        ParallelFor(count, visit, grain);
+        EXPECT_TRUE(std::ranges::all_of(visits, [](const auto& visited) { return visited == 1; }))
+            << count << " by " << grain;
+    }
+
+    const auto failing = [](std::size_t i) {
+        if (i == 57)
+            throw std::out_of_range("");
+    };
+    EXPECT_THROW(ParallelFor(100, failing, 8), std::out_of_range);
+}
+
+TEST_F(Tasks, AParallelLoopEndsWhileEveryWorkerIsBusy) {
+    std::promise<void> go;
+    const std::shared_future<void> gate = go.get_future().share();
+    for (unsigned i = 0; i < std::thread::hardware_concurrency(); ++i)
+        (void)RunOnWorker([gate] { gate.wait(); });
+
+    std::atomic<int> visited = 0;
+    const auto visit = [&](std::size_t) { ++visited; };
+    ParallelFor(1000, visit, 10);
+    EXPECT_EQ(visited, 1000);
+    go.set_value();
+    RunUntil([&] { return !engine->Mail().IsBusy(); });
+}
+
 }  // namespace
 }  // namespace plinth
