@@ -17,16 +17,22 @@ struct Row {
 
 constexpr Row TitleRow{0.646475f, 1.197049f}, PriceRow{-0.4985237f, 1.492949f}, OnlyRow{0, TitleRow.height};
 
-void Place(SceneObject& graphic, const DanjiHoPanel& panel, Row row) {
-    graphic.Require<RectTransform>().SetSize({panel.size.x, row.height});
-    graphic.SetPosition(panel.Position + axis::Up * row.y);
-    graphic.SetRotation(panel.Rotation);
-    graphic.SetActive(true);
+using Part = HoPanelComponent::Part;
+
+Part PartOf(SceneObject& graphic) {
+    return {graphic, graphic.Require<RectTransform>(), graphic.Require<Animator>()};
 }
 
-void Play(SceneObject& graphic, std::string_view clip) {
-    if (graphic.ActiveSelf())
-        graphic.Require<Animator>().Play(clip);
+void Place(const Part& part, const DanjiHoPanel& panel, Row row) {
+    part.rect->SetSize({panel.size.x, row.height});
+    part.object->SetPosition(panel.Position + axis::Up * row.y);
+    part.object->SetRotation(panel.Rotation);
+    part.object->SetActive(true);
+}
+
+void Play(const Part& part, std::string_view clip) {
+    if (part.object->ActiveSelf())
+        part.animator->Play(clip);
 }
 
 }  // namespace
@@ -43,36 +49,39 @@ void HoPanelComponent::SetContainers(SceneObject& images, SceneObject& titles, S
     HoPanel->SetParent(images);
     HoTitle->SetParent(titles);
     HoPrice->SetParent(prices);
+    background = PartOf(*HoPanel);
+    title = PartOf(*HoTitle);
+    price = PartOf(*HoPrice);
+    titleText = HoTitle->Require<Text>();
+    priceText = HoPrice->Require<Text>();
 }
 
 void HoPanelComponent::Show(const DanjiHoPanel& panel, const PanelText& text) {
     const bool twoLines = !text.info.empty();
-    Place(*HoPanel, panel, {0, panel.size.y});
+    Place(background, panel, {0, panel.size.y});
 
-    Text& title = HoTitle->Require<Text>();
-    title.SetText(text.title);
-    title.SetAlignment(twoLines ? Alignment::Bottom : Alignment::Center);
-    Place(*HoTitle, panel, twoLines ? TitleRow : OnlyRow);
+    titleText->SetText(text.title);
+    titleText->SetAlignment(twoLines ? Alignment::Bottom : Alignment::Center);
+    Place(title, panel, twoLines ? TitleRow : OnlyRow);
 
     if (!twoLines)
         return HoPrice->SetActive(false);
 
-    Text& info = HoPrice->Require<Text>();
-    info.SetText(text.info);
-    info.SetBold(text.isPrice);
-    info.SetColor(text.isPrice ? priceColor : noteColor);
-    Place(*HoPrice, panel, PriceRow);
+    priceText->SetText(text.info);
+    priceText->SetBold(text.isPrice);
+    priceText->SetColor(text.isPrice ? priceColor : noteColor);
+    Place(price, panel, PriceRow);
 }
 
 void HoPanelComponent::FadeIn() {
-    for (const auto& graphic : {HoPanel, HoTitle, HoPrice})
-        Play(*graphic, "fadein");
+    for (const Part* part : {&background, &title, &price})
+        Play(*part, "fadein");
 }
 
 void HoPanelComponent::PlayAnimationOnClick() {
-    Play(*HoPanel, "onclick_panel");
-    Play(*HoTitle, "onclick_text");
-    Play(*HoPrice, "onclick_text");
+    Play(background, "onclick_panel");
+    Play(title, "onclick_text");
+    Play(price, "onclick_text");
 }
 
 void HoPanelComponent::OnDisable() {
