@@ -1,19 +1,12 @@
 #include "bench/danji/RunningComplex.h"
-#include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/labels/DongLabels.h"
 #include "danji/buildings/labels/DongTitle.h"
 #include "engine/canvas/widgets/Button.h"
-#include "engine/scene/Scenes.h"
 
 #include <benchmark/benchmark.h>
 
 namespace plinth::danji {
 namespace {
-
-DanjiDongRenderer& LargestBuilding() {
-    return *std::ranges::max(Service<Scenes>().FindComponents<DanjiDongRenderer>(), {},
-                             [](const auto& dong) { return dong->BuildingData().hos.size(); });
-}
 
 /// The frames from a tap on the title of the largest building until its panels have their prices, without drawing.
 void EnterBuilding(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "danji/buildings/DanjiDongRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/system/Files.h"
 #include "hosts/driver/Driver.h"
 #include "hosts/driver/OffscreenDisplay.h"
@@ -8,6 +10,12 @@
 namespace plinth::danji {
 
 using host::ThreadMilliseconds;
+
+/// The building of the complex with the most units.
+inline DanjiDongRenderer& LargestBuilding() {
+    return *std::ranges::max(Service<Scenes>().FindComponents<DanjiDongRenderer>(), {},
+                             [](const auto& dong) { return dong->BuildingData().hos.size(); });
+}
 
 /// A sample complex at rest in its overview. Frames are not drawn.
 class RunningComplex {
