@@ -2,6 +2,8 @@
 #include "engine/system/Files.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +34,14 @@ int KeepToCores(int wanted) {
     return CPU_COUNT(&cores);
 }
 
+/// A phone runs the foreground app's frame thread ahead of other work. Without that, a frame's logic on a busy
+/// machine waits behind whatever else the kernel has put on its core, often for a whole tick, and the figures measure
+/// the machine rather than the module. The threads that the frame thread starts run as usual.
+bool RunFramesFirst() {
+    const sched_param param{.sched_priority = 1};
+    return sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &param) == 0;
+}
+
 /// Each launch gets a process of its own, so that it finds nothing in memory and its peak is its own.
 template <class Result>
 Result InNewProcess(Result (*measure)(const host::LaunchPlan&), const host::LaunchPlan& plan) {
@@ -43,6 +53,7 @@ Result InNewProcess(Result (*measure)(const host::LaunchPlan&), const host::Laun
     const pid_t child = fork();
     if (child == 0) {
         try {
+            RunFramesFirst();
             result = measure(plan);
             _exit(write(ends[1], &result, sizeof result) < 0);
         } catch (const std::exception& error) {
@@ -104,6 +115,11 @@ int main(int argc, char** argv) try {
     setenv("LP_NUM_THREADS", std::to_string(Cores).c_str(), 0);
     fmt::print("540x960, tier 2 (the rings: tier 3; the model house: both), warm bundle cache, {} cores\n",
                KeepToCores(Cores));
+    // Asked here, where a refusal can still be told; the launches ask again, since a fork gives it up.
+    if (!RunFramesFirst())
+        fmt::print("The frame thread could not be put first ({}): on a busy machine, wall times include waiting for a "
+                   "core\n",
+                   std::strerror(errno));
     std::fflush(stdout);
 
     std::vector<Column> columns;
