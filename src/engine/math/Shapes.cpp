@@ -64,15 +64,18 @@ Frustum Frustum::From(const Mat4& viewProjection) {
         const Vec4 plane = i % 2 ? rows[3] - rows[i / 2] : rows[3] + rows[i / 2];
         const float length = Length(Vec3(plane));
         frustum.planes[i] = {Vec3(plane) / length, plane.w / length};
+        frustum.reaches[i] = glm::abs(frustum.planes[i].normal);
     }
     return frustum;
 }
 
 bool Frustum::Intersects(const Bounds& bounds) const {
     const Vec3 center = bounds.Center(), extents = bounds.Extents();
-    return std::ranges::all_of(planes, [&](const Plane& plane) {
-        return plane.DistanceTo(center) + Dot(glm::abs(plane.normal), extents) >= 0;
-    });
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+        if (!(planes[i].DistanceTo(center) + Dot(reaches[i], extents) >= 0))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace plinth::inline engine

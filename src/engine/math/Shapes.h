@@ -85,6 +85,8 @@ inline Rect Intersection(const Rect& a, const Rect& b) {
 /// What a camera sees, as six planes that face inwards.
 struct Frustum {
     std::array<Plane, 6> planes;
+    /// The planes' normals without their signs: how far a box's half sizes reach towards each plane.
+    std::array<Vec3, 6> reaches;
 
     static Frustum From(const Mat4& viewProjection);
     /// May also be true for a box just outside a corner.

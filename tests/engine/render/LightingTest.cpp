@@ -1,4 +1,5 @@
 #include "engine/geometry/MeshExtensions.h"
+#include "engine/geometry/Primitives.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/pipeline/CascadeFit.h"
 #include "tests/engine/render/PictureTest.h"
@@ -36,6 +37,31 @@ TEST_F(Sunlight, CastsAwayFromTheSunAndFollowsSunAndCaster) {
     Draw();
     EXPECT_FALSE(IsShaded(west));
     EXPECT_TRUE(IsShaded(west + Vec3(0, 0, -3)));
+}
+
+// While only the sun moves, the casters are drawn from the items that they gave before; not once they change.
+TEST_F(Sunlight, FollowsTheCastersWhileTheSunMoves) {
+    MeshRenderer& low = Box({0, 0.5f, 0}, Vec3(1), pillar.SharedMaterial());
+    low.mesh = std::make_shared<Mesh>(BoxMesh({2, 1, 2}));
+    low.SetEnabled(false);
+    float yaw = 90;
+    const auto step = [&] {
+        sun.Object().SetEulerAngles({45, yaw += 1, 0});
+        Draw();
+    };
+    step();
+    EXPECT_TRUE(IsShaded(east));
+
+    pillar.SetEnabled(false);
+    low.SetEnabled(true);
+    step();
+    EXPECT_FALSE(IsShaded(east));
+    EXPECT_TRUE(IsShaded({1.7f, 0, 0}));
+
+    low.Object().Translate({0, 0, -3});
+    step();
+    EXPECT_FALSE(IsShaded({1.7f, 0, 0}));
+    EXPECT_TRUE(IsShaded({1.7f, 0, -3}));
 }
 
 // A room's walls and ceiling face inwards, yet keep the sun out of it.

@@ -17,6 +17,8 @@ struct SceneEntry {
     int layer = 0;
     const Renderer* renderer = nullptr;
     const Renderer::Pose* pose = nullptr;
+    /// The pose's, beside the rest, for drawing many instances.
+    Gpu::Instance rows;
 };
 
 /// A run of a mesh's triangles with one material, or a drawable.

@@ -44,7 +44,7 @@ void MeshPainter::Paint(std::span<const DrawItem> items, const DrawView* view, c
 
     instances.clear();
     for (const DrawItem& item : items)
-        instances.push_back(item.entry ? item.entry->pose->rows : Gpu::Instance{});
+        instances.push_back(item.entry ? item.entry->rows : Gpu::Instance{});
     gpu.SetInstances(instances);
 
     bound = {};

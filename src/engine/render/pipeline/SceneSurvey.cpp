@@ -58,7 +58,7 @@ void SceneSurvey::Gather(const View& view, float lodBias) {
             Log::ErrorOnce(
                 fmt::format("{} is not drawn: its placement or mesh is not finite", renderer->Object().Path()));
         else if (pose.mesh && pose.mesh->TriangleCount() > 0)
-            entries.push_back({pose.bounds, renderer->Object().Layer().value, renderer, &pose});
+            entries.push_back({pose.bounds, renderer->Object().Layer().value, renderer, &pose, pose.rows});
         else if (pose.mesh)
             ReportSkipped(*renderer, "its mesh is empty");
     }

@@ -54,9 +54,8 @@ void MixShadowOf(std::size_t& hash, const Material& material) {
     Mix(hash, material.GetColor().a);
 }
 
-std::size_t Signature(const Mat4& matrix, std::span<const DrawItem> items) {
+std::size_t HashOf(std::span<const DrawItem> items) {
     std::size_t hash = 1;
-    Mix(hash, matrix);
     for (const DrawItem& item : items) {
         Mix(hash, item.entry->pose->revision);
         Mix(hash, std::uint64_t(item.firstIndex) << 32 | item.indexCount);
@@ -66,9 +65,15 @@ std::size_t Signature(const Mat4& matrix, std::span<const DrawItem> items) {
     return hash;
 }
 
+std::size_t Signature(const Mat4& matrix, std::size_t items) {
+    Mix(items, matrix);
+    return items;
+}
+
 /// Of all that the items of `entry` and their signature are made from, so that while it stays the same they need not
-/// be made again to be compared. A pose's revision follows its mesh.
+/// be made again to be compared. A pose's revision follows its mesh; the items point at the entry itself.
 void MixSources(std::size_t& hash, const SceneEntry& entry) {
+    Mix(hash, &entry);
     Mix(hash, entry.pose->revision);
     for (const MaterialPtr& material : entry.renderer->materials) {
         Mix(hash, material.get());
@@ -187,46 +192,54 @@ void ShadowMap::Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, Me
 
     // Mostly nothing has changed, and finding that out from the casters themselves is far cheaper than from their
     // items.
-    std::size_t sources = 1;
-    Mix(sources, frame.viewProjection);
-    for (const Caster& caster : casters) {
-        if (caster.footprint.Intersects(cascade.square))
-            MixSources(sources, *caster.entry);
-    }
-    const bool unchanged = cascade.signature && cascade.sources == sources;
-    cascade.sources = sources;
-    if (unchanged)
-        return;
-
-    list.Clear();
-    skinned.Clear();
+    std::size_t stillFound = 1, skinnedFound = 1;
     std::optional<Rect> skinnedFootprint;
     for (const Caster& caster : casters) {
         if (!caster.footprint.Intersects(cascade.square))
             continue;
         if (caster.entry->pose->joints.empty()) {
-            list.AddDepth(*caster.entry, INT_MIN, INT_MAX);
-        } else {
-            skinned.AddDepth(*caster.entry, INT_MIN, INT_MAX);
-            if (skinnedFootprint)
-                skinnedFootprint->Encapsulate(caster.footprint);
-            else
-                skinnedFootprint = caster.footprint;
+            MixSources(stillFound, *caster.entry);
+            continue;
         }
+        MixSources(skinnedFound, *caster.entry);
+        if (skinnedFootprint)
+            skinnedFootprint->Encapsulate(caster.footprint);
+        else
+            skinnedFootprint = caster.footprint;
     }
+    std::size_t sources = stillFound;
+    Mix(sources, skinnedFound);
+    Mix(sources, frame.viewProjection);
+    const bool unchanged = cascade.signature && cascade.sources == sources;
+    cascade.sources = sources;
+    if (unchanged)
+        return;
 
-    const std::size_t stillSignature = Signature(frame.viewProjection, list.Items());
+    const auto gather = [&](Items& items, std::size_t found, bool ofSkinned) {
+        if (std::exchange(items.from, found) == found)
+            return;
+        items.list.Clear();
+        for (const Caster& caster : casters) {
+            if (caster.footprint.Intersects(cascade.square) && caster.entry->pose->joints.empty() != ofSkinned)
+                items.list.AddDepth(*caster.entry, INT_MIN, INT_MAX);
+        }
+        items.list.Sort();
+        items.hash = HashOf(items.list.Items());
+    };
+    gather(cascade.still, stillFound, false);
+    gather(cascade.skinned, skinnedFound, true);
+
+    const std::size_t stillSignature = Signature(frame.viewProjection, cascade.still.hash);
     std::size_t signature = stillSignature;
-    Mix(signature, Signature(frame.viewProjection, skinned.Items()));
+    Mix(signature, Signature(frame.viewProjection, cascade.skinned.hash));
     const auto previous = std::exchange(cascade.signature, signature);
     if (previous == signature)
         return;
 
-    list.Sort();
-    skinned.Sort();
-    if (skinned.Items().empty()) {
+    const std::span<DrawItem> stillItems = cascade.still.list.Items();
+    if (cascade.skinned.list.Items().empty()) {
         cascade.stillSignature.reset();
-        return Draw(*map, index, list.Items(), previous.has_value(), gpu, painter);
+        return Draw(*map, index, stillItems, previous.has_value(), gpu, painter);
     }
 
     if (!still || still->Size() != map->Size()) {
@@ -236,7 +249,7 @@ void ShadowMap::Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, Me
     }
     const bool stillRedrawn = std::exchange(cascade.stillSignature, stillSignature) != stillSignature;
     if (stillRedrawn)
-        Draw(*still, index, list.Items(), true, gpu, painter);
+        Draw(*still, index, stillItems, true, gpu, painter);
 
     // The still casters are copied back only where the skinned ones were and are now, unless they changed too.
     const float side = float(map->Height());
@@ -254,7 +267,7 @@ void ShadowMap::Redraw(std::size_t index, const Mat4& worldToLight, Gpu& gpu, Me
     const IVec2 from(glm::floor(copied.min)), to(glm::ceil(copied.max));
     if (to.x > from.x && to.y > from.y)
         gpu.CopyDepth(*still, *map, from, to - from);
-    Draw(*map, index, skinned.Items(), false, gpu, painter);
+    Draw(*map, index, cascade.skinned.list.Items(), false, gpu, painter);
 }
 
 void ShadowMap::Draw(RenderTexture& target, std::size_t index, std::span<DrawItem> items, bool clear, Gpu& gpu,

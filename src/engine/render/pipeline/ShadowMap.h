@@ -34,6 +34,13 @@ private:
         const SceneEntry* entry;
         Rect footprint;
     };
+    /// Casters as items to draw, sorted, and what those hash to.
+    struct Items {
+        /// Of the casters that they were made from, as `sources` is without the light.
+        std::optional<std::size_t> from;
+        DrawList list;
+        std::size_t hash = 0;
+    };
     struct Cascade {
         Rect square;
         /// Of what it holds; none while it is clear.
@@ -45,6 +52,8 @@ private:
         /// Where the skinned casters were last drawn over the still ones, in texels of the map.
         std::optional<Rect> skinnedTexels;
         int framesUnchecked = 0;
+        /// While the sun moves the casters mostly stay the same, and while skinned ones move the still ones do.
+        Items still, skinned;
     };
 
     void Prepare(IVec2 size, const Mat4& worldToLight, Gpu& gpu);
@@ -68,7 +77,6 @@ private:
     /// Around all casters, in light space.
     Bounds extent;
     float ceiling = 0;
-    DrawList list, skinned;
     FrameUniforms frame;
 };
 
