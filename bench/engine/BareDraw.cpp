@@ -87,7 +87,13 @@ void BareDraw::CastShadows(Quat sunRotation) {
     const Mat4 worldToClip = TRS({}, {}, Vec3(1 / radius)) * glm::mat4_cast(Inverse(sunRotation));
     frame.shadows.worldToLight = TRS({0, 0, 0.5f}, {}, {1, 1, 0.5f}) * worldToClip;
     frame.toSun = {-(sunRotation * axis::Forward), 0};
+    // Casters draw both faces, pushed back as the renderer's are, so that a room's inward walls keep the sun out.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 4);
     Draw(shadowTarget, IVec2(shadowResolution), depthProgram, worldToClip);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
 }
 
 void BareDraw::DrawPicture() {

@@ -9,8 +9,8 @@ class Mesh;
 
 namespace plinth {
 
-/// Draws one mesh, sunlit and shadowed, with a single GL call for each pass. Of the renderer it uses only the shaders,
-/// so that a pixel costs the same. Its objects go with the context.
+/// Draws one mesh, sunlit and shadowed, with a single GL call for each pass. Of the renderer it uses only the shaders
+/// and the casters' state, so that a pixel costs the same. Its objects go with the context.
 class BareDraw {
 public:
     BareDraw(const Mesh& mesh, const View& view, int shadowResolution);

@@ -73,7 +73,7 @@ Quat SunAt(float yaw) {
     return Euler(45, 30 + yaw, 0);
 }
 
-/// Separate objects in 50 materials. They should take at most 1.5 times as long as `BareBoxes`.
+/// Separate objects in 50 materials. They should take at most 1.25 times as long as `BareBoxes`.
 void Boxes(benchmark::State& state, float sunStep) {
     constexpr int MaterialCount = 50;
     Stage stage;
