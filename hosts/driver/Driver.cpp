@@ -17,7 +17,7 @@ using Clock = std::chrono::steady_clock;
 
 // Ends a wait for a server that never answers; generous, for sanitized builds on a busy machine.
 constexpr std::chrono::minutes RealPatience{4};
-constexpr double IdleSliceSeconds = 0.001;
+constexpr std::chrono::milliseconds IdleSlice{1};
 
 constexpr int StrokeFrames = 12;
 constexpr int FramesAtRest = 3;
@@ -58,12 +58,17 @@ void Driver::Relaunch() {
 }
 
 bool Driver::AwaitOutsideWork() {
-    const Mailbox& mail = Engine::Current().Mail();
+    Mailbox& mail = Engine::Current().Mail();
     const auto end = Clock::now() + std::chrono::duration<double>(outsideWorkSeconds);
-    const double began = ThreadMilliseconds();
-    while (mail.IsBusy() && !app->ExitCode() && Clock::now() < end)
-        Check(plinth_idle(app->Module(), IdleSliceSeconds));
-    betweenFramesMs += ThreadMilliseconds() - began;
+    while (mail.IsBusy() && !app->ExitCode() && Clock::now() < end) {
+        // A host idles once between frames and handles each result as it comes, which is logic; the slices in which
+        // nothing came are the driver's own, looking for the end of the work.
+        if (!mail.Wait(IdleSlice))
+            continue;
+        const double began = ThreadMilliseconds();
+        Check(plinth_idle(app->Module(), std::chrono::duration<double>(IdleSlice).count()));
+        betweenFramesMs += ThreadMilliseconds() - began;
+    }
     return !mail.IsBusy();
 }
 

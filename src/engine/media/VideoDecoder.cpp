@@ -116,13 +116,13 @@ double VideoDecoder::Duration() const {
     return file->duration > 0 ? static_cast<double>(file->duration) / AV_TIME_BASE : 0;
 }
 
-std::optional<VideoFrame> VideoDecoder::Next() {
+std::optional<VideoFrame> VideoDecoder::Next(Image reused) {
     while (Decode()) {
         const std::int64_t tick = frame->best_effort_timestamp;
         const double start = tick == AV_NOPTS_VALUE ? nextStart : (double(tick) - double(firstTick)) * tickSeconds;
         nextStart = start + frameSeconds;
         if (nextStart > skipUntil)
-            return VideoFrame{start, nextStart, Convert()};
+            return VideoFrame{start, nextStart, Convert(std::move(reused))};
     }
     if (nextStart == 0)
         throw std::runtime_error("The video has no pictures");
@@ -188,7 +188,7 @@ void VideoDecoder::DecodeSound(const AVPacket* given) {
     }
 }
 
-Image VideoDecoder::Convert() {
+Image VideoDecoder::Convert(Image reused) {
     const int width = frame->width, height = frame->height;
     scaler.reset(sws_getCachedContext(scaler.release(), width, height, static_cast<AVPixelFormat>(frame->format), width,
                                       height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
@@ -199,17 +199,24 @@ Image VideoDecoder::Convert() {
     sws_setColorspaceDetails(scaler.get(), colors, frame->color_range == AVCOL_RANGE_JPEG, colors, 1, 0, Unchanged,
                              Unchanged);
 
-    const std::unique_ptr<AVFrame, Free> rgba(av_frame_alloc());
-    rgba->format = AV_PIX_FMT_RGBA;
-    rgba->width = width;
-    rgba->height = height;
-    Check(av_frame_get_buffer(rgba.get(), RowAlignment), "convert");
-    Check(sws_scale(scaler.get(), frame->data, frame->linesize, 0, height, rgba->data, rgba->linesize), "convert");
+    if (!converted || converted->width != width || converted->height != height) {
+        converted.reset(av_frame_alloc());
+        if (!converted)
+            throw std::runtime_error("Cannot convert the video's pixels");
+        converted->format = AV_PIX_FMT_RGBA;
+        converted->width = width;
+        converted->height = height;
+        Check(av_frame_get_buffer(converted.get(), RowAlignment), "convert");
+    }
+    const AVFrame& rgba = *converted;
+    Check(sws_scale(scaler.get(), frame->data, frame->linesize, 0, height, rgba.data, rgba.linesize), "convert");
 
-    Image image(width, height);
+    // Every row is written, so a picture given back needs no clearing.
+    const bool fits = reused.Size() == IVec2(width, height) && reused.Format() == PixelFormat::RGBA8;
+    Image image = fits ? std::move(reused) : Image(width, height);
     for (int y = 0; y < height; y++) {
         const std::span row = image.Row(height - 1 - y);
-        std::copy_n(rgba->data[0] + y * rgba->linesize[0], row.size(), row.begin());
+        std::copy_n(rgba.data[0] + y * rgba.linesize[0], row.size(), row.begin());
     }
     return image;
 }

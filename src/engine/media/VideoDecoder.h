@@ -37,8 +37,9 @@ public:
 
     /// In seconds; 0 when the file does not say.
     double Duration() const;
-    /// None at the end.
-    std::optional<VideoFrame> Next();
+    /// None at the end. The picture is written into `reused` when that has its size, which spares making and freeing
+    /// a picture's worth of memory for each frame.
+    std::optional<VideoFrame> Next(Image reused = {});
     /// Makes the picture on show at `seconds` the next one.
     void Seek(double seconds);
     /// The sound decoded so far on the way to the pictures. A video without sound, or with sound that cannot be
@@ -60,7 +61,7 @@ private:
     bool Decode();
     void Feed();
     void DecodeSound(const AVPacket* packet);
-    Image Convert();
+    Image Convert(Image reused);
 
     std::stop_token stop;
     std::unique_ptr<AVFormatContext, Free> file;
@@ -68,6 +69,8 @@ private:
     std::unique_ptr<AVPacket, Free> packet;
     std::unique_ptr<AVFrame, Free> frame;
     std::unique_ptr<SwsContext, Free> scaler;
+    /// What the scaler writes, kept from one picture to the next of its size.
+    std::unique_ptr<AVFrame, Free> converted;
     std::unique_ptr<AVCodecContext, Free> soundCodec;
     AudioConverter converter;
     std::vector<SoundChunk> sound;

@@ -123,7 +123,8 @@ bool VideoPlayer::TakeNext() {
     if (auto* picture = std::get_if<VideoStream::Picture>(&*item)) {
         shownUntil = picture->frame.end;
         soundPass = picture->pass;
-        output->SetPixels(std::move(picture->frame.image));
+        if (Image shown = output->SetPixels(std::move(picture->frame.image)); !shown.Empty())
+            stream->Recycle(std::move(shown));
     } else if (const auto* opened = std::get_if<VideoStream::Opened>(&*item)) {
         duration = opened->duration;
         prepared.Raise();

@@ -37,6 +37,20 @@ void VideoStream::Seek(double seconds) {
     changed.notify_one();
 }
 
+void VideoStream::Recycle(Image picture) {
+    std::scoped_lock lock(mutex);
+    spares.push_back(std::move(picture));
+}
+
+Image VideoStream::TakeSpare() {
+    std::scoped_lock lock(mutex);
+    if (spares.empty())
+        return {};
+    Image spare = std::move(spares.back());
+    spares.pop_back();
+    return spare;
+}
+
 void VideoStream::Run(std::stop_token stop, const std::string& url) {
     NameThisThread("video decoder");
     try {
@@ -52,7 +66,7 @@ void VideoStream::Run(std::stop_token stop, const std::string& url) {
                 ++pass;
             }
 
-            std::optional<VideoFrame> frame = decoder->Next();
+            std::optional<VideoFrame> frame = decoder->Next(TakeSpare());
             ended = !frame;
             PushSound(decoder->TakeSound());
             Push(frame ? Item(Picture{std::move(*frame), pass}) : End{});

@@ -35,6 +35,9 @@ public:
     std::optional<Item> Take();
     /// Drops the pictures decoded so far.
     void Seek(double seconds);
+    /// Takes back a picture that is no longer on show, for a later one to be decoded into, so that neither thread
+    /// makes or frees a picture's memory for each frame.
+    void Recycle(Image picture);
     /// Adds the sound of `pass` from frame `from` of its timeline to `out`, easing its gain from `gainFrom` to
     /// `gainTo`, and forgets what came before. Sound not decoded yet is silence. Does not allocate.
     void MixSound(std::span<float> out, std::uint32_t pass, std::int64_t from, float gainFrom, float gainTo);
@@ -43,6 +46,7 @@ private:
     void Run(std::stop_token stop, const std::string& url);
     bool WaitForRoom(std::stop_token stop);
     std::optional<double> TakeSeek();
+    Image TakeSpare();
     void Push(Item item);
     void PushSound(std::vector<SoundChunk> chunks);
 
@@ -50,6 +54,8 @@ private:
     std::condition_variable_any changed;
     std::deque<Item> items;
     std::deque<std::pair<std::uint32_t, SoundChunk>> sound;
+    /// Given back by `Recycle`, to be decoded into: never more than were on their way and on show at once.
+    std::vector<Image> spares;
     std::optional<double> seek;
     /// The decoding thread's; read under the lock.
     std::uint32_t pass = 0;
