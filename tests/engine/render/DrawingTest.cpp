@@ -15,6 +15,13 @@ namespace {
 using namespace testing;
 using Drawing = PictureTest;
 
+int LinkedPrograms() {
+    int count = 0;
+    for (GLuint name = 1; name < 200; ++name)
+        count += glIsProgram(name);
+    return count;
+}
+
 TEST_F(Drawing, PutsThingsWhereTheCameraSaysTheyAre) {
     Box({3, 2, 0}, Vec3(1), Unlit(Red));
     Box({-3, -2, 0}, Vec3(1), Unlit(Green));
@@ -490,26 +497,38 @@ TEST_F(Drawing, KeywordsThatAShaderNeverNamesShareOneProgram) {
 
 // Its uniforms are found and sent again, as the colour here.
 TEST_F(Drawing, AProgramLeftUndrawnIsGivenBackAndLinkedAgainWhenNextDrawn) {
-    const auto programCount = [] {
-        int count = 0;
-        for (GLuint name = 1; name < 200; ++name)
-            count += glIsProgram(name);
-        return count;
-    };
     MeshRenderer& box = Box({}, Vec3(2), Unlit(Red));
     Draw();
-    const int before = programCount();
+    const int before = LinkedPrograms();
     EXPECT_EQ(Service<Gpu>().ReleaseProgramsUnusedSince(Time::Frame() - 1), 0u);
 
     box.SetEnabled(false);
     Draw();
     EXPECT_EQ(Service<Gpu>().ReleaseProgramsUnusedSince(Time::Frame()), 1u);
     Draw();
-    EXPECT_EQ(programCount(), before - 1);
+    EXPECT_EQ(LinkedPrograms(), before - 1);
 
     box.SetEnabled(true);
     Draw();
-    EXPECT_EQ(programCount(), before);
+    EXPECT_EQ(LinkedPrograms(), before);
+    EXPECT_THAT(At({}), Shows(Red));
+}
+
+// The software driver that tests draw with holds a megabyte or more for each program.
+TEST_F(Drawing, AProgramLeftUndrawnForAWhileIsGivenBackByItself) {
+    MeshRenderer& box = Box({}, Vec3(2), Unlit(Red));
+    Draw();
+    const int before = LinkedPrograms();
+
+    box.SetEnabled(false);
+    RunFrames(30);
+    EXPECT_EQ(LinkedPrograms(), before) << "out of view for a moment";
+    RunFrames(40);
+    EXPECT_EQ(LinkedPrograms(), before - 1);
+
+    box.SetEnabled(true);
+    Draw();
+    EXPECT_EQ(LinkedPrograms(), before);
     EXPECT_THAT(At({}), Shows(Red));
 }
 

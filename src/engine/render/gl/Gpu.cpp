@@ -31,6 +31,11 @@ std::uint64_t ThisFrame() {
 // In triangles.
 constexpr std::size_t WorkPerDraw = 60, WorkPerFlush = 16000;
 
+// A software driver holds a megabyte or more for each linked program, and one that has not been drawn for this long
+// belongs to a view, a picture or a pass that has gone; a rare return costs a link. A hardware driver holds far less
+// for each, and takes longer to link again.
+constexpr std::uint64_t IdleFramesOfAProgram = 60;
+
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
@@ -99,6 +104,10 @@ void Gpu::Enter() {
     software = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
     if (GlObject::DeleteDropped() && std::exchange(heapToTrim, false))
         GiveBackFreePages();
+    if (const std::uint64_t frame = ThisFrame(); software && frame > IdleFramesOfAProgram && frame != sweptInFrame) {
+        sweptInFrame = frame;
+        ReleaseProgramsUnusedSince(frame - IdleFramesOfAProgram);
+    }
     ResetUncachedState();
 
     state.reset();

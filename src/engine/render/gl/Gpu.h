@@ -54,7 +54,8 @@ public:
     /// Null, and logged once, if it is missing or wrong. This searches by text: keep the result.
     ShaderProgram* Program(std::string_view name, std::span<const std::string> keywords = {});
     /// Lets the driver free the programs not in use since `frame`; each is linked again when next used. Gives their
-    /// number. Their memory goes back to the system with the next drawing.
+    /// number. Their memory goes back to the system with the next drawing. A software driver's programs go this way
+    /// by themselves once they have been left undrawn for a while.
     std::size_t ReleaseProgramsUnusedSince(std::uint64_t frame);
 
     /// Also sets the viewport to the whole target and ends any scissor.
@@ -135,6 +136,8 @@ private:
     bool software = false;
     /// Programs were released, and the heap is to give back the pages that they leave free once they are deleted.
     bool heapToTrim = false;
+    /// The frame in which the programs left undrawn were last let go.
+    std::uint64_t sweptInFrame = 0;
     std::size_t unflushedWork = 0;
     int openScopes = 0;
     int hostFramebuffer = 0;
