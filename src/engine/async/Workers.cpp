@@ -4,6 +4,7 @@
 #include "engine/async/Mailbox.h"
 
 #include <atomic>
+#include <list>
 #include <mutex>
 
 #include <tbb/global_control.h>
@@ -49,6 +50,48 @@ Task<> detail::RunOnWorker(std::function<void()> job) {
     return done.Wait();
 }
 
+namespace {
+
+/// A parallel loop's state. A helper may come after the loop has ended; it then finds no run left and leaves `body`
+/// alone.
+struct Loop {
+    const std::function<void(std::size_t)>* body;
+    std::size_t count, grain, runs;
+    std::atomic<std::size_t> next = 0, done = 0, helpersToCome = 0;
+    std::mutex failing;
+    std::exception_ptr failure;
+
+    void Take() {
+        for (std::size_t run = next++; run < runs; run = next++) {
+            try {
+                for (std::size_t i = run * grain, end = std::min(count, i + grain); i < end; ++i)
+                    (*body)(i);
+            } catch (...) {
+                const std::lock_guard lock(failing);
+                if (!failure)
+                    failure = std::current_exception();
+            }
+            if (++done == runs)
+                done.notify_all();
+        }
+    }
+};
+
+/// The loops whose helpers have not all come. Held here rather than by the queued helpers, so that a helper that
+/// never runs, as when the process ends first, leaves nothing unaccounted for; never destroyed, since a helper may
+/// still come while the process ends.
+struct PendingLoops {
+    std::mutex mutex;
+    std::list<std::shared_ptr<Loop>> loops;
+};
+
+PendingLoops& Pending() {
+    static auto* const pending = new PendingLoops;
+    return *pending;
+}
+
+}  // namespace
+
 // The caller takes runs as well, one at a time, and then waits only for runs that others have begun. A worker that
 // comes late, as on a loaded machine, finds nothing left; the caller has done its part meanwhile instead of waiting.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& body, std::size_t grain) {
@@ -61,32 +104,23 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& body
         return;
     }
 
-    // Shared, since a helper may come after the loop has ended; it then finds no run left and leaves `body` alone.
-    struct Loop {
-        const std::function<void(std::size_t)>* body;
-        std::size_t count, grain, runs;
-        std::atomic<std::size_t> next = 0, done = 0;
-        std::mutex failing;
-        std::exception_ptr failure;
-
-        void Take() {
-            for (std::size_t run = next++; run < runs; run = next++) {
-                try {
-                    for (std::size_t i = run * grain, end = std::min(count, i + grain); i < end; ++i)
-                        (*body)(i);
-                } catch (...) {
-                    const std::lock_guard lock(failing);
-                    if (!failure)
-                        failure = std::current_exception();
-                }
-                if (++done == runs)
-                    done.notify_all();
-            }
-        }
-    };
     const auto loop = std::make_shared<Loop>(&body, count, grain, runs);
-    for (std::size_t helper = 1; helper < std::min(runs, threads); ++helper)
-        tbb::this_task_arena::enqueue([loop] { loop->Take(); });
+    const std::size_t helpers = std::min(runs, threads) - 1;
+    loop->helpersToCome = helpers;
+    PendingLoops& pending = Pending();
+    std::list<std::shared_ptr<Loop>>::iterator entry;
+    {
+        const std::lock_guard lock(pending.mutex);
+        entry = pending.loops.insert(pending.loops.end(), loop);
+    }
+    for (std::size_t helper = 0; helper < helpers; ++helper)
+        tbb::this_task_arena::enqueue([held = loop.get(), entry, &pending] {
+            held->Take();
+            if (--held->helpersToCome == 0) {
+                const std::lock_guard lock(pending.mutex);
+                pending.loops.erase(entry);
+            }
+        });
     loop->Take();
     for (std::size_t done = loop->done; done < runs; done = loop->done)
         loop->done.wait(done);
