@@ -44,9 +44,10 @@ public:
 private:
     void Step() {
         // By index, since a clip may wake further animators.
+        const float seconds = Time::Delta();
         for (std::size_t i = 0; i < awake.size(); ++i)
             if (Animator* animator = awake[i].Get(); animator && animator->IsActiveAndEnabled())
-                Guarded([&] { animator->Step(Time::Delta()); });
+                Guarded([&] { animator->Step(seconds); });
 
         std::erase_if(awake, [](const Ref<Animator>& animator) {
             return !animator || !(animator->awake = animator->IsPlaying());

@@ -1,4 +1,5 @@
 #include "engine/assets/Theme.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/ImageView.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/graphics/Text.h"
@@ -84,6 +85,22 @@ TEST_F(CanvasDrawing, BlendsInSrgbInTheOrderOfCanvasesAndFollowsChanges) {
 
     Get("Box").SetAnchoredY(-30);
     EXPECT_THAT(Capture().Pixel(50, 20), LooksLike(Blue));
+}
+
+TEST_F(CanvasDrawing, FollowsAFadeFrameByFrameAndAMoveInTheMiddleOfOne) {
+    ShowSmall(R"({"name": "Box", "RectTransform": {"size": 20}, "CanvasGroup": {"alpha": 0.5},
+                 "Panel": {"color": "red"}})");
+    constexpr Color Pink{1, 0.5, 0.5};
+    EXPECT_THAT(Capture().Pixel(50, 50), LooksLike(Pink));
+
+    Get<CanvasGroup>("Box").alpha = 1;
+    EXPECT_THAT(Capture().Pixel(50, 50), LooksLike(Red));
+
+    Get<CanvasGroup>("Box").alpha = 0.5f;
+    Get("Box").SetAnchoredY(-30);
+    const Image picture = Capture();
+    EXPECT_THAT(picture.Pixel(50, 50), LooksLike(colors::White));
+    EXPECT_THAT(picture.Pixel(50, 20), LooksLike(Pink));
 }
 
 TEST_F(CanvasDrawing, ATranslucentLineIsEvenAtItsJoins) {

@@ -52,7 +52,9 @@ void CanvasBatch::Add(const CanvasMesh& mesh, std::uint64_t version, const Mat4&
         entryBounds.emplace_back();
     }
     const Entry entry{version, vertexCount, tint, localToWorld};
-    if (entries[entryCount] != entry)
+    if (const Entry& last = entries[entryCount]; last.tint != tint && last.SamePlace(entry))
+        Recolour(mesh, entry);
+    else if (last != entry)
         Copy(mesh, entry);
 
     ExtendRun(mesh, clip);
@@ -74,6 +76,16 @@ void CanvasBatch::Copy(const CanvasMesh& mesh, const Entry& entry) {
 
     entries[entryCount] = entry;
     entryBounds[entryCount] = covered;
+    uploaded = false;
+}
+
+// A fading graphic changes only its tint, frame after frame: its corners stay where they were.
+void CanvasBatch::Recolour(const CanvasMesh& mesh, const Entry& entry) {
+    CanvasVertex* target = &vertices[vertexCount];
+    for (const CanvasVertex& vertex : mesh.vertices)
+        (target++)->color = vertex.color * entry.tint;
+
+    entries[entryCount].tint = entry.tint;
     uploaded = false;
 }
 

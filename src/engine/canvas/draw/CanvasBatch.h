@@ -35,6 +35,10 @@ private:
         Mat4 localToWorld;
 
         bool operator==(const Entry&) const = default;
+        /// The same mesh, copied to the same vertices and placed the same, whatever its tint.
+        bool SamePlace(const Entry& other) const {
+            return version == other.version && firstVertex == other.firstVertex && localToWorld == other.localToWorld;
+        }
     };
 
     /// Quads that one call draws.
@@ -45,6 +49,7 @@ private:
     };
 
     void Copy(const CanvasMesh& mesh, const Entry& entry);
+    void Recolour(const CanvasMesh& mesh, const Entry& entry);
     void ExtendRun(const CanvasMesh& mesh, const MaskClip* clip);
     void Upload(Gpu& gpu);
     ShaderProgram* ProgramFor(Gpu& gpu, const Run& run);
