@@ -79,7 +79,12 @@ void MeshPainter::DrawBatch(const Batch& batch, std::uint32_t options, const Ren
         ShowLamps(item.lamps);
     if (!item.joints.empty())
         gpu.SetBlock(UniformBlock::Skin, std::as_bytes(item.joints));
-    gpu.DrawInstances(BuffersOf(*item.mesh, gpu), item.firstIndex, item.indexCount, batch.first, batch.count);
+    const std::span<const Gpu::Instance> placements = std::span(instances).subspan(batch.first, batch.count);
+    if (const GeometryBuffer* copied =
+            item.joints.empty() ? copies.Find(*item.mesh, item.firstIndex, item.indexCount, placements, gpu) : nullptr)
+        gpu.DrawCopies(*copied, item.indexCount, batch.count);
+    else
+        gpu.DrawInstances(BuffersOf(*item.mesh, gpu), item.firstIndex, item.indexCount, batch.first, batch.count);
 }
 
 // A software rasteriser lights even the fragments that a shader discards, so a cheap draw first finds those that stay.
