@@ -73,6 +73,7 @@ private:
     Material plainDepth{"passes/depth"};
     std::unordered_map<std::uint64_t, ShaderProgram*> programs;
     std::vector<Gpu::Instance> instances;
+    bool instancesSent = false;
     InstanceCopies copies;
     /// The material and options of the last batch, and whether they could be bound.
     std::pair<const Material*, std::uint32_t> bound;
