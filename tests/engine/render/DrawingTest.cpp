@@ -198,7 +198,7 @@ TEST_F(Drawing, InstancesThatStayAsTheyWereDrawTheSameFromCopiesAndShowEveryChan
          [&] { boxes[5]->GetComponent<MeshRenderer>()->SetMaterial(Unlit(Green)); },
          {-1, -1, -1.25f},
          Green},
-        {"a box is switched off", [&] { boxes[15]->SetActive(false); }, {3, 3, -1.25f}, colors::Black},
+        {"a box is switched off", [&] { boxes[6]->SetActive(false); }, {1, -1, -1.25f}, colors::Black},
     };
     for (const auto& [change, make, point, shown] : cases) {
         Draw();
