@@ -64,6 +64,7 @@ void RenderSystem::Parts::Draw(bool includeScreen) {
         tools.targets.EndFrame();
         stats = gpu.stats;
     }
+    tools.painter.EndFrame();
 }
 
 void RenderSystem::Parts::ListCameras() {

@@ -161,6 +161,54 @@ TEST_F(Drawing, InstancesEqualThingsAndCullsTheUnseen) {
     EXPECT_THAT(At({4, 4, 1}), Shows(Green));
 }
 
+// On this software rasteriser, instances that stay as they were are drawn from copies of their mesh from the second
+// frame on. The copies change no pixel, and whatever changes between two still frames shows in the next.
+TEST_F(Drawing, InstancesThatStayAsTheyWereDrawTheSameFromCopiesAndShowEveryChange) {
+    const auto mesh = std::make_shared<Mesh>(BoxMesh(Vec3(1)));
+    const MaterialPtr red = Unlit(Red);
+    std::vector<SceneObject*> boxes;
+    for (int i = 0; i < 16; ++i) {
+        SceneObject& box = SceneObject::Create("Box");
+        box.AddComponent<MeshRenderer>(mesh, red);
+        box.SetPosition({float(i % 4) * 2 - 3, float(i / 4) * 2 - 3, 0});
+        boxes.push_back(&box);
+    }
+    Draw();
+    const Image instanced = picture;
+    EXPECT_EQ(System().Stats().copiedInstances, 0);
+    Draw();
+    EXPECT_EQ(System().Stats().copiedInstances, 16);
+    EXPECT_EQ(picture, instanced);
+
+    // The boxes grow to overlap their neighbours' gaps, but no two faces meet where the cases look.
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Vec3 point;
+        Color shown;
+    } cases[] = {
+        {"a box moves away",
+         [&] {
+             boxes[0]->SetPosition({0, 20, 0});
+         },
+         {-3, -3, 0},
+         colors::Black},
+        {"the mesh grows", [&] { mesh->Transform(TRS({}, {}, Vec3(2.5f))); }, {-2, -2, 0}, Red},
+        {"a box turns green",
+         [&] { boxes[5]->GetComponent<MeshRenderer>()->SetMaterial(Unlit(Green)); },
+         {-1, -1, -1.25f},
+         Green},
+        {"a box is switched off", [&] { boxes[6]->SetActive(false); }, {1, -1, -1.25f}, colors::Black},
+    };
+    for (const auto& [change, make, point, shown] : cases) {
+        Draw();
+        ASSERT_GT(System().Stats().copiedInstances, 0) << change;
+        make();
+        Draw();
+        EXPECT_THAT(At(point), Shows(shown)) << change;
+    }
+}
+
 // A software rasteriser is handed a long run of instances in parts, each of which must show.
 TEST_F(Drawing, ALongRunOfInstancesIsOneDrawOfWhichAllShow) {
     constexpr int Cells = 40;

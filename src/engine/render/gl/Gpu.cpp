@@ -379,6 +379,23 @@ void Gpu::DrawInstances(const GeometryBuffer& buffer, std::size_t firstIndex, st
     stats.triangles += std::int64_t(indexCount / 3 * instanceCount);
 }
 
+void Gpu::DrawCopies(const GeometryBuffer& buffer, std::size_t indexCount, std::size_t copies) {
+    BindVertexArray(buffer.vertexArray.Name());
+
+    // In parts, as instances go.
+    const std::size_t triangles = std::max<std::size_t>(indexCount / 3, 1);
+    const std::size_t part = software ? std::max<std::size_t>(WorkPerFlush / triangles, 1) : copies;
+    for (std::size_t first = 0; first < copies; first += part) {
+        const std::size_t count = std::min(part, copies - first);
+        glDrawElements(GL_TRIANGLES, GLsizei(indexCount * count), GL_UNSIGNED_INT,
+                       Offset(first * indexCount * sizeof(GLuint)));
+        AddWork(indexCount / 3 * count);
+    }
+    ++stats.drawCalls;
+    stats.triangles += std::int64_t(indexCount / 3 * copies);
+    stats.copiedInstances += std::int64_t(copies);
+}
+
 void Gpu::DrawFullScreen() {
     if (!emptyVertexArray)
         emptyVertexArray = GlObject(GlObject::Kind::VertexArray);

@@ -19,6 +19,8 @@ class ShaderProgram;
 struct DrawStats {
     std::int64_t drawCalls = 0;
     std::int64_t triangles = 0;
+    /// Of the instances drawn, those drawn from copies of their mesh; see `InstanceCopies`.
+    std::int64_t copiedInstances = 0;
 };
 
 /// The uniform blocks that shaders may declare, under these names.
@@ -104,6 +106,9 @@ public:
     /// Draws once for each of a run of the instances last set.
     void DrawInstances(const GeometryBuffer& buffer, std::size_t firstIndex, std::size_t indexCount,
                        std::size_t firstInstance, std::size_t instanceCount);
+    /// Draws `copies` runs of `indexCount` indices that lie one after another from the start of `buffer`, as
+    /// `DrawInstances` would draw as many instances.
+    void DrawCopies(const GeometryBuffer& buffer, std::size_t indexCount, std::size_t copies);
     /// For shaders that include "include/fullscreen.glsl".
     void DrawFullScreen();
 

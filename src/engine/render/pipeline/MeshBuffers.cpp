@@ -37,25 +37,47 @@ constexpr VertexAttribute SkinnedLayout[] = {
     {8, 4, offsetof(SkinnedVertex, weights)},
 };
 
+/// A vertex of a copy, with the placement of the instance that it stands for.
+struct PlacedVertex {
+    Vertex vertex;
+    Gpu::Instance rows;
+};
+
+constexpr VertexAttribute PlacedLayout[] = {
+    {0, 3, offsetof(PlacedVertex, vertex) + offsetof(Vertex, position)},
+    {1, 3, offsetof(PlacedVertex, vertex) + offsetof(Vertex, normal)},
+    {2, 2, offsetof(PlacedVertex, vertex) + offsetof(Vertex, uv)},
+    {3, 4, offsetof(PlacedVertex, vertex) + offsetof(Vertex, color), VertexAttribute::Type::NormalizedByte},
+    {4, 4, offsetof(PlacedVertex, rows)},
+    {5, 4, offsetof(PlacedVertex, rows) + sizeof(Vec4)},
+    {6, 4, offsetof(PlacedVertex, rows) + 2 * sizeof(Vec4)},
+};
+
 struct MeshBuffers : MeshCache {
     GeometryBuffer buffer;
     std::uint64_t version = 0;
 };
 
-std::vector<Vertex> Interleave(const Mesh& mesh) {
-    std::vector<Vertex> vertices(mesh.VertexCount());
+/// Of the vertices from `first` on, `count` of them.
+std::vector<Vertex> Interleave(const Mesh& mesh, std::size_t first, std::size_t count) {
+    std::vector<Vertex> vertices(count);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i].position = mesh.Positions()[i];
+        const std::size_t from = first + i;
+        vertices[i].position = mesh.Positions()[from];
         if (!mesh.Normals().empty())
-            vertices[i].normal = mesh.Normals()[i];
+            vertices[i].normal = mesh.Normals()[from];
         if (!mesh.Uvs().empty())
-            vertices[i].uv = mesh.Uvs()[i];
+            vertices[i].uv = mesh.Uvs()[from];
         if (!mesh.Colors().empty()) {
-            const Color color = mesh.Colors()[i];
+            const Color color = mesh.Colors()[from];
             vertices[i].color = glm::packUnorm4x8({color.r, color.g, color.b, color.a});
         }
     }
     return vertices;
+}
+
+std::vector<Vertex> Interleave(const Mesh& mesh) {
+    return Interleave(mesh, 0, mesh.VertexCount());
 }
 
 }  // namespace
@@ -78,6 +100,28 @@ const GeometryBuffer& BuffersOf(const Mesh& mesh, Gpu& gpu) {
         cache.version = mesh.Version();
     }
     return cache.buffer;
+}
+
+void UploadCopies(GeometryBuffer& buffer, const Mesh& mesh, std::span<const std::uint32_t> indices,
+                  std::span<const Gpu::Instance> placements, Gpu& gpu) {
+    const auto [low, high] = std::ranges::minmax(indices);
+    const std::vector<Vertex> named = Interleave(mesh, low, high + 1 - low);
+    std::vector<PlacedVertex> vertices;
+    vertices.reserve(named.size() * placements.size());
+    Indices copies;
+    copies.reserve(indices.size() * placements.size());
+    for (const Gpu::Instance& placement : placements) {
+        const auto offset = std::uint32_t(vertices.size()) - low;
+        for (const Vertex& vertex : named)
+            vertices.push_back({vertex, placement});
+        for (const std::uint32_t index : indices)
+            copies.push_back(index + offset);
+    }
+    gpu.Upload(buffer, PlacedLayout, vertices, copies);
+}
+
+std::size_t BytesOfCopies(std::size_t vertices, std::size_t indices) {
+    return vertices * sizeof(PlacedVertex) + indices * sizeof(std::uint32_t);
 }
 
 }  // namespace plinth::inline engine

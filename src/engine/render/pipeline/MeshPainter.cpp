@@ -45,7 +45,8 @@ void MeshPainter::Paint(std::span<const DrawItem> items, const DrawView* view, c
     instances.clear();
     for (const DrawItem& item : items)
         instances.push_back(item.entry ? item.entry->rows : Gpu::Instance{});
-    gpu.SetInstances(instances);
+    // Drawn from copies, as they mostly are while nothing moves, the instances need not be sent at all.
+    instancesSent = false;
 
     bound = {};
     for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
@@ -79,6 +80,13 @@ void MeshPainter::DrawBatch(const Batch& batch, std::uint32_t options, const Ren
         ShowLamps(item.lamps);
     if (!item.joints.empty())
         gpu.SetBlock(UniformBlock::Skin, std::as_bytes(item.joints));
+    const std::span<const Gpu::Instance> placements = std::span(instances).subspan(batch.first, batch.count);
+    if (const GeometryBuffer* copied =
+            item.joints.empty() ? copies.Find(*item.mesh, item.firstIndex, item.indexCount, placements, gpu) : nullptr)
+        return gpu.DrawCopies(*copied, item.indexCount, batch.count);
+
+    if (!std::exchange(instancesSent, true))
+        gpu.SetInstances(instances);
     gpu.DrawInstances(BuffersOf(*item.mesh, gpu), item.firstIndex, item.indexCount, batch.first, batch.count);
 }
 

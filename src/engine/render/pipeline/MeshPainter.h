@@ -3,6 +3,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/pipeline/DrawList.h"
 #include "engine/render/pipeline/FrameUniforms.h"
+#include "engine/render/pipeline/InstanceCopies.h"
 
 #include <optional>
 #include <unordered_map>
@@ -51,6 +52,8 @@ public:
     void WithdrawTextures() { published.clear(); }
     /// A published or global texture, or null.
     Texture* FindTexture(PropertyId id) const;
+    /// Once a frame, after drawing.
+    void EndFrame() { copies.EndFrame(); }
 
 private:
     /// Items that are drawn as instances of the first.
@@ -70,6 +73,8 @@ private:
     Material plainDepth{"passes/depth"};
     std::unordered_map<std::uint64_t, ShaderProgram*> programs;
     std::vector<Gpu::Instance> instances;
+    bool instancesSent = false;
+    InstanceCopies copies;
     /// The material and options of the last batch, and whether they could be bound.
     std::pair<const Material*, std::uint32_t> bound;
     bool usable = false;

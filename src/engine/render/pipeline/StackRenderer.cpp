@@ -88,6 +88,36 @@ float ShareOfPicture(const Mat4& viewProjection, const Bounds& bounds) {
     return size.x * size.y / 4;
 }
 
+/// At least `ShareOfPicture`, at a fraction of its cost. The corners' clip coordinates lie within the centre's give or
+/// take the extents' reach, and their rectangle on the screen within the one through the extremes of that range.
+class ShareBound {
+public:
+    explicit ShareBound(const Mat4& viewProjection) : matrix(viewProjection) {
+        for (int column = 0; column < 4; ++column)
+            reach[column] = glm::abs(viewProjection[column]);
+    }
+
+    float Of(const Bounds& bounds) const {
+        const Vec4 center = matrix * Vec4(bounds.Center(), 1);
+        const Vec4 spread = reach * Vec4(bounds.Extents(), 0);
+        const float nearest = center.w - spread.w, farthest = center.w + spread.w;
+        if (nearest <= 0)
+            return 1;
+        const Vec2 low = Vec2(center) - Vec2(spread), high = Vec2(center) + Vec2(spread);
+        const Vec2 lowest = glm::min(low / nearest, low / farthest),
+                   highest = glm::max(high / nearest, high / farthest);
+        const Vec2 size = glm::max(glm::min(highest, Vec2(1)) - glm::max(lowest, Vec2(-1)), Vec2(0));
+        return size.x * size.y / 4;
+    }
+
+private:
+    Mat4 matrix;
+    Mat4 reach;
+};
+
+// What the bound may fall short of the exact share by, in rounding.
+constexpr float BoundRounding = 0.99f;
+
 /// Whether it leaves its depth behind, as its depth laid first would.
 bool WritesDepth(const Renderer& renderer) {
     return std::ranges::all_of(renderer.materials, [](const MaterialPtr& material) {
@@ -374,17 +404,25 @@ void StackRenderer::LayDepthFirst(const Camera& base, const View& fitted) {
                (painted.Contains(entry.layer) || (own.Contains(entry.layer) && WritesDepth(*entry.renderer) &&
                                                   coarse(entry, ShareOfPicture(viewProjection, entry.bounds))));
     };
-    float overdraw = 0;
-    for (const SceneEntry& entry : own == LayerMask() ? std::span<const SceneEntry>() : survey.entries) {
-        if (overdraw >= LeastOverdraw)
-            break;
-        if (painted.Contains(entry.layer) || !own.Contains(entry.layer) || !frustum.Intersects(entry.bounds) ||
-            !IsSolid(*entry.renderer) || !WritesDepth(*entry.renderer))
-            continue;
-        if (const float share = ShareOfPicture(viewProjection, entry.bounds); coarse(entry, share))
-            overdraw += share;
-    }
-    if (overdraw < LeastOverdraw)
+    // The survey has found what the camera sees on its own layers. Its near plane moved up only to what is
+    // depth-tested, so the fitted frustum holds all of that which writes depth.
+    const auto overdraw = [&](const auto& shareOf) {
+        float sum = 0;
+        for (const SceneEntry* entry : survey.visible) {
+            if (sum >= LeastOverdraw)
+                break;
+            if (painted.Contains(entry->layer) || !IsSolid(*entry->renderer) || !WritesDepth(*entry->renderer))
+                continue;
+            if (const float share = shareOf(entry->bounds); coarse(*entry, share))
+                sum += share;
+        }
+        return sum;
+    };
+    // Most views from afar would lay nothing, which a bound on each share tells far sooner.
+    const ShareBound bound(viewProjection);
+    if (own != LayerMask() &&
+        (overdraw([&](const Bounds& bounds) { return bound.Of(bounds); }) < BoundRounding * LeastOverdraw ||
+         overdraw([&](const Bounds& bounds) { return ShareOfPicture(viewProjection, bounds); }) < LeastOverdraw))
         own = LayerMask();
     // Most views from afar lay nothing, and need not look at every thing again to find that out.
     if (own == LayerMask() && painted == LayerMask())
