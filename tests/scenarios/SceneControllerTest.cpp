@@ -125,7 +125,7 @@ TEST_F(SceneController, TheFlightIntoAUnitMeetsNoneOfTheTownsBuildings) {
         ASSERT_FALSE(Physics::Linecast(camera.Position(), camera.Pivot(), LayerMask::Of(DanjiLayer::AreaBuilding)));
 }
 
-TEST_F(SceneController, TheNearTilesPictureWaitsAsAFileTillABuildingIsOpenAndShowsFromItsUnits) {
+TEST_F(SceneController, TheNearTilesPictureWaitsAsAFileTillItShowsFromAUnit) {
     Launch({.danjiId = "1002"});
     WaitFor(DanjiView);
     const auto tiles = Service<Scenes>().FindComponents<MeshRenderer>(Inactive::Include);
@@ -145,7 +145,7 @@ TEST_F(SceneController, TheNearTilesPictureWaitsAsAFileTillABuildingIsOpenAndSho
     EXPECT_TRUE((*near)->Enabled());
     EXPECT_EQ((*near)->SharedMaterial()->GetTexture(), picture);
     EXPECT_EQ(picture->Size(), IVec2(2048));
-    EXPECT_TRUE(picture->Pixels().Empty()) << "sent to the GPU ahead of the unit";
+    EXPECT_TRUE(picture->Pixels().Empty()) << "sent from its file, never decoded whole";
 }
 
 TEST_F(SceneController, AUnitsHeldInformationNeverStandsInForAnothers) {

@@ -149,8 +149,6 @@ void DanjiGround::OnChangeCameraBeginState(DanjiCameraState previous, DanjiCamer
     diagnostics.LeaveBreadcrumb(fmt::format("previousState: {}, currentState: {}", NameOf(previous), NameOf(current)));
 
     terrain->SetActiveExtendGround(current == DanjiCameraState::WindowView);
-    if (current == DanjiCameraState::DongView || current == DanjiCameraState::IntroDongHoView)
-        terrain->PrepareNearTile();
     facilities->OnChangeFacilityByCameraState(current, BoundsOf(services->manager.Selection().SelectedHo()));
 
     diagnostics.LeaveBreadcrumb("=== OnChangeCameraBeginState() End");

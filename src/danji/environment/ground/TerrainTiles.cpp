@@ -2,7 +2,6 @@
 
 #include "danji/environment/GroundAssets.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/RenderSystem.h"
 #include "framework/util/DanjiLayer.h"
 
 namespace plinth::danji {
@@ -86,11 +85,6 @@ void TerrainTiles::ApplyMaterials(const GroundAssets& assets) {
     }
 }
 
-void TerrainTiles::PrepareNearTile() const {
-    if (nearPicture)
-        Service<RenderSystem>().SendAhead(nearPicture);
-}
-
 void TerrainTiles::SetActiveExtendGround(bool active) {
     if (const Ref<MeshRenderer>& own = FindGISRenderer(GISType::Normal))
         own->SharedMaterial()->SetKeyword(OutsideKeyword, active && FindGISRenderer(GISType::Near));
@@ -99,6 +93,8 @@ void TerrainTiles::SetActiveExtendGround(bool active) {
         if (const Ref<MeshRenderer>& tile = FindGISRenderer(type))
             tile->SetEnabled(active);
     }
+    if (nearPicture && !active)
+        nearPicture->Unload();
 }
 
 void TerrainTiles::EnableExtendGroundColliders(bool enable) {

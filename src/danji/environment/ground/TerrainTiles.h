@@ -24,15 +24,13 @@ public:
     /// Empty when there is no such tile.
     const Ref<MeshRenderer>& FindGISRenderer(GISType type) const { return renderers[std::size_t(type)]; }
 
-    /// Shows the near and far tiles; without them the own tile ends in haze.
+    /// Shows the near and far tiles; without them the own tile ends in haze. The near tile shows only from inside a
+    /// unit, so its picture waits as a file until then: its first drawing decodes it a band at a time, so that its
+    /// pixels are never held whole beside the driver's copy, and hiding it hands that copy back.
     void SetActiveExtendGround(bool active);
     /// Whether the near and far tiles can be hit, on the layer `ExtendLand`.
     void EnableExtendGroundColliders(bool enable);
     void Lower(float metres);
-    /// The near tile shows only from inside a unit, so its picture waits as a file till one is a tap away: then this
-    /// sends it to the GPU with the next frame, ahead of what the unit's view loads, decoding it a band at a time so
-    /// that its pixels are never held whole beside the driver's copy.
-    void PrepareNearTile() const;
 
 private:
     void ApplyMaterials(const GroundAssets& assets);
