@@ -3,9 +3,14 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <sched.h>
+#include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace plinth::bench {
@@ -21,16 +26,54 @@ constexpr TourBudget TourBudgets[] = {
 };
 
 constexpr int Cores = 8;
+// How long the cores' idle time is watched before the idlest are chosen.
+constexpr int CoreSurveyMs = 200;
 // The device's memory decides the tier, and the rings of town begin at tier 3.
 constexpr int Tier2MemoryMb = 4000, Tier3MemoryMb = 6000;
 
-/// Gives the number of cores that are left.
+/// Each core's idle time so far, in the kernel's ticks, by core number.
+std::map<int, long long> IdleTicks() {
+    std::map<int, long long> idle;
+    std::ifstream stat("/proc/stat");
+    for (std::string line; std::getline(stat, line) && line.starts_with("cpu");) {
+        if (line[3] == ' ')
+            continue;
+        std::istringstream fields(line.substr(3));
+        int core = 0;
+        long long user = 0, nice = 0, system = 0, idleTicks = 0;
+        fields >> core >> user >> nice >> system >> idleTicks;
+        idle[core] = idleTicks;
+    }
+    return idle;
+}
+
+/// Keeps to the `wanted` allowed cores that were idlest just now, so that runs of the bench beside one another, or
+/// beside other work that holds some cores, do not all crowd onto the same ones. Gives the number of cores kept.
 int KeepToCores(int wanted) {
-    cpu_set_t cores;
-    sched_getaffinity(0, sizeof cores, &cores);
-    for (int core = 0; CPU_COUNT(&cores) > wanted; ++core)
-        CPU_CLR(core, &cores);
-    sched_setaffinity(0, sizeof cores, &cores);
+    // Of those the process was given at its start, which a launch that comes later may choose among again.
+    static const cpu_set_t allowed = [] {
+        cpu_set_t given;
+        sched_getaffinity(0, sizeof given, &given);
+        return given;
+    }();
+    cpu_set_t cores = allowed;
+    const std::map<int, long long> before = IdleTicks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(CoreSurveyMs));
+    const std::map<int, long long> after = IdleTicks();
+
+    std::vector<std::pair<long long, int>> idlest;
+    for (const auto& [core, ticks] : after) {
+        if (CPU_ISSET(core, &cores) && before.contains(core))
+            idlest.emplace_back(ticks - before.at(core), core);
+    }
+    // Ties go to the lower-numbered core, so that a quiet machine is measured on the same cores each time.
+    std::ranges::stable_sort(idlest, std::ranges::greater{}, &std::pair<long long, int>::first);
+    if (std::ssize(idlest) > wanted) {
+        CPU_ZERO(&cores);
+        for (int i = 0; i < wanted; ++i)
+            CPU_SET(idlest[std::size_t(i)].second, &cores);
+        sched_setaffinity(0, sizeof cores, &cores);
+    }
     return CPU_COUNT(&cores);
 }
 
@@ -53,6 +96,8 @@ Result InNewProcess(Result (*measure)(const host::LaunchPlan&), const host::Laun
     const pid_t child = fork();
     if (child == 0) {
         try {
+            // Each launch looks again, for what runs beside it changes.
+            KeepToCores(Cores);
             RunFramesFirst();
             result = measure(plan);
             _exit(write(ends[1], &result, sizeof result) < 0);
