@@ -7,6 +7,8 @@
 #include <list>
 #include <mutex>
 
+#include <sched.h>
+
 #include <tbb/global_control.h>
 #include <tbb/task_arena.h>
 #include <tbb/task_group.h>
@@ -52,14 +54,45 @@ Task<> detail::RunOnWorker(std::function<void()> job) {
 
 namespace {
 
+/// How the kernel schedules a thread. Asked of the kernel itself, since the thread library keeps what it first found.
+struct Scheduling {
+    int policy = SCHED_OTHER;
+    sched_param param{};
+
+    static Scheduling OfThisThread() {
+        Scheduling scheduling{sched_getscheduler(0)};
+        sched_getparam(0, &scheduling.param);
+        return scheduling;
+    }
+    bool IsRealTime() const {
+        const int kind = policy & ~SCHED_RESET_ON_FORK;
+        return kind == SCHED_FIFO || kind == SCHED_RR;
+    }
+    /// Refused without the right to it, which leaves the thread as it was.
+    void Apply() const { sched_setscheduler(0, policy, &param); }
+};
+
 /// A parallel loop's state. A helper may come after the loop has ended; it then finds no run left and leaves `body`
 /// alone.
 struct Loop {
     const std::function<void(std::size_t)>* body;
     std::size_t count, grain, runs;
+    /// The caller's, which a helper takes on while it runs, if the caller runs ahead of other work.
+    Scheduling caller;
     std::atomic<std::size_t> next = 0, done = 0, helpersToCome = 0;
     std::mutex failing;
     std::exception_ptr failure;
+
+    /// As `Take`, at the caller's priority: the caller waits for a run once it has begun, so a helper that lost its
+    /// core to other work would hold the caller back with it.
+    void Help() {
+        if (!caller.IsRealTime() || next >= runs)
+            return Take();
+        const Scheduling own = Scheduling::OfThisThread();
+        caller.Apply();
+        Take();
+        own.Apply();
+    }
 
     void Take() {
         for (std::size_t run = next++; run < runs; run = next++) {
@@ -104,7 +137,7 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& body
         return;
     }
 
-    const auto loop = std::make_shared<Loop>(&body, count, grain, runs);
+    const auto loop = std::make_shared<Loop>(&body, count, grain, runs, Scheduling::OfThisThread());
     const std::size_t helpers = std::min(runs, threads) - 1;
     loop->helpersToCome = helpers;
     PendingLoops& pending = Pending();
@@ -115,7 +148,7 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& body
     }
     for (std::size_t helper = 0; helper < helpers; ++helper)
         tbb::this_task_arena::enqueue([held = loop.get(), entry, &pending] {
-            held->Take();
+            held->Help();
             if (--held->helpersToCome == 0) {
                 const std::lock_guard lock(pending.mutex);
                 pending.loops.erase(entry);

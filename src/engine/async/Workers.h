@@ -29,7 +29,8 @@ Task<Result> RunOnWorker(Job job) {
 }
 
 /// Calls `body` with each index below `count`, in runs of `grain` that the calling thread and any free workers take
-/// in turn. Returns when all is done, passing on the first exception of `body`.
+/// in turn. Returns when all is done, passing on the first exception of `body`. A caller that runs ahead of other work,
+/// as a frame thread may, has the workers run its runs at its own priority.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& body, std::size_t grain = 1);
 
 }  // namespace plinth::inline engine

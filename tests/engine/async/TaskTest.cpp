@@ -8,6 +8,8 @@
 
 #include <future>
 
+#include <sched.h>
+
 namespace plinth {
 namespace {
 
@@ -131,6 +133,29 @@ TEST_F(Tasks, AParallelLoopEndsWhileEveryWorkerIsBusy) {
     EXPECT_EQ(visited, 1000);
     go.set_value();
     RunUntil([&] { return !engine->Mail().IsBusy(); });
+}
+
+// A frame thread that runs ahead of other work must not wait behind a worker that ran its loop at a lower priority.
+TEST_F(Tasks, AParallelLoopsHelpersRunAtItsCallersPriorityAndOnlyThen) {
+    const auto policiesOfALoop = [] {
+        std::vector<int> policies(64);
+        const auto note = [&](std::size_t i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            policies[i] = sched_getscheduler(0) & ~SCHED_RESET_ON_FORK;
+        };
+        ParallelFor(policies.size(), note, 1);
+        return policies;
+    };
+
+    EXPECT_THAT(policiesOfALoop(), Each(SCHED_OTHER));
+    // As a frame thread is put first: the threads that it starts run as usual.
+    const sched_param first{.sched_priority = 1}, usual{};
+    if (sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &first) != 0)
+        GTEST_SKIP() << "this machine does not let the tests run a thread ahead of other work";
+    const std::vector<int> ahead = policiesOfALoop();
+    sched_setscheduler(0, SCHED_OTHER, &usual);
+    EXPECT_THAT(ahead, Each(SCHED_FIFO));
+    EXPECT_THAT(policiesOfALoop(), Each(SCHED_OTHER)) << "the workers went back to their own priority";
 }
 
 }  // namespace
