@@ -22,14 +22,14 @@ Vec3 TopOf(const Renderer& renderer) {
     return WithY(bounds.Center(), bounds.max.y);
 }
 
-RaycastCommand FromEye(Vec3 eye, Vec3 point) {
-    return {{eye, point - eye}, Distance(eye, point), Occluders};
+RaycastCommand FromEye(Vec3 eye, Vec3 point, RaycastFind find = RaycastFind::Nearest) {
+    return {{eye, point - eye}, Distance(eye, point), Occluders, QueryTriggers::Ignore, find};
 }
 
-RaycastCommand FromSun(Vec3 point) {
+RaycastCommand FromSun(Vec3 point, RaycastFind find = RaycastFind::Nearest) {
     constexpr float Far = 10000;
     const Vec3 toSun = DanjiCullingSystem::ToSun();
-    return {{point + toSun * Far, -toSun}, Far, DanjiCullingSystem::ShadowCasters};
+    return {{point + toSun * Far, -toSun}, Far, DanjiCullingSystem::ShadowCasters, QueryTriggers::Ignore, find};
 }
 
 /// Casts the ray that `rayOf` gives for each entry, all at once, and hands the entries to `apply` with their hits.
@@ -131,7 +131,8 @@ void DanjiCullingSystem::CullRenderers(const Sight& sight) {
 void DanjiCullingSystem::CullTrees(const Sight& sight) {
     const int finest = Service<PlinthQualitySetting>().TreeOptimize ? 1 : 0;
     const bool inWindowView = sight.state == DanjiCameraState::WindowView;
-    const auto rayOf = [&](const Tree& tree) { return FromEye(sight.position, tree.top); };
+    // A tree only asks whether anything stands in the way; a renderer asks whether that is itself.
+    const auto rayOf = [&](const Tree& tree) { return FromEye(sight.position, tree.top, RaycastFind::Any); };
 
     CastFor(trees.Current(), rayOf, [&](const Tree& tree, const RaycastHit& hit) {
         if (!tree.lodGroup)
@@ -148,15 +149,15 @@ void DanjiCullingSystem::CullTrees(const Sight& sight) {
 }
 
 void DanjiCullingSystem::CullShadows() {
-    const auto rayOf = [](const auto& entry) { return FromSun(entry.top); };
-
     if (renderers.passes < ShadowPasses) {
+        const auto rayOf = [](const Culled& entry) { return FromSun(entry.top); };
         CastFor(renderers.Current(), rayOf, [](const Culled& entry, const RaycastHit& hit) {
             if (entry.renderer && Blocks(hit, *entry.renderer))
                 StopShadow(*entry.renderer);
         });
     }
     if (trees.passes < ShadowPasses) {
+        const auto rayOf = [](const Tree& tree) { return FromSun(tree.top, RaycastFind::Any); };
         CastFor(trees.Current(), rayOf, [](const Tree& tree, const RaycastHit& hit) {
             if (!tree.lodGroup || !hit)
                 return;

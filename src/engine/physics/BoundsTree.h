@@ -34,7 +34,7 @@ public:
         balancedSize = tree.m_leaves;
     }
 
-    /// Visits the items within `reach` of a path, which `visit` may shorten meanwhile.
+    /// Visits the items within `reach` of a path, which `visit` may shorten meanwhile: emptied, it ends the search.
     template <class Visit>
     void Search(const Segment& path, DVec3 reach, const Visit& visit) const {
         if (tree.m_root)

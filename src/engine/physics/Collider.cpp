@@ -235,6 +235,16 @@ Solid CapsuleCollider::WorldSolid(const LocalShape&, const Mat4& shapeToWorld) c
                           meshShape.first * LargestScale(shapeToWorld, {0, 2}));
 }
 
+void Rigidbody::Regroup() {
+    auto* world = FindService<CollisionWorld>();
+    if (!world)
+        return;
+    for (const Ref<Collider>& collider : Object().GetComponentsInChildren<Collider>()) {
+        if (collider->IsActiveAndEnabled())
+            world->Update(*collider);
+    }
+}
+
 Rigidbody* BodyOf(const Collider& collider) {
     for (const SceneObject* object = &collider.Object(); object; object = object->Parent().Get()) {
         if (auto* body = object->TryGet<Rigidbody>(); body && body->IsActiveAndEnabled())

@@ -149,7 +149,13 @@ private:
 
 /// Makes its object and the objects below it one body, whose colliders set off triggers. It moves only where it is
 /// put; nothing is simulated.
-class Rigidbody : public Component {};
+class Rigidbody : public Component {
+private:
+    void OnEnable() override { Regroup(); }
+    void OnDisable() override { Regroup(); }
+    /// Which colliders are parts of one body decides what their triggers report, so the world looks at them again.
+    void Regroup();
+};
 
 /// The body that a collider belongs to: an enabled `Rigidbody` on its object or the nearest ancestor that has one.
 Rigidbody* BodyOf(const Collider& collider);

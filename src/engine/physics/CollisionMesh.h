@@ -5,9 +5,9 @@
 
 #include <mutex>
 
-class btOptimizedBvh;
-
 namespace plinth::inline engine {
+
+class TriangleTree;
 
 /// A mesh's triangles as they were at one moment, with a search tree that is built when it is first needed.
 /// Safe to query from several threads.
@@ -23,9 +23,9 @@ public:
     std::size_t TriangleCount() const { return indices.size() / 3; }
     Triangle TriangleAt(std::size_t index) const;
 
-    /// Receives the triangles that a search cannot rule out.
+    /// Receives the triangles that a search cannot rule out, until it returns false.
     struct Visitor {
-        virtual void Visit(std::size_t triangle) = 0;
+        virtual bool Visit(std::size_t triangle) = 0;
 
     protected:
         ~Visitor() = default;
@@ -37,13 +37,13 @@ public:
     void Prepare() const;
 
 private:
-    const btOptimizedBvh& Tree() const;
+    const TriangleTree& Tree() const;
 
     std::vector<Vec3> positions;
     Indices indices;
     Bounds bounds;
     mutable std::once_flag built;
-    mutable std::unique_ptr<btOptimizedBvh> tree;
+    mutable std::unique_ptr<TriangleTree> tree;
 };
 
 }  // namespace plinth::inline engine

@@ -69,6 +69,7 @@ void CollisionWorld::Place(Body& body) {
     body.layer = object.Layer();
     if (IsFinite(body.bounds.min) && IsFinite(body.bounds.max)) {
         body.leaf = trees[body.layer.value].Insert(body.bounds, body);
+        unsearched.insert(&body);
         if (body.trigger)
             triggers.push_back(&body);
     }
@@ -78,14 +79,19 @@ void CollisionWorld::Unplace(Body& body) {
     if (!body.leaf)
         return;
     trees[body.layer.value].Remove(std::exchange(body.leaf, nullptr));
+    unsearched.erase(&body);
+    unplaced.push_back(body.order);
     if (body.trigger)
         std::erase(triggers, &body);
 }
 
 void CollisionWorld::ReportTriggers() {
     Refresh();
-    if (triggers.empty() && overlaps.empty())
+    if (triggers.empty() && overlaps.empty()) {
+        unsearched.clear();
+        unplaced.clear();
         return;
+    }
 
     FindOverlaps();
     news.clear();
@@ -123,29 +129,47 @@ void CollisionWorld::ReportTriggers() {
 }
 
 void CollisionWorld::FindOverlaps() {
+    // What has stayed where it was overlaps as it did.
+    std::ranges::sort(unplaced);
+    const auto isUnplaced = [&](std::uint64_t order) { return std::ranges::binary_search(unplaced, order); };
     found.clear();
-    for (const Body* trigger : triggers) {
-        const Rigidbody* triggerBody = BodyOf(*trigger->collider);
-        const SceneObject& triggerObject = trigger->collider->Object();
-        const auto visit = [&](const Body& other) {
-            // A pair of triggers is found from both; it counts from the older.
-            if (&other == trigger || (other.trigger && other.order < trigger->order))
-                return;
-            // Without a body on either side, every zone would report the floor; the parts of one body are one thing.
-            const Rigidbody* otherBody = BodyOf(*other.collider);
-            if ((!triggerBody && !otherBody) || triggerBody == otherBody || &other.collider->Object() == &triggerObject)
-                return;
-            if (!Overlap(trigger->solid, &*trigger->shape, other.solid, &*other.shape))
-                return;
-
-            if (trigger->order < other.order)
-                found.push_back({trigger->order, other.order, trigger->collider, other.collider});
-            else
-                found.push_back({other.order, trigger->order, other.collider, trigger->collider});
-        };
-        Search({.origin = DVec3(trigger->bounds.Center())}, DVec3(trigger->bounds.Extents()), LayerMask::All(), visit);
+    for (const TriggerPair& pair : overlaps) {
+        if (!isUnplaced(pair.first) && !isUnplaced(pair.second))
+            found.push_back(pair);
     }
+    unplaced.clear();
+
+    for (const Body* body : std::exchange(unsearched, {}))
+        FindOverlapsOf(*body);
+    // Two bodies that have both changed find each other.
     std::ranges::sort(found, {}, &TriggerPair::Key);
+    const auto repeated = std::ranges::unique(found, {}, &TriggerPair::Key);
+    found.erase(repeated.begin(), repeated.end());
+}
+
+void CollisionWorld::FindOverlapsOf(const Body& body) {
+    const auto visit = [&](const Body& other) {
+        if (body.trigger && (!other.trigger || body.order < other.order))
+            TestPair(body, other);
+        else if (other.trigger && (!body.trigger || other.order < body.order))
+            TestPair(other, body);
+    };
+    Search({.origin = DVec3(body.bounds.Center())}, DVec3(body.bounds.Extents()), LayerMask::All(), visit);
+}
+
+void CollisionWorld::TestPair(const Body& trigger, const Body& other) {
+    // Without a body on either side, every zone would report the floor; the parts of one body are one thing.
+    const Rigidbody *triggerBody = BodyOf(*trigger.collider), *otherBody = BodyOf(*other.collider);
+    if ((!triggerBody && !otherBody) || triggerBody == otherBody ||
+        &other.collider->Object() == &trigger.collider->Object())
+        return;
+    if (!Overlap(trigger.solid, &*trigger.shape, other.solid, &*other.shape))
+        return;
+
+    if (trigger.order < other.order)
+        found.push_back({trigger.order, other.order, trigger.collider, other.collider});
+    else
+        found.push_back({other.order, trigger.order, other.collider, trigger.collider});
 }
 
 bool CollisionWorld::IsSameBody(const Ref<Collider>& collider, std::uint64_t order) const {

@@ -13,8 +13,8 @@ namespace plinth::inline engine {
 
 /// The live colliders, in one tree per layer. Changes are only noted until the next query needs them.
 ///
-/// Once a frame, after updates, it finds through the same trees what overlaps each trigger and tells both objects
-/// what has begun or stopped overlapping.
+/// Once a frame, after updates, it finds through the same trees what overlaps the triggers and tells both objects
+/// what has begun or stopped overlapping. Only the colliders that have changed since are searched again.
 class CollisionWorld : public Tracked {
 public:
     CollisionWorld();
@@ -63,6 +63,10 @@ private:
     void Place(Body& body);
     void Unplace(Body& body);
     void FindOverlaps();
+    /// The pairs that a body makes with triggers, or as a trigger.
+    void FindOverlapsOf(const Body& body);
+    /// Adds the pair if the two overlap and are not parts of one thing.
+    void TestPair(const Body& trigger, const Body& other);
     /// Whether a collider is still in the world as the same body; one that was disabled meanwhile is not.
     bool IsSameBody(const Ref<Collider>& collider, std::uint64_t order) const;
 
@@ -71,6 +75,10 @@ private:
     std::set<Body*> changed;
     std::uint64_t nextOrder = 0;
     std::vector<Body*> triggers;
+    /// Placed since the last search of triggers.
+    std::set<Body*> unsearched;
+    /// Taken out of the trees since the last search, so their pairs are found again.
+    std::vector<std::uint64_t> unplaced;
     std::vector<TriggerPair> overlaps, found;
     std::vector<std::pair<TriggerPair, bool>> news;
 };

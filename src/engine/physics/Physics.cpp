@@ -60,6 +60,24 @@ RaycastHit Nearest(const CollisionWorld& world, const std::optional<Sweep>& swee
     return nearest ? ToRaycastHit(*nearest) : RaycastHit{};
 }
 
+RaycastHit First(const CollisionWorld& world, const std::optional<Sweep>& ray, LayerMask layers,
+                 QueryTriggers triggers) {
+    if (!ray)
+        return {};
+
+    RaycastHit first;
+    Segment path{ray->origin, ray->direction, 0, ray->length};
+    world.Search(path, DVec3(0), layers, [&](const Body& body) {
+        if (Skips(body, triggers))
+            return;
+        if (const auto hit = body.shape->CastAny(*ray)) {
+            first = ToRaycastHit({*hit, &body});
+            path.end = -1;  // Empty, which ends the search.
+        }
+    });
+    return first;
+}
+
 }  // namespace
 
 RaycastHit Raycast(const Ray& ray, float maxDistance, LayerMask layers, QueryTriggers triggers) {
@@ -94,7 +112,8 @@ std::vector<RaycastHit> RaycastBatch(std::span<const RaycastCommand> commands) {
     std::vector<RaycastHit> hits(commands.size());
     const auto cast = [&](std::size_t i) {
         const RaycastCommand& command = commands[i];
-        hits[i] = Nearest(world, ToSweep(command.ray, command.maxDistance), command.layers, command.triggers);
+        const auto find = command.find == RaycastFind::Any ? First : Nearest;
+        hits[i] = find(world, ToSweep(command.ray, command.maxDistance), command.layers, command.triggers);
     };
     ParallelFor(commands.size(), cast, RaysPerJob);
     return hits;

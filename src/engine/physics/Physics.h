@@ -26,12 +26,21 @@ struct RaycastHit {
 /// whoever walks into it; a tap that opens what a volume stands for asks for them.
 enum class QueryTriggers { Ignore, Hit };
 
+/// Which hit a ray of a batch reports.
+enum class RaycastFind {
+    Nearest,
+    /// The first that the search comes to, which is found much sooner: for a caller that only asks whether the way is
+    /// clear.
+    Any,
+};
+
 /// One ray of a batch. A default one misses.
 struct RaycastCommand {
     Ray ray;
     float maxDistance = Infinity;
     LayerMask layers;
     QueryTriggers triggers = QueryTriggers::Ignore;
+    RaycastFind find = RaycastFind::Nearest;
 };
 
 /// Queries against the enabled colliders of active objects, as they are at the moment of the call. Main thread only.
@@ -48,7 +57,7 @@ RaycastHit Linecast(Vec3 start, Vec3 end, LayerMask layers = LayerMask::All(),
 /// One hit for each collider on the way, the nearest first.
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity, LayerMask layers = LayerMask::All(),
                                    QueryTriggers triggers = QueryTriggers::Ignore);
-/// The nearest hit of each command, computed on several threads.
+/// The hit of each command, computed on several threads.
 std::vector<RaycastHit> RaycastBatch(std::span<const RaycastCommand> commands);
 
 /// The first thing that a moving sphere touches. A collider that it starts in does not stop it going deeper.

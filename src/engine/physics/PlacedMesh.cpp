@@ -9,7 +9,7 @@ namespace {
 template <class Function>
 struct FunctionVisitor final : CollisionMesh::Visitor {
     explicit FunctionVisitor(Function function) : function(function) {}
-    void Visit(std::size_t triangle) override { function(triangle); }
+    bool Visit(std::size_t triangle) override { return function(triangle); }
 
     Function function;
 };
@@ -38,12 +38,12 @@ void PlacedMesh::Search(const Sweep& path, const glm::dmat3& reach, Visit visit)
             corner = toWorld * corner + position;
         if (mirrored)
             std::swap(triangle.corners[1], triangle.corners[2]);
-        visit(triangle, index);
+        return visit(triangle, index);
     });
 
     if (!toLocal) {
-        for (std::size_t i = 0; i < mesh->TriangleCount(); ++i)
-            visitor.Visit(i);
+        for (std::size_t i = 0; i < mesh->TriangleCount() && visitor.Visit(i); ++i) {
+        }
         return;
     }
 
@@ -57,8 +57,20 @@ std::optional<PlacedMesh::Hit> PlacedMesh::Cast(const Sweep& sweep) const {
         const auto contact = sweep.radius > 0 ? triangle.CastSphere(sweep) : triangle.CastRay(sweep);
         if (contact && (!nearest || contact->distance < nearest->distance))
             nearest = Hit{*contact, index};
+        return true;
     });
     return nearest && nearest->distance > 0 ? nearest : std::nullopt;
+}
+
+std::optional<PlacedMesh::Hit> PlacedMesh::CastAny(const Sweep& ray) const {
+    std::optional<Hit> first;
+    // A ray's contacts are never at distance 0, so the first is a hit as surely as the nearest would be.
+    Search(ray, glm::dmat3(0), [&](const Triangle& triangle, std::size_t index) {
+        if (const auto contact = triangle.CastRay(ray))
+            first = Hit{*contact, index};
+        return !first;
+    });
+    return first;
 }
 
 bool PlacedMesh::Overlaps(const OrientedBox& box, bool filled) const {
@@ -66,8 +78,10 @@ bool PlacedMesh::Overlaps(const OrientedBox& box, bool filled) const {
         return true;
 
     bool overlaps = false;
-    Search({.origin = box.center}, box.HalfAxes(),
-           [&](const Triangle& triangle, std::size_t) { overlaps = overlaps || triangle.Overlaps(box); });
+    Search({.origin = box.center}, box.HalfAxes(), [&](const Triangle& triangle, std::size_t) {
+        overlaps = triangle.Overlaps(box);
+        return !overlaps;
+    });
     return overlaps;
 }
 

@@ -22,11 +22,15 @@ public:
     Bounds WorldBounds() const;
     /// The nearest hit. A sphere that starts out overlapping a face that it moves towards hits nothing.
     std::optional<Hit> Cast(const Sweep& sweep) const;
+    /// The first hit of a ray that the search comes to, which need not be the nearest: for a caller that only asks
+    /// whether the way is clear, a search that ends there is much shorter.
+    std::optional<Hit> CastAny(const Sweep& ray) const;
     /// With `filled`, everything within the mesh's bounds counts as part of it.
     bool Overlaps(const OrientedBox& box, bool filled) const;
 
 private:
-    /// Visits, in world space, the triangles near the path of a box whose half axes are the columns of `reach`.
+    /// Visits, in world space, the triangles near the path of a box whose half axes are the columns of `reach`, until
+    /// `visit` returns false.
     template <class Visit>
     void Search(const Sweep& path, const glm::dmat3& reach, Visit visit) const;
 

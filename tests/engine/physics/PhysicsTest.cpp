@@ -6,6 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
 
+#include <random>
+
 namespace plinth {
 namespace {
 
@@ -14,14 +16,18 @@ using testing::IsEmpty;
 
 constexpr int Cells = 20;
 
-/// Unit cells from the origin, enough of them to need a tree.
-MeshPtr Ground(float height = 0) {
+/// Unit cells from the origin, enough of them to need a tree, at a height that `heightAt` gives for each corner.
+MeshPtr Ground(const std::function<float(Vec2)>& heightAt) {
     std::vector<Vec3> points;
     for (int x = 0; x < Cells; ++x)
         for (int z = 0; z < Cells; ++z)
             for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(1, 0)})
-                points.push_back(FromXZ(Vec2(x, z) + corner, height));
+                points.push_back(FromXZ(Vec2(x, z) + corner, heightAt(Vec2(x, z) + corner)));
     return std::make_shared<Mesh>(Mesh::FromTriangleList(points));
+}
+
+MeshPtr Ground(float height = 0) {
+    return Ground([=](Vec2) { return height; });
 }
 
 Ray FromTheSky(float x, float z) {
@@ -113,6 +119,61 @@ TEST_F(PhysicsTest, AllHitsComeNearestFirstAndARayCanGoOnFromEach) {
         ASSERT_EQ(Physics::Raycast(ray).collider, hit.collider);
         ray.origin = hit.point;
     }
+}
+
+TEST_F(PhysicsTest, ARayThatTakesAnyHitIsStoppedJustWhenTheNearestHitStopsIt) {
+    // Hills, upright and hung upside down, among turned cubes and a zone, on two layers.
+    const auto hills = [](Vec2 at) { return 3 * std::sin(at.x * 0.7f) * std::cos(at.y * 0.5f); };
+    SceneObject::Create("hills").AddComponent<MeshCollider>(Ground(hills));
+    SceneObject& roof = SceneObject::Create("roof");
+    roof.AddComponent<MeshCollider>(Ground(hills));
+    roof.SetPosition({0, 12, 0});
+    roof.SetLocalScale({1, -1, 1});
+    roof.SetLayer(3);
+    std::minstd_rand random;
+    std::uniform_real_distribution<float> across(0, Cells), up(-4, 16), turn(0, 360);
+    for (int i = 0; i < 20; ++i)
+        AddCube({across(random), up(random), across(random)}).Object().SetEulerAngles({turn(random), turn(random), 0});
+    SceneObject& zone = SceneObject::Create("zone");
+    zone.AddComponent<BoxCollider>(Bounds::FromCenter({}, Vec3(6)), true);
+    zone.SetPosition({10, 6, 10});
+
+    std::vector<RaycastCommand> commands;
+    for (int i = 0; i < 2000; ++i) {
+        const Vec3 from(across(random), up(random), across(random)), to(across(random), up(random), across(random));
+        const bool straightDown = i % 10 == 0, halfWay = i % 3 == 0;
+        commands.push_back({.ray = {from, straightDown ? axis::Down : to - from},
+                            .maxDistance = halfWay ? Distance(from, to) / 2 : Infinity,
+                            .layers = i % 4 == 0 ? LayerMask::Of(3) : LayerMask::All(),
+                            .triggers = i % 5 == 0 ? QueryTriggers::Hit : QueryTriggers::Ignore});
+    }
+    const std::vector<RaycastHit> nearest = Physics::RaycastBatch(commands);
+    for (RaycastCommand& command : commands)
+        command.find = RaycastFind::Any;
+    const std::vector<RaycastHit> any = Physics::RaycastBatch(commands);
+
+    std::size_t hits = 0;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const RaycastCommand& command = commands[i];
+        ASSERT_EQ(bool(any[i]), bool(nearest[i])) << i;
+        if (!any[i])
+            continue;
+        ++hits;
+        const std::vector<RaycastHit> all =
+            Physics::RaycastAll(command.ray, command.maxDistance, command.layers, command.triggers);
+        // Each collider's own nearest hit, which the one taken may lie beyond.
+        const auto nearerOnSame = [&](const RaycastHit& hit) {
+            return hit.collider == any[i].collider && hit.distance <= any[i].distance;
+        };
+        EXPECT_TRUE(std::ranges::any_of(all, nearerOnSame)) << i;
+        EXPECT_GE(any[i].distance, nearest[i].distance) << i;
+        EXPECT_LE(any[i].distance, command.maxDistance) << i;
+        EXPECT_TRUE(
+            Approximately(any[i].point, command.ray.origin + Normalized(command.ray.direction) * any[i].distance))
+            << i;
+    }
+    EXPECT_GT(hits, commands.size() / 4);
+    EXPECT_LT(hits, commands.size() * 3 / 4);
 }
 
 TEST_F(PhysicsTest, ASphereStopsAtFacesEdgesAndCornersButNotAtWhatItStartsIn) {

@@ -142,6 +142,43 @@ TEST_F(TriggerTest, TwoWhoEnterTogetherAreBothReportedAndLeaveOneByOne) {
     EXPECT_THAT(Heard("second"), ElementsAre("enter zone", "exit zone"));
 }
 
+TEST_F(TriggerTest, AnOverlapIsFoundAgainWhicheverSideMovesOrChanges) {
+    SceneObject& zone = Zone();
+    SceneObject& walker = Walker("walker", {}, false);
+    SceneObject& other = Zone("other");
+    other.AddComponent<Rigidbody>();
+    other.SetPosition({10, 0, 0});
+    const struct {
+        std::function<void()> change;
+        std::vector<std::string> heard;
+    } steps[] = {
+        {[] {}, {}},
+        {[&] { walker.AddComponent<Rigidbody>(); }, {"enter walker"}},
+        {[] {}, {}},
+        {[&] {
+             zone.SetPosition({5, 0, 0});
+         },
+         {"exit walker"}},
+        {[&] {
+             zone.SetPosition({0, 1, 0});
+         },
+         {"enter walker"}},
+        {[&] { walker.Require<Rigidbody>().SetEnabled(false); }, {"exit walker"}},
+        {[&] {
+             other.SetPosition({1, 0, 0});
+         },
+         {"enter other"}},
+        {[&] { walker.Require<Rigidbody>().SetEnabled(true); }, {"enter walker"}},
+        {[&] { other.Require<Rigidbody>().SetEnabled(false); }, {"exit other"}},
+        {[] {}, {}},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        RunFrames(2);
+        EXPECT_EQ(Heard("zone"), step.heard) << &step - steps;
+    }
+}
+
 TEST_F(TriggerTest, ShapesOverlapWhereTheirSurfacesMeet) {
     // A trigger at the origin, and something with a body that touches it at `touching` and not at `apart`: a ball of
     // radius 0.5 or a cube of 1 m turned 45 degrees about y or z.
