@@ -79,7 +79,8 @@ int KeepToCores(int wanted) {
 
 /// A phone runs the foreground app's frame thread ahead of other work. Without that, a frame's logic on a busy
 /// machine waits behind whatever else the kernel has put on its core, often for a whole tick, and the figures measure
-/// the machine rather than the module. The threads that the frame thread starts run as usual.
+/// the machine rather than the module. The threads that the frame thread starts run as usual, but for the workers
+/// while they run a part of its parallel loops, which it would otherwise wait for.
 bool RunFramesFirst() {
     const sched_param param{.sched_priority = 1};
     return sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &param) == 0;
