@@ -189,7 +189,9 @@ void DanjiHoRenderer::ShowFacingPanels(std::span<DanjiHoRenderer* const> units) 
         for (const Search* search : open) {
             const Vec3 eye = search->unit->services->camera->Position();
             const Vec3 target = candidates[search->tried]->Position;
-            rays.push_back({{eye, target - eye}, Distance(eye, target), LayerMask::Of(DanjiLayer::DanjiHo)});
+            // Only whether anything stands in the way counts.
+            rays.push_back({{eye, target - eye}, Distance(eye, target), LayerMask::Of(DanjiLayer::DanjiHo),
+                            QueryTriggers::Ignore, RaycastFind::Any});
         }
         const std::vector<RaycastHit> hits = Physics::RaycastBatch(rays);
         std::size_t kept = 0;
