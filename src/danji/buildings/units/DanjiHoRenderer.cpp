@@ -190,8 +190,10 @@ void DanjiHoRenderer::ShowFacingPanels(std::span<DanjiHoRenderer* const> units) 
             const Vec3 eye = search->unit->services->camera->Position();
             const Vec3 target = candidates[search->tried]->Position;
             // Only whether anything stands in the way counts.
-            rays.push_back({{eye, target - eye}, Distance(eye, target), LayerMask::Of(DanjiLayer::DanjiHo),
-                            QueryTriggers::Ignore, RaycastFind::Any});
+            rays.push_back({.ray = {eye, target - eye},
+                            .maxDistance = Distance(eye, target),
+                            .layers = LayerMask::Of(DanjiLayer::DanjiHo),
+                            .find = RaycastFind::Any});
         }
         const std::vector<RaycastHit> hits = Physics::RaycastBatch(rays);
         std::size_t kept = 0;
