@@ -353,14 +353,18 @@ void Gpu::Draw(const GeometryBuffer& buffer, std::size_t firstIndex, std::size_t
     Count(indexCount / 3);
 }
 
+// A software rasteriser starts on a draw's pixels only once all its vertices are done, so a long run of instances
+// goes in parts that each are flushed to it while this thread goes on with the next.
+std::size_t Gpu::InstancesPerPart(std::size_t indexCount, std::size_t instanceCount) const {
+    const std::size_t triangles = std::max<std::size_t>(indexCount / 3, 1);
+    return software ? std::max<std::size_t>(WorkPerFlush / triangles, 1) : instanceCount;
+}
+
 void Gpu::DrawInstances(const GeometryBuffer& buffer, std::size_t firstIndex, std::size_t indexCount,
                         std::size_t firstInstance, std::size_t instanceCount) {
     BindVertexArray(buffer.vertexArray.Name());
 
-    // A software rasteriser starts on a draw's pixels only once all its vertices are done, so a long run of instances
-    // goes in parts that each are flushed to it while this thread goes on with the next.
-    const std::size_t triangles = std::max<std::size_t>(indexCount / 3, 1);
-    const std::size_t part = software ? std::max<std::size_t>(WorkPerFlush / triangles, 1) : instanceCount;
+    const std::size_t part = InstancesPerPart(indexCount, instanceCount);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Name());
     for (std::size_t first = firstInstance, end = firstInstance + instanceCount; first < end; first += part) {
         // OpenGL ES has no first-instance argument, so the inputs are pointed at it.
@@ -382,9 +386,7 @@ void Gpu::DrawInstances(const GeometryBuffer& buffer, std::size_t firstIndex, st
 void Gpu::DrawCopies(const GeometryBuffer& buffer, std::size_t indexCount, std::size_t copies) {
     BindVertexArray(buffer.vertexArray.Name());
 
-    // In parts, as instances go.
-    const std::size_t triangles = std::max<std::size_t>(indexCount / 3, 1);
-    const std::size_t part = software ? std::max<std::size_t>(WorkPerFlush / triangles, 1) : copies;
+    const std::size_t part = InstancesPerPart(indexCount, copies);
     for (std::size_t first = 0; first < copies; first += part) {
         const std::size_t count = std::min(part, copies - first);
         glDrawElements(GL_TRIANGLES, GLsizei(indexCount * count), GL_UNSIGNED_INT,

@@ -130,6 +130,8 @@ private:
     void BindVertexArray(unsigned name);
     void Count(std::size_t triangles);
     /// Flushes a software rasteriser's work once there is enough of it.
+    /// How many of a run's instances, or copies, one draw takes.
+    std::size_t InstancesPerPart(std::size_t indexCount, std::size_t instanceCount) const;
     void AddWork(std::size_t triangles);
 
     std::unique_ptr<ShaderLibrary> shaders;
