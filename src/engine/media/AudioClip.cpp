@@ -14,6 +14,9 @@ namespace {
 constexpr int ReadBlockBytes = 1 << 14;
 // Sounds are held whole; longer ones are music or mistakes, and this bounds what a bad file can cost.
 constexpr double LongestSeconds = 600;
+// How far into a file its sound is searched for a coded stream in a plain container, once the container is known. The
+// demuxer's own reach is megabytes, which for plain samples means searching nearly the whole file several times over.
+constexpr std::int64_t StreamProbeBytes = 1 << 15;
 
 /// The bytes of a file in memory, read by the demuxer as if from a file.
 struct MemoryFile {
@@ -66,6 +69,7 @@ public:
         opening->flags |= AVFMT_FLAG_CUSTOM_IO;
         Check(avformat_open_input(&opening, nullptr, nullptr, nullptr), "read");
         file.reset(opening);
+        file->probesize = std::min(file->probesize, StreamProbeBytes);
         Check(avformat_find_stream_info(file.get(), nullptr), "read");
 
         const AVCodec* decoder = nullptr;
@@ -77,6 +81,7 @@ public:
 
     std::vector<float> Run() {
         std::vector<float> samples;
+        samples.reserve(ExpectedSamples());
         for (bool more = true; more;) {
             more = Feed();
             while (avcodec_receive_frame(codec.get(), frame.get()) == 0) {
@@ -90,6 +95,16 @@ public:
     }
 
 private:
+    /// What the file says it holds, in `AudioFormat`, so that the samples are not moved as they grow; none if it says
+    /// nothing sensible.
+    std::size_t ExpectedSamples() const {
+        const double seconds = double(file->duration) / AV_TIME_BASE;
+        if (file->duration == AV_NOPTS_VALUE || !(seconds > 0) || seconds > LongestSeconds)
+            return 0;
+        // A frame to spare for the resampler's rounding.
+        return std::size_t(seconds * AudioFormat::Rate + 1) * AudioFormat::Channels;
+    }
+
     static int Check(int result, std::string_view action) {
         if (result >= 0)
             return result;
