@@ -16,7 +16,7 @@ constexpr int ReadBlockBytes = 1 << 14;
 constexpr double LongestSeconds = 600;
 // How far into a file its sound is searched for a coded stream in a plain container, once the container is known. The
 // demuxer's own reach is megabytes, which for plain samples means searching nearly the whole file several times over.
-constexpr std::int64_t StreamProbeBytes = 1 << 15;
+constexpr std::int64_t StreamProbeBytes = 1 << 12;
 
 /// The bytes of a file in memory, read by the demuxer as if from a file.
 struct MemoryFile {
