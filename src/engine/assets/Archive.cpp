@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <fmt/format.h>
 #include <memory>
+#include <numeric>
 #include <openssl/sha.h>
 #include <zip.h>
 
@@ -72,12 +74,16 @@ std::string ReadEntry(zip_t* zip, const zip_stat_t& entry) {
 
 std::vector<std::string> ReadEntries(std::string_view bytes, const std::vector<zip_stat_t>& entries) {
     std::vector<std::string> contents(entries.size());
-    const std::size_t lanes = std::min(entries.size(), MostLanes);
-    ParallelFor(lanes, [&](std::size_t lane) {
+    // Largest first, each lane taking the next that is left, so that the lanes end together.
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(), [&](std::size_t i) { return entries[i].size; });
+    std::atomic<std::size_t> next = 0;
+    ParallelFor(std::min(entries.size(), MostLanes), [&](std::size_t) {
         // Threads cannot share an open archive.
         const Zip zip = Open(SourceOf(bytes), ZIP_RDONLY);
-        for (std::size_t i = lane; i < entries.size(); i += lanes)
-            contents[i] = ReadEntry(zip.get(), entries[i]);
+        for (std::size_t at = next++; at < order.size(); at = next++)
+            contents[order[at]] = ReadEntry(zip.get(), entries[order[at]]);
     });
     return contents;
 }
