@@ -22,8 +22,13 @@ void HalveRows(const std::uint8_t* lower, const std::uint8_t* upper, int step, s
     }
 }
 
+IVec2 HalfSize(IVec2 size) {
+    return {std::max(size.x / 2, 1), std::max(size.y / 2, 1)};
+}
+
 Image HalfOf(IVec2 size, PixelFormat format) {
-    return Image(std::max(size.x / 2, 1), std::max(size.y / 2, 1), format);
+    const IVec2 half = HalfSize(size);
+    return Image(half.x, half.y, format);
 }
 
 /// A row of `half` from two neighbouring rows of a picture `width` pixels wide.
@@ -184,32 +189,53 @@ void Texture::Stream(const KeptFile& file, int skippedLevels) {
     if (IsLeftOut(size, maxSide, skippedLevels))
         return Send(Image::Decode(file.bytes, file.format), sampling.mipmaps, skippedLevels);
 
-    const GLenum layout = Layout(file.format);
-    glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(file.format), size.x, size.y, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+    // Every level is made room for first, then filled a band at a time as the rows come.
+    std::vector<LevelBands> levels;
+    for (IVec2 side = size;; side = HalfSize(side)) {
+        glTexImage2D(GL_TEXTURE_2D, GLint(levels.size()), StorageOf(file.format), side.x, side.y, 0,
+                     Layout(file.format), GL_UNSIGNED_BYTE, nullptr);
+        levels.emplace_back(int(levels.size()), side, file.format);
+        if (!sampling.mipmaps || std::max(side.x, side.y) == 1)
+            break;
+    }
 
-    // The rows come from the top down. Each band goes as soon as it is full, and each pair of rows makes a row of the
-    // next level.
-    Image band(size.x, std::min(BandRows, size.y), file.format);
-    Image half = sampling.mipmaps ? HalfOf(size, file.format) : Image();
-    std::vector<std::uint8_t> above;
-    int bandTop = size.y, bandBottom = std::max(size.y - BandRows, 0);
     Image::DecodeRows(file.bytes, file.format, [&](int y, std::span<const std::uint8_t> row) {
-        if (y < bandBottom || y >= bandTop || row.size() != band.Row(0).size())
+        if (!levels.front().Expects(y, row))
             throw ImageError("the file no longer holds the picture that it was checked as");
-        std::ranges::copy(row, band.Row(y - bandBottom).begin());
-        if (y % 2 == 0 && y / 2 < half.Height())
-            HalveInto(half, y / 2, row, y + 1 < size.y ? std::span<const std::uint8_t>(above) : row, size.x);
+        levels.front().Take(y, row, std::span(levels).subspan(1));
+    });
+}
+
+Texture::LevelBands::LevelBands(int level, IVec2 size, PixelFormat format)
+    : level(level),
+      size(size),
+      band(size.x, std::min(BandRows, size.y), format),
+      bandTop(size.y),
+      bandBottom(std::max(size.y - BandRows, 0)) {}
+
+bool Texture::LevelBands::Expects(int y, std::span<const std::uint8_t> row) const {
+    return y >= bandBottom && y < bandTop && row.size() == band.Row(0).size();
+}
+
+void Texture::LevelBands::Take(int y, std::span<const std::uint8_t> row, std::span<LevelBands> smaller) {
+    std::ranges::copy(row, band.Row(y - bandBottom).begin());
+    // The rows come from the top down, so a row of the next level is whole once the lower of its pair has come.
+    if (!smaller.empty() && y % 2 == 0 && y / 2 < smaller.front().size.y) {
+        halved.resize(smaller.front().band.Row(0).size());
+        const auto halveRows = band.Format() == PixelFormat::R8 ? HalveRows<1> : HalveRows<4>;
+        const std::span<const std::uint8_t> upper = y + 1 < size.y ? std::span<const std::uint8_t>(above) : row;
+        halveRows(row.data(), upper.data(), size.x > 1 ? band.Channels() : 0, halved);
+        smaller.front().Take(y / 2, halved, smaller.subspan(1));
+    }
+    if (!smaller.empty())
         above.assign(row.begin(), row.end());
 
-        if (y == bandBottom) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bandBottom, size.x, bandTop - bandBottom, layout, GL_UNSIGNED_BYTE,
-                            band.Bytes().data());
-            bandTop = bandBottom;
-            bandBottom = std::max(bandTop - BandRows, 0);
-        }
-    });
-    if (sampling.mipmaps && std::max(size.x, size.y) > 1)
-        SendLevels(half, 1);
+    if (y == bandBottom) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, bandBottom, size.x, bandTop - bandBottom, Layout(band.Format()),
+                        GL_UNSIGNED_BYTE, band.Bytes().data());
+        bandTop = bandBottom;
+        bandBottom = std::max(bandTop - BandRows, 0);
+    }
 }
 
 void Texture::ApplySampling() const {

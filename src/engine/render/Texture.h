@@ -91,9 +91,29 @@ private:
         PixelFormat format;
     };
 
-    /// Sends the file a band of rows at a time, so that its pixels are never held whole beside the driver's copy. One
-    /// whose `skippedLevels` largest levels are left out is decoded whole.
+    /// Sends the file a band of rows at a time, each level made from the one above as its rows come, so that no level
+    /// is ever held whole beside the driver's copy. One whose `skippedLevels` largest levels are left out is decoded
+    /// whole.
     void Stream(const KeptFile& file, int skippedLevels);
+
+    /// The rows of one level on their way to the GPU: the band not yet sent, the row above the last, whose pair makes
+    /// a row of the next level, and that row.
+    class LevelBands {
+    public:
+        LevelBands(int level, IVec2 size, PixelFormat format);
+
+        /// Whether `row` fits as row `y` of the band now being filled.
+        bool Expects(int y, std::span<const std::uint8_t> row) const;
+        /// Keeps row `y`, passes on what it completes to the `smaller` levels, and sends the band once it is full.
+        void Take(int y, std::span<const std::uint8_t> row, std::span<LevelBands> smaller);
+
+    private:
+        int level;
+        IVec2 size;
+        Image band;
+        int bandTop, bandBottom;
+        std::vector<std::uint8_t> above, halved;
+    };
 
     Image image;
     std::shared_ptr<const KeptFile> kept;
