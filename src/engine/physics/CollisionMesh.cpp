@@ -9,8 +9,6 @@ namespace plinth::inline engine {
 
 namespace {
 
-// Trying every triangle of a box is quicker than walking a tree.
-constexpr std::size_t MostTrianglesWithoutTree = 12;
 // Compact nodes have a limited number of bits for the triangle.
 constexpr std::size_t MostTrianglesWithCompactNodes = std::size_t{1} << (31 - MAX_NUM_PARTS_IN_BITS);
 // Keeps rounding from cutting off a hit on the very edge of the bounds.

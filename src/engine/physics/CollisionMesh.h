@@ -16,6 +16,10 @@ public:
     /// All colliders of an unchanged mesh share one. Null when the mesh has no triangles or a point that is not finite.
     static std::shared_ptr<const CollisionMesh> Of(const Mesh& mesh);
 
+    /// A mesh of at most this many triangles has no search tree, as trying each triangle of a box is quicker than
+    /// walking one: each search tries all of them.
+    static constexpr std::size_t MostTrianglesWithoutTree = 12;
+
     explicit CollisionMesh(const Mesh& mesh);
     ~CollisionMesh();
 

@@ -22,6 +22,22 @@ PlacedMesh::PlacedMesh(std::shared_ptr<const CollisionMesh> mesh, const Mat4& lo
     mirrored = determinant < 0;
     if (determinant != 0)
         toLocal = glm::inverse(toWorld);
+
+    // Every search of a small mesh tries all its triangles, so each is placed once here rather than in every search.
+    if (this->mesh->TriangleCount() <= CollisionMesh::MostTrianglesWithoutTree) {
+        placed.reserve(this->mesh->TriangleCount());
+        for (std::size_t i = 0; i < this->mesh->TriangleCount(); ++i)
+            placed.push_back(Place(i));
+    }
+}
+
+Triangle PlacedMesh::Place(std::size_t index) const {
+    Triangle triangle = mesh->TriangleAt(index);
+    for (DVec3& corner : triangle.corners)
+        corner = toWorld * corner + position;
+    if (mirrored)
+        std::swap(triangle.corners[1], triangle.corners[2]);
+    return triangle;
 }
 
 Bounds PlacedMesh::WorldBounds() const {
@@ -32,14 +48,8 @@ Bounds PlacedMesh::WorldBounds() const {
 
 template <class Visit>
 void PlacedMesh::Search(const Sweep& path, const glm::dmat3& reach, Visit visit) const {
-    FunctionVisitor visitor([&](std::size_t index) {
-        Triangle triangle = mesh->TriangleAt(index);
-        for (DVec3& corner : triangle.corners)
-            corner = toWorld * corner + position;
-        if (mirrored)
-            std::swap(triangle.corners[1], triangle.corners[2]);
-        return visit(triangle, index);
-    });
+    FunctionVisitor visitor(
+        [&](std::size_t index) { return placed.empty() ? visit(Place(index), index) : visit(placed[index], index); });
 
     if (!toLocal) {
         for (std::size_t i = 0; i < mesh->TriangleCount() && visitor.Visit(i); ++i) {

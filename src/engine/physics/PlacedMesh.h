@@ -4,6 +4,7 @@
 #include "engine/physics/Triangle.h"
 
 #include <memory>
+#include <vector>
 
 namespace plinth::inline engine {
 
@@ -33,6 +34,8 @@ private:
     /// `visit` returns false.
     template <class Visit>
     void Search(const Sweep& path, const glm::dmat3& reach, Visit visit) const;
+    /// A triangle of the mesh in world space, its corners in the order in which its front faces the world.
+    Triangle Place(std::size_t index) const;
 
     std::shared_ptr<const CollisionMesh> mesh;
     glm::dmat3 toWorld;
@@ -40,6 +43,8 @@ private:
     /// None when a scale of zero has flattened the mesh.
     std::optional<glm::dmat3> toLocal;
     bool mirrored = false;
+    /// All the triangles of a mesh without a search tree, in world space.
+    std::vector<Triangle> placed;
 };
 
 }  // namespace plinth::inline engine
