@@ -81,12 +81,13 @@ const CanvasSurvey& CanvasSystem::TouchableSurvey() {
 
 void CanvasSystem::FillBatches() {
     const unsigned generation = Service<GlyphAtlas>().Generation();
-    const CanvasSurvey survey;
+    if (!drawn || !drawn->IsCurrent())
+        drawn = std::make_unique<CanvasSurvey>();
     overlays.clear();
     for (Canvas* canvas : canvases)
         canvas->Batch().Begin();
 
-    for (const CanvasSurvey::Sheet& sheet : survey.Sheets()) {
+    for (const CanvasSurvey::Sheet& sheet : drawn->Sheets()) {
         if (sheet.overlay)
             overlays.push_back(sheet.canvas);
         for (const CanvasSurvey::Item& item : sheet.items)

@@ -26,6 +26,7 @@ public:
     /// Fits the canvases to the screen and runs any pending layout now, rather than before the next drawing.
     void UpdateLayout();
     /// Brings every canvas's batch up to date, once after each `UpdateLayout`. Frames that are not drawn skip this.
+    /// The walk over the canvases is kept for as long as nothing that it took in changes, as through a drag.
     void PrepareBatches();
     /// Where touches can land, walked again only once something that the walk took in has changed: a finger that
     /// moves asks this in every frame, and the canvases seldom change under it.
@@ -43,7 +44,7 @@ private:
     /// In drawing order.
     std::vector<Canvas*> overlays;
     bool prepared = false;
-    std::unique_ptr<CanvasSurvey> touchable;
+    std::unique_ptr<CanvasSurvey> drawn, touchable;
     PointerDispatcher pointers;
 };
 

@@ -103,6 +103,26 @@ TEST_F(CanvasDrawing, FollowsAFadeFrameByFrameAndAMoveInTheMiddleOfOne) {
     EXPECT_THAT(picture.Pixel(50, 20), LooksLike(Pink));
 }
 
+// The walk over the canvases is kept from frame to frame, and taken again after each of these.
+TEST_F(CanvasDrawing, FollowsWhatComesMovesGoesAndIsSwitchedOffBetweenFrames) {
+    ShowSmall(R"({"name": "Box", "RectTransform": {"size": 20}, "Panel": {"color": "blue"}})");
+    SceneObject& box = Get("Box").Object();
+    EXPECT_THAT(Capture().Pixel(50, 50), LooksLike(Blue));
+
+    box.SetActive(false);
+    EXPECT_THAT(Capture().Pixel(50, 50), LooksLike(colors::White));
+    box.SetActive(true);
+    EXPECT_THAT(Capture().Pixel(50, 50), LooksLike(Blue));
+
+    SceneObject& cover = Spawn(R"({"RectTransform": {"size": 20}, "Panel": {"color": "red"}})");
+    cover.SetParent(*screen, Keep::Local);
+    EXPECT_THAT(Capture().Pixel(50, 50), LooksLike(Red));
+    cover.SetParent({});
+    EXPECT_THAT(Capture().Pixel(50, 50), LooksLike(Blue));
+    Destroy(box);
+    EXPECT_THAT(Capture().Pixel(50, 50), LooksLike(colors::White));
+}
+
 TEST_F(CanvasDrawing, ATranslucentLineIsEvenAtItsJoins) {
     ShowSmall(R"({"Line": {"color": [1, 0, 0, 0.5], "thickness": 12, "points": [[-40, 0], [0, 0], [20, 40]]}})");
     const Image picture = Capture();
