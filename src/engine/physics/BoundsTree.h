@@ -38,22 +38,53 @@ public:
     template <class Visit>
     void Search(const Segment& path, DVec3 reach, const Visit& visit) const {
         if (tree.m_root)
-            Search(*tree.m_root, path, reach, visit);
+            Search(*tree.m_root, Probe(path, reach), visit);
     }
 
 private:
+    /// Tests boxes against a path whose end may come nearer meanwhile. It multiplies by the inverse of the direction
+    /// where `Segment::Clipped` divides: that rounds differently, but far within the margin of the boxes.
+    class Probe {
+    public:
+        Probe(const Segment& path, DVec3 reach) : path(path), reach(reach) {
+            for (int i = 0; i < 3; ++i)
+                inverse[i] = path.direction[i] != 0 ? 1 / path.direction[i] : 0;
+        }
+
+        bool Crosses(const btDbvtVolume& volume) const {
+            const DVec3 min = FromBullet(volume.Mins()) - reach, max = FromBullet(volume.Maxs()) + reach;
+            double start = path.start, end = path.end;
+            for (int i = 0; i < 3; ++i) {
+                if (inverse[i] != 0) {
+                    const double toMin = (min[i] - path.origin[i]) * inverse[i];
+                    const double toMax = (max[i] - path.origin[i]) * inverse[i];
+                    start = std::max(start, std::min(toMin, toMax));
+                    end = std::min(end, std::max(toMin, toMax));
+                } else if (path.origin[i] < min[i] || path.origin[i] > max[i]) {
+                    return false;
+                }
+            }
+            return start <= end;
+        }
+
+        const Segment& path;
+
+    private:
+        DVec3 reach, inverse;
+    };
+
     template <class Visit>
-    static void Search(const btDbvtNode& node, const Segment& path, DVec3 reach, const Visit& visit) {
-        if (path.Clipped(FromBullet(node.volume.Mins()) - reach, FromBullet(node.volume.Maxs()) + reach).Empty())
+    static void Search(const btDbvtNode& node, const Probe& probe, const Visit& visit) {
+        if (!probe.Crosses(node.volume))
             return;
         if (node.isleaf())
             return visit(*static_cast<Item*>(node.data));
 
         // The nearer side first, since a hit there may rule out the other.
         const btVector3 apart = node.childs[1]->volume.Center() - node.childs[0]->volume.Center();
-        const int nearer = apart.dot(ToBullet(path.direction)) < 0;
-        Search(*node.childs[nearer], path, reach, visit);
-        Search(*node.childs[1 - nearer], path, reach, visit);
+        const int nearer = apart.dot(ToBullet(probe.path.direction)) < 0;
+        Search(*node.childs[nearer], probe, visit);
+        Search(*node.childs[1 - nearer], probe, visit);
     }
 
     btDbvt tree;
