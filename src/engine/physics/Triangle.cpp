@@ -38,11 +38,15 @@ bool Contains(const std::array<DVec3, 3>& corners, DVec3 normal, DVec3 pointInPl
 }  // namespace
 
 std::optional<Contact> Triangle::CastRay(const Sweep& ray) const {
-    const DVec3 side1 = corners[1] - corners[0], side2 = corners[2] - corners[0], offset = ray.origin - corners[0];
-    const DVec3 face = cross(side1, side2), lever = cross(offset, ray.direction);
-    const double facing = -dot(face, ray.direction), slack = SeamTolerance * facing;
+    const DVec3 side1 = corners[1] - corners[0], side2 = corners[2] - corners[0], face = cross(side1, side2);
+    const double facing = -dot(face, ray.direction);
+    // A back face, as half of a closed shape's are, is ruled out before the rest is worked out.
+    if (!(facing > 0))
+        return {};
+    const DVec3 offset = ray.origin - corners[0], lever = cross(offset, ray.direction);
+    const double slack = SeamTolerance * facing;
     const double u = dot(side2, lever), v = -dot(side1, lever), height = dot(offset, face);
-    if (!(facing > 0 && u >= -slack && v >= -slack && u + v <= facing + slack && height <= ray.length * facing))
+    if (!(u >= -slack && v >= -slack && u + v <= facing + slack && height <= ray.length * facing))
         return {};
 
     // Taken from the triangle, a level floor gives exactly its height; taken from the ray, a plumb line stays plumb.
