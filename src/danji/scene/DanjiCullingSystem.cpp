@@ -109,7 +109,12 @@ void DanjiCullingSystem::CullRenderers(const Sight& sight) {
     const auto isLive = [](const Culled& entry) { return entry.renderer && entry.renderer->Object().IsLive(); };
     const auto rayOf = [&](const Culled& entry) {
         const bool ignored = sight.state == DanjiCameraState::DongView && entry.rule.dongViewIgnore;
-        return !ignored && isLive(entry) ? FromEye(sight.position, entry.top) : RaycastCommand();
+        if (ignored || !isLive(entry))
+            return RaycastCommand();
+        // Only a hit on the renderer's own object lets it show, and off the occluders' layers there is none: there
+        // whether anything at all is in the way is enough, which is found much sooner.
+        const bool mayHitItself = Occluders.Contains(entry.renderer->Object().Layer());
+        return FromEye(sight.position, entry.top, mayHitItself ? RaycastFind::Nearest : RaycastFind::Any);
     };
 
     CastFor(renderers.Current(), rayOf, [&](const Culled& entry, const RaycastHit& hit) {

@@ -60,6 +60,21 @@ TEST_F(Culling, HidesWhatIsBlockedOrTooFar) {
         EXPECT_EQ(each.renderer.Enabled(), each.inDongView) << &each - cases;
 }
 
+TEST_F(Culling, AnOccluderIsNotHiddenByWhatLiesWithinItsOwnFrontFace) {
+    Renderer& building =
+        Spawn(R"({"layer": 14, "position": [0, 0, 12], "scale": [4, 4, 4], "MeshRenderer": {"mesh": "#box"},
+                                   "BoxCollider": {}})")
+            .Require<Renderer>();
+    culling.AddRenderer(building, {});
+    // Around the way from the eye to its top, just within its own front face.
+    Spawn(R"({"layer": 14, "position": [0, 1.83, 11], "scale": [0.5, 0.5, 0.5], "BoxCollider": {}})");
+
+    for (DanjiCameraState state : {DanjiView, DongView}) {
+        Tick(state);
+        EXPECT_TRUE(building.Enabled());
+    }
+}
+
 TEST_F(Culling, GoesOnBatchByBatchPastDestroyedEntries) {
     DestroyImmediate(Plant(open).Object());
     for (int i = 0; i < 200; ++i)
