@@ -29,22 +29,40 @@ Reply Png(const Image& image) {
     return {200, image.EncodePng(), "image/png"};
 }
 
-/// The largest takes a good part of a second to draw and compress, so each is made once.
-Reply Mask(const Grounds& grounds, int width) {
-    static std::mutex mutex;
-    static std::map<std::pair<const Grounds*, int>, Reply> made;
+/// Replies that take a while to make, and only ever come out one way, each made once: by what they are made of and a
+/// number. Two calls may make the same reply at once; the first to finish keeps it.
+class MadeOnce {
+public:
+    Reply Get(const void* source, int number, const std::function<Reply()>& make) {
+        const std::pair key{source, number};
+        {
+            std::scoped_lock lock(mutex);
+            if (const auto kept = made.find(key); kept != made.end())
+                return kept->second;
+        }
+        Reply reply = make();
+        std::scoped_lock lock(mutex);
+        return made.try_emplace(key, std::move(reply)).first->second;
+    }
 
-    std::scoped_lock lock(mutex);
-    const std::pair key{&grounds, width};
-    if (!made.contains(key))
-        made.emplace(key, Png(DrawMask(grounds, width)));
-    return made.at(key);
+private:
+    std::mutex mutex;
+    std::map<std::pair<const void*, int>, Reply> made;
+};
+
+/// The largest takes a good part of a second to draw and compress.
+Reply Mask(const Grounds& grounds, int width) {
+    static MadeOnce masks;
+    return masks.Get(&grounds, width, [&] { return Png(DrawMask(grounds, width)); });
 }
 
+/// The town around a complex runs to hundreds of kilobytes.
 Reply Surroundings(const Call& call) {
+    static MadeOnce towns;
     const int ring = call.Number("distance", 0);
     Require(ring >= 0 && ring < Town::Rings, 400);
-    return Success(SurroundingsReply(call.NamedComplex(), ring));
+    const Complex& complex = call.NamedComplex();
+    return towns.Get(&complex, ring, [&] { return Success(SurroundingsReply(complex, ring)); });
 }
 
 Reply ExtendedMask(const Call& call) {
@@ -63,12 +81,14 @@ Reply Units(const Call& call) {
     return Success(UnitsReply(Found(call.NamedComplex().FindBuilding(call.ids[1]))));
 }
 
+/// Laying out a room type's furniture takes milliseconds, which a complex's launch spends on each of its types.
 Reply GroundPlan(const Call& call) {
+    static MadeOnce plans;
     const Complex& complex = call.NamedComplex();
     const std::vector<RoomType> types = complex.RoomTypes();
     const auto type = std::ranges::find(types, call.ids[1], &RoomType::id);
     Require(complex.hoModelVersion == 2 && type != types.end());
-    return Features(GroundPlanReply(complex, *type));
+    return plans.Get(&complex, type->id, [&] { return Features(GroundPlanReply(complex, *type)); });
 }
 
 Reply Listings(const Call& call) {

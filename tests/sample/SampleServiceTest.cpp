@@ -149,6 +149,19 @@ TEST_F(SampleServiceTest, FaultsSelectByPathAndRunOut) {
     EXPECT_EQ(Status("/apt/plinth/danji/1002/dong"), 200);
 }
 
+TEST_F(SampleServiceTest, AReplyMadeOnceKeepsToItsOwnRequestAndOutlivesAFault) {
+    const std::string plans = "/apt/plinth/danji/1001/room_type/", town = "/apt/plinth/danji/1001/around?distance=";
+    const auto emptied = [](Json& reply) { reply["data"] = Json::array(); };
+    service.Inject("/room_type/1/ground_plan", Fault::Edit(emptied).Times(1));
+    EXPECT_TRUE(Data(plans + "1/ground_plan").empty());
+
+    const Json plan = Data(plans + "1/ground_plan");
+    EXPECT_FALSE(plan.empty());
+    EXPECT_TRUE(Data(plans + "1/ground_plan") == plan);
+    EXPECT_FALSE(Data(plans + "2/ground_plan") == plan);
+    EXPECT_FALSE(Data(town + "0") == Data(town + "1"));
+}
+
 TEST_F(SampleServiceTest, AStallHoldsOnlyItsOwnRequestUntilHealed) {
     service.Inject("/danji/1002", Fault::Stall());
     auto stalled = std::async([&] { return Status("/apt/danji/1002"); });
