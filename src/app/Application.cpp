@@ -34,7 +34,8 @@ namespace {
 
 std::unique_ptr<SceneContext> InstallLoadingScene(Scene& scene) {
     auto& controller = *scene.Container().GetComponentInChildren<LoadingSceneController>();
-    controller.Construct(Service<ProjectContext>().loading);
+    ProjectContext& context = Service<ProjectContext>();
+    controller.Construct(context.loading, std::exchange(context.modeScene, std::nullopt));
     controller.failed.Add([] { ShowLaunchNotice("화면을 열 수 없어요", "잠시 후 다시 시도해 주세요."); });
     return nullptr;
 }

@@ -35,8 +35,11 @@ void Launcher::LoadLoadingScene(PlinthMode mode) {
         return ShowLaunchNotice("지원하지 않는 화면이에요", "이 버전에서는 열 수 없는 화면입니다.");
     }
 
-    Service<ProjectContext>().loading = *found;
+    ProjectContext& context = Service<ProjectContext>();
+    context.loading = *found;
     Service<Scenes>().Load(LoadingSceneName);
+    // Asked for together, both scenes load in the next frame, and the mode scene's start-up does not wait a frame more.
+    context.modeScene = Service<Scenes>().LoadAdditive(found->nextSceneName);
 }
 
 }  // namespace plinth::app

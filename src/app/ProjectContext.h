@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scenes.h"
 #include "framework/lifecycle/LoadingConfigures.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
 
@@ -18,6 +19,8 @@ public:
     PlinthDataProvider dataProvider;
     /// Chosen by the launcher, for the loading scene.
     LoadingConfigures loading;
+    /// The mode scene's load, asked for by the launcher with the loading scene's, until the loading scene takes it.
+    std::optional<Task<Ref<Scene>>> modeScene;
 
 private:
     void OnHostMessage(const MessageHandler& message);

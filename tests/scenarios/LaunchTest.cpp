@@ -57,6 +57,13 @@ TEST_F(Launching, LoadsAsksBeforeLeavingAndStartsAgain) {
     EXPECT_THAT(service.Requests("/danji/1001"), Not(IsEmpty()));
 }
 
+TEST_F(Launching, TheModeSceneStartsInTheFrameThatOpensTheLoadingScene) {
+    Launch();
+    Frames(2);
+    EXPECT_TRUE(Service<Scenes>().FindScene(LoadingSceneName));
+    EXPECT_TRUE(service.WaitForRequests("/danji/1001", 1, std::chrono::seconds(5)));
+}
+
 TEST_F(Launching, BackLeavesAtAnyPointOfLoading) {
     service.Inject("/danji/1001", Fault::Stall());
     for (const int frames : {0, 1, 2, 5}) {

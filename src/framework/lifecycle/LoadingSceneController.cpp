@@ -30,6 +30,7 @@ Task<> LoadingSceneController::NextSceneLoading() {
             framework->Begin();
     } catch (...) {
         Log::Exception(std::current_exception());
+        DropStartedLoad();
         failed.Raise();
     }
 }
@@ -40,7 +41,9 @@ Task<Ref<PlinthFramework>> LoadingSceneController::LoadModeScene() {
     logger.WriteDebug("CurrentScene({})", scenes.Active().Name());
     logger.WriteDebug("LoadScene ({})", configures.nextSceneName);
 
-    const Ref<Scene> scene = co_await scenes.LoadAdditive(configures.nextSceneName);
+    Task<Ref<Scene>> load = startedLoad ? std::move(*startedLoad) : scenes.LoadAdditive(configures.nextSceneName);
+    startedLoad.reset();
+    const Ref<Scene> scene = co_await load;
     scenes.SetActive(*scene);
     if (intro)
         intro->progress = 1;
@@ -49,6 +52,12 @@ Task<Ref<PlinthFramework>> LoadingSceneController::LoadModeScene() {
     if (!framework)
         throw MissingReference(fmt::format("The scene \"{}\" has no PlinthFramework", configures.nextSceneName));
     co_return framework;
+}
+
+// Without an intro, the mode scene that came beside this one is not to be shown.
+void LoadingSceneController::DropStartedLoad() {
+    if (std::optional<Task<Ref<Scene>>> load = std::exchange(startedLoad, std::nullopt); load && load->IsDone())
+        Guarded([&] { Service<Scenes>().Unload(load->Result()); });
 }
 
 void LoadingSceneController::OnLoadingComplete() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Event.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "framework/lifecycle/LoadingConfigures.h"
 
 namespace plinth::inline framework {
@@ -13,7 +14,12 @@ class PlinthFramework;
 /// unloads the loading scene once the intro has faded.
 class LoadingSceneController : public Component {
 public:
-    void Construct(LoadingConfigures chosen) { configures = std::move(chosen); }
+    /// `modeScene` is the mode scene's load when it was asked for beside this scene's, so that both come in one frame;
+    /// without it, the controller asks for it as it starts.
+    void Construct(LoadingConfigures chosen, std::optional<Task<Ref<Scene>>> modeScene = {}) {
+        configures = std::move(chosen);
+        startedLoad = std::move(modeScene);
+    }
 
     /// The intro or the mode scene could not be loaded, so no framework is there to offer a way out.
     Event<> failed;
@@ -23,10 +29,12 @@ private:
 
     Task<> NextSceneLoading();
     Task<Ref<PlinthFramework>> LoadModeScene();
+    void DropStartedLoad();
     void OnLoadingComplete();
     Task<> FadeAndUnload();
 
     LoadingConfigures configures;
+    std::optional<Task<Ref<Scene>>> startedLoad;
     Ref<LoadingIntroPlayer> intro;
 };
 
