@@ -14,6 +14,7 @@ namespace plinth::inline framework {
 namespace {
 
 constexpr int FramesPerPanelRefresh = 10;
+const std::string ItemsContext = "diagnosticItems";
 
 /// The login token and the phone number are left out.
 OrderedMap<std::string, std::string> ItemsOf(const AWSPinpointSetting& user) {
@@ -47,6 +48,11 @@ OrderedMap<std::string, std::string> ItemsOf(const AWSPinpointSetting& user) {
 DiagnosticManager::DiagnosticManager(const LaunchOptions& options, Ref<DiagnosticPanel> panel)
     : items(ItemsOf(options.pinpointSettings ? *options.pinpointSettings : AWSPinpointManager::CreateDebugSettings())),
       panel(options.stage == PlinthStage::Dev() || options.stage == PlinthStage::Preview() ? panel : nullptr) {}
+
+DiagnosticManager::~DiagnosticManager() {
+    if (ErrorReporter* reporter = FindService<ErrorReporter>())
+        reporter->FixContext(ItemsContext, this);
+}
 
 void DiagnosticManager::AddDiagnosticData(std::string_view key, std::string_view data) {
     const std::string_view value = data.empty() ? "null" : data;
@@ -96,10 +102,12 @@ void DiagnosticManager::LastDo() {
 }
 
 void DiagnosticManager::PublishItems() const {
-    Json context = Json::object();
-    for (const auto& [key, value] : items)
-        context[key] = value;
-    Service<ErrorReporter>().SetContext("diagnosticItems", std::move(context));
+    Service<ErrorReporter>().SetContextSource(ItemsContext, this, [this] {
+        Json context = Json::object();
+        for (const auto& [key, value] : items)
+            context[key] = value;
+        return context;
+    });
 }
 
 }  // namespace plinth::inline framework

@@ -18,6 +18,10 @@ class DiagnosticManager : public IManager, public IDiagnostic {
 public:
     /// The panel may be empty.
     DiagnosticManager(const LaunchOptions& options, Ref<DiagnosticPanel> panel = {});
+    DiagnosticManager(const DiagnosticManager&) = delete;
+    DiagnosticManager& operator=(const DiagnosticManager&) = delete;
+    /// Error reports keep the values as they are.
+    ~DiagnosticManager() override;
 
     void AddDiagnosticData(std::string_view key, std::string_view data) override;
     /// Tags error reports with "plinth." and the key; a blank value removes the tag.
@@ -36,6 +40,7 @@ public:
     void FinalEnd(bool) override { begun = verified = false; }
 
 private:
+    /// Error reports carry the values from now on, as they are when each is made.
     void PublishItems() const;
 
     OrderedMap<std::string, std::string> items;

@@ -100,7 +100,24 @@ void ErrorReporter::Send(std::string_view type, Json item) {
                  {"breadcrumbs", {{"values", breadcrumbs}}}});
     item["contexts"].update(DeviceContexts(Engine::Current().Options().device));
     item["contexts"].update(contexts);
+    for (const auto& [key, source] : contextSources)
+        item["contexts"][key] = source.give();
     transport->Send(type, item);
+}
+
+void ErrorReporter::SetContext(const std::string& key, Json value) {
+    contextSources.erase(key);
+    contexts[key] = std::move(value);
+}
+
+void ErrorReporter::SetContextSource(const std::string& key, const void* owner, std::function<Json()> source) {
+    contexts.erase(key);
+    contextSources.insert_or_assign(key, ContextSource{owner, std::move(source)});
+}
+
+void ErrorReporter::FixContext(const std::string& key, const void* owner) {
+    if (const auto source = contextSources.find(key); source != contextSources.end() && source->second.owner == owner)
+        SetContext(key, source->second.give());
 }
 
 std::string NewReportId() {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,7 +46,12 @@ public:
     // These go with every later report.
     /// A blank value removes the tag.
     void SetTag(const std::string& key, std::string_view value);
-    void SetContext(const std::string& key, Json value) { contexts[key] = std::move(value); }
+    void SetContext(const std::string& key, Json value);
+    /// As `SetContext`, with what `source` gives when each report is made, for a value that changes far more often
+    /// than reports are made. `owner` is whoever keeps `source` valid.
+    void SetContextSource(const std::string& key, const void* owner, std::function<Json()> source);
+    /// Keeps what the source gives now, unless another has taken the key since; for an owner that goes.
+    void FixContext(const std::string& key, const void* owner);
     void SetUser(Json value) { user = std::move(value); }
     void AddBreadcrumb(ReportLevel level, std::string_view category, std::string_view message);
 
@@ -55,6 +61,11 @@ public:
     void CaptureTransaction(Json transaction);
 
 private:
+    struct ContextSource {
+        const void* owner;
+        std::function<Json()> give;
+    };
+
     void OnLog(LogLevel level, std::string_view text);
     bool IsRepeated(std::string_view text);
     void Send(std::string_view type, Json item);
@@ -62,6 +73,7 @@ private:
     ErrorReportOptions options;
     std::map<std::string, std::string> tags;
     Json contexts = Json::object();
+    std::map<std::string, ContextSource> contextSources;
     Json user;
     std::deque<Json> breadcrumbs;
     std::map<std::string, double> recentErrors;

@@ -72,6 +72,27 @@ TEST_F(ErrorReportTest, AnErrorCarriesWhatIsKnownOfTheRun) {
     EXPECT_THAT(*console, IsEmpty());
 }
 
+// The values are read as each report is made, and outlive the manager that gave them.
+TEST_F(ErrorReportTest, DiagnosticValuesAreThoseOfTheMomentOfTheReport) {
+    Configure("prod");
+    auto diagnostics = std::make_unique<DiagnosticManager>(launch);
+    diagnostics->AddDiagnosticData("full_throttle_requests", "fade");
+    diagnostics->AddDiagnosticData("full_throttle_requests", "camera");
+    Logger("Tag").WriteError("first");
+    diagnostics->AddDiagnosticData("full_throttle_requests", "drag");
+    diagnostics.reset();
+    Logger("Tag").WriteError("second");
+
+    // Reports may arrive in either order.
+    std::map<std::string, Json> byMessage;
+    for (Json& item : Arrived())
+        byMessage[item["message"]["formatted"]] = std::move(item["contexts"]["diagnosticItems"]);
+    ASSERT_THAT(byMessage, SizeIs(2));
+    EXPECT_EQ(byMessage["Tag > first"]["full_throttle_requests"], "camera");
+    EXPECT_EQ(byMessage["Tag > second"]["full_throttle_requests"], "drag");
+    EXPECT_EQ(byMessage["Tag > second"]["pinpoint_uuid"], "u1");
+}
+
 TEST_F(ErrorReportTest, ExceptionsAreReportedUnlessIgnoredOrRepeated) {
     Configure("dev");
     for (const char* message : {"Unexpected node type. Here", "real", "real"})
