@@ -31,17 +31,18 @@ Image HalfOf(IVec2 size, PixelFormat format) {
     return Image(half.x, half.y, format);
 }
 
-/// A row of `half` from two neighbouring rows of a picture `width` pixels wide.
-void HalveInto(Image& half, int y, std::span<const std::uint8_t> lower, std::span<const std::uint8_t> upper,
-               int width) {
-    const auto halveRows = half.Format() == PixelFormat::R8 ? HalveRows<1> : HalveRows<4>;
-    halveRows(lower.data(), upper.data(), width > 1 ? half.Channels() : 0, half.Row(y));
+/// A row of the half-sized level, `into`, from two neighbouring rows of a picture `width` pixels wide.
+void HalveInto(std::span<std::uint8_t> into, PixelFormat format, std::span<const std::uint8_t> lower,
+               std::span<const std::uint8_t> upper, int width) {
+    const auto halveRows = format == PixelFormat::R8 ? HalveRows<1> : HalveRows<4>;
+    halveRows(lower.data(), upper.data(), width > 1 ? int(format) : 0, into);
 }
 
 Image Halved(const Image& source) {
     Image half = HalfOf(source.Size(), source.Format());
     for (int y = 0; y < half.Height(); ++y)
-        HalveInto(half, y, source.Row(2 * y), source.Row(std::min(2 * y + 1, source.Height() - 1)), source.Width());
+        HalveInto(half.Row(y), half.Format(), source.Row(2 * y), source.Row(std::min(2 * y + 1, source.Height() - 1)),
+                  source.Width());
     return half;
 }
 
@@ -222,9 +223,8 @@ void Texture::LevelBands::Take(int y, std::span<const std::uint8_t> row, std::sp
     // The rows come from the top down, so a row of the next level is whole once the lower of its pair has come.
     if (!smaller.empty() && y % 2 == 0 && y / 2 < smaller.front().size.y) {
         halved.resize(smaller.front().band.Row(0).size());
-        const auto halveRows = band.Format() == PixelFormat::R8 ? HalveRows<1> : HalveRows<4>;
         const std::span<const std::uint8_t> upper = y + 1 < size.y ? std::span<const std::uint8_t>(above) : row;
-        halveRows(row.data(), upper.data(), size.x > 1 ? band.Channels() : 0, halved);
+        HalveInto(halved, band.Format(), row, upper, size.x);
         smaller.front().Take(y / 2, halved, smaller.subspan(1));
     }
     if (!smaller.empty())
