@@ -6,6 +6,8 @@ namespace {
 // Overshoots by a tenth.
 constexpr float BackTension = 1.70158f;
 
+}  // namespace
+
 float Eased(Ease ease, float t) {
     const float rest = 1 - t;
     switch (ease) {
@@ -17,8 +19,6 @@ float Eased(Ease ease, float t) {
     }
     return t;
 }
-
-}  // namespace
 
 Vec4 AnimationTrack::Sample(float seconds, float length, Ease ease, Vec4 start) const {
     Key previous{0, start};

@@ -42,6 +42,9 @@ constexpr auto EnumNames(Ease) {
     return std::array{"out", "in", "inOut", "back", "linear"};
 }
 
+/// Where a key's ease has come by a fraction `t` of the way to the next key.
+float Eased(Ease ease, float t);
+
 /// One property of one object over time. A number or flag is the value's x; a colour takes all four, and a position or
 /// a set of angles three.
 struct AnimationTrack {

@@ -1,11 +1,13 @@
 #include "danji/buildings/units/DanjiHoPanelManager.h"
 
 #include "danji/buildings/units/UnitLabel.h"
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
 #include "engine/async/Waits.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/system/Time.h"
 #include "ui/helpers/UiState.h"
 
 namespace plinth::danji {
@@ -41,12 +43,24 @@ void DanjiHoPanelManager::OnCreate() {
     state.OnShowHoPublicPrice.Add(this, &DanjiHoPanelManager::ShowPrices<DanjiHoPublicPrice>);
     state.OnShowHoPresalePrice.Add(this, &DanjiHoPanelManager::ShowPrices<DanjiHoPresalePrice>);
     state.OnShowHoInformation.Add(this, &DanjiHoPanelManager::ShowHoInformation);
+    Engine::Current().On(FramePhase::Animation).Add(this, &DanjiHoPanelManager::StepFades);
 }
 
 HoPanelComponent& DanjiHoPanelManager::MakePanel(SceneObject& parent) {
     HoPanelComponent& panel = Instantiate(HoPanelTemplate->Require<HoPanelComponent>(), parent);
     panel.SetContainers(*imageContainer, *textContainer, *textContainer2);
     return panel;
+}
+
+void DanjiHoPanelManager::FadeIn(HoPanelComponent& panel) {
+    panel.FadeIn();
+    if (std::ranges::find(fading, &panel, &Ref<HoPanelComponent>::Get) == fading.end())
+        fading.emplace_back(panel);
+}
+
+void DanjiHoPanelManager::StepFades() {
+    const float seconds = Time::Delta();
+    std::erase_if(fading, [&](const Ref<HoPanelComponent>& panel) { return !panel || !panel->StepFade(seconds); });
 }
 
 const std::vector<Ref<UnitLabel>>& DanjiHoPanelManager::LiveLabels() {

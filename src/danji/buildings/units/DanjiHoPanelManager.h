@@ -29,6 +29,8 @@ private:
 
     void OnCreate() override;
     HoPanelComponent& MakePanel(SceneObject& parent);
+    void FadeIn(HoPanelComponent& panel);
+    void StepFades();
     Task<> HideAfterHighlight();
     const std::vector<Ref<UnitLabel>>& LiveLabels();
     template <class Price>
@@ -40,6 +42,7 @@ private:
 
     std::optional<Pool<HoPanelComponent>> pool;
     std::vector<Ref<UnitLabel>> labels;
+    std::vector<Ref<HoPanelComponent>> fading;
     TaskHandle highlight;
 };
 

@@ -2,8 +2,10 @@
 
 #include "danji/buildings/units/DanjiHoPanel.h"
 #include "danji/buildings/units/PanelText.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Text.h"
 
 namespace plinth::danji {
@@ -20,7 +22,7 @@ constexpr Row TitleRow{0.646475f, 1.197049f}, PriceRow{-0.4985237f, 1.492949f}, 
 using Part = HoPanelComponent::Part;
 
 Part PartOf(SceneObject& graphic) {
-    return {graphic, graphic.Require<RectTransform>(), graphic.Require<Animator>()};
+    return {graphic, graphic.Require<RectTransform>(), graphic.Require<Animator>(), graphic.Require<CanvasGroup>()};
 }
 
 void Place(const Part& part, const DanjiHoPanel& panel, Row row) {
@@ -43,6 +45,7 @@ void HoPanelComponent::Describe(Fields& fields) {
     fields("HoPrice", HoPrice);
     fields("priceColor", priceColor);
     fields("noteColor", noteColor);
+    fields("fadeSeconds", fadeSeconds);
 }
 
 void HoPanelComponent::SetContainers(SceneObject& images, SceneObject& titles, SceneObject& prices) {
@@ -74,8 +77,29 @@ void HoPanelComponent::Show(const DanjiHoPanel& panel, const PanelText& text) {
 }
 
 void HoPanelComponent::FadeIn() {
+    faded = 0;
+    std::ranges::fill(fading, nullptr);
+    auto into = fading.begin();
     for (const Part* part : {&background, &title, &price})
-        Play(*part, "fadein");
+        if (part->object->ActiveSelf())
+            *into++ = part->group;
+    StepFade(0);
+}
+
+bool HoPanelComponent::StepFade(float seconds) {
+    faded += seconds;
+    const float alpha = faded >= fadeSeconds ? 1 : Eased(Ease::Out, faded / fadeSeconds);
+    bool showing = false;
+    // A graphic that is hidden meanwhile shows in full when it is shown again.
+    for (Ref<CanvasGroup>& group : fading) {
+        if (group && !group->IsActiveAndEnabled())
+            group = nullptr;
+        if (group) {
+            group->alpha = alpha;
+            showing = true;
+        }
+    }
+    return showing && faded < fadeSeconds;
 }
 
 void HoPanelComponent::PlayAnimationOnClick() {

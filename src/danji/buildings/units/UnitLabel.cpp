@@ -26,7 +26,7 @@ void UnitLabel::Show(const DanjiHoPanel* panel) {
         graphics->Object().SetActive(shown);
     if (shown) {
         graphics->Show(*shown, text);
-        graphics->FadeIn();
+        manager->FadeIn(*graphics);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "danji/buildings/units/UnitLabel.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Text.h"
 #include "tests/support/EngineTest.h"
 #include "ui/helpers/UiState.h"
@@ -13,7 +14,9 @@
 namespace plinth::danji {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::FloatEq;
 using testing::IsEmpty;
 
 DanjiHoData Unit(int id, std::string number, std::optional<std::string> supplyType = {}) {
@@ -53,6 +56,15 @@ protected:
         for (const auto& text : manager.Object().GetComponentsInChildren<Text>())
             texts.push_back(text->GetText());
         return texts;
+    }
+
+    /// Of the panels' backgrounds, titles and prices, in that order.
+    std::vector<float> Alphas() {
+        std::vector<float> alphas;
+        for (const char* container : {"Images", "Titles", "Prices"})
+            for (const auto& group : manager.Object().Require(container).GetComponentsInChildren<CanvasGroup>())
+                alphas.push_back(group->alpha);
+        return alphas;
     }
 
     DanjiHoPanelManager& manager = MakeManager();
@@ -96,6 +108,24 @@ TEST_F(UnitPanels, AClickHighlightsAShownPanelAndThenHidesTheCanvas) {
     RunSeconds(1.1);
     EXPECT_FALSE(manager.IsPlaingAnimation());
     EXPECT_FALSE(manager.Object().Require<Canvas>().Enabled());
+}
+
+TEST_F(UnitPanels, AShownPanelFadesInAsOneAndEndsItsFadeThoughClickedMeanwhile) {
+    UnitLabel a(manager, first);
+    UiHelper::State().ShowHoPrice(std::vector<DanjiHoPrice>{{.areahoId = 1, .trade = TranTypePrice{85000}}});
+    a.Show(&panel);
+    EXPECT_THAT(Alphas(), ElementsAre(0, 0, 0));
+
+    RunSeconds(0.1);
+    const std::vector<float> midway = Alphas();
+    ASSERT_EQ(midway.size(), 3);
+    EXPECT_GT(midway[0], 0);
+    EXPECT_LT(midway[0], 1);
+    EXPECT_THAT(midway, Each(FloatEq(midway[0])));
+
+    manager.OnClickHo("301호");
+    RunSeconds(0.15);
+    EXPECT_THAT(Alphas(), Each(FloatEq(1)));
 }
 
 }  // namespace
