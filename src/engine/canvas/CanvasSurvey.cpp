@@ -18,24 +18,38 @@ bool HoldsTouchable(Canvas& root) {
            });
 }
 
+/// Rectangles going live or stopping outside any canvas.
+std::uint64_t changesOutsideCanvases = 0;
+
+/// Counted against the outermost canvas above, as a walk of the other canvases does not see it.
+void CountLiveChange(Component& component) {
+    if (const Ref<Canvas> canvas = component.Object().GetComponentInParent<Canvas>())
+        ++canvas->Root().liveChanges;
+    else
+        ++changesOutsideCanvases;
+}
+
 /// What a walk takes in is on objects with a rectangle, so those objects going live or stopping is counted by it.
-std::uint64_t WatchedHierarchyVersion() {
+std::uint64_t WatchedStructureVersion() {
     [[maybe_unused]] static const bool watching = [] {
         for (const std::type_info* type :
              {&typeid(RectTransform), &typeid(Canvas), &typeid(CanvasGroup), &typeid(Mask)})
-            WatchComponentType(*type);
+            WatchComponentType(*type, &CountLiveChange);
         return true;
     }();
-    return HierarchyVersion();
+    return StructureVersion();
 }
 
 }  // namespace
 
-CanvasSurvey::CanvasSurvey(Scope scope) : hierarchyVersion(WatchedHierarchyVersion()) {
+CanvasSurvey::CanvasSurvey(Scope scope)
+    : structureVersion(WatchedStructureVersion()), changesOutside(changesOutsideCanvases) {
     for (Canvas* canvas : Service<CanvasSystem>().Canvases()) {
         canvases.push_back(Read(*canvas));
-        if (&canvas->Root() == canvas && (scope == Scope::All || HoldsTouchable(*canvas)))
+        if (&canvas->Root() == canvas && (scope == Scope::All || HoldsTouchable(*canvas))) {
+            roots.emplace_back(canvas, canvas->liveChanges);
             Visit(canvas->Transform(), {}, nullptr);
+        }
     }
     std::ranges::stable_sort(sheets, {}, [](const Sheet& sheet) { return std::pair(sheet.overlay, sheet.order); });
 }
@@ -50,10 +64,11 @@ bool CanvasSurvey::IsCurrent() const {
         return read == MaskSettings{read.mask, rect.Object().LocalToWorld(), rect.LocalRect(), read.mask->radius};
     };
     const auto canvasIsSame = [](const CanvasSettings& read) { return read == Read(*read.canvas); };
-    return hierarchyVersion == WatchedHierarchyVersion() &&
+    const auto rootIsSame = [](const auto& root) { return root.first->liveChanges == root.second; };
+    return structureVersion == WatchedStructureVersion() && changesOutside == changesOutsideCanvases &&
            std::ranges::equal(canvases, Service<CanvasSystem>().Canvases(), {}, &CanvasSettings::canvas) &&
-           std::ranges::all_of(canvases, canvasIsSame) && std::ranges::all_of(groups, groupIsSame) &&
-           std::ranges::all_of(masks, maskIsSame);
+           std::ranges::all_of(canvases, canvasIsSame) && std::ranges::all_of(roots, rootIsSame) &&
+           std::ranges::all_of(groups, groupIsSame) && std::ranges::all_of(masks, maskIsSame);
 }
 
 CanvasSurvey::CanvasSettings CanvasSurvey::Read(const Canvas& canvas) {

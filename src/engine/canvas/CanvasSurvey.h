@@ -74,8 +74,10 @@ private:
 
     std::deque<Sheet> sheets;
     std::deque<MaskClip> clips;
-    std::uint64_t hierarchyVersion;
+    std::uint64_t structureVersion, changesOutside;
     std::vector<CanvasSettings> canvases;
+    /// The outermost canvases walked, with their `liveChanges`.
+    std::vector<std::pair<const Canvas*, std::uint64_t>> roots;
     std::vector<GroupSettings> groups;
     std::vector<MaskSettings> masks;
 };

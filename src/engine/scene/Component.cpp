@@ -31,7 +31,7 @@ void Component::Refresh() {
     if (state.running != (present && state.enabled)) {
         state.running = !state.running;
         if (IsWatchedComponentType(typeid(*this)))
-            MarkHierarchyChanged();
+            MarkWatchedComponentChanged(*this);
         if (state.running)
             Service<World>().Enlist(*this);
         Guarded([&] { state.running ? OnEnable() : OnDisable(); });

@@ -13,8 +13,9 @@ namespace plinth::inline engine {
 namespace {
 
 // Templates may be built on workers.
-std::atomic<std::uint64_t> hierarchyVersion;
+std::atomic<std::uint64_t> hierarchyVersion, structureVersion;
 std::array<std::atomic<const std::type_info*>, 8> watchedTypes;
+std::array<void (*)(Component&), 8> watchers{};
 
 }  // namespace
 
@@ -22,17 +23,40 @@ std::uint64_t HierarchyVersion() {
     return hierarchyVersion.load(std::memory_order_relaxed);
 }
 
-void MarkHierarchyChanged() {
-    hierarchyVersion.fetch_add(1, std::memory_order_relaxed);
+std::uint64_t StructureVersion() {
+    return structureVersion.load(std::memory_order_relaxed);
 }
 
-void WatchComponentType(const std::type_info& type) {
+void MarkHierarchyChanged() {
+    hierarchyVersion.fetch_add(1, std::memory_order_relaxed);
+    structureVersion.fetch_add(1, std::memory_order_relaxed);
+}
+
+void WatchComponentType(const std::type_info& type, void (*watcher)(Component&)) {
     if (IsWatchedComponentType(type))
         return;
-    for (auto& slot : watchedTypes)
-        if (const std::type_info* empty = nullptr; slot.compare_exchange_strong(empty, &type))
-            return;
+    for (std::size_t i = 0; i < watchedTypes.size(); ++i) {
+        if (watchedTypes[i].load(std::memory_order_relaxed))
+            continue;
+        watchers[i] = watcher;
+        watchedTypes[i].store(&type, std::memory_order_release);
+        return;
+    }
     throw std::length_error("Too many component types are watched");
+}
+
+void MarkWatchedComponentChanged(Component& component) {
+    hierarchyVersion.fetch_add(1, std::memory_order_relaxed);
+    for (std::size_t i = 0; i < watchedTypes.size(); ++i) {
+        const std::type_info* watched = watchedTypes[i].load(std::memory_order_relaxed);
+        if (!watched)
+            return;
+        if (*watched == typeid(component)) {
+            if (watchers[i])
+                watchers[i](component);
+            return;
+        }
+    }
 }
 
 bool IsWatchedComponentType(const std::type_info& type) {

@@ -95,6 +95,13 @@ TEST_F(PointerTest, ATouchableCanvasIsHitWithinOneThatIsNot) {
     Show(R"({"name": "Plain", "Panel": {}}, {"name": "Inner", "Canvas": {"touchable": true}, "Panel": {}})");
     Get<Canvas>(".").touchable = false;
     EXPECT_THAT(HitsAt(middle), ElementsAre("Inner"));
+
+    // Without it, the outer canvas is not walked, and what changes in it alone leaves the walk as it was.
+    screen->Require("Inner").SetActive(false);
+    EXPECT_THAT(HitsAt(middle), ElementsAre());
+    screen->Require("Plain").SetActive(false);
+    screen->Require("Inner").SetActive(true);
+    EXPECT_THAT(HitsAt(middle), ElementsAre("Inner"));
 }
 
 TEST_F(PointerTest, AClickNeedsDownAndUpOnOneRespondingButton) {
