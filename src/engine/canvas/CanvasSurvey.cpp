@@ -29,21 +29,22 @@ void CountLiveChange(Component& component) {
         ++changesOutsideCanvases;
 }
 
-/// What a walk takes in is on objects with a rectangle, so those objects going live or stopping is counted by it.
-std::uint64_t WatchedStructureVersion() {
+/// What a walk takes in is on objects with a rectangle, so those objects going live or stopping is counted by their
+/// watcher.
+std::uint64_t WatchedHierarchyVersion() {
     [[maybe_unused]] static const bool watching = [] {
         for (const std::type_info* type :
              {&typeid(RectTransform), &typeid(Canvas), &typeid(CanvasGroup), &typeid(Mask)})
             WatchComponentType(*type, &CountLiveChange);
         return true;
     }();
-    return StructureVersion();
+    return HierarchyVersion();
 }
 
 }  // namespace
 
 CanvasSurvey::CanvasSurvey(Scope scope)
-    : structureVersion(WatchedStructureVersion()), changesOutside(changesOutsideCanvases) {
+    : hierarchyVersion(WatchedHierarchyVersion()), changesOutside(changesOutsideCanvases) {
     for (Canvas* canvas : Service<CanvasSystem>().Canvases()) {
         canvases.push_back(Read(*canvas));
         if (&canvas->Root() == canvas && (scope == Scope::All || HoldsTouchable(*canvas))) {
@@ -65,7 +66,7 @@ bool CanvasSurvey::IsCurrent() const {
     };
     const auto canvasIsSame = [](const CanvasSettings& read) { return read == Read(*read.canvas); };
     const auto rootIsSame = [](const auto& root) { return root.first->liveChanges == root.second; };
-    return structureVersion == WatchedStructureVersion() && changesOutside == changesOutsideCanvases &&
+    return hierarchyVersion == WatchedHierarchyVersion() && changesOutside == changesOutsideCanvases &&
            std::ranges::equal(canvases, Service<CanvasSystem>().Canvases(), {}, &CanvasSettings::canvas) &&
            std::ranges::all_of(canvases, canvasIsSame) && std::ranges::all_of(roots, rootIsSame) &&
            std::ranges::all_of(groups, groupIsSame) && std::ranges::all_of(masks, maskIsSame);

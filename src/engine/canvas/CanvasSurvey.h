@@ -74,7 +74,7 @@ private:
 
     std::deque<Sheet> sheets;
     std::deque<MaskClip> clips;
-    std::uint64_t structureVersion, changesOutside;
+    std::uint64_t hierarchyVersion, changesOutside;
     std::vector<CanvasSettings> canvases;
     /// The outermost canvases walked, with their `liveChanges`.
     std::vector<std::pair<const Canvas*, std::uint64_t>> roots;

@@ -30,8 +30,7 @@ void Component::Refresh() {
     const bool present = owningObject->IsLive() && !state.dismantled;
     if (state.running != (present && state.enabled)) {
         state.running = !state.running;
-        if (IsWatchedComponentType(typeid(*this)))
-            MarkWatchedComponentChanged(*this);
+        TellComponentWatcher(*this);
         if (state.running)
             Service<World>().Enlist(*this);
         Guarded([&] { state.running ? OnEnable() : OnDisable(); });

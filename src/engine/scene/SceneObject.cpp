@@ -13,9 +13,24 @@ namespace plinth::inline engine {
 namespace {
 
 // Templates may be built on workers.
-std::atomic<std::uint64_t> hierarchyVersion, structureVersion;
-std::array<std::atomic<const std::type_info*>, 8> watchedTypes;
-std::array<void (*)(Component&), 8> watchers{};
+std::atomic<std::uint64_t> hierarchyVersion;
+
+/// A watched type and its watcher; the type is set last, so that a slot with a type is whole.
+struct Watch {
+    std::atomic<const std::type_info*> type;
+    void (*watcher)(Component&) = nullptr;
+};
+std::array<Watch, 8> watches;
+
+/// The slot of that type, or else the first free one; null when neither is left.
+Watch* SlotOf(const std::type_info& type) {
+    for (Watch& watch : watches) {
+        const std::type_info* watched = watch.type.load(std::memory_order_acquire);
+        if (!watched || *watched == type)
+            return &watch;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -23,51 +38,23 @@ std::uint64_t HierarchyVersion() {
     return hierarchyVersion.load(std::memory_order_relaxed);
 }
 
-std::uint64_t StructureVersion() {
-    return structureVersion.load(std::memory_order_relaxed);
-}
-
 void MarkHierarchyChanged() {
     hierarchyVersion.fetch_add(1, std::memory_order_relaxed);
-    structureVersion.fetch_add(1, std::memory_order_relaxed);
 }
 
 void WatchComponentType(const std::type_info& type, void (*watcher)(Component&)) {
-    if (IsWatchedComponentType(type))
+    Watch* watch = SlotOf(type);
+    if (!watch)
+        throw std::length_error("Too many component types are watched");
+    if (watch->type.load(std::memory_order_relaxed))
         return;
-    for (std::size_t i = 0; i < watchedTypes.size(); ++i) {
-        if (watchedTypes[i].load(std::memory_order_relaxed))
-            continue;
-        watchers[i] = watcher;
-        watchedTypes[i].store(&type, std::memory_order_release);
-        return;
-    }
-    throw std::length_error("Too many component types are watched");
+    watch->watcher = watcher;
+    watch->type.store(&type, std::memory_order_release);
 }
 
-void MarkWatchedComponentChanged(Component& component) {
-    hierarchyVersion.fetch_add(1, std::memory_order_relaxed);
-    for (std::size_t i = 0; i < watchedTypes.size(); ++i) {
-        const std::type_info* watched = watchedTypes[i].load(std::memory_order_relaxed);
-        if (!watched)
-            return;
-        if (*watched == typeid(component)) {
-            if (watchers[i])
-                watchers[i](component);
-            return;
-        }
-    }
-}
-
-bool IsWatchedComponentType(const std::type_info& type) {
-    for (const auto& slot : watchedTypes) {
-        const std::type_info* watched = slot.load(std::memory_order_relaxed);
-        if (!watched)
-            return false;
-        if (*watched == type)
-            return true;
-    }
-    return false;
+void TellComponentWatcher(Component& component) {
+    if (const Watch* watch = SlotOf(typeid(component)); watch && watch->type.load(std::memory_order_relaxed))
+        watch->watcher(component);
 }
 
 SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
