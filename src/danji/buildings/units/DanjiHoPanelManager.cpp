@@ -53,8 +53,7 @@ HoPanelComponent& DanjiHoPanelManager::MakePanel(SceneObject& parent) {
 }
 
 void DanjiHoPanelManager::FadeIn(HoPanelComponent& panel) {
-    panel.FadeIn();
-    if (std::ranges::find(fading, &panel, &Ref<HoPanelComponent>::Get) == fading.end())
+    if (panel.FadeIn())
         fading.emplace_back(panel);
 }
 

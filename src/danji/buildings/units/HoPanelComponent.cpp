@@ -76,14 +76,21 @@ void HoPanelComponent::Show(const DanjiHoPanel& panel, const PanelText& text) {
     Place(price, panel, PriceRow);
 }
 
-void HoPanelComponent::FadeIn() {
+bool HoPanelComponent::FadeIn() {
+    const bool wasFading = Fading();
     faded = 0;
     std::ranges::fill(fading, nullptr);
     auto into = fading.begin();
     for (const Part* part : {&background, &title, &price})
         if (part->object->ActiveSelf())
             *into++ = part->group;
-    StepFade(0);
+    return StepFade(0) && !wasFading;
+}
+
+// As long as its last step said so, and so for as long as the manager steps it.
+bool HoPanelComponent::Fading() const {
+    return faded < fadeSeconds &&
+           std::ranges::any_of(fading, [](const Ref<CanvasGroup>& group) { return bool(group); });
 }
 
 bool HoPanelComponent::StepFade(float seconds) {

@@ -26,8 +26,9 @@ public:
     void SetContainers(SceneObject& images, SceneObject& titles, SceneObject& prices);
     void Show(const DanjiHoPanel& panel, const PanelText& text);
     /// Fades in the graphics that are showing, from nothing. Hundreds may fade at once, so the manager steps them all
-    /// together rather than each graphic's animator.
-    void FadeIn();
+    /// together rather than each graphic's animator. Returns whether a fade begins that was not already under way, so
+    /// that the manager begins stepping it.
+    bool FadeIn();
     /// Returns false once the fade has ended, or none of its graphics is showing any more.
     bool StepFade(float seconds);
     void PlayAnimationOnClick();
@@ -42,6 +43,7 @@ public:
 
 private:
     void OnDisable() override;
+    bool Fading() const;
 
     Ref<SceneObject> HoPanel, HoTitle, HoPrice;
     Color priceColor, noteColor;
