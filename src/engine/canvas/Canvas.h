@@ -45,8 +45,9 @@ public:
     std::optional<int> order;
     /// Whether ray casts hit its graphics. By default as the canvas around it; the outermost, if it is an overlay.
     std::optional<bool> touchable;
-    /// Counts the times that a rectangle, canvas, group or mask within it has started or stopped running, while this
-    /// is the outermost canvas; a survey of other canvases is still good after such a change.
+    /// Counts the times that a rectangle, canvas, group or mask within it has started or stopped running, or objects
+    /// within it have changed places, while this is the outermost canvas; a survey of other canvases is still good
+    /// after such a change.
     std::uint64_t liveChanges = 0;
     /// By default the main camera.
     Ref<Camera> camera;

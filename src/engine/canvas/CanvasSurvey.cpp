@@ -29,13 +29,22 @@ void CountLiveChange(Component& component) {
         ++changesOutsideCanvases;
 }
 
+/// Within a canvas, children changing places change only the order of its items. Outside any, they may be canvases.
+void CountOrderChange(SceneObject& parent) {
+    if (const Ref<Canvas> canvas = parent.GetComponentInParent<Canvas>())
+        ++canvas->Root().liveChanges;
+    else
+        MarkHierarchyChanged();
+}
+
 /// What a walk takes in is on objects with a rectangle, so those objects going live or stopping is counted by their
-/// watcher.
+/// watcher, and so is their order.
 std::uint64_t WatchedHierarchyVersion() {
     [[maybe_unused]] static const bool watching = [] {
         for (const std::type_info* type :
              {&typeid(RectTransform), &typeid(Canvas), &typeid(CanvasGroup), &typeid(Mask)})
             WatchComponentType(*type, &CountLiveChange);
+        WatchSiblingOrder(&CountOrderChange);
         return true;
     }();
     return HierarchyVersion();
@@ -43,20 +52,59 @@ std::uint64_t WatchedHierarchyVersion() {
 
 }  // namespace
 
-CanvasSurvey::CanvasSurvey(Scope scope)
-    : hierarchyVersion(WatchedHierarchyVersion()), changesOutside(changesOutsideCanvases) {
+CanvasSurvey::CanvasSurvey(Scope scope) : scope(scope) {
+    WalkAll();
+}
+
+void CanvasSurvey::WalkAll() {
+    hierarchyVersion = WatchedHierarchyVersion();
+    changesOutside = changesOutsideCanvases;
+    canvases.clear();
+    parts.clear();
     for (Canvas* canvas : Service<CanvasSystem>().Canvases()) {
         canvases.push_back(Read(*canvas));
-        if (&canvas->Root() == canvas && (scope == Scope::All || HoldsTouchable(*canvas))) {
-            roots.emplace_back(canvas, canvas->liveChanges);
-            Visit(canvas->Transform(), {}, nullptr);
-        }
+        if (&canvas->Root() == canvas && (scope == Scope::All || HoldsTouchable(*canvas)))
+            parts.emplace_back(*canvas);
     }
-    std::ranges::stable_sort(sheets, {}, [](const Sheet& sheet) { return std::pair(sheet.overlay, sheet.order); });
+    Order();
+}
+
+void CanvasSurvey::Order() {
+    ordered.clear();
+    for (const Part& part : parts)
+        for (const Sheet& sheet : part.Sheets())
+            ordered.push_back(&sheet);
+    std::ranges::stable_sort(ordered, {}, [](const Sheet* sheet) { return std::pair(sheet->overlay, sheet->order); });
 }
 
 // The version comes first: until it matches, the pointers may be to what has gone.
-bool CanvasSurvey::IsCurrent() const {
+bool CanvasSurvey::OutlineIsCurrent() const {
+    const auto canvasIsSame = [](const CanvasSettings& read) { return read == Read(*read.canvas); };
+    return hierarchyVersion == WatchedHierarchyVersion() && changesOutside == changesOutsideCanvases &&
+           std::ranges::equal(canvases, Service<CanvasSystem>().Canvases(), {}, &CanvasSettings::canvas) &&
+           std::ranges::all_of(canvases, canvasIsSame);
+}
+
+void CanvasSurvey::Update() {
+    if (!OutlineIsCurrent())
+        return WalkAll();
+
+    bool walked = false;
+    for (Part& part : parts) {
+        if (!part.IsCurrent()) {
+            part.Walk();
+            walked = true;
+        }
+    }
+    if (walked)
+        Order();
+}
+
+CanvasSurvey::CanvasSettings CanvasSurvey::Read(const Canvas& canvas) {
+    return {&canvas, canvas.space, canvas.order, canvas.touchable};
+}
+
+bool CanvasSurvey::Part::IsCurrent() const {
     const auto groupIsSame = [](const GroupSettings& read) {
         return read == GroupSettings{read.group, read.group->alpha, read.group->blocksRaycasts};
     };
@@ -64,19 +112,20 @@ bool CanvasSurvey::IsCurrent() const {
         const RectTransform& rect = read.mask->Transform();
         return read == MaskSettings{read.mask, rect.Object().LocalToWorld(), rect.LocalRect(), read.mask->radius};
     };
-    const auto canvasIsSame = [](const CanvasSettings& read) { return read == Read(*read.canvas); };
-    const auto rootIsSame = [](const auto& root) { return root.first->liveChanges == root.second; };
-    return hierarchyVersion == WatchedHierarchyVersion() && changesOutside == changesOutsideCanvases &&
-           std::ranges::equal(canvases, Service<CanvasSystem>().Canvases(), {}, &CanvasSettings::canvas) &&
-           std::ranges::all_of(canvases, canvasIsSame) && std::ranges::all_of(roots, rootIsSame) &&
-           std::ranges::all_of(groups, groupIsSame) && std::ranges::all_of(masks, maskIsSame);
+    return root.liveChanges == liveChanges && std::ranges::all_of(groups, groupIsSame) &&
+           std::ranges::all_of(masks, maskIsSame);
 }
 
-CanvasSurvey::CanvasSettings CanvasSurvey::Read(const Canvas& canvas) {
-    return {&canvas, canvas.space, canvas.order, canvas.touchable};
+void CanvasSurvey::Part::Walk() {
+    liveChanges = root.liveChanges;
+    sheets.clear();
+    clips.clear();
+    groups.clear();
+    masks.clear();
+    Visit(root.Transform(), {}, nullptr);
 }
 
-CanvasSurvey::Sheet* CanvasSurvey::Enter(Canvas& canvas, Item& item, Sheet* outer) {
+CanvasSurvey::Sheet* CanvasSurvey::Part::Enter(Canvas& canvas, Item& item, Sheet* outer) {
     const bool overlay = outer ? outer->overlay : canvas.space == CanvasSpace::Overlay;
     item.canvas = &canvas;
     item.canvasTouchable = canvas.touchable.value_or(outer ? item.canvasTouchable : overlay);
@@ -87,7 +136,7 @@ CanvasSurvey::Sheet* CanvasSurvey::Enter(Canvas& canvas, Item& item, Sheet* oute
     return &sheets.emplace_back(Sheet{&canvas, overlay, canvas.order.value_or(0)});
 }
 
-void CanvasSurvey::Visit(RectTransform& rect, Item item, Sheet* sheet) {
+void CanvasSurvey::Part::Visit(RectTransform& rect, Item item, Sheet* sheet) {
     const CanvasRoles& roles = rect.roles;
     if (Canvas* canvas = roles.canvas.Get()) {
         if (!canvas->Enabled())
@@ -112,7 +161,7 @@ void CanvasSurvey::Visit(RectTransform& rect, Item item, Sheet* sheet) {
     VisitChildren(object, item, sheet);
 }
 
-void CanvasSurvey::VisitChildren(const SceneObject& object, const Item& item, Sheet* sheet) {
+void CanvasSurvey::Part::VisitChildren(const SceneObject& object, const Item& item, Sheet* sheet) {
     for (int i = 0; i < object.ChildCount(); ++i) {
         const SceneObject& child = object.Child(i);
         if (!child.IsLive())

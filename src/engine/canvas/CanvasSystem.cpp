@@ -74,14 +74,18 @@ void CanvasSystem::PrepareBatches() {
 }
 
 const CanvasSurvey& CanvasSystem::TouchableSurvey() {
-    if (!touchable || !touchable->IsCurrent())
+    if (touchable)
+        touchable->Update();
+    else
         touchable = std::make_unique<CanvasSurvey>(CanvasSurvey::Scope::Touchable);
     return *touchable;
 }
 
 void CanvasSystem::FillBatches() {
     const unsigned generation = Service<GlyphAtlas>().Generation();
-    if (!drawn || !drawn->IsCurrent())
+    if (drawn)
+        drawn->Update();
+    else
         drawn = std::make_unique<CanvasSurvey>();
     overlays.clear();
     for (Canvas* canvas : canvases)

@@ -21,6 +21,7 @@ struct Watch {
     void (*watcher)(Component&) = nullptr;
 };
 std::array<Watch, 8> watches;
+std::atomic<void (*)(SceneObject&)> orderWatcher;
 
 /// The slot of that type, or else the first free one; null when neither is left.
 Watch* SlotOf(const std::type_info& type) {
@@ -50,6 +51,10 @@ void WatchComponentType(const std::type_info& type, void (*watcher)(Component&))
         return;
     watch->watcher = watcher;
     watch->type.store(&type, std::memory_order_release);
+}
+
+void WatchSiblingOrder(void (*watcher)(SceneObject& parent)) {
+    orderWatcher.store(watcher, std::memory_order_release);
 }
 
 void TellComponentWatcher(Component& component) {
@@ -184,7 +189,10 @@ void SceneObject::SetSiblingIndex(int index) {
     if (from == to)
         return;
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
-    MarkHierarchyChanged();
+    if (const auto watcher = orderWatcher.load(std::memory_order_acquire))
+        watcher(*parent);
+    else
+        MarkHierarchyChanged();
     parent->Notify(&Component::OnChildrenChanged);
 }
 

@@ -104,6 +104,25 @@ TEST_F(PointerTest, ATouchableCanvasIsHitWithinOneThatIsNot) {
     EXPECT_THAT(HitsAt(middle), ElementsAre("Inner"));
 }
 
+// The walk of an outermost canvas is kept while nothing within it changes, and taken again beside the others' when
+// something does.
+TEST_F(PointerTest, ChangesWithinOneOutermostCanvasAreSeenBesideTheOthers) {
+    Show(R"({"name": "Low", "Panel": {}}, {"name": "High", "CanvasGroup": {}, "Panel": {}})");
+    const Ref<SceneObject> raised = Spawn(R"({"Canvas": {"order": 1}, "CanvasScaler": {},
+                                             "children": [{"name": "A", "Panel": {}}, {"name": "B", "Panel": {}}]})");
+    RunFrames();
+    ASSERT_THAT(HitsAt(middle), ElementsAre("B", "A", "High", "Low"));
+
+    raised->Require("A").SetAsLastSibling();
+    EXPECT_THAT(HitsAt(middle), ElementsAre("A", "B", "High", "Low"));
+    screen->Require("Low").SetAsLastSibling();
+    EXPECT_THAT(HitsAt(middle), ElementsAre("A", "B", "Low", "High"));
+    raised->Require("B").SetActive(false);
+    EXPECT_THAT(HitsAt(middle), ElementsAre("A", "Low", "High"));
+    Get<CanvasGroup>("High").blocksRaycasts = false;
+    EXPECT_THAT(HitsAt(middle), ElementsAre("A", "Low"));
+}
+
 TEST_F(PointerTest, AClickNeedsDownAndUpOnOneRespondingButton) {
     Show(R"({"name": "B", "RectTransform": {"size": 200}, "CanvasGroup": {}, "Button": {},
              "children": [{"name": "Face", "Panel": {}}]})");
