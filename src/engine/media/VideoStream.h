@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/async/InheritingMutex.h"
 #include "engine/media/VideoDecoder.h"
 
 #include <condition_variable>
 #include <deque>
-#include <mutex>
 #include <thread>
 #include <variant>
 
@@ -50,7 +50,8 @@ private:
     void Push(Item item);
     void PushSound(std::vector<SoundChunk> chunks);
 
-    std::mutex mutex;
+    /// The frame thread takes the pictures, and may run first in line, beside the decoder and the mixer.
+    InheritingMutex mutex;
     std::condition_variable_any changed;
     std::deque<Item> items;
     std::deque<std::pair<std::uint32_t, SoundChunk>> sound;
