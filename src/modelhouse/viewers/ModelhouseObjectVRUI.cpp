@@ -283,13 +283,13 @@ void ModelhouseObjectVRUI::CreateRoomTypeButtons() {
         add(type, terraces);
 }
 
+// Once in the screen's lifetime. An overlay that a closing left up (device back leaves while it shows) goes too, so
+// that later openings answer at once.
 void ModelhouseObjectVRUI::BeginTutorial() {
     if (resortRig)
         resortRig->SetEnable(IsShowTutorial);
-    if (!IsShowTutorial) {
-        IsShowTutorial = true;
-        Show(tutorial, true);
-    }
+    Show(tutorial, !IsShowTutorial);
+    IsShowTutorial = true;
 }
 
 void ModelhouseObjectVRUI::EnterRoomTypeView() {

@@ -101,12 +101,17 @@ void ModelhouseObjectVRUI::CreatePlaneViewObject(const std::string& roomType) {
             {float(plan->second->Width()) * PlanUnitsPerPixel, 1, float(plan->second->Height()) * PlanUnitsPerPixel});
         if (auto* renderer = instance->TryGet<MeshRenderer>(); renderer && !renderer->materials.empty())
             renderer->OwnMaterial().SetTexture(property::BaseMap, plan->second);
-        const auto measure = RoomTypeMeasureTextures.find(roomType);
-        if (const Ref<SceneObject> overlay = instance->FindChild("Measurements");
-            overlay && measure != RoomTypeMeasureTextures.end()) {
-            if (auto* renderer = overlay->TryGet<MeshRenderer>(); renderer && !renderer->materials.empty())
-                renderer->OwnMaterial().SetTexture(property::BaseMap, measure->second);
-            overlay->SetActive(false);
+        if (const Ref<SceneObject> overlay = instance->FindChild("Measurements")) {
+            // Without its picture the overlay would cover the plan with its bare material, so the plan goes without
+            // one, and the measure button finds nothing to show.
+            const auto measure = RoomTypeMeasureTextures.find(roomType);
+            if (measure == RoomTypeMeasureTextures.end()) {
+                DestroyImmediate(overlay);
+            } else {
+                if (auto* renderer = overlay->TryGet<MeshRenderer>(); renderer && !renderer->materials.empty())
+                    renderer->OwnMaterial().SetTexture(property::BaseMap, measure->second);
+                overlay->SetActive(false);
+            }
         }
     }
     if (!instance || !roomTypeRig || !ObjectCamera)
@@ -127,8 +132,9 @@ void ModelhouseObjectVRUI::CreatePlaneViewObject(const std::string& roomType) {
     const float size = std::max(bounds.Size().x, bounds.Size().y), depth = bounds.Extents().z;
     const float fill = model ? ModelFill : PlaneFill;
     const float distance = size / std::tan(0.5f * ObjectCamera->lens.fieldOfView * Deg2Rad);
-    // Framed by the screen's shape alone: scaled by the canvas as well, a plan would fill half a screen of half the
-    // pixels and overflow one of more.
+    // Framed by the screen's shape alone, as the camera's picture does not depend on the pixels: divided by the
+    // canvas's scale as well (pixels to a unit of the interface), a plan would take half its share of a screen of half
+    // the reference's pixels and reach past the edges of one of more. So is 63A's offset below; see docs/modelhouse.md.
     const float farthest = (distance / fill + depth) / (2 * float(Screen::Width()) / float(Screen::Height()));
 
     roomTypeRig->SetDistanceMinMax(0.5f * farthest, farthest);

@@ -1,5 +1,6 @@
 #include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
@@ -86,6 +87,21 @@ protected:
         act();
         return click.IsPlaying();
     }
+    /// The share of the object camera's picture, which fills the screen, that the plan takes, as the camera draws it.
+    Rect PlanOnScreen() {
+        const Camera& camera = Screen().Object().Require<Camera>("object_camera");
+        std::optional<Bounds> plan;
+        for (const Ref<MeshRenderer>& renderer : Screen().PlaneViewObject()->GetComponentsInChildren<MeshRenderer>()) {
+            if (!plan)
+                plan = renderer->WorldBounds();
+            plan->Encapsulate(renderer->WorldBounds());
+        }
+        const auto corners = plan.value().Corners();
+        Rect shown{Vec2(camera.WorldToViewport(corners[0])), Vec2(camera.WorldToViewport(corners[0]))};
+        for (const Vec3& corner : corners)
+            shown.Encapsulate(Vec2(camera.WorldToViewport(corner)));
+        return shown;
+    }
     std::size_t requested(std::string_view image) const {
         return service.Requests(fmt::format("/modelhouse/roomtype_planview/{}", image)).size();
     }
@@ -99,14 +115,19 @@ TEST_F(ObjectVR, TheFirstOpeningTeachesBeforeItTurnsAndLaterOnesRebuildTheirList
     Viewer& viewer = Open();
     EXPECT_EQ(viewer.State(), RoomTypeView);
     EXPECT_TRUE(Shown("tutorial"));
-    const float yaw = viewer.ResortRig()->YawAngle();
+    const float yaw = viewer.ResortRig()->YawAngle(), distance = viewer.ResortRig()->Distance();
+    // The wheel passes by the overlay, which catches every touch, and still leaves the model where it is.
+    Post(WheelEvent{1});
+    EXPECT_EQ(viewer.ResortRig()->Distance(), distance);
     DragBackground({300, 900}, {300, 0});
     EXPECT_EQ(viewer.ResortRig()->YawAngle(), yaw);
 
-    // The overlay took that drag as its tap; the model now turns.
+    // The overlay took that drag as its tap; the model now turns, and zooms.
     EXPECT_FALSE(Shown("tutorial"));
     DragBackground({300, 900}, {300, 0});
     EXPECT_NE(viewer.ResortRig()->YawAngle(), yaw);
+    Post(WheelEvent{1});
+    EXPECT_LT(viewer.ResortRig()->Distance(), distance);
 
     HostBack();
     Settle();
@@ -121,6 +142,20 @@ TEST_F(ObjectVR, TheFirstOpeningTeachesBeforeItTurnsAndLaterOnesRebuildTheirList
     EXPECT_EQ(viewer.Object().Require("tower_roomtype_list").ChildCount() +
                   viewer.Object().Require("terras_roomtype_list").ChildCount(),
               8);
+}
+
+TEST_F(ObjectVR, LeftWhileItTeachesItTeachesNoMoreAndTheNextOpeningTurnsAtOnce) {
+    Viewer& viewer = Open();
+    ASSERT_TRUE(Shown("tutorial"));
+    HostBack();
+    Settle();
+    ASSERT_FALSE(viewer.IsVisible());
+
+    Open();
+    EXPECT_FALSE(Shown("tutorial"));
+    const float yaw = viewer.ResortRig()->YawAngle();
+    DragBackground({300, 900}, {300, 0});
+    EXPECT_NE(viewer.ResortRig()->YawAngle(), yaw);
 }
 
 TEST_F(ObjectVR, ABeaconOpensItOnItsModelsAndItEndsTheBeaconsInteraction) {
@@ -257,12 +292,14 @@ TEST_F(ObjectVR, AnAttachedTagFollowsItsPointAndShowsItsIconOnlyWhereTheComplexS
         EXPECT_EQ(tag.Icon->ActiveSelf(), shown);
     }
 
+    // Where the camera itself draws the tag's point, in its picture, which is the screen's size and fills it.
+    const auto point = [&] { return Vec2(camera->WorldToScreen(tag.Root()->Position())); };
     const auto onScreen = [&] { return Vec2(tag.Object().Position()); };
     const Vec2 before = onScreen();
-    EXPECT_TRUE(Approximately(before, ViewerScreenPoint(*camera, tag.Root()->Position())));
+    EXPECT_LT(Distance(before, point()), 0.5f);
     DragBackground({300, 900}, {300, 0});
     EXPECT_GT(Distance(onScreen(), before), 10);
-    EXPECT_TRUE(Approximately(onScreen(), ViewerScreenPoint(*camera, tag.Root()->Position())));
+    EXPECT_LT(Distance(onScreen(), point()), 0.5f);
     Tap(onScreen());
     EXPECT_THAT(clicked, ElementsAre("63A"));
 
@@ -323,6 +360,66 @@ TEST_F(ObjectVR, AnImageOnlyTypeLaysItsPlanFlatWithItsMeasurementsAndFetchesItOn
     Settle();
     EXPECT_EQ(requested("63B.png"), 2);
     EXPECT_TRUE(viewer.PlaneViewObject());
+}
+
+// The sample draws 104C without measurements; those of 63B come cut short, and those of 92B as no picture.
+TEST_F(ObjectVR, APlanWithoutItsMeasurementsShowsAloneAndTheMeasureButtonLeavesItSo) {
+    // As in the bundle, the overlay has a material of its own, which without its picture is a bare sheet.
+    plane->Require<MeshRenderer>().materials = {std::make_shared<Material>("unlit")};
+    plane->Require<MeshRenderer>("Measurements").materials = {std::make_shared<Material>("unlit")};
+    service.Inject("63B_measure.png", sample::Fault::Truncate());
+    service.Inject("92B_measure.png", sample::Fault::Body("no picture"));
+    Viewer& viewer = Open();
+    // What of the plan is drawn without a picture.
+    const auto bare = [&] {
+        return std::ranges::count_if(
+            viewer.PlaneViewObject()->GetComponentsInChildren<MeshRenderer>(), [](const Ref<MeshRenderer>& renderer) {
+                return renderer->Enabled() && !(renderer->SharedMaterial() && renderer->SharedMaterial()->GetTexture());
+            });
+    };
+    for (const std::string& type : {"104C", "63B", "92B"}) {
+        viewer.CheckAndEnterPlanView(type);
+        RunUntil([&] { return requested(type + "_measure.png") == 1 && !Shown("loading"); });
+        ASSERT_TRUE(viewer.PlaneViewObject()) << type;
+        EXPECT_EQ(viewer.PlaneViewObject()->Require<MeshRenderer>().SharedMaterial()->GetTexture().get(),
+                  viewer.RoomTypeTextures().at(type).get())
+            << type;
+        EXPECT_EQ(bare(), 0) << type;
+        for (const int press : {1, 2}) {
+            viewer.Click("measure_button");
+            EXPECT_EQ(bare(), 0) << type << ", press " << press;
+        }
+        viewer.LeavePlanView();
+    }
+}
+
+// The picture is drawn by a camera whatever the screen's pixels; divided by the canvas's scale as well, pixels to a
+// unit of the interface, a plan would take half its share of a screen of half the reference's pixels and reach past
+// the edges of one of more.
+TEST_F(ObjectVR, APlanTakesTheSameShareOfTheScreenWhateverItsPixels) {
+    std::vector<Rect> shares[2];
+    std::vector<float> scales;
+    for (const IVec2& size : {IVec2(540, 960), IVec2(1080, 1920), IVec2(1440, 2560)}) {
+        plinth::Screen::Resize(size);
+        UiHelper::State().ChangeResolution(size.x, size.y);
+        Viewer& viewer = Open();
+        scales.push_back(viewer.Object().GetComponentInParent<Canvas>()->Root().ScaleFactor());
+        for (const int each : {0, 1}) {
+            viewer.CheckAndEnterPlanView(each == 0 ? "63A" : "63B");
+            RunUntil([&] { return viewer.PlaneViewObject() && !Shown("loading"); });
+            Settle();
+            shares[each].push_back(PlanOnScreen());
+        }
+        viewer.Close();
+        viewer.Close();
+        Settle();
+    }
+    ASSERT_THAT(scales, ElementsAre(FloatNear(0.5f, 1e-4f), FloatNear(1, 1e-4f), FloatNear(4.f / 3, 1e-4f)));
+    for (const auto& share : shares) {
+        EXPECT_GT(share[0].Size().x, 0.5f);
+        for (const Rect& other : share)
+            EXPECT_THAT(other, Spans(share[0].min.x, share[0].min.y, share[0].max.x, share[0].max.y));
+    }
 }
 
 TEST_F(ObjectVR, ItsReleaseDestroysTheDownloadedPlansSoThatWhatStillShowsOneShowsNone) {
