@@ -320,8 +320,9 @@ void ModelhouseManager::StartTour(std::string_view characterName) {
     if (!std::exchange(tutorialShown, true))
         mainUI->ShowTutorial();
     RecordTourEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR, {});
-    ShowReflection(
-        ReflectionAllowed(Engine::Current().Options().device.operatingSystem, Service<PlinthQualitySetting>().quality));
+    tourReflects =
+        ReflectionAllowed(Engine::Current().Options().device.operatingSystem, Service<PlinthQualitySetting>().quality);
+    ShowReflection(tourReflects);
     RunWhiteFade(false, TourFadeSeconds, [rig = CameraController] {
         if (rig)
             rig->SetCameraBlendDuration(TourBlendSeconds);
@@ -451,7 +452,7 @@ void ModelhouseManager::UncoverTour(const TourCover& parts) {
     if (parts.depthOfField)
         SetEnableDOF(false);
     if (parts.reflection)
-        ShowReflection(true);
+        ShowReflection(tourReflects);
     if (parts.tourCamera) {
         if (coveredCamera)
             coveredCamera->SetEnabled(true);
