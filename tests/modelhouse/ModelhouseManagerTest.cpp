@@ -181,12 +181,17 @@ TEST_F(Manager, ASceneThatDoesNotLoadOpensTheFatalExitScreen) {
 }
 
 /// The gallery without the object at `path` ("PointRoot/StartCharacterPoint"), without a component of it
-/// ("GlobalVolume#Volume") or without its children ("CharacterObjectsRoot/*").
+/// ("GlobalVolume#Volume"), without a field of that component ("Rig#Controller.camera") or without its children
+/// ("CharacterObjectsRoot/*").
 std::string GalleryWithout(std::string_view path) {
-    std::string_view component;
+    std::string_view component, field;
     if (const std::size_t hash = path.find('#'); hash != std::string_view::npos) {
         component = path.substr(hash + 1);
         path = path.substr(0, hash);
+    }
+    if (const std::size_t dot = component.find('.'); dot != std::string_view::npos) {
+        field = component.substr(dot + 1);
+        component = component.substr(0, dot);
     }
     const bool childrenOnly = path.ends_with("/*");
     if (childrenOnly)
@@ -204,7 +209,9 @@ std::string GalleryWithout(std::string_view path) {
         index = std::size_t(found - siblings->begin());
         object = &*found;
     }
-    if (!component.empty())
+    if (!field.empty())
+        object->at(std::string(component)).erase(std::string(field));
+    else if (!component.empty())
         object->erase(std::string(component));
     else if (childrenOnly)
         (*object)["children"] = Json::array();
@@ -223,9 +230,12 @@ TEST_P(ManagerWithout, EndsOnTheFatalExitScreenWhoseButtonLeaves) {
     RunSeconds(1);
     EXPECT_EQ(manager.state(), ModelhouseState::None);
     EXPECT_FALSE(ui.Find<ModelhouseSelectCharacter>());
+    // The log names the object, or the reference of its component that is missing.
     const std::string_view path = GetParam();
-    const std::string_view object = path.substr(0, std::min(path.find('#'), path.find("/*")));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(object)));
+    const std::size_t dot = path.find('.');
+    const std::string named = fmt::format("{}{}", path.substr(0, std::min(path.find('#'), path.find("/*"))),
+                                          dot == std::string_view::npos ? "" : path.substr(dot));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(named)));
     TapText("나가기");
     EXPECT_EQ(quits, 1);
 }
@@ -234,8 +244,9 @@ INSTANTIATE_TEST_SUITE_P(EachObjectTheTourNeeds, ManagerWithout,
                          Values("ModelhousePlayerController", "ModelhousePlayerController#ModelhousePlayerController",
                                 "CharacterObjectsRoot", "CharacterObjectsRoot/*", "PointRoot/StartCharacterPoint",
                                 "LoginCharacterPoint", "ModelhouseCameraController",
-                                "ModelhouseCameraController#Camera", "ZoneSpotRoot", "LightMappedPrefabs",
-                                "GlobalVolume#Volume"));
+                                "ModelhouseCameraController#Camera",
+                                "ModelhouseCameraController#ModelhouseCameraController.mainCamera", "ZoneSpotRoot",
+                                "LightMappedPrefabs", "GlobalVolume#Volume"));
 
 TEST_F(Manager, TheSecondCharacterChosenEntersBehindAWhiteFade) {
     RunUntilChoice();
