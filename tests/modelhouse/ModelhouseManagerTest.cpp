@@ -45,7 +45,8 @@ constexpr const char* Gallery = R"({"children": [
   {"name": "PointRoot", "children": [{"name": "StartCharacterPoint", "position": [4, 0, 2], "rotation": [0, 90, 0]}]},
   {"name": "ModelhousePlayerController", "ModelhousePlayerController": {}},
   {"name": "CharacterObjectsRoot", "children": [
-    {"name": "Mina", "children": [{"name": "body"}]}, {"name": "Joon"}, {"name": "Sora"}]},
+    {"name": "Mina", "children": [{"name": "body"}]}, {"name": "Joon", "children": [{"name": "cap"}]},
+    {"name": "Sora", "children": [{"name": "scarf"}]}]},
   {"name": "NPCSpawnPoints", "children": [
     {"name": "Lobby", "position": [1, 0, 1], "ModelhouseNpc": {"lookTransform": "Look"},
      "children": [{"name": "Look", "rotation": [0, 180, 0]}]},
@@ -126,7 +127,10 @@ TEST_F(Manager, TheTourStandsTheChosenCharacterAtTheStartAndTheOthersAsGuides) {
     EXPECT_EQ(player->Position(), Vec3(4, 0, 2));
     EXPECT_EQ(player->Layer(), LayerIndex(ModelHouseLayer::ModelhouseCharacter));
     EXPECT_FALSE(Service<Preferences>().HasKey("modelhouse_player"));
-    EXPECT_FALSE(Find("CharacterObjectsRoot/Joon"));
+    // The avatar is the copy of Joon, whose cap only he wears; the templates go.
+    EXPECT_TRUE(player->FindChild("cap"));
+    EXPECT_FALSE(player->FindChild("body") || player->FindChild("scarf"));
+    EXPECT_THAT(Find("CharacterObjectsRoot")->Children(), IsEmpty());
     EXPECT_TRUE(Find("CorvantaMeta"));
 
     // Two characters are left for three places: the last stays empty.
@@ -275,6 +279,7 @@ TEST_F(Manager, TheSecondCharacterChosenEntersBehindAWhiteFade) {
     EXPECT_EQ(manager.state(), ModelhouseState::MetaMain);
     EXPECT_FALSE(choice.IsVisible());
     EXPECT_EQ(manager.Player()->FindChild("body"), nullptr);
+    EXPECT_TRUE(manager.Player()->FindChild("cap"));
     EXPECT_TRUE(Find("ModelhousePlayerController/Player"));
     EXPECT_FALSE(Service<Preferences>().HasKey("modelhouse_player"));
     EXPECT_FALSE(Find("LoginCharacterPoint/[CharacterScrollCell_00]"));
