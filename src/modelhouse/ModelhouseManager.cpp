@@ -77,14 +77,19 @@ bool Holds(std::string_view name) {
 }
 
 // A bundle comes from outside: the scene is checked for all that the set-up, the character choice and the start of the
-// tour take from it before anything is done with it, so that none of them can fail halfway.
-std::vector<std::string_view> MissingSceneObjects() {
+// tour take from it before anything is done with it, the references that they follow included, so that none of them
+// can fail halfway.
+std::vector<std::string_view> MissingSceneParts() {
     const Ref<SceneObject> characters = Find("CharacterObjectsRoot");
+    const Ref<SceneObject> rig = Find("ModelhouseCameraController");
+    const Ref<ModelhouseCameraController> rigController =
+        rig ? rig->GetComponent<ModelhouseCameraController>() : nullptr;
     const std::pair<std::string_view, bool> required[] = {
         {"ModelhousePlayerController", Holds<ModelhousePlayerController>("ModelhousePlayerController")},
         {"LightMappedPrefabs", Holds("LightMappedPrefabs")},
-        {"ModelhouseCameraController", Holds<Camera>("ModelhouseCameraController") &&
-                                           Holds<ModelhouseCameraController>("ModelhouseCameraController")},
+        {"ModelhouseCameraController", Holds<Camera>("ModelhouseCameraController") && rigController},
+        // The camera that follows the avatar once the tour begins.
+        {"ModelhouseCameraController.mainCamera", !rigController || rigController->mainCamera},
         {"ZoneSpotRoot", Holds("ZoneSpotRoot")},
         {"CharacterObjectsRoot", characters && characters->ChildCount() > 0},
         {"GlobalVolume", Holds<Volume>("GlobalVolume")},
@@ -230,7 +235,7 @@ void ModelhouseManager::OnSceneLoadFailed(const std::string& scene, const std::s
 }
 
 void ModelhouseManager::ModelhouseSceneSetup() {
-    if (const std::vector<std::string_view> missing = MissingSceneObjects(); !missing.empty()) {
+    if (const std::vector<std::string_view> missing = MissingSceneParts(); !missing.empty()) {
         GetLogger().WriteError("The model house's scene \"{}\" cannot be toured without {}", ModelhouseId(),
                                fmt::format("{}", fmt::join(missing, ", ")));
         frameworkUI.OpenErrorExit();
@@ -320,8 +325,9 @@ void ModelhouseManager::StartTour(std::string_view characterName) {
     if (!std::exchange(tutorialShown, true))
         mainUI->ShowTutorial();
     RecordTourEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR, {});
-    ShowReflection(
-        ReflectionAllowed(Engine::Current().Options().device.operatingSystem, Service<PlinthQualitySetting>().quality));
+    tourReflects =
+        ReflectionAllowed(Engine::Current().Options().device.operatingSystem, Service<PlinthQualitySetting>().quality);
+    ShowReflection(tourReflects);
     RunWhiteFade(false, TourFadeSeconds, [rig = CameraController] {
         if (rig)
             rig->SetCameraBlendDuration(TourBlendSeconds);
@@ -451,7 +457,7 @@ void ModelhouseManager::UncoverTour(const TourCover& parts) {
     if (parts.depthOfField)
         SetEnableDOF(false);
     if (parts.reflection)
-        ShowReflection(true);
+        ShowReflection(tourReflects);
     if (parts.tourCamera) {
         if (coveredCamera)
             coveredCamera->SetEnabled(true);

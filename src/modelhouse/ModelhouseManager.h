@@ -118,7 +118,8 @@ public:
     void ShowReflection(bool show);
     /// Covers the parts of the tour that `parts` names, for a screen or page in front of it.
     void CoverTour(const TourCover& parts) override;
-    /// Gives back what `parts` names; the tour's camera only where `CoverTour` stopped it.
+    /// Gives back what `parts` names; the tour's camera only where `CoverTour` stopped it, and the floors' mirror only
+    /// where the device affords it.
     void UncoverTour(const TourCover& parts) override;
 
     Ref<ModelhousePlayerController> GetPlayerController() const { return PlayerController; }
@@ -202,6 +203,8 @@ private:
     Ref<SceneObject> chracterObjectsRoot, corvantaMetaObejct;
     Ref<Volume> globalVolume;
     Ref<PlanarReflection> planarReflectionRenderer;
+    /// Whether the tour lets the floors mirror the room on this device, which a screen's cover only suspends.
+    bool tourReflects = false;
     /// The tour's camera while a cover keeps it from drawing.
     Ref<Camera> coveredCamera;
     Ref<FrameTaskRunner> VideoTask, WaitforLoadAssetTask;
