@@ -1,15 +1,19 @@
 #include "engine/assets/Json.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/widgets/Toggle.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sky/Sky.h"
 #include "engine/system/Files.h"
+#include "engine/system/Screen.h"
 #include "engine/system/Time.h"
+#include "hosts/driver/ScreenProbe.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
 #include "modelhouse/viewers/ModelhouseResort.h"
 #include "modelhouse/viewers/ModelhouseResortVRPopup.h"
 #include "modelhouse/viewers/ModelhouseResortVRUI.h"
+#include "modelhouse/viewers/ObjectCameraController.h"
 #include "modelhouse/viewers/ResortColoring.h"
 #include "tests/scenarios/Viewer.h"
 
@@ -315,6 +319,53 @@ TEST_F(Resort, GalleriesWithGapsOrNoPhotosOpenAndAReopeningStartsFromTheOverview
     WaitBlend();
     DestroyModule();
     service.Heal();
+}
+
+// A marker tapped early in the fly-in takes the camera to its area before the fly-in ends, and the model stays still
+// under the finger there, through the fly-in's end and the tutorial; the night toggle tapped on the way back is not
+// taken, and shows that it is not.
+TEST_F(Resort, AnAreaEnteredDuringTheFlyInHoldsTheModelAndTheWayBackTakesNoToggle) {
+    EnterTour();
+    Service<Scenes>().FindComponent<modelhouse::ModelhouseResortVRPopup>(Inactive::Include)->PopUp();
+    Frames(1);
+    ModelhouseResortVRUI& viewer = Screen();
+    Seconds(1);
+    // The marker moves with the flight, so it is touched where it is now.
+    const std::optional<Vec2> golf = host::PlaceOfObject("4_Golf");
+    ASSERT_TRUE(golf);
+    Tap({golf->x, float(plinth::Screen::Height()) - golf->y});
+    ASSERT_EQ(viewer.SelectedArea(), 4);
+    WaitBlend();
+    ASSERT_TRUE(viewer.IsFlyingIn());
+    WaitUntil([&] { return !viewer.IsFlyingIn(); }, "the fly-in");
+    // The first opening's tutorial comes with the fly-in's end, here over the area.
+    TapObject("tutorial");
+    const auto turned = [&] {
+        const float before = viewer.Rig()->YawAngle();
+        Drive().Drag({120, 300}, {420, 300});
+        Frames(2);
+        return viewer.Rig()->YawAngle() != before;
+    };
+    EXPECT_FALSE(turned()) << "in the area";
+
+    auto& toggle = Screen().Object().Require<Toggle>("toggle_daynight");
+    TapObject("Back");
+    WaitUntil([] { return Shown("toggle_daynight"); }, "the overview's controls");
+    TapObject("toggle_daynight");
+    ASSERT_TRUE(viewer.IsCameraBlending());
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_TRUE(Shown("ToggleDay"));
+    EXPECT_FALSE(Shown("ToggleNight"));
+    EXPECT_FALSE(viewer.IsClockRunning());
+
+    WaitBlend();
+    EXPECT_TRUE(turned()) << "in the overview";
+    // The next tap is the first that counts: it goes to the night.
+    TapObject("toggle_daynight");
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_TRUE(viewer.IsClockRunning());
+    WaitUntil([&] { return !viewer.IsClockRunning(); }, "the night");
+    EXPECT_EQ(Clock().Hour(), 1);
 }
 
 // With the stage's web host and its CDN at two addresses, a page or a picture asked of the wrong one shows.

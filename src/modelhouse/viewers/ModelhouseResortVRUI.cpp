@@ -168,8 +168,8 @@ void ModelhouseResortVRUI::WireHandlers() {
     AddButtonClickEvent("BackButtonAtGallery", [this] { gallery.OnClickGalleryBackButton(); });
     const Ref<Button> galleryButton =
         AddButtonClickEvent("GalleryButton", [this] { gallery.OnClickGalleryButton(currentSelectedViewportIndex); });
-    const Ref<Toggle> toggleDayNight = AddToggleClickEvent(
-        "toggle_daynight", [this](const std::string& name, bool isOn) { ToggleDayNight(name, isOn); });
+    toggleDayNight = AddToggleClickEvent("toggle_daynight",
+                                         [this](const std::string& name, bool isOn) { ToggleDayNight(name, isOn); });
     AddButtonClickEvent("tutorial", [this] { HideTutorial(); });
     // "Close" lies inside the safe area, so only this handler closes the screen, once.
     closeButton = AddButtonClickEvent("Close", [this] { Close(); });
@@ -309,20 +309,17 @@ void ModelhouseResortVRUI::OnAnimationEvent(const std::string& name) {
         if (objectCameraController)
             objectCameraController->Reset();
     } else if (name == "CameraFinish") {
-        Show(safeArea, true);
-        if (!tutorialShown) {
-            tutorialShown = true;
-            Show(tutorialObject, true);
-            if (objectCameraController)
-                objectCameraController->SetEnable(false);
-        } else if (objectCameraController) {
-            objectCameraController->SetEnable(true);
-        }
         if (resort) {
             if (resort->FillInAnimator)
                 resort->FillInAnimator->SetEnabled(false);
             Show(resort->CameraPath, false);
         }
+        Show(safeArea, true);
+        if (!tutorialShown) {
+            tutorialShown = true;
+            Show(tutorialObject, true);
+        }
+        FreeRig();
     } else if (name == "Show") {
         gallery.ShowGalleryButton(currentSelectedViewportIndex);
     } else if (name == "Hide") {
@@ -511,8 +508,7 @@ void ModelhouseResortVRUI::OnCameraBlendComplete() {
         Show(cardinalPoints, objectCameraController && objectCameraController->IsTopView());
     else if (IsPictureArea(currentSelectedViewportIndex) && coloring)
         Recolor([this] { return coloring->ChangeMaterialDayColors(HighlightSeconds); });
-    if (objectCameraController)
-        objectCameraController->SetEnable(currentSelectedViewportIndex < 0);
+    FreeRig();
     ModelhouseEventHelper::FinishCameraBlend();
 }
 
@@ -598,8 +594,15 @@ void ModelhouseResortVRUI::ZoomOut() {
 void ModelhouseResortVRUI::HideTutorial() {
     PlayClick();
     Show(tutorialObject, false);
+    FreeRig();
+}
+
+void ModelhouseResortVRUI::FreeRig() {
+    // The fly-in, a blend and an area view each end in their own order: a marker tapped early in the fly-in has its
+    // area's blend end before the flight does, and so whichever ends last frees the rig.
     if (objectCameraController)
-        objectCameraController->SetEnable(true);
+        objectCameraController->SetEnable(currentSelectedViewportIndex < 0 && !isCameraBlending && !IsFlyingIn() &&
+                                          !Shown(tutorialObject));
 }
 
 void ModelhouseResortVRUI::OnBackButtonEventReceived() {
@@ -647,8 +650,12 @@ void ModelhouseResortVRUI::Release(ReleaseReason reason) {
 }
 
 void ModelhouseResortVRUI::ToggleDayNight(const std::string&, bool isOn) {
-    if (isCameraBlending)
+    if (isCameraBlending) {
+        // The toggle has flipped under the finger already; it goes back to the state that the resort is in.
+        if (toggleDayNight)
+            toggleDayNight->SetOnWithoutNotify(!isOn);
         return;
+    }
     clock.ToggleDayNight(isOn);
 }
 

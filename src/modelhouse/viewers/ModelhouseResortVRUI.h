@@ -23,6 +23,7 @@ class CameraBrain;
 class CanvasGroup;
 class RawImage;
 class Text;
+class Toggle;
 class VirtualCamera;
 }  // namespace plinth::inline engine
 
@@ -119,6 +120,8 @@ private:
     void ZoomIn();
     void ZoomOut();
     void HideTutorial();
+    /// The rig turns the resort only in the overview, once the fly-in, any blend and the tutorial are over.
+    void FreeRig();
 
     /// The resort's colours change by one run at a time.
     void Recolor(const std::function<Task<>()>& run);
@@ -147,6 +150,8 @@ private:
     Ref<Animator> bottomModalAnim;
     Ref<Text> resortAreaTitle, resortDescription;
     Ref<Button> closeButton, backButton, backButtonAtModal;
+    /// On means night.
+    Ref<Toggle> toggleDayNight;
     Ref<CanvasGroup> ViewportBG;
     Ref<RawImage> viewportImage;
     std::vector<Ref<SceneObject>> beacons, nearViewBeacons;
