@@ -368,6 +368,48 @@ TEST_F(Resort, AnAreaEnteredDuringTheFlyInHoldsTheModelAndTheWayBackTakesNoToggl
     EXPECT_EQ(Clock().Hour(), 1);
 }
 
+// A bundle may leave an area without what its view needs: that area is not entered and the log names it, the other
+// areas open, and the visitor can leave.
+TEST_F(Resort, AnAreaThatTheBundleLeavesIncompleteIsNotEntered) {
+    EnterTour();
+    ModelhouseResortVRUI& viewer = OpenViewer();
+    TapObject("tutorial");
+    auto& resort = *Service<Scenes>().FindComponent<modelhouse::ModelhouseResort>(Inactive::Include);
+    auto& loader = *Service<Scenes>().FindComponent<modelhouse::ModelhouseGalleryLoader>(Inactive::Include);
+    const auto viewpoints = resort.CamTransforms;
+    const auto start = resort.startVirtualCamera, finish = resort.finishVirtualCamera;
+    const std::vector<modelhouse::GalleryImageFileInfo> photos = loader.galleryImageFileInfos;
+    const std::pair<std::string_view, std::function<void()>> faults[] = {
+        {"no viewpoint", [&] { resort.CamTransforms[4] = {}; }},
+        {"too few viewpoints", [&] { resort.CamTransforms.resize(4); }},
+        {"no camera to blend to", [&] { resort.finishVirtualCamera = {}; }},
+        {"no camera to blend back from", [&] { resort.startVirtualCamera = {}; }},
+        {"too short a list of photos", [&] { loader.galleryImageFileInfos.resize(4); }},
+    };
+    for (const auto& [fault, make] : faults) {
+        make();
+        TapObject("4_Golf");
+        Seconds(2);
+        EXPECT_EQ(viewer.SelectedArea(), -1) << fault;
+        EXPECT_FALSE(viewer.IsCameraBlending()) << fault;
+        EXPECT_TRUE(Shown("Close")) << fault;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Golf"))) << fault;
+        resort.CamTransforms = viewpoints;
+        resort.startVirtualCamera = start;
+        resort.finishVirtualCamera = finish;
+        loader.galleryImageFileInfos = photos;
+    }
+
+    TapObject("3_InfinityPool");
+    WaitBlend();
+    WaitUntil([] { return Shown("Back"); }, "the area's modal");
+    Back();
+    WaitBlend();
+    TapObject("Close");
+    Frames(2);
+    EXPECT_FALSE(viewer.IsVisible());
+}
+
 // With the stage's web host and its CDN at two addresses, a page or a picture asked of the wrong one shows.
 TEST_F(Resort, TheFilmIsAPageOfTheWebHostAndThePhotosComeFromTheCdn) {
     sample::SampleService web;

@@ -12,8 +12,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Log.h"
 #include "engine/system/Screen.h"
 #include "engine/system/Time.h"
+#include "engine/util/EnumNames.h"
 #include "framework/diagnostics/StringTable.h"
 #include "framework/util/Text.h"
 #include "modelhouse/ModelhouseManager.h"
@@ -382,7 +384,7 @@ void ModelhouseResortVRUI::ToggleAreaList() {
 }
 
 void ModelhouseResortVRUI::OnClickAreaButton(int index) {
-    if (isCameraBlending || index < 0 || index >= ResortAreaCount)
+    if (isCameraBlending || index < 0 || index >= ResortAreaCount || !CanEnter(index))
         return;
     Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", std::string(buttonNames[std::size_t(index)])},
                                                 {"dialog_name", std::string(DialogName(index))},
@@ -394,13 +396,25 @@ void ModelhouseResortVRUI::OnClickAreaButton(int index) {
 void ModelhouseResortVRUI::OnClickBeaconButton(const SceneObject& button) {
     if (isCameraBlending)
         return;
-    PlayClick();
     int index = AreaOfMarker(button.Name());
     if (index < 0 || index >= ResortAreaCount)
         index = 0;
+    if (!CanEnter(index))
+        return;
+    PlayClick();
     Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", std::string(buttonNames[std::size_t(index)])},
                                                 {"dialog_name", std::string(DialogName(index))}});
     SelectResortArea(index);
+}
+
+bool ModelhouseResortVRUI::CanEnter(int index) const {
+    std::string_view missing = resort ? resort->MissingForArea(index) : "no model";
+    if (missing.empty() && !gallery.Lists(index))
+        missing = "no entry in the list of photos";
+    if (missing.empty())
+        return true;
+    Log::Error("The resort's area {} has {}, and is not shown", NameOf(ResortAreaNames(index)), missing);
+    return false;
 }
 
 void ModelhouseResortVRUI::SelectResortArea(int index) {

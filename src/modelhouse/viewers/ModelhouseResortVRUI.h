@@ -106,6 +106,9 @@ private:
 
     void OnClickListMenuButton();
     void ToggleAreaList();
+    /// An area that the bundle leaves without what its view needs is not entered, and the log names it: half
+    /// entered, it would leave the visitor a blend that never ends, or no way back or out.
+    bool CanEnter(int index) const;
     void SelectResortArea(int index);
     Task<> CameraBlendingToViewport(int index);
     Task<> WaitForGallery(int index);
