@@ -163,7 +163,7 @@ void ModelhouseManager::OnSceneLoadFailed(const std::string& scene, const std::s
 }
 
 void ModelhouseManager::ModelhouseSceneSetup() {
-    if (const std::vector<std::string_view> missing = TourScene::MissingSceneObjects(); !missing.empty()) {
+    if (const std::vector<std::string_view> missing = TourScene::MissingSceneParts(); !missing.empty()) {
         GetLogger().WriteError("The model house's scene \"{}\" cannot be toured without {}", ModelhouseId(),
                                fmt::format("{}", fmt::join(missing, ", ")));
         frameworkUI.OpenErrorExit();
@@ -197,7 +197,8 @@ void ModelhouseManager::ModelhouseSceneSetup() {
     globalVolume->SetEnabled(false);
     if ((corvantaMetaObejct = Find("CorvantaMeta")))
         corvantaMetaObejct->SetActive(false);
-    covering.ShowTourReflection(false);
+    // The floors mirror nothing during the character choice.
+    covering.CoverTour({.reflection = true});
 
     uiCollection.Open<ModelhouseSelectCharacter>();
     SetState(ModelhouseState::CharacterSelect);
@@ -395,7 +396,7 @@ void ModelhouseManager::End(bool) {
         if (beacon)
             beacon->UnregisterEvent();
     BeaconInteractions.clear();
-    covering.ShowTourReflection(false);
+    covering.CoverTour({.reflection = true});
 }
 
 void ModelhouseManager::FinalEnd(bool) {

@@ -45,7 +45,8 @@ constexpr const char* Gallery = R"({"children": [
   {"name": "PointRoot", "children": [{"name": "StartCharacterPoint", "position": [4, 0, 2], "rotation": [0, 90, 0]}]},
   {"name": "ModelhousePlayerController", "ModelhousePlayerController": {}},
   {"name": "CharacterObjectsRoot", "children": [
-    {"name": "Mina", "children": [{"name": "body"}]}, {"name": "Joon"}, {"name": "Sora"}]},
+    {"name": "Mina", "children": [{"name": "body"}]}, {"name": "Joon", "children": [{"name": "cap"}]},
+    {"name": "Sora", "children": [{"name": "scarf"}]}]},
   {"name": "NPCSpawnPoints", "children": [
     {"name": "Lobby", "position": [1, 0, 1], "ModelhouseNpc": {"lookTransform": "Look"},
      "children": [{"name": "Look", "rotation": [0, 180, 0]}]},
@@ -126,7 +127,10 @@ TEST_F(Manager, TheTourStandsTheChosenCharacterAtTheStartAndTheOthersAsGuides) {
     EXPECT_EQ(player->Position(), Vec3(4, 0, 2));
     EXPECT_EQ(player->Layer(), LayerIndex(ModelHouseLayer::ModelhouseCharacter));
     EXPECT_FALSE(Service<Preferences>().HasKey("modelhouse_player"));
-    EXPECT_FALSE(Find("CharacterObjectsRoot/Joon"));
+    // The avatar is the copy of Joon, whose cap only he wears; the templates go.
+    EXPECT_TRUE(player->FindChild("cap"));
+    EXPECT_FALSE(player->FindChild("body") || player->FindChild("scarf"));
+    EXPECT_THAT(Find("CharacterObjectsRoot")->Children(), IsEmpty());
     EXPECT_TRUE(Find("CorvantaMeta"));
 
     // Two characters are left for three places: the last stays empty.
@@ -181,12 +185,17 @@ TEST_F(Manager, ASceneThatDoesNotLoadOpensTheFatalExitScreen) {
 }
 
 /// The gallery without the object at `path` ("PointRoot/StartCharacterPoint"), without a component of it
-/// ("GlobalVolume#Volume") or without its children ("CharacterObjectsRoot/*").
+/// ("GlobalVolume#Volume"), without a field of that component ("Rig#Controller.camera") or without its children
+/// ("CharacterObjectsRoot/*").
 std::string GalleryWithout(std::string_view path) {
-    std::string_view component;
+    std::string_view component, field;
     if (const std::size_t hash = path.find('#'); hash != std::string_view::npos) {
         component = path.substr(hash + 1);
         path = path.substr(0, hash);
+    }
+    if (const std::size_t dot = component.find('.'); dot != std::string_view::npos) {
+        field = component.substr(dot + 1);
+        component = component.substr(0, dot);
     }
     const bool childrenOnly = path.ends_with("/*");
     if (childrenOnly)
@@ -204,7 +213,9 @@ std::string GalleryWithout(std::string_view path) {
         index = std::size_t(found - siblings->begin());
         object = &*found;
     }
-    if (!component.empty())
+    if (!field.empty())
+        object->at(std::string(component)).erase(std::string(field));
+    else if (!component.empty())
         object->erase(std::string(component));
     else if (childrenOnly)
         (*object)["children"] = Json::array();
@@ -223,9 +234,12 @@ TEST_P(ManagerWithout, EndsOnTheFatalExitScreenWhoseButtonLeaves) {
     RunSeconds(1);
     EXPECT_EQ(manager.state(), ModelhouseState::None);
     EXPECT_FALSE(ui.Find<ModelhouseSelectCharacter>());
+    // The log names the object, or the reference of its component that is missing.
     const std::string_view path = GetParam();
-    const std::string_view object = path.substr(0, std::min(path.find('#'), path.find("/*")));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(object)));
+    const std::size_t dot = path.find('.');
+    const std::string named = fmt::format("{}{}", path.substr(0, std::min(path.find('#'), path.find("/*"))),
+                                          dot == std::string_view::npos ? "" : path.substr(dot));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(named)));
     TapText("나가기");
     EXPECT_EQ(quits, 1);
 }
@@ -234,8 +248,9 @@ INSTANTIATE_TEST_SUITE_P(EachObjectTheTourNeeds, ManagerWithout,
                          Values("ModelhousePlayerController", "ModelhousePlayerController#ModelhousePlayerController",
                                 "CharacterObjectsRoot", "CharacterObjectsRoot/*", "PointRoot/StartCharacterPoint",
                                 "LoginCharacterPoint", "ModelhouseCameraController",
-                                "ModelhouseCameraController#Camera", "ZoneSpotRoot", "LightMappedPrefabs",
-                                "GlobalVolume#Volume"));
+                                "ModelhouseCameraController#Camera",
+                                "ModelhouseCameraController#ModelhouseCameraController.mainCamera", "ZoneSpotRoot",
+                                "LightMappedPrefabs", "GlobalVolume#Volume"));
 
 TEST_F(Manager, TheSecondCharacterChosenEntersBehindAWhiteFade) {
     RunUntilChoice();
@@ -264,6 +279,7 @@ TEST_F(Manager, TheSecondCharacterChosenEntersBehindAWhiteFade) {
     EXPECT_EQ(manager.state(), ModelhouseState::MetaMain);
     EXPECT_FALSE(choice.IsVisible());
     EXPECT_EQ(manager.Player()->FindChild("body"), nullptr);
+    EXPECT_TRUE(manager.Player()->FindChild("cap"));
     EXPECT_TRUE(Find("ModelhousePlayerController/Player"));
     EXPECT_FALSE(Service<Preferences>().HasKey("modelhouse_player"));
     EXPECT_FALSE(Find("LoginCharacterPoint/[CharacterScrollCell_00]"));

@@ -8,13 +8,13 @@
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
-#include "modelhouse/screens/ModelhouseVimeoQualitySelector.h"
 #include "modelhouse/screens/VimeoController.h"
 #include "modelhouse/screens/VimeoFullScreenUI.h"
 #include "tests/scenarios/TourVisit.h"
 #include "ui/video/PlinthVimeoPlayer.h"
 
 #include <numbers>
+#include <set>
 
 namespace plinth {
 namespace {
@@ -43,8 +43,11 @@ double Strength(std::span<const float> samples, double hertz) {
 /// On the tour, at the lounge's video wall.
 class LoungeVideo : public TourVisit {
 protected:
-    void SetUp() override {
-        EnterTheTour();
+    void SetUp() override { Enter(); }
+
+    /// Enters the tour on a phone with this much memory, which decides its tier, and listens to it.
+    void Enter(int memoryMb = LaunchSpec().memoryMb) {
+        EnterTheTour({.memoryMb = memoryMb});
         Drive().hearing = [this](std::span<const float> samples) {
             heard.insert(heard.end(), samples.begin(), samples.end());
         };
@@ -105,6 +108,14 @@ protected:
         return heard;
     }
 
+    /// The heights of the lounge's first film that have been asked of the service, each once.
+    std::set<std::string> StreamedHeights() const {
+        std::set<std::string> heights;
+        for (const sample::Request& request : service.Requests("/custom/lounge1.mp4"))
+            heights.insert(request.Field("height"));
+        return heights;
+    }
+
     static void FaceTheWall() {
         SceneObject& camera = *Service<Scenes>().Find("ModelhouseCameraController");
         camera.SetPosition({14, 1.7f, 5});
@@ -150,18 +161,33 @@ TEST_F(LoungeVideo, TheWallsButtonOpensItsListWhichPlaysWithSoundAndStepsWithinI
     Look("lounge-video-full-screen");
 }
 
+// The service offers each film 360, 720 and 1080 lines high, and a phone that would have 540 streams the 360 below.
 TEST_F(LoungeVideo, TheWallPlaysItsFirstFilmInTheLoungeAtTheHeightThatTheDeviceAffords) {
-    FaceTheWall();
-    Wall().playButton->clicked.Raise();
-    WaitUntil([] { return Wall().isPlaying(); }, "the wall to play");
-    EXPECT_EQ(ClipHeard(Listen()), 0);
-    const int lines = StreamingResolutionFor(Service<PlinthQualitySetting>().quality);
-    EXPECT_EQ(Wall().vimeoPlayer->selectedResolution, lines);
-    Look("lounge-video-wall");
+    struct Phone {
+        int memoryMb;
+        int lines;
+        const char* streamed;
+    };
+    // The fixture has entered on the first, of the middle tier.
+    const Phone phones[] = {{LaunchSpec().memoryMb, 540, "360"}, {8000, 1080, "1080"}, {2000, 360, "360"}};
+    for (const Phone& phone : phones) {
+        SCOPED_TRACE(phone.memoryMb);
+        if (&phone != phones)
+            Enter(phone.memoryMb);
+        service.ForgetRequests();
+        FaceTheWall();
+        Wall().playButton->clicked.Raise();
+        WaitUntil([] { return Wall().isPlaying(); }, "the wall to play");
+        EXPECT_EQ(ClipHeard(Listen()), 0);
+        EXPECT_EQ(Wall().vimeoPlayer->selectedResolution, phone.lines);
+        if (&phone == phones)
+            Look("lounge-video-wall");
 
-    Open(0);
-    WaitPlaying();
-    EXPECT_EQ(FullScreen()->Player().selectedResolution, lines);
+        Open(0);
+        WaitPlaying();
+        EXPECT_EQ(FullScreen()->Player().selectedResolution, phone.lines);
+        EXPECT_THAT(StreamedHeights(), ElementsAre(phone.streamed));
+    }
 }
 
 TEST_F(LoungeVideo, TheControlsFadeAWhileAfterTheyShowAndATapOnTheBackgroundFadesOrShowsThem) {

@@ -1,15 +1,19 @@
 #include "engine/assets/Json.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/widgets/Toggle.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sky/Sky.h"
 #include "engine/system/Files.h"
+#include "engine/system/Screen.h"
 #include "engine/system/Time.h"
+#include "hosts/driver/ScreenProbe.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
 #include "modelhouse/viewers/ModelhouseResort.h"
 #include "modelhouse/viewers/ModelhouseResortVRPopup.h"
 #include "modelhouse/viewers/ModelhouseResortVRUI.h"
+#include "modelhouse/viewers/ObjectCameraController.h"
 #include "modelhouse/viewers/ResortColoring.h"
 #include "tests/scenarios/Viewer.h"
 
@@ -315,6 +319,95 @@ TEST_F(Resort, GalleriesWithGapsOrNoPhotosOpenAndAReopeningStartsFromTheOverview
     WaitBlend();
     DestroyModule();
     service.Heal();
+}
+
+// A marker tapped early in the fly-in takes the camera to its area before the fly-in ends, and the model stays still
+// under the finger there, through the fly-in's end and the tutorial; the night toggle tapped on the way back is not
+// taken, and shows that it is not.
+TEST_F(Resort, AnAreaEnteredDuringTheFlyInHoldsTheModelAndTheWayBackTakesNoToggle) {
+    EnterTour();
+    Service<Scenes>().FindComponent<modelhouse::ModelhouseResortVRPopup>(Inactive::Include)->PopUp();
+    Frames(1);
+    ModelhouseResortVRUI& viewer = Screen();
+    Seconds(1);
+    // The marker moves with the flight, so it is touched where it is now.
+    const std::optional<Vec2> golf = host::PlaceOfObject("4_Golf");
+    ASSERT_TRUE(golf);
+    Tap({golf->x, float(plinth::Screen::Height()) - golf->y});
+    ASSERT_EQ(viewer.SelectedArea(), 4);
+    WaitBlend();
+    ASSERT_TRUE(viewer.IsFlyingIn());
+    WaitUntil([&] { return !viewer.IsFlyingIn(); }, "the fly-in");
+    // The first opening's tutorial comes with the fly-in's end, here over the area.
+    TapObject("tutorial");
+    const auto turned = [&] {
+        const float before = viewer.Rig()->YawAngle();
+        Drive().Drag({120, 300}, {420, 300});
+        Frames(2);
+        return viewer.Rig()->YawAngle() != before;
+    };
+    EXPECT_FALSE(turned()) << "in the area";
+
+    auto& toggle = Screen().Object().Require<Toggle>("toggle_daynight");
+    TapObject("Back");
+    WaitUntil([] { return Shown("toggle_daynight"); }, "the overview's controls");
+    TapObject("toggle_daynight");
+    ASSERT_TRUE(viewer.IsCameraBlending());
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_TRUE(Shown("ToggleDay"));
+    EXPECT_FALSE(Shown("ToggleNight"));
+    EXPECT_FALSE(viewer.IsClockRunning());
+
+    WaitBlend();
+    EXPECT_TRUE(turned()) << "in the overview";
+    // The next tap is the first that counts: it goes to the night.
+    TapObject("toggle_daynight");
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_TRUE(viewer.IsClockRunning());
+    WaitUntil([&] { return !viewer.IsClockRunning(); }, "the night");
+    EXPECT_EQ(Clock().Hour(), 1);
+}
+
+// A bundle may leave an area without what its view needs: that area is not entered and the log names it, the other
+// areas open, and the visitor can leave.
+TEST_F(Resort, AnAreaThatTheBundleLeavesIncompleteIsNotEntered) {
+    EnterTour();
+    ModelhouseResortVRUI& viewer = OpenViewer();
+    TapObject("tutorial");
+    auto& resort = *Service<Scenes>().FindComponent<modelhouse::ModelhouseResort>(Inactive::Include);
+    auto& loader = *Service<Scenes>().FindComponent<modelhouse::ModelhouseGalleryLoader>(Inactive::Include);
+    const auto viewpoints = resort.CamTransforms;
+    const auto start = resort.startVirtualCamera, finish = resort.finishVirtualCamera;
+    const std::vector<modelhouse::GalleryImageFileInfo> photos = loader.galleryImageFileInfos;
+    const std::pair<std::string_view, std::function<void()>> faults[] = {
+        {"no viewpoint", [&] { resort.CamTransforms[4] = {}; }},
+        {"too few viewpoints", [&] { resort.CamTransforms.resize(4); }},
+        {"no camera to blend to", [&] { resort.finishVirtualCamera = {}; }},
+        {"no camera to blend back from", [&] { resort.startVirtualCamera = {}; }},
+        {"too short a list of photos", [&] { loader.galleryImageFileInfos.resize(4); }},
+    };
+    for (const auto& [fault, make] : faults) {
+        make();
+        TapObject("4_Golf");
+        Seconds(2);
+        EXPECT_EQ(viewer.SelectedArea(), -1) << fault;
+        EXPECT_FALSE(viewer.IsCameraBlending()) << fault;
+        EXPECT_TRUE(Shown("Close")) << fault;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Golf"))) << fault;
+        resort.CamTransforms = viewpoints;
+        resort.startVirtualCamera = start;
+        resort.finishVirtualCamera = finish;
+        loader.galleryImageFileInfos = photos;
+    }
+
+    TapObject("3_InfinityPool");
+    WaitBlend();
+    WaitUntil([] { return Shown("Back"); }, "the area's modal");
+    Back();
+    WaitBlend();
+    TapObject("Close");
+    Frames(2);
+    EXPECT_FALSE(viewer.IsVisible());
 }
 
 // With the stage's web host and its CDN at two addresses, a page or a picture asked of the wrong one shows.

@@ -48,12 +48,26 @@ TEST_F(TourMap, TheMinimapFollowsTheAvatarFromAboveAndFitsTheHouse) {
     const Vec3 box = minimap.GetModelhouseBounds().Size();
     EXPECT_NEAR(box.x, 40 * 0.3f, 0.5f);
     EXPECT_NEAR(box.z, 30 * 0.3f, 0.5f);
-    const float wanted =
-        projector.Aspect() >= box.x / box.z ? box.z / 2 : box.x / box.z / projector.Aspect() * box.z / 2;
-    EXPECT_FLOAT_EQ(projector.lens.orthographicSize, wanted);
+    // The pixels of the projector's picture that the box's width and depth cover, wherever they lie.
+    const auto covered = [&] {
+        const Vec3 at = manager->Player()->Position();
+        const Vec3 origin = projector.WorldToScreen(at);
+        return Vec2(std::abs(projector.WorldToScreen(at + Vec3(box.x, 0, 0)).x - origin.x),
+                    std::abs(projector.WorldToScreen(at + Vec3(0, 0, box.z)).y - origin.y));
+    };
+    // On a tall screen the house's width is the picture's, and its depth fits within the height.
     EXPECT_EQ(projector.target->Size(), IVec2(540, 960));
+    EXPECT_NEAR(covered().x, 540, 0.5f);
+    EXPECT_LT(covered().y, 960);
     Seconds(3);
     Look("minimap");
+
+    // On a wide one its depth is the picture's height, and its width fits within the picture's.
+    ResizeScreen({960, 540});
+    Frames(3);
+    EXPECT_EQ(projector.target->Size(), IVec2(960, 540));
+    EXPECT_NEAR(covered().y, 540, 0.5f);
+    EXPECT_LT(covered().x, 960);
 }
 
 TEST_F(TourMap, TheMinimapsTextureKeepsToTheScreenAcrossChangesThatComeTogether) {

@@ -15,6 +15,7 @@ void Viewer::Launch(const LaunchSpec& spec) {
         .settingsFile = folder.Path() / "settings.json",
         .stateDir = folder.Path() / "state",
         .memoryMb = spec.memoryMb,
+        .operatingSystem = spec.operatingSystem,
         .options = spec.options,
         .extras = spec.extras,
     };

@@ -26,6 +26,7 @@ protected:
         std::string webHost;
         IVec2 size{540, 960};
         int memoryMb = 4000;
+        std::string operatingSystem = host::LaunchPlan().operatingSystem;
         /// Logged errors reach the test; otherwise they go to the error reports, as in the field.
         bool developmentBuild = true;
         bool writesLogFile = false;

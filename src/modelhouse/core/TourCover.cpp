@@ -36,7 +36,7 @@ void TourCovering::UncoverTour(const TourCover& parts) {
     if (parts.depthOfField)
         SetEnableDOF(false);
     if (parts.reflection)
-        ShowReflection(true);
+        ShowReflection(tourReflects);
     if (parts.tourCamera) {
         if (coveredCamera)
             coveredCamera->SetEnabled(true);

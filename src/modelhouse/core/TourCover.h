@@ -31,7 +31,8 @@ class ITourCovering {
 public:
     /// Covers the parts of the tour that `parts` names.
     virtual void CoverTour(const TourCover& parts) = 0;
-    /// Gives back what `parts` names; the tour's camera only where `CoverTour` stopped it.
+    /// Gives back what `parts` names; the tour's camera only where `CoverTour` stopped it, and the floors' mirror only
+    /// where the tour has it on.
     virtual void UncoverTour(const TourCover& parts) = 0;
 
 protected:
@@ -48,8 +49,12 @@ public:
     void CoverTour(const TourCover& parts) override;
     void UncoverTour(const TourCover& parts) override;
 
-    /// Whether the tour's floors mirror the room, outside any cover: the tour's own choice.
-    void ShowTourReflection(bool show) { ShowReflection(show); }
+    /// Whether the tour's floors mirror the room on this device, outside any cover: the tour's own choice, which a
+    /// cover only suspends.
+    void ShowTourReflection(bool show) {
+        tourReflects = show;
+        ShowReflection(show);
+    }
 
 private:
     /// Switches the scene's depth of field, behind full-screen popups.
@@ -61,6 +66,7 @@ private:
     Ref<Camera> MainCamera;
     Ref<SceneObject> cameraRig;
     Ref<PlanarReflection> planarReflectionRenderer;
+    bool tourReflects = false;
     /// The tour's camera while a cover keeps it from drawing.
     Ref<Camera> coveredCamera;
 };

@@ -138,6 +138,17 @@ void ModelhouseResort::RecordBaseColors() {
             baseColors.try_emplace(material.get(), material->GetColor(ResortColorProperty(*material)));
 }
 
+std::string_view ModelhouseResort::MissingForArea(int area) const {
+    if (area < 0 || std::size_t(area) >= CamTransforms.size() || !CamTransforms[std::size_t(area)])
+        return "no viewpoint";
+    if (!finishVirtualCamera)
+        return "no camera to blend to";
+    // The way back starts from it: a camera that goes live with none before it cuts, and a cut ends no blend.
+    if (!startVirtualCamera)
+        return "no camera to blend back from";
+    return {};
+}
+
 void ModelhouseResort::SetActiveEscapeArea(bool active) {
     if (const Ref<SceneObject> escape = Object().FindChild(EscapeAreaPath))
         escape->SetActive(active);

@@ -64,6 +64,8 @@ public:
     void CombineTree();
     /// Shows or hides the escape area, where the model has one.
     void SetActiveEscapeArea(bool active);
+    /// What the viewer lacks to take its camera to `area` and back again; empty when nothing is missing.
+    std::string_view MissingForArea(int area) const;
     /// The active mesh renderers under "Offset".
     std::vector<Ref<MeshRenderer>> OffsetRenderers() const;
 

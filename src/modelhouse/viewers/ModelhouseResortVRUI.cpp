@@ -12,8 +12,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Log.h"
 #include "engine/system/Screen.h"
 #include "engine/system/Time.h"
+#include "engine/util/EnumNames.h"
 #include "framework/diagnostics/StringTable.h"
 #include "framework/util/Text.h"
 #include "modelhouse/ModelhouseManager.h"
@@ -167,8 +169,8 @@ void ModelhouseResortVRUI::WireHandlers() {
     AddButtonClickEvent("BackButtonAtGallery", [this] { gallery.OnClickGalleryBackButton(); });
     const Ref<Button> galleryButton =
         AddButtonClickEvent("GalleryButton", [this] { gallery.OnClickGalleryButton(currentSelectedViewportIndex); });
-    const Ref<Toggle> toggleDayNight = AddToggleClickEvent(
-        "toggle_daynight", [this](const std::string& name, bool isOn) { ToggleDayNight(name, isOn); });
+    toggleDayNight = AddToggleClickEvent("toggle_daynight",
+                                         [this](const std::string& name, bool isOn) { ToggleDayNight(name, isOn); });
     AddButtonClickEvent("tutorial", [this] { HideTutorial(); });
     // "Close" lies inside the safe area, so only this handler closes the screen, once.
     closeButton = AddButtonClickEvent("Close", [this] { Close(); });
@@ -308,20 +310,17 @@ void ModelhouseResortVRUI::OnAnimationEvent(const std::string& name) {
         if (objectCameraController)
             objectCameraController->Reset();
     } else if (name == "CameraFinish") {
-        Show(safeArea, true);
-        if (!tutorialShown) {
-            tutorialShown = true;
-            Show(tutorialObject, true);
-            if (objectCameraController)
-                objectCameraController->SetEnable(false);
-        } else if (objectCameraController) {
-            objectCameraController->SetEnable(true);
-        }
         if (resort) {
             if (resort->FillInAnimator)
                 resort->FillInAnimator->SetEnabled(false);
             Show(resort->CameraPath, false);
         }
+        Show(safeArea, true);
+        if (!tutorialShown) {
+            tutorialShown = true;
+            Show(tutorialObject, true);
+        }
+        FreeRig();
     } else if (name == "Show") {
         gallery.ShowGalleryButton(currentSelectedViewportIndex);
     } else if (name == "Hide") {
@@ -384,7 +383,7 @@ void ModelhouseResortVRUI::ToggleAreaList() {
 }
 
 void ModelhouseResortVRUI::OnClickAreaButton(int index) {
-    if (isCameraBlending || index < 0 || index >= ResortAreaCount)
+    if (isCameraBlending || index < 0 || index >= ResortAreaCount || !CanEnter(index))
         return;
     Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", std::string(buttonNames[std::size_t(index)])},
                                                 {"dialog_name", std::string(DialogName(index))},
@@ -396,13 +395,25 @@ void ModelhouseResortVRUI::OnClickAreaButton(int index) {
 void ModelhouseResortVRUI::OnClickBeaconButton(const SceneObject& button) {
     if (isCameraBlending)
         return;
-    PlayClick();
     int index = AreaOfMarker(button.Name());
     if (index < 0 || index >= ResortAreaCount)
         index = 0;
+    if (!CanEnter(index))
+        return;
+    PlayClick();
     Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", std::string(buttonNames[std::size_t(index)])},
                                                 {"dialog_name", std::string(DialogName(index))}});
     SelectResortArea(index);
+}
+
+bool ModelhouseResortVRUI::CanEnter(int index) const {
+    std::string_view missing = resort ? resort->MissingForArea(index) : "no model";
+    if (missing.empty() && !gallery.Lists(index))
+        missing = "no entry in the list of photos";
+    if (missing.empty())
+        return true;
+    Log::Error("The resort's area {} has {}, and is not shown", NameOf(ResortAreaNames(index)), missing);
+    return false;
 }
 
 void ModelhouseResortVRUI::SelectResortArea(int index) {
@@ -510,8 +521,7 @@ void ModelhouseResortVRUI::OnCameraBlendComplete() {
         Show(cardinalPoints, objectCameraController && objectCameraController->IsTopView());
     else if (IsPictureArea(currentSelectedViewportIndex) && coloring)
         Recolor([this] { return coloring->ChangeMaterialDayColors(HighlightSeconds); });
-    if (objectCameraController)
-        objectCameraController->SetEnable(currentSelectedViewportIndex < 0);
+    FreeRig();
     ModelhouseEventHelper::FinishCameraBlend();
 }
 
@@ -597,8 +607,15 @@ void ModelhouseResortVRUI::ZoomOut() {
 void ModelhouseResortVRUI::HideTutorial() {
     PlayClick();
     Show(tutorialObject, false);
+    FreeRig();
+}
+
+void ModelhouseResortVRUI::FreeRig() {
+    // The fly-in, a blend and an area view each end in their own order: a marker tapped early in the fly-in has its
+    // area's blend end before the flight does, and so whichever ends last frees the rig.
     if (objectCameraController)
-        objectCameraController->SetEnable(true);
+        objectCameraController->SetEnable(currentSelectedViewportIndex < 0 && !isCameraBlending && !IsFlyingIn() &&
+                                          !Shown(tutorialObject));
 }
 
 void ModelhouseResortVRUI::OnBackButtonEventReceived() {
@@ -646,8 +663,12 @@ void ModelhouseResortVRUI::Release(ReleaseReason reason) {
 }
 
 void ModelhouseResortVRUI::ToggleDayNight(const std::string&, bool isOn) {
-    if (isCameraBlending)
+    if (isCameraBlending) {
+        // The toggle has flipped under the finger already; it goes back to the state that the resort is in.
+        if (toggleDayNight)
+            toggleDayNight->SetOnWithoutNotify(!isOn);
         return;
+    }
     clock.ToggleDayNight(isOn);
 }
 

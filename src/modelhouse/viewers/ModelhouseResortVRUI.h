@@ -23,6 +23,7 @@ class CameraBrain;
 class CanvasGroup;
 class RawImage;
 class Text;
+class Toggle;
 class VirtualCamera;
 }  // namespace plinth::inline engine
 
@@ -107,6 +108,9 @@ private:
 
     void OnClickListMenuButton();
     void ToggleAreaList();
+    /// An area that the bundle leaves without what its view needs is not entered, and the log names it: half
+    /// entered, it would leave the visitor a blend that never ends, or no way back or out.
+    bool CanEnter(int index) const;
     void SelectResortArea(int index);
     Task<> CameraBlendingToViewport(int index);
     Task<> WaitForGallery(int index);
@@ -121,6 +125,8 @@ private:
     void ZoomIn();
     void ZoomOut();
     void HideTutorial();
+    /// The rig turns the resort only in the overview, once the fly-in, any blend and the tutorial are over.
+    void FreeRig();
 
     /// The resort's colours change by one run at a time.
     void Recolor(const std::function<Task<>()>& run);
@@ -149,6 +155,8 @@ private:
     Ref<Animator> bottomModalAnim;
     Ref<Text> resortAreaTitle, resortDescription;
     Ref<Button> closeButton, backButton, backButtonAtModal;
+    /// On means night.
+    Ref<Toggle> toggleDayNight;
     Ref<CanvasGroup> ViewportBG;
     Ref<RawImage> viewportImage;
     std::vector<Ref<SceneObject>> beacons, nearViewBeacons;

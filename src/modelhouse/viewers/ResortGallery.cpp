@@ -20,6 +20,11 @@ void ResortGallery::Reset() {
         controls.galleryScrollView->SetEnabled(false);
 }
 
+bool ResortGallery::Lists(int area) const {
+    const ModelhouseGalleryLoader* downloads = loader();
+    return !downloads || (area >= 0 && std::size_t(area) < downloads->galleryImageFileInfos.size());
+}
+
 Task<> ResortGallery::WaitForGallery(int area) {
     ModelhouseGalleryLoader* downloads = loader();
     if (downloads)

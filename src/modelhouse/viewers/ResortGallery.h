@@ -35,6 +35,8 @@ public:
 
     /// Closed, at an opening of the viewer.
     void Reset();
+    /// False when the tour's loader has no entry for the area; without a loader no area has photos to wait for.
+    bool Lists(int area) const;
     /// Downloads the area's photos, the loading indicator up meanwhile.
     Task<> WaitForGallery(int area);
     /// The button that opens the area's photos, with its icon, once they are there.

@@ -26,14 +26,19 @@ bool Holds(std::string_view name) {
 }  // namespace
 
 // A bundle comes from outside: the scene is checked for all that the set-up, the character choice and the start of the
-// tour take from it before anything is done with it, so that none of them can fail halfway.
-std::vector<std::string_view> TourScene::MissingSceneObjects() {
+// tour take from it before anything is done with it, the references that they follow included, so that none of them
+// can fail halfway.
+std::vector<std::string_view> TourScene::MissingSceneParts() {
     const Ref<SceneObject> characters = Find("CharacterObjectsRoot");
+    const Ref<SceneObject> rig = Find("ModelhouseCameraController");
+    const Ref<ModelhouseCameraController> rigController =
+        rig ? rig->GetComponent<ModelhouseCameraController>() : nullptr;
     const std::pair<std::string_view, bool> required[] = {
         {"ModelhousePlayerController", Holds<ModelhousePlayerController>("ModelhousePlayerController")},
         {"LightMappedPrefabs", Holds("LightMappedPrefabs")},
-        {"ModelhouseCameraController", Holds<Camera>("ModelhouseCameraController") &&
-                                           Holds<ModelhouseCameraController>("ModelhouseCameraController")},
+        {"ModelhouseCameraController", Holds<Camera>("ModelhouseCameraController") && rigController},
+        // The camera that follows the avatar once the tour begins.
+        {"ModelhouseCameraController.mainCamera", !rigController || rigController->mainCamera},
         {"ZoneSpotRoot", Holds("ZoneSpotRoot")},
         {"CharacterObjectsRoot", characters && characters->ChildCount() > 0},
         {"GlobalVolume", Holds<Volume>("GlobalVolume")},

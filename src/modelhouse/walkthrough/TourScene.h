@@ -19,9 +19,9 @@ class ModelhousePlayerController;
 /// scene must hold for that.
 class TourScene {
 public:
-    /// The objects, or their components, that the set-up, the character choice and the start of the tour take from the
-    /// scene and that it lacks; none when it can be toured.
-    static std::vector<std::string_view> MissingSceneObjects();
+    /// The objects, their components or the references these follow, that the set-up, the character choice and the
+    /// start of the tour take from the scene and that it lacks; none when it can be toured.
+    static std::vector<std::string_view> MissingSceneParts();
     /// The object of that name in the scene, which must be there.
     static SceneObject& Require(std::string_view name);
 

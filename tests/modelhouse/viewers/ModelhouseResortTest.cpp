@@ -126,10 +126,38 @@ TEST_F(Scenery, RecordsEachInstancesColourByWhatItsShaderHas) {
     const MaterialPtr leaf = scenery.TreesObjects[0]->Require<MeshRenderer>().materials[0];
     EXPECT_EQ(scenery.baseColors.at(leaf.get()).ToHex(), "#3C8A3C");
     EXPECT_EQ(scenery.baseColors.size(), 5u);
+}
 
+TEST_F(Scenery, HidesAndShowsTheEscapeAreaAtItsOwnPlaceAlone) {
+    // Parts of the same name elsewhere are other parts of the model.
+    const auto hidden = [](SceneObject& model) {
+        std::vector<std::string> paths;
+        const auto walk = [&](const auto& self, SceneObject& object, const std::string& path) -> void {
+            if (!object.ActiveSelf())
+                paths.push_back(path);
+            for (const Ref<SceneObject>& child : object.Children())
+                self(self, *child, path + "/" + child->Name());
+        };
+        walk(walk, model, "");
+        return paths;
+    };
+    const auto model = [&](std::string_view name, std::string_view type) {
+        return &Spawn(fmt::format(R"({{"name": "{}", "children": [{{"name": "Resort_Escape"}},
+            {{"name": "Offset", "children": [{{"name": "Resort_Escape"}},
+                {{"name": "{}", "children": [{{"name": "Resort_Escape"}}, {{"name": "Tower"}}]}}]}}]}})",
+                                  name, type));
+    };
+    SceneObject& resort = *model("Resort", "Corvanta_Resort_Type");
+    ModelhouseResort& scenery = resort.AddComponent<ModelhouseResort>();
     scenery.SetActiveEscapeArea(false);
-    EXPECT_FALSE(resort.Require("Resort_Escape").ActiveSelf());
-    Spawn(R"({"name": "Bare"})").AddComponent<ModelhouseResort>().SetActiveEscapeArea(false);
+    EXPECT_THAT(hidden(resort), ElementsAre("/Offset/Corvanta_Resort_Type/Resort_Escape"));
+    scenery.SetActiveEscapeArea(true);
+    EXPECT_THAT(hidden(resort), IsEmpty());
+
+    // A model without one keeps all it has.
+    SceneObject& other = *model("Other", "Annex_Type");
+    other.AddComponent<ModelhouseResort>().SetActiveEscapeArea(false);
+    EXPECT_THAT(hidden(other), IsEmpty());
 }
 
 class Coloring : public EngineTest {
