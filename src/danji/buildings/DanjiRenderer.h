@@ -1,7 +1,7 @@
 #pragma once
 
 #include "danji/buildings/DanjiRoomTypeHelper.h"
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"
 

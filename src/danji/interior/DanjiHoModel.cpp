@@ -1,12 +1,12 @@
 #include "danji/interior/DanjiHoModel.h"
 
 #include "danji/buildings/units/DanjiHoRenderer.h"
+#include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/interior/DanjiHoModelInterior.h"
 #include "danji/interior/GroundPlanBuilder.h"
 #include "danji/interior/LevelPlacement.h"
 #include "danji/interior/v1/ModelBuilder.h"
 #include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiStaticAssets.h"
 #include "danji/scene/UnitModels.h"
 #include "data/loading/DanjiHoModelingMeta.h"
 #include "engine/system/Log.h"

@@ -2,8 +2,8 @@
 
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/camera/PipelineAssetChanger.h"
+#include "danji/core/Messages.h"
 #include "danji/interior/LevelPlacement.h"
-#include "danji/scene/Messages.h"
 #include "engine/async/Waits.h"
 
 #include <fmt/format.h>

@@ -2,13 +2,13 @@
 
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
+#include "danji/core/catalogue/DanjiStaticAssets.h"
+#include "danji/core/catalogue/InteriorAssets.h"
 #include "danji/interior/DanjiHoModel.h"
 #include "danji/interior/DanjiHoModelInterior.h"
-#include "danji/interior/InteriorAssets.h"
 #include "danji/interior/LevelPlacement.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
-#include "danji/scene/DanjiStaticAssets.h"
 #include "danji/scene/UnitModels.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
-#include "danji/scene/Seasons.h"
+#include "danji/core/DanjiServices.h"
+#include "danji/core/Seasons.h"
 #include "engine/math/Vector.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "danji/scene/DanjiIntro.h"
 
-#include "danji/scene/Messages.h"
+#include "danji/core/Messages.h"
 #include "engine/assets/Fields.h"
 #include "engine/async/Waits.h"
 #include "engine/canvas/CanvasGroup.h"

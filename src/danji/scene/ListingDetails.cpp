@@ -1,7 +1,7 @@
 #include "danji/scene/ListingDetails.h"
 
+#include "danji/core/Messages.h"
 #include "danji/scene/DanjiPages.h"
-#include "danji/scene/Messages.h"
 #include "data/rest/NetworkManager.h"
 
 namespace plinth::danji {

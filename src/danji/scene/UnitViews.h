@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Event.h"
 

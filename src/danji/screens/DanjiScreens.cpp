@@ -1,6 +1,6 @@
 #include "danji/screens/DanjiScreens.h"
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "danji/screens/CloudIntro.h"
 #include "danji/screens/DanjiUI.h"
 #include "danji/screens/ItemLocationTag.h"

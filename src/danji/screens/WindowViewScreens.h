@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/camera/DanjiCameraState.h"
+#include "danji/core/DanjiCameraState.h"
 #include "danji/screens/InquiryOpening.h"
 #include "danji/screens/SideButton.h"
 #include "danji/screens/UnitMenu.h"

@@ -1,7 +1,7 @@
 #include "danji/scene/DanjiIntro.h"
 
 #include "danji/camera/CameraComponents.h"
-#include "danji/scene/Messages.h"
+#include "danji/core/Messages.h"
 #include "engine/assets/Theme.h"
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/scene/SceneObject.h"

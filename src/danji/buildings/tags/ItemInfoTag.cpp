@@ -1,9 +1,9 @@
 #include "danji/buildings/tags/ItemInfoTag.h"
 
 #include "danji/buildings/DanjiDongRenderer.h"
+#include "danji/core/ListingFilter.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
-#include "danji/scene/ListingFilter.h"
 #include "engine/async/Waits.h"
 #include "engine/canvas/events/EventTrigger.h"
 #include "engine/canvas/graphics/ImageView.h"

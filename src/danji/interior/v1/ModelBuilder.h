@@ -1,8 +1,8 @@
 #pragma once
 
-#include "danji/interior/InteriorAssets.h"
+#include "danji/core/catalogue/InteriorAssets.h"
+#include "danji/core/catalogue/InteriorV1Assets.h"
 #include "danji/interior/LevelParts.h"
-#include "danji/interior/v1/InteriorV1Assets.h"
 #include "data/records/DanjiHoData.h"
 
 namespace plinth::danji {

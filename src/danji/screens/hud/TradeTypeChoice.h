@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/ListingFilter.h"
+#include "danji/core/ListingFilter.h"
 
 #include <array>
 #include <bitset>

@@ -2,12 +2,12 @@
 
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
+#include "danji/core/Messages.h"
 #include "danji/interior/DanjiHoModel.h"
 #include "danji/interior/LevelPlacement.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "danji/scene/ListingDetails.h"
-#include "danji/scene/Messages.h"
 #include "danji/scene/UnitViews.h"
 #include "danji/screens/plan/DuplexEntry.h"
 #include "engine/canvas/Canvas.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/camera/DanjiCameraState.h"
+#include "danji/core/DanjiCameraState.h"
 #include "danji/screens/header/RoomDetail.h"
 #include "danji/screens/plan/HoDetailInfo.h"
 #include "ui/core/ScreenUI.h"

@@ -2,10 +2,10 @@
 
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
+#include "danji/core/Messages.h"
 #include "danji/interior/DanjiHoModel.h"
 #include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
-#include "danji/scene/Messages.h"
 #include "danji/screens/plan/DuplexEntry.h"
 #include "danji/screens/plan/PlanGeometry.h"
 #include "engine/assets/AssetSource.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "data/records/WindowPoint.h"
 #include "engine/scene/Event.h"
 #include "ui/core/WidgetOwner.h"

@@ -13,7 +13,7 @@ struct InteriorV1Assets;
 struct UnitAssets;
 
 /// The root of the catalogue bundle: the materials, textures and templates that every complex uses, in groups. Each
-/// group is a struct with a `Describe`, declared beside the code that uses it and read from a file of the bundle.
+/// group is a struct with a `Describe`, declared in this folder and read from a file of the bundle.
 class DanjiStaticAssets : public Component, public IDanjiStaticAssets {
 public:
     void Describe(Fields& fields) override;

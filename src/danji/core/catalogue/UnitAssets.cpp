@@ -1,4 +1,4 @@
-#include "danji/buildings/units/UnitAssets.h"
+#include "danji/core/catalogue/UnitAssets.h"
 
 #include "engine/assets/Fields.h"
 

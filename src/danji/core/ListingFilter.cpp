@@ -1,4 +1,4 @@
-#include "danji/scene/ListingFilter.h"
+#include "danji/core/ListingFilter.h"
 
 #include "ui/helpers/UiState.h"
 

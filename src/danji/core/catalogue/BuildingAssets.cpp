@@ -1,4 +1,4 @@
-#include "danji/buildings/BuildingAssets.h"
+#include "danji/core/catalogue/BuildingAssets.h"
 
 #include "engine/assets/Fields.h"
 

@@ -1,6 +1,6 @@
-#include "danji/interior/InteriorAssets.h"
+#include "danji/core/catalogue/InteriorAssets.h"
 
-#include "danji/interior/StaticAssetStrings.h"
+#include "danji/core/catalogue/StaticAssetStrings.h"
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
 #include "framework/diagnostics/ErrorReporter.h"

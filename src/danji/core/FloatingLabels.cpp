@@ -1,4 +1,4 @@
-#include "danji/scene/FloatingLabels.h"
+#include "danji/core/FloatingLabels.h"
 
 #include "engine/render/Camera.h"
 

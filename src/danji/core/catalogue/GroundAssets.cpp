@@ -1,4 +1,4 @@
-#include "danji/environment/GroundAssets.h"
+#include "danji/core/catalogue/GroundAssets.h"
 
 #include "engine/assets/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "danji/interior/v1/InteriorV1Assets.h"
+#include "danji/core/catalogue/InteriorV1Assets.h"
 
 #include "engine/assets/Fields.h"
 

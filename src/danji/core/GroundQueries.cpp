@@ -1,4 +1,4 @@
-#include "danji/scene/GroundQueries.h"
+#include "danji/core/GroundQueries.h"
 
 #include "engine/scene/SceneObject.h"
 #include "framework/util/DanjiLayer.h"

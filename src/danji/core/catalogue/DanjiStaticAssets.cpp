@@ -1,11 +1,11 @@
-#include "danji/scene/DanjiStaticAssets.h"
+#include "danji/core/catalogue/DanjiStaticAssets.h"
 
-#include "danji/buildings/BuildingAssets.h"
-#include "danji/buildings/units/UnitAssets.h"
-#include "danji/environment/GroundAssets.h"
-#include "danji/environment/facilities/FacilityAssets.h"
-#include "danji/interior/InteriorAssets.h"
-#include "danji/interior/v1/InteriorV1Assets.h"
+#include "danji/core/catalogue/BuildingAssets.h"
+#include "danji/core/catalogue/FacilityAssets.h"
+#include "danji/core/catalogue/GroundAssets.h"
+#include "danji/core/catalogue/InteriorAssets.h"
+#include "danji/core/catalogue/InteriorV1Assets.h"
+#include "danji/core/catalogue/UnitAssets.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Json.h"
 

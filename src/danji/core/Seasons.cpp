@@ -1,4 +1,4 @@
-#include "danji/scene/Seasons.h"
+#include "danji/core/Seasons.h"
 
 #include <array>
 

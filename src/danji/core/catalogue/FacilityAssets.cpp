@@ -1,4 +1,4 @@
-#include "danji/environment/facilities/FacilityAssets.h"
+#include "danji/core/catalogue/FacilityAssets.h"
 
 #include "engine/assets/Fields.h"
 
