@@ -1,3 +1,4 @@
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/DanjiRoomTypeHelper.h"
 #include "danji/buildings/tags/ItemInfoTag.h"
@@ -6,7 +7,6 @@
 #include "danji/camera/IDanjiCameraController.h"
 #include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/core/catalogue/UnitAssets.h"
-#include "danji/scene/DanjiManager.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"

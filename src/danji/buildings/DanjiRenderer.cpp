@@ -1,10 +1,10 @@
 #include "danji/buildings/DanjiRenderer.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/labels/DongLabels.h"
 #include "danji/buildings/labels/DongTitle.h"
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/scene/DanjiManager.h"
 #include "engine/assets/Fields.h"
 #include "framework/diagnostics/StopWatch.h"
 #include "ui/helpers/UiState.h"

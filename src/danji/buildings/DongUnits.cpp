@@ -1,11 +1,11 @@
 #include "danji/buildings/DongUnits.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/DanjiRenderer.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/buildings/units/DanjiItemHoRenderer.h"
 #include "danji/buildings/units/DanjiSelectedHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
 #include "data/loading/DanjiHoModelingMeta.h"
 #include "data/records/Danji.h"
 #include "engine/scene/SceneObject.h"

@@ -1,5 +1,6 @@
 #include "danji/environment/DanjiAreaBuildings.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/camera/IDanjiCameraController.h"
 #include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/core/catalogue/GroundAssets.h"
@@ -7,7 +8,6 @@
 #include "danji/environment/surroundings/AroundDanjiCanvas.h"
 #include "danji/environment/surroundings/DanjiAroundDanji.h"
 #include "danji/environment/surroundings/ExtendBuildings.h"
-#include "danji/scene/DanjiManager.h"
 #include "data/records/Danji.h"
 #include "engine/assets/Fields.h"
 #include "framework/diagnostics/DiagnosticManager.h"

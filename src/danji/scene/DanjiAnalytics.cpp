@@ -1,8 +1,8 @@
 #include "danji/scene/DanjiAnalytics.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "data/records/ItemData.h"
 #include "framework/diagnostics/AWSPinpointManager.h"

@@ -1,10 +1,10 @@
 #include "danji/screens/DanjiUI.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/units/DanjiHoPanelManager.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
 #include "danji/core/Messages.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "danji/scene/UnitViews.h"
 #include "danji/screens/CloudIntro.h"

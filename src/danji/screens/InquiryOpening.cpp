@@ -1,9 +1,9 @@
 #include "danji/screens/InquiryOpening.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
-#include "danji/scene/ListingDetails.h"
+#include "danji/screens/ListingDetails.h"
 #include "danji/screens/PartnerAgents.h"
 #include "danji/screens/inquiry/InquireUI.h"
 #include "data/rest/NetworkManager.h"

@@ -1,8 +1,8 @@
 #include "danji/screens/PartnerAgents.h"
 
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiPages.h"
-#include "danji/scene/ListingDetails.h"
+#include "danji/DanjiManager.h"
+#include "danji/screens/ListingDetails.h"
+#include "danji/screens/web/DanjiPages.h"
 #include "data/rest/NetworkManager.h"
 
 namespace plinth::danji {

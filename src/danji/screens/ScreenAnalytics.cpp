@@ -1,7 +1,7 @@
 #include "danji/screens/ScreenAnalytics.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/scene/DanjiAnalytics.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "data/records/ItemData.h"
 #include "framework/diagnostics/AWSPinpointManager.h"

@@ -1,10 +1,10 @@
 #include "danji/screens/SideButton.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/core/Messages.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
-#include "danji/scene/ListingDetails.h"
+#include "danji/screens/ListingDetails.h"
 #include "engine/canvas/RectTransform.h"
 #include "ui/helpers/UiState.h"
 

@@ -1,9 +1,9 @@
 #include "danji/screens/WindowViewScreens.h"
 
+#include "danji/DanjiManager.h"
+#include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/interior/DanjiHoModel.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "danji/scene/UnitViews.h"
 #include "danji/screens/ScreenAnalytics.h"

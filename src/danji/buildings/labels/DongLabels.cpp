@@ -1,12 +1,12 @@
 #include "danji/buildings/labels/DongLabels.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/DanjiRenderer.h"
 #include "danji/buildings/geometry/PanelEdges.h"
 #include "danji/buildings/labels/DongTitle.h"
 #include "danji/camera/IDanjiCameraController.h"
 #include "danji/core/FloatingLabels.h"
-#include "danji/scene/DanjiManager.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/async/Waits.h"
 #include "engine/canvas/graphics/Text.h"

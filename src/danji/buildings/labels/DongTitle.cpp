@@ -1,7 +1,7 @@
 #include "danji/buildings/labels/DongTitle.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"

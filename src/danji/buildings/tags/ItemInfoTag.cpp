@@ -1,8 +1,8 @@
 #include "danji/buildings/tags/ItemInfoTag.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/core/ListingFilter.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "engine/async/Waits.h"
 #include "engine/canvas/events/EventTrigger.h"

@@ -1,6 +1,8 @@
 #include "danji/buildings/units/DanjiHoRenderer.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiRoomTypeHelper.h"
+#include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/buildings/units/DanjiHoPanelManager.h"
 #include "danji/buildings/units/UnitLabel.h"
 #include "danji/camera/IDanjiCameraController.h"
@@ -8,9 +10,7 @@
 #include "danji/core/Messages.h"
 #include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/core/catalogue/UnitAssets.h"
-#include "danji/interior/DanjiHoModel.h"
 #include "danji/interior/LevelPlacement.h"
-#include "danji/scene/DanjiManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/util/DanjiLayer.h"

@@ -1,12 +1,12 @@
 #include "danji/buildings/units/DanjiItemHoRenderer.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiRoomTypeHelper.h"
 #include "danji/buildings/units/DanjiSelectedItemFX.h"
 #include "danji/camera/IDanjiCameraController.h"
 #include "danji/core/ListingFilter.h"
 #include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/core/catalogue/UnitAssets.h"
-#include "danji/scene/DanjiManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/util/Text.h"

@@ -1,9 +1,9 @@
 #include "danji/buildings/units/DanjiSelectedHoRenderer.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/units/DanjiSelectedItemFX.h"
 #include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/core/catalogue/UnitAssets.h"
-#include "danji/scene/DanjiManager.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/util/DanjiLayer.h"
 

@@ -1,5 +1,6 @@
 #include "danji/environment/surroundings/DanjiAroundDanji.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
 #include "danji/core/FloatingLabels.h"
@@ -8,7 +9,6 @@
 #include "danji/environment/surroundings/AroundDanjiCanvas.h"
 #include "danji/environment/surroundings/DanjiAroundDong.h"
 #include "danji/environment/surroundings/NeighbourDecal.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"

@@ -1,8 +1,8 @@
 #include "danji/environment/surroundings/ExtendBuildings.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/core/Messages.h"
 #include "danji/environment/surroundings/AreaGeometry.h"
-#include "danji/scene/DanjiManager.h"
 #include "data/rest/NetworkManager.h"
 #include "engine/Engine.h"
 #include "engine/async/Combinators.h"

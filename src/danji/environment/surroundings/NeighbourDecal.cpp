@@ -1,8 +1,8 @@
 #include "danji/environment/surroundings/NeighbourDecal.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/core/catalogue/GroundAssets.h"
-#include "danji/scene/DanjiManager.h"
 #include "data/rest/Exchange.h"
 #include "data/rest/NetworkManager.h"
 #include "engine/render/DecalProjector.h"

@@ -1,9 +1,9 @@
 #include "danji/interior/v1/ModelBuilder.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/interior/LevelLights.h"
 #include "danji/interior/v1/ModelSteps.h"
-#include "danji/scene/DanjiManager.h"
 #include "data/loading/DanjiHoModelingMeta.h"
 #include "data/records/DanjiData.h"
 

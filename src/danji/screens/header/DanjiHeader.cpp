@@ -1,7 +1,7 @@
 #include "danji/screens/header/DanjiHeader.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/core/Messages.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/screens/header/CompassStrip.h"
 #include "danji/screens/header/HeaderTexts.h"
 #include "danji/screens/header/HeaderTitles.h"

@@ -1,7 +1,7 @@
 #include "danji/screens/header/HeaderTitles.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "danji/screens/header/HeaderTexts.h"
 #include "data/records/Danji.h"

@@ -1,7 +1,7 @@
 #include "danji/screens/header/RoomDetail.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "danji/screens/header/HeaderTexts.h"
 #include "data/rest/NetworkManager.h"

@@ -1,7 +1,7 @@
 #include "danji/screens/header/RoomTypeFilter.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiRoomTypeHelper.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/screens/ScreenAnalytics.h"
 #include "danji/screens/header/RoomTypeEntry.h"
 #include "data/records/Danji.h"

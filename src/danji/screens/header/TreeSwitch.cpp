@@ -1,8 +1,8 @@
 #include "danji/screens/header/TreeSwitch.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/camera/IDanjiCameraController.h"
 #include "danji/environment/DanjiGround.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/UnitViews.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "danji/screens/hud/HoInformationPopup.h"
 
-#include "danji/scene/DanjiManager.h"
+#include "danji/DanjiManager.h"
 #include "danji/screens/hud/PanelChoice.h"
 
 namespace plinth::danji {

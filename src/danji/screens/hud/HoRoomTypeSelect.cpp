@@ -1,6 +1,6 @@
 #include "danji/screens/hud/HoRoomTypeSelect.h"
 
-#include "danji/scene/DanjiManager.h"
+#include "danji/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "data/records/DanjiData.h"
 #include "engine/canvas/text/RichText.h"

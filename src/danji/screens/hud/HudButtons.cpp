@@ -1,10 +1,10 @@
 #include "danji/screens/hud/HudButtons.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/core/Messages.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
-#include "danji/scene/ListingDetails.h"
+#include "danji/screens/ListingDetails.h"
 #include "danji/screens/PartnerAgents.h"
 #include "danji/screens/ScreenAnalytics.h"
 #include "danji/screens/hud/HudInformationSelectPopup.h"

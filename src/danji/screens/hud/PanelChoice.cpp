@@ -1,7 +1,7 @@
 #include "danji/screens/hud/PanelChoice.h"
 
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/UnitPrices.h"
+#include "danji/DanjiManager.h"
+#include "danji/buildings/UnitPrices.h"
 #include "danji/screens/ScreenAnalytics.h"
 
 namespace plinth::danji {

@@ -1,7 +1,7 @@
 #include "danji/screens/hud/TradeTypeChoice.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "ui/helpers/UiState.h"
 

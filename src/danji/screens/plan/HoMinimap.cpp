@@ -1,10 +1,10 @@
 #include "danji/screens/plan/HoMinimap.h"
 
+#include "danji/DanjiManager.h"
+#include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
 #include "danji/core/Messages.h"
-#include "danji/interior/DanjiHoModel.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "danji/screens/plan/DuplexEntry.h"
 #include "danji/screens/plan/PlanGeometry.h"

@@ -1,10 +1,10 @@
 #include "danji/screens/plan/HoPriceUI.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
+#include "danji/buildings/UnitPrices.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
-#include "danji/scene/UnitPrices.h"
 #include "danji/screens/plan/PriceTexts.h"
 #include "data/records/ItemData.h"
 #include "engine/canvas/CanvasQueries.h"

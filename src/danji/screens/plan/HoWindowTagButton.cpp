@@ -1,7 +1,7 @@
 #include "danji/screens/plan/HoWindowTagButton.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/UnitViews.h"
 #include "danji/screens/ScreenAnalytics.h"
 #include "danji/screens/header/DanjiHeader.h"

@@ -1,7 +1,7 @@
 #include "danji/screens/sun/DanjiDateController.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/scene/DanjiClock.h"
-#include "danji/scene/DanjiManager.h"
 
 namespace plinth::danji {
 

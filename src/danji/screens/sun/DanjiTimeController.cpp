@@ -1,8 +1,8 @@
 #include "danji/screens/sun/DanjiTimeController.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/core/Messages.h"
 #include "danji/scene/DanjiClock.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/screens/sun/ClockTexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/graphics/Text.h"

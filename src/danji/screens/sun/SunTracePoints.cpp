@@ -1,7 +1,7 @@
 #include "danji/screens/sun/SunTracePoints.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/scene/DanjiClock.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/screens/sun/ClockTexts.h"
 #include "danji/screens/sun/SunPoint.h"
 #include "engine/async/Waits.h"

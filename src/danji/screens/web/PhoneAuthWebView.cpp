@@ -1,8 +1,8 @@
 #include "danji/screens/web/PhoneAuthWebView.h"
 
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiPages.h"
+#include "danji/DanjiManager.h"
 #include "danji/screens/inquiry/PhoneNumber.h"
+#include "danji/screens/web/DanjiPages.h"
 #include "ui/helpers/UiState.h"
 
 namespace plinth::danji {

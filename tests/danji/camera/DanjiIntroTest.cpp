@@ -1,4 +1,4 @@
-#include "danji/scene/DanjiIntro.h"
+#include "danji/camera/DanjiIntro.h"
 
 #include "danji/camera/CameraComponents.h"
 #include "danji/core/Messages.h"

@@ -1,4 +1,4 @@
-#include "danji/scene/LaunchSelection.h"
+#include "danji/LaunchSelection.h"
 
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"

@@ -1,7 +1,7 @@
-#include "danji/scene/DanjiPages.h"
+#include "danji/screens/web/DanjiPages.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "danji/screens/web/HoDetailWebView.h"
 #include "danji/screens/web/HoShortsWebView.h"

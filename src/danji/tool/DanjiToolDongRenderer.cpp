@@ -1,4 +1,4 @@
-#include "danji/interior/tool/DanjiToolDongRenderer.h"
+#include "danji/tool/DanjiToolDongRenderer.h"
 
 #include "data/loading/DanjiHoModelingMeta.h"
 #include "framework/util/DanjiLayer.h"

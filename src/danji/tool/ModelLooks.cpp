@@ -1,4 +1,4 @@
-#include "danji/interior/tool/ModelLooks.h"
+#include "danji/tool/ModelLooks.h"
 
 namespace plinth::danji {
 

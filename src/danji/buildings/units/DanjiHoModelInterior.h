@@ -1,7 +1,7 @@
 #pragma once
 
+#include "danji/buildings/units/FakeWalls.h"
 #include "danji/core/DanjiCameraState.h"
-#include "danji/interior/FakeWalls.h"
 #include "danji/interior/LevelParts.h"
 #include "data/records/DanjiHoTransformData.h"
 #include "data/records/WindowPoint.h"

@@ -1,4 +1,4 @@
-#include "danji/environment/MeshFilterExt.h"
+#include "danji/interior/v1/MeshFilterExt.h"
 
 #include <algorithm>
 #include <queue>

@@ -1,15 +1,15 @@
-#include "danji/interior/FakeWalls.h"
+#include "danji/buildings/units/FakeWalls.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
+#include "danji/buildings/units/DanjiHoModel.h"
+#include "danji/buildings/units/DanjiHoModelInterior.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
+#include "danji/buildings/units/UnitModels.h"
 #include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/core/catalogue/InteriorAssets.h"
-#include "danji/interior/DanjiHoModel.h"
-#include "danji/interior/DanjiHoModelInterior.h"
 #include "danji/interior/LevelPlacement.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
-#include "danji/scene/UnitModels.h"
 
 #include <fmt/format.h>
 #include <unordered_set>

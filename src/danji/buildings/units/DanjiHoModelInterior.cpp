@@ -1,4 +1,4 @@
-#include "danji/interior/DanjiHoModelInterior.h"
+#include "danji/buildings/units/DanjiHoModelInterior.h"
 
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/camera/PipelineAssetChanger.h"

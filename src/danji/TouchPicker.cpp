@@ -1,9 +1,9 @@
-#include "danji/scene/TouchPicker.h"
+#include "danji/TouchPicker.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"

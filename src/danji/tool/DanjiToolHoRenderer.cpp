@@ -1,7 +1,7 @@
-#include "danji/interior/tool/DanjiToolHoRenderer.h"
+#include "danji/tool/DanjiToolHoRenderer.h"
 
 #include "danji/buildings/geometry/TriangleList.h"
-#include "danji/interior/DanjiHoModel.h"
+#include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/interior/LevelPlacement.h"
 #include "data/loading/DanjiHoModelingMeta.h"
 

@@ -1,4 +1,4 @@
-#include "danji/environment/UVHelper.h"
+#include "danji/buildings/geometry/UVHelper.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/render/MeshRenderer.h"

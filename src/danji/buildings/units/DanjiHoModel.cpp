@@ -1,13 +1,13 @@
-#include "danji/interior/DanjiHoModel.h"
+#include "danji/buildings/units/DanjiHoModel.h"
 
+#include "danji/DanjiManager.h"
+#include "danji/buildings/units/DanjiHoModelInterior.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
+#include "danji/buildings/units/UnitModels.h"
 #include "danji/core/catalogue/DanjiStaticAssets.h"
-#include "danji/interior/DanjiHoModelInterior.h"
 #include "danji/interior/GroundPlanBuilder.h"
 #include "danji/interior/LevelPlacement.h"
 #include "danji/interior/v1/ModelBuilder.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/UnitModels.h"
 #include "data/loading/DanjiHoModelingMeta.h"
 #include "engine/system/Log.h"
 

@@ -1,8 +1,8 @@
-#include "danji/launcher/DanjiCommands.h"
+#include "danji/DanjiCommands.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/launcher/pictures/ListingPictures.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiPages.h"
+#include "danji/screens/web/DanjiPages.h"
 #include "ui/dev/DevCommands.h"
 
 namespace plinth::danji {

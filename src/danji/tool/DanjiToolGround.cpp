@@ -1,4 +1,4 @@
-#include "danji/interior/tool/DanjiToolGround.h"
+#include "danji/tool/DanjiToolGround.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderSystem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "danji/buildings/DanjiRoomTypeHelper.h"
-#include "danji/interior/tool/ModelLooks.h"
+#include "danji/tool/ModelLooks.h"
 #include "data/records/DanjiHoTransformData.h"
 #include "data/records/ItemData.h"
 #include "engine/physics/Collider.h"

@@ -1,5 +1,5 @@
-#include "danji/interior/tool/DanjiToolDongRenderer.h"
-#include "danji/interior/tool/DanjiToolGround.h"
+#include "danji/tool/DanjiToolDongRenderer.h"
+#include "danji/tool/DanjiToolGround.h"
 #include "engine/physics/Physics.h"
 #include "framework/util/DanjiLayer.h"
 #include "tests/danji/interior/BlockModel.h"

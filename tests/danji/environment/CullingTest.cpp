@@ -1,4 +1,4 @@
-#include "danji/scene/DanjiCullingSystem.h"
+#include "danji/environment/DanjiCullingSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,4 +1,4 @@
-#include "danji/scene/DanjiCullingSystem.h"
+#include "danji/environment/DanjiCullingSystem.h"
 
 #include "danji/camera/IDanjiCameraController.h"
 #include "danji/environment/DanjiGround.h"

@@ -1,7 +1,7 @@
-#include "danji/scene/ListingDetails.h"
+#include "danji/screens/ListingDetails.h"
 
 #include "danji/core/Messages.h"
-#include "danji/scene/DanjiPages.h"
+#include "danji/screens/web/DanjiPages.h"
 #include "data/rest/NetworkManager.h"
 
 namespace plinth::danji {

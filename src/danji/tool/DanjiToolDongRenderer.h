@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/interior/tool/DanjiToolHoRenderer.h"
+#include "danji/tool/DanjiToolHoRenderer.h"
 #include "data/records/DanjiData.h"
 #include "data/records/DanjiDongHoData.h"
 #include "engine/render/Camera.h"

@@ -1,7 +1,7 @@
-#include "danji/scene/UnitPrices.h"
+#include "danji/buildings/UnitPrices.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "data/rest/NetworkManager.h"
 #include "ui/helpers/UiState.h"
