@@ -1,5 +1,6 @@
 #include "danji/DanjiComponents.h"
 
+#include "danji/DanjiScreens.h"
 #include "danji/buildings/BuildingComponents.h"
 #include "danji/buildings/units/UnitComponents.h"
 #include "danji/camera/CameraComponents.h"
@@ -7,7 +8,6 @@
 #include "danji/environment/EnvironmentComponents.h"
 #include "danji/interior/DanjiHoInteriorLightController.h"
 #include "danji/launcher/LauncherComponents.h"
-#include "danji/screens/DanjiScreens.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace plinth::danji {

@@ -13,8 +13,8 @@
 #include "danji/camera/DanjiInitStackCameras.h"
 #include "danji/camera/DanjiRendertextureCenter.h"
 #include "danji/camera/PipelineAssetChanger.h"
+#include "danji/core/LoadedDanji.h"
 #include "danji/core/Messages.h"
-#include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/environment/DanjiAreaBuildings.h"
 #include "danji/environment/DanjiGround.h"
 #include "danji/environment/DanjiSunPosition.h"
@@ -47,8 +47,6 @@ namespace plinth::danji {
 
 namespace {
 
-constexpr int LowFloorCount = 6;
-
 void Timed(const char* spanName, const std::function<void()>& step) {
     const StopWatchInstance span = StopWatch::Start(spanName);
     step();
@@ -63,24 +61,23 @@ float TallestHeight(std::span<const Ref<DanjiDongRenderer>> dongs) {
 
 }  // namespace
 
-/// What exists from `Begin` on.
-struct DanjiManager::Parts {
-    Parts(const DanjiServices& services, DanjiFetcherResult& loaded, SceneObject& scene)
-        : loaded(loaded),
-          views(services),
-          models(services, *loaded.HoModelRoot),
-          prices(services),
-          pages(services),
+/// The collaborators that own the scene's state besides the selection. They come with the manager, so that the screens
+/// can be handed them when they are registered.
+struct DanjiManager::Collaborators {
+    Collaborators(const DanjiServices& services, SceneObject& scene, const Logger& logger)
+        : views(services),
+          pages(services, logger),
           details(services),
           clock(services, scene.Require("SunTracePivot")) {}
 
-    DanjiFetcherResult& loaded;
     UnitViews views;
-    UnitModels models;
-    UnitPrices prices;
     DanjiPages pages;
     ListingDetails details;
     DanjiClock clock;
+};
+
+/// What exists from `Begin` on.
+struct DanjiManager::Parts {
     LaunchSelection launch;
     Ref<ItemLocationTag> locationTag;
 
@@ -89,11 +86,14 @@ struct DanjiManager::Parts {
     std::optional<ViewReactions> reactions;
 };
 
-DanjiManager::DanjiManager(const DanjiServices& services, DanjiFetcher& fetcher, SceneObject& sceneContainer)
+DanjiManager::DanjiManager(const DanjiServices& services, LoadedDanji& danji, DanjiSelection& selection,
+                           DanjiFetcher& fetcher, SceneObject& sceneContainer)
     : services(services),
+      danji(danji),
+      selection(selection),
       fetcher(fetcher),
       scene(sceneContainer),
-      selection(std::make_unique<DanjiSelection>(services)) {}
+      collaborators(std::make_unique<Collaborators>(services, sceneContainer, GetLogger())) {}
 
 DanjiManager::~DanjiManager() = default;
 
@@ -106,7 +106,7 @@ DanjiManager::Parts& DanjiManager::Begun() const {
 void DanjiManager::Initialize() {
     services.diagnostics.SetUserMetadata("mode", ToString(services.dataProvider.Options().mode));
     services.diagnostics.SetUserMetadata("PlinthMode", "embed");
-    services.diagnostics.SetUserMetadata("DanjiId", DanjiId());
+    services.diagnostics.SetUserMetadata("DanjiId", danji.DanjiId());
     PipelineAssetChanger::Instance()->Init();
 }
 
@@ -132,24 +132,25 @@ void DanjiManager::TakeLoadedComplex() {
     // What is built from here on must not land in the loading scene, which is about to go.
     Scenes& scenes = Service<Scenes>();
     scenes.SetActive(*scenes.SceneOf(*scene));
-    parts = std::make_unique<Parts>(services, *fetcher.Result(), *scene);
-    Loaded().HoModelRoot->SetParent(scene);
+    danji.Take(*fetcher.Result());
+    parts = std::make_unique<Parts>();
+    danji.Loaded().HoModelRoot->SetParent(scene);
 
-    const DanjiData& data = Complex().Data;
+    const DanjiData& data = danji.Complex().Data;
     services.diagnostics.SetUserMetadata("DanjiName", data.danjiName);
-    services.diagnostics.LeaveBreadcrumb(fmt::format("Begin Danji {}({})", data.danjiName, DanjiId()));
+    services.diagnostics.LeaveBreadcrumb(fmt::format("Begin Danji {}({})", data.danjiName, danji.DanjiId()));
     Clock().SetSite(data.danjiCenter);
     Clock().SetDefaultDay();
 }
 
 void DanjiManager::BeginDanji() {
-    analytics::SceneOpened(*this);
+    analytics::SceneOpened(services);
     Timed("DanjiManager:BeginDanji:DanjiGround", [&] { services.ground->Initialize(); });
     Timed("DanjiGround.PreLoadAreaBuildings", [&] { services.ground->PreLoadAreaBuildings(); });
     Timed("DanjiAreaBuildings.Begin", [&] { services.areaBuildings->Begin(); });
     Timed("DanjiRenderer.Begin", [&] { services.buildings->Begin(); });
     Timed("DanjiUI.Open", [&] { services.ui.Open<DanjiUI>(); });
-    Timed("DanjiSunPosition.Begin", [&] { services.sunPosition->Begin(Complex().Data.danjiCenter); });
+    Timed("DanjiSunPosition.Begin", [&] { services.sunPosition->Begin(danji.Complex().Data.danjiCenter); });
     Timed("DanjiGround.Begin", [&] { services.ground->Begin(); });
     Timed("GenerateHullMesh", [&] { services.buildings->GenerateHullMeshes(); });
     services.camera->SetDanjiCenter({});
@@ -240,70 +241,32 @@ void DanjiManager::Release(ReleaseReason reason) {
         services.indicators.SavePlayerPrefs();
 }
 
-const std::string& DanjiManager::DanjiId() const {
-    return services.dataProvider.Options().danjiId;
-}
-
-Danji& DanjiManager::Complex() const {
-    return Loaded().Danji;
-}
-
-DanjiFetcherResult& DanjiManager::Loaded() const {
-    return Begun().loaded;
-}
-
-DanjiStaticAssets& DanjiManager::StaticAssets() const {
-    return Loaded().StaticAssets->Require<DanjiStaticAssets>();
-}
-
-const std::string& DanjiManager::ServiceType() const {
-    return Complex().Data.서비스구분;
-}
-
-bool DanjiManager::ActivateState() const {
-    return ServiceType() == "입주2년내" || ServiceType() == "입주2년후";
-}
-
-bool DanjiManager::PresaleServiceType() const {
-    return ServiceType() == "입주예정" || ServiceType() == "청약중" || ServiceType() == "청약마감";
-}
-
-const RoomTypeData* DanjiManager::GetRoomTypeData(int roomTypeId) const {
-    const std::vector<RoomTypeData>& roomTypes = Complex().Data.roomTypes;
-    const auto found = std::ranges::find(roomTypes, roomTypeId, &RoomTypeData::roomTypeId);
-    return found == roomTypes.end() ? nullptr : &*found;
-}
-
-bool DanjiManager::HasLowFloorDong() const {
-    return std::ranges::any_of(Complex().Data.dongs, [](const DongData& dong) { return dong.층수 < LowFloorCount; });
-}
-
 DanjiSelection& DanjiManager::Selection() const {
-    return *selection;
+    return selection;
 }
 
 UnitViews& DanjiManager::Views() const {
-    return Begun().views;
+    return collaborators->views;
 }
 
 UnitModels& DanjiManager::Models() const {
-    return Begun().models;
+    return services.buildings->Models();
 }
 
 UnitPrices& DanjiManager::Prices() const {
-    return Begun().prices;
+    return services.buildings->Prices();
 }
 
 DanjiPages& DanjiManager::Pages() const {
-    return Begun().pages;
+    return collaborators->pages;
 }
 
 ListingDetails& DanjiManager::Details() const {
-    return Begun().details;
+    return collaborators->details;
 }
 
 DanjiClock& DanjiManager::Clock() const {
-    return Begun().clock;
+    return collaborators->clock;
 }
 
 ItemLocationTag& DanjiManager::LocationTag() const {
@@ -324,17 +287,6 @@ DanjiHoTourController* DanjiManager::Tour() const {
 
 bool DanjiManager::IsWalking() const {
     return Tour() && Tour()->MoveByTouch();
-}
-
-std::string DanjiManager::HeaderTextByCameraState(DanjiCameraState state) const {
-    const std::string& complexName = Complex().Data.danjiName;
-    if (!Selection().SelectedDong() || state <= DanjiCameraState::DanjiView)
-        return complexName;
-
-    const std::string& dongName = Selection().SelectedDong()->BuildingData().meta.동;
-    const Ref<DanjiHoRenderer>& ho = Selection().SelectedHo();
-    return ho && state >= DanjiCameraState::HoDetail ? dongName + " " + ho->Data().meta.호
-                                                     : complexName + " " + dongName;
 }
 
 void DanjiManager::ExitApp() {

@@ -5,7 +5,6 @@
 #include "framework/lifecycle/IManager.h"
 
 #include <memory>
-#include <string>
 
 namespace plinth::inline engine {
 class SceneObject;
@@ -15,10 +14,7 @@ struct MessageHandler;
 }
 namespace plinth::inline data {
 class DanjiFetcher;
-struct Danji;
-struct DanjiFetcherResult;
-struct RoomTypeData;
-}  // namespace plinth::inline data
+}
 
 namespace plinth::danji {
 
@@ -26,9 +22,9 @@ class DanjiClock;
 class DanjiHoTourController;
 class DanjiPages;
 class DanjiSelection;
-class DanjiStaticAssets;
 class ItemLocationTag;
 class ListingDetails;
+class LoadedDanji;
 class UnitModels;
 class UnitPrices;
 class UnitViews;
@@ -37,24 +33,9 @@ class UnitViews;
 /// fixed order, and is the front to the collaborators that own the scene's state.
 class DanjiManager : public IManager {
 public:
-    DanjiManager(const DanjiServices& services, DanjiFetcher& fetcher, SceneObject& sceneContainer);
+    DanjiManager(const DanjiServices& services, LoadedDanji& danji, DanjiSelection& selection, DanjiFetcher& fetcher,
+                 SceneObject& sceneContainer);
     ~DanjiManager() override;
-
-    // The loaded complex; there from `Begin` on.
-
-    const std::string& DanjiId() const;
-    Danji& Complex() const;
-    DanjiFetcherResult& Loaded() const;
-    DanjiStaticAssets& StaticAssets() const;
-    const std::string& ServiceType() const;
-    /// People live there, so it has market and public prices.
-    bool ActivateState() const;
-    /// It is still being sold.
-    bool PresaleServiceType() const;
-    /// Null when there is none.
-    const RoomTypeData* GetRoomTypeData(int roomTypeId) const;
-    /// Low enough for trees to block its windows.
-    bool HasLowFloorDong() const;
 
     DanjiSelection& Selection() const;
     UnitViews& Views() const;
@@ -71,8 +52,6 @@ public:
     float StayingTime() const;
     /// A stride of the walk-through is under way.
     bool IsWalking() const;
-    /// The header's title in that view.
-    std::string HeaderTextByCameraState(DanjiCameraState state) const;
     /// Asks whether to leave, unless the camera is in flight.
     void ExitApp();
 
@@ -87,6 +66,7 @@ public:
     void Release(ReleaseReason reason) override;
 
 private:
+    struct Collaborators;
     struct Parts;
 
     Parts& Begun() const;
@@ -98,10 +78,11 @@ private:
     DanjiHoTourController* Tour() const;
 
     const DanjiServices& services;
+    LoadedDanji& danji;
+    DanjiSelection& selection;
     DanjiFetcher& fetcher;
     Ref<SceneObject> scene;
-    /// Comes before the loading, because it hears of the downloads that fail then.
-    std::unique_ptr<DanjiSelection> selection;
+    std::unique_ptr<Collaborators> collaborators;
     std::unique_ptr<Parts> parts;
     bool verifiedBegin = false, verified = false;
 };

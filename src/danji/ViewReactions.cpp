@@ -7,6 +7,7 @@
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/buildings/units/UnitModels.h"
 #include "danji/camera/DanjiHoTourController.h"
+#include "danji/core/IDanjiSelection.h"
 #include "danji/core/Messages.h"
 #include "danji/scene/DanjiAnalytics.h"
 #include "danji/scene/DanjiSelection.h"
@@ -57,7 +58,7 @@ void ViewReactions::EndTour() {
 }
 
 void ViewReactions::OnChangeCameraBeginState(DanjiCameraState current, DanjiCameraState next) {
-    const Ref<DanjiDongRenderer>& dong = services.manager.Selection().SelectedDong();
+    const Ref<DanjiDongRenderer>& dong = services.selection.SelectedDong();
     if (current == WindowView)
         EndTour();
 
@@ -89,7 +90,7 @@ void ViewReactions::OnChangeCameraState(DanjiCameraState, DanjiCameraState state
     if (state == DongView && (last == DanjiView || last == IntroDongHoView)) {
         services.manager.Selection().ShowDongDetail();
         if (last == DanjiView)
-            analytics::DongViewReached(services.manager);
+            analytics::DongViewReached(services);
     } else if (last == DongView && state == DanjiView) {
         services.buildings->UpdateDanjiRoomTypeState(UiHelper::State().EnableRoomTypes);
     } else if (last == WindowView && state == DongView) {
@@ -122,7 +123,7 @@ void ViewReactions::OnPrepareWindowViewToDongView(const Ref<DanjiHoRenderer>& ho
 }
 
 void ViewReactions::OnWindowViewReached(bool fromOutside) {
-    DanjiHoRenderer& ho = *services.manager.Selection().SelectedHo();
+    DanjiHoRenderer& ho = *services.selection.SelectedHo();
     if (HasUsableInterior(ho)) {
         tour = std::make_unique<DanjiHoTourController>(*services.mainCamera, services.input,
                                                        ho.Model().GetTransformScale(0));
@@ -139,9 +140,9 @@ void ViewReactions::OnWindowViewReached(bool fromOutside) {
 }
 
 void ViewReactions::OnWindowViewLeft() {
-    DanjiDongRenderer& dong = *services.manager.Selection().SelectedDong();
+    DanjiDongRenderer& dong = *services.selection.SelectedDong();
     for (const Ref<SceneObject>& model : dong.GetHoModels())
-        services.manager.Models().ReturnHoModel(*model);
+        services.buildings->Models().ReturnHoModel(*model);
     dong.ShowItems(true);
     for (const Ref<DanjiHoRenderer>& ho : dong.Hos())
         if (ho->IsEmpty())
@@ -151,14 +152,14 @@ void ViewReactions::OnWindowViewLeft() {
 void ViewReactions::ReportFrameRate(DanjiCameraState view) {
     const char* name = view == DanjiView ? "단지" : view == DongView ? "동" : view == WindowView ? "호" : nullptr;
     if (name && reportedViews.insert(view).second) {
-        analytics::FrameRate(services.manager, name, services.diagnostics.AvgFps());
+        analytics::FrameRate(services, name, services.diagnostics.AvgFps());
         services.diagnostics.ResetFPS();
     }
 }
 
 void ViewReactions::SetOtherDongsActive(bool active) const {
     for (const Ref<DanjiDongRenderer>& other : services.buildings->Dongs())
-        if (other != services.manager.Selection().SelectedDong())
+        if (other != services.selection.SelectedDong())
             other->Object().SetActive(active);
 }
 

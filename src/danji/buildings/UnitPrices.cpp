@@ -1,8 +1,8 @@
 #include "danji/buildings/UnitPrices.h"
 
-#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
-#include "danji/scene/DanjiSelection.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/core/LoadedDanji.h"
 #include "data/rest/NetworkManager.h"
 #include "ui/helpers/UiState.h"
 
@@ -52,7 +52,7 @@ const Price* FindPrice(const std::unordered_map<BuildingId, std::vector<Price>>&
 
 template <class Kind>
 Task<> UnitPrices::Prepare(BuildingId building) {
-    auto& cache = services.manager.Complex().*Kind::Cache;
+    auto& cache = services.danji.Complex().*Kind::Cache;
     if (!cache.contains(building)) {
         try {
             auto reply = co_await (services.network.DanjiItemAPI.*Kind::Request)(building);
@@ -69,22 +69,22 @@ Task<> UnitPrices::Prepare(BuildingId building) {
 
 template <class Kind>
 void UnitPrices::Show() const {
-    const Ref<DanjiDongRenderer>& dong = services.manager.Selection().SelectedDong();
-    const auto& cache = services.manager.Complex().*Kind::Cache;
+    const Ref<DanjiDongRenderer>& dong = services.selection.SelectedDong();
+    const auto& cache = services.danji.Complex().*Kind::Cache;
     if (dong && cache.contains(dong->Id()))
         (UiHelper::State().*Kind::Show)(cache.at(dong->Id()));
 }
 
 void UnitPrices::PrepareHoPriceData() {
-    const Ref<DanjiDongRenderer>& dong = services.manager.Selection().SelectedDong();
+    const Ref<DanjiDongRenderer>& dong = services.selection.SelectedDong();
     if (!dong)
         return;
 
-    if (services.manager.ActivateState()) {
+    if (services.danji.ActivateState()) {
         fetches.Run(Prepare<Market>(dong->Id()));
         fetches.Run(Prepare<Public>(dong->Id()));
     }
-    if (services.manager.ServiceType() != "입주2년후")
+    if (services.danji.ServiceType() != "입주2년후")
         fetches.Run(Prepare<Presale>(dong->Id()));
 }
 
@@ -101,11 +101,11 @@ void UnitPrices::ShowHoPresalePriceOnPanel() const {
 }
 
 const DanjiHoPrice* UnitPrices::GetDanjiHoPriceData(BuildingId building, int hoId) const {
-    return FindPrice(services.manager.Complex().DanjiHoPrices, building, hoId, &DanjiHoPrice::areahoId);
+    return FindPrice(services.danji.Complex().DanjiHoPrices, building, hoId, &DanjiHoPrice::areahoId);
 }
 
 const DanjiHoPresalePrice* UnitPrices::GetDanjiHoPresalePriceData(BuildingId building, int hoId) const {
-    return FindPrice(services.manager.Complex().DanjiHoPresalePrices, building, hoId, &DanjiHoPresalePrice::areaHoId);
+    return FindPrice(services.danji.Complex().DanjiHoPresalePrices, building, hoId, &DanjiHoPresalePrice::areaHoId);
 }
 
 }  // namespace plinth::danji

@@ -37,6 +37,8 @@ class DanjiRenderer;
 class DanjiRendertextureCenter;
 class DanjiSunPosition;
 class IDanjiCameraController;
+class IDanjiSelection;
+class LoadedDanji;
 class TagRelocators;
 
 /// What the parts of the complex scene share. The scene's context owns it and all it names, so it outlives every scene
@@ -51,6 +53,10 @@ struct DanjiServices {
     DanjiAssetBundleHelper& bundles;
     IUICollection& ui;
     UiIndicatorHandler& indicators;
+    const LoadedDanji& danji;
+    IDanjiSelection& selection;
+    /// Above the parts: only the selection's rules, the screens and the launcher use it, where they ask it for more
+    /// than one thing.
     DanjiManager& manager;
 
     Ref<Camera> mainCamera;

@@ -1,9 +1,10 @@
 #include "danji/buildings/units/DanjiHoModel.h"
 
-#include "danji/DanjiManager.h"
+#include "danji/buildings/DanjiRenderer.h"
 #include "danji/buildings/units/DanjiHoModelInterior.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/buildings/units/UnitModels.h"
+#include "danji/core/LoadedDanji.h"
 #include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/interior/GroundPlanBuilder.h"
 #include "danji/interior/LevelPlacement.h"
@@ -48,7 +49,7 @@ void DanjiHoModel::Generate(std::span<const DanjiHoModelData> records) {
     for (const DanjiHoModelData& record : records) {
         if (HasSlot(record.Level) && !Level(record.Level))
             Build(record.Level, LevelSource::GroundPlan, record.WindowPoints, [&](LevelParts& parts) {
-                BuildFromGroundPlan(parts, *services.manager.StaticAssets().interior, record);
+                BuildFromGroundPlan(parts, *services.danji.StaticAssets().interior, record);
             });
     }
 }
@@ -66,16 +67,16 @@ void DanjiHoModel::SetHoModels(const std::vector<Ref<SceneObject>>& models) {
             const auto* meta = model->TryGet<DanjiHoModelingMeta>();
             const auto windowPoints = meta ? meta->WindowPoints : std::vector<WindowPoint>();
             Build(floor, LevelSource::Model, windowPoints,
-                  [&](LevelParts& parts) { BuildFromModel(parts, services.manager, *model, Meta(), floor); });
+                  [&](LevelParts& parts) { BuildFromModel(parts, services.danji, *model, Meta(), floor); });
         }
     }
 
     for (const Ref<SceneObject>& model : models)
-        services.manager.Models().ReturnHoModel(*model);
+        services.buildings->Models().ReturnHoModel(*model);
 }
 
 void DanjiHoModel::End() {
-    if (const auto cached = services.manager.Models().GeneratedModel.extract(Meta().룸타입id)) {
+    if (const auto cached = services.buildings->Models().GeneratedModel.extract(Meta().룸타입id)) {
         for (const Ref<DanjiHoModelInterior>& level : cached.mapped())
             if (level)
                 Destroy(Ref(level->Object()));
@@ -84,7 +85,7 @@ void DanjiHoModel::End() {
 
 /// False when the room type is new; it then gets its place in the cache.
 bool DanjiHoModel::AttachCached() {
-    const auto [cached, isNew] = services.manager.Models().GeneratedModel.try_emplace(Meta().룸타입id, slots.size());
+    const auto [cached, isNew] = services.buildings->Models().GeneratedModel.try_emplace(Meta().룸타입id, slots.size());
     for (const Ref<DanjiHoModelInterior>& level : cached->second)
         if (level && HasSlot(level->Floor()))
             Attach(*level);
@@ -109,7 +110,8 @@ void DanjiHoModel::BuildEmpty(int floor) {
 }
 
 void DanjiHoModel::Adopt(DanjiHoModelInterior& level) {
-    Ref<DanjiHoModelInterior>& cached = services.manager.Models().GeneratedModel.at(Meta().룸타입id).at(level.Floor());
+    Ref<DanjiHoModelInterior>& cached =
+        services.buildings->Models().GeneratedModel.at(Meta().룸타입id).at(level.Floor());
     if (cached)
         DestroyImmediate(Ref(cached->Object()));
     cached = level;

@@ -1,12 +1,12 @@
 #include "danji/buildings/units/DanjiHoRenderer.h"
 
-#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiRoomTypeHelper.h"
 #include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/buildings/units/DanjiHoPanelManager.h"
 #include "danji/buildings/units/UnitLabel.h"
 #include "danji/camera/IDanjiCameraController.h"
 #include "danji/core/ListingFilter.h"
+#include "danji/core/LoadedDanji.h"
 #include "danji/core/Messages.h"
 #include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/core/catalogue/UnitAssets.h"
@@ -45,7 +45,7 @@ std::optional<int> NumberOf(const SceneObject& unit) {
 }
 
 const UnitAssets& AssetsOf(const DanjiServices& services) {
-    return *services.manager.StaticAssets().units;
+    return *services.danji.StaticAssets().units;
 }
 
 }  // namespace

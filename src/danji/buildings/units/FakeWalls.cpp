@@ -1,15 +1,16 @@
 #include "danji/buildings/units/FakeWalls.h"
 
-#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
+#include "danji/buildings/DanjiRenderer.h"
 #include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/buildings/units/DanjiHoModelInterior.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/buildings/units/UnitModels.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/core/LoadedDanji.h"
 #include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/core/catalogue/InteriorAssets.h"
 #include "danji/interior/LevelPlacement.h"
-#include "danji/scene/DanjiSelection.h"
 
 #include <fmt/format.h>
 #include <unordered_set>
@@ -24,12 +25,12 @@ constexpr float ShorteningPerLevel = 0.05f;
 constexpr float SamePlaceDistance = 1;
 
 const MaterialPtr& FakeWallMaterial(const DanjiServices& services) {
-    return services.manager.StaticAssets().interior->FakeWall;
+    return services.danji.StaticAssets().interior->FakeWall;
 }
 
 /// Null unless the room type has been built, with walls.
 const DanjiHoModelInterior* FirstLevelOf(const DanjiServices& services, int roomTypeId) {
-    const auto& cache = services.manager.Models().GeneratedModel;
+    const auto& cache = services.buildings->Models().GeneratedModel;
     const auto levels = cache.find(roomTypeId);
     const DanjiHoModelInterior* first = levels == cache.end() ? nullptr : levels->second.front().Get();
     return first && !first->IsEmptyModel() ? first : nullptr;
@@ -38,7 +39,7 @@ const DanjiHoModelInterior* FirstLevelOf(const DanjiServices& services, int room
 }  // namespace
 
 void FakeWalls::ShowAround(DanjiHoRenderer& unit) {
-    const Ref<DanjiDongRenderer>& dong = services.manager.Selection().SelectedDong();
+    const Ref<DanjiDongRenderer>& dong = services.selection.SelectedDong();
     const Bounds level = parts.Wall()->WorldBounds();
     if (!dong || level.Size().y <= 0)
         return;

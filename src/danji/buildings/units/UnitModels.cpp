@@ -1,13 +1,12 @@
 #include "danji/buildings/units/UnitModels.h"
 
-#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
+#include "danji/core/LoadedDanji.h"
 #include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/core/catalogue/InteriorV1Assets.h"
 #include "danji/interior/LevelPlacement.h"
-#include "danji/scene/DanjiSelection.h"
 #include "data/loading/DanjiAssetBundleHelper.h"
 #include "data/loading/DanjiFetcherResult.h"
 #include "engine/render/LodGroup.h"
@@ -28,8 +27,8 @@ UnitModels::UnitModels(const DanjiServices& services, SceneObject& shelf) : serv
 
 void UnitModels::GenerateHoModels(DanjiHoRenderer& ho) {
     const DanjiHoMeta& meta = ho.Data().meta;
-    if (services.manager.Complex().Data.UsesGroundPlans()) {
-        ho.Model().Generate(services.manager.Loaded().HoModelData[meta.룸타입id]);
+    if (services.danji.Complex().Data.UsesGroundPlans()) {
+        ho.Model().Generate(services.danji.Loaded().HoModelData[meta.룸타입id]);
     } else {
         ho.Model().SetHoModels(GetHoModels(meta));
     }
@@ -49,7 +48,7 @@ std::vector<Ref<SceneObject>> UnitModels::GetHoModels(const DanjiHoMeta& meta) {
         return models;
 
     for (const std::string& name :
-         services.bundles.GetRoomTypeAssetKeys(services.manager.DanjiId(), meta.룸타입id, LevelCount(meta))) {
+         services.bundles.GetRoomTypeAssetKeys(services.danji.DanjiId(), meta.룸타입id, LevelCount(meta))) {
         std::vector<Ref<SceneObject>>& waiting = idle[name];
         std::erase(waiting, nullptr);
         if (!waiting.empty()) {
@@ -63,9 +62,9 @@ std::vector<Ref<SceneObject>> UnitModels::GetHoModels(const DanjiHoMeta& meta) {
 }
 
 Ref<SceneObject> UnitModels::InstantiateModel(const DanjiHoMeta& meta, const std::string& name) const {
-    const DanjiManager& manager = services.manager;
-    for (const auto& source : services.bundles.GetRoomTypeAssets(manager.DanjiId(), meta.룸타입id, LevelCount(meta),
-                                                                 manager.StaticAssets().interiorV1->HoModelMaterials)) {
+    const LoadedDanji& danji = services.danji;
+    for (const auto& source : services.bundles.GetRoomTypeAssets(danji.DanjiId(), meta.룸타입id, LevelCount(meta),
+                                                                 danji.StaticAssets().interiorV1->HoModelMaterials)) {
         if (source->Name() != name)
             continue;
 

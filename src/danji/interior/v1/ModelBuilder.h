@@ -7,7 +7,7 @@
 
 namespace plinth::danji {
 
-class DanjiManager;
+class LoadedDanji;
 
 /// What a level is built with, besides its model.
 struct ModelRecipe {
@@ -23,7 +23,7 @@ struct ModelRecipe {
 /// with the level.
 void BuildFromModel(LevelParts& parts, SceneObject& model, const ModelRecipe& recipe);
 /// With the recipe for level `floor` of a unit of the loaded complex.
-void BuildFromModel(LevelParts& parts, const DanjiManager& manager, SceneObject& model, const DanjiHoMeta& unit,
+void BuildFromModel(LevelParts& parts, const LoadedDanji& danji, SceneObject& model, const DanjiHoMeta& unit,
                     int floor);
 
 }  // namespace plinth::danji

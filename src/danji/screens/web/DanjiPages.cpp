@@ -1,8 +1,8 @@
 #include "danji/screens/web/DanjiPages.h"
 
-#include "danji/DanjiManager.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/scene/DanjiSelection.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/core/LoadedDanji.h"
 #include "danji/screens/web/HoDetailWebView.h"
 #include "danji/screens/web/HoShortsWebView.h"
 #include "data/records/Danji.h"
@@ -46,7 +46,7 @@ void RenewAgentSeed() {
 }
 
 std::string DanjiPages::GetWebHoInfoUrl(int hoId) const {
-    const DanjiSelection& selection = services.manager.Selection();
+    const IDanjiSelection& selection = services.selection;
     const WebViewExtraData& extra = services.dataProvider.Options().webViewExtraData;
 
     QueryHelper::Query query;
@@ -58,7 +58,7 @@ std::string DanjiPages::GetWebHoInfoUrl(int hoId) const {
     }
     if (selection.SelectedHo())
         query.emplace_back("danjiRoomTypeId", std::to_string(selection.SelectedHo()->Data().meta.룸타입id));
-    query.insert(query.end(), {{"areaDanjiId", services.manager.DanjiId()},
+    query.insert(query.end(), {{"areaDanjiId", services.danji.DanjiId()},
                                {"theme", extra.theme},
                                {"seedMaker", AgentSeed()},
                                {"_sp", extra._sp}});
@@ -69,7 +69,7 @@ std::string DanjiPages::GetWebHoInfoUrl(int hoId) const {
 }
 
 std::string DanjiPages::GetSelectedHoWebHoInfoUrl() const {
-    return GetWebHoInfoUrl(services.manager.Selection().SelectedHo()->Data().meta.ho_id);
+    return GetWebHoInfoUrl(services.selection.SelectedHo()->Data().meta.ho_id);
 }
 
 std::string DanjiPages::GetPhoneVerfyWebViewUrl(std::string_view hauth, bool isUpdate) const {
@@ -80,7 +80,7 @@ std::string DanjiPages::GetPhoneVerfyWebViewUrl(std::string_view hauth, bool isU
 }
 
 void DanjiPages::PreLoadListingPage() const {
-    const auto& buildings = services.manager.Complex().DongHoDataSet;
+    const auto& buildings = services.danji.Complex().DongHoDataSet;
     if (!services.dataProvider.Options().useWebview || buildings.empty())
         return;
     if (const std::vector<DanjiHoExtraData>& units = buildings.begin()->second.hos; !units.empty())
@@ -89,10 +89,10 @@ void DanjiPages::PreLoadListingPage() const {
 }
 
 void DanjiPages::OpenHoShorts() const {
-    const Ref<DanjiHoRenderer>& ho = services.manager.Selection().SelectedHo();
-    const ItemData* item = services.manager.Selection().SelectedItem();
+    const Ref<DanjiHoRenderer>& ho = services.selection.SelectedHo();
+    const ItemData* item = services.selection.SelectedItem();
     if (!ho || !item) {
-        services.manager.GetLogger().WriteWarning("Failed open shorts, {} is null", ho ? "SelectedItem" : "SelectedHo");
+        logger.WriteWarning("Failed open shorts, {} is null", ho ? "SelectedItem" : "SelectedHo");
         return;
     }
 
@@ -104,7 +104,7 @@ void DanjiPages::OpenHoShorts() const {
     }
 
     OpenHostScreen("HomeAptItemsHomeTourForPlinth", {{"itemId", item->id},
-                                                     {"danjiId", services.manager.DanjiId()},
+                                                     {"danjiId", services.danji.DanjiId()},
                                                      {"hasVr", item->hasVr},
                                                      {"hoId", ho->Data().meta.ho_id},
                                                      {"roomTypeId", item->danjiRoomTypeId},
@@ -113,8 +113,8 @@ void DanjiPages::OpenHoShorts() const {
 }
 
 void DanjiPages::OpenAgentProfileWebView(const std::string& agentId) const {
-    if (!services.manager.Selection().SelectedHo()) {
-        services.manager.GetLogger().WriteWarning("Failed open agent profile, SelectedHo is null");
+    if (!services.selection.SelectedHo()) {
+        logger.WriteWarning("Failed open agent profile, SelectedHo is null");
         return;
     }
 
@@ -123,8 +123,8 @@ void DanjiPages::OpenAgentProfileWebView(const std::string& agentId) const {
         return;
     }
 
-    const std::string& danjiId = services.manager.DanjiId();
-    const ItemData* item = services.manager.Selection().SelectedItem();
+    const std::string& danjiId = services.danji.DanjiId();
+    const ItemData* item = services.selection.SelectedItem();
     OpenHostScreen("HomeAptDanjisPartnersProfileScreenForPlinth",
                    {{"agentId", agentId},
                     {"danjiId", danjiId},
@@ -141,10 +141,10 @@ std::string DanjiPages::SpHost() const {
 }
 
 std::string DanjiPages::GetHomeTourUrl(bool withVr) const {
-    const int itemId = services.manager.Selection().SelectedItem()->id;
+    const int itemId = services.selection.SelectedItem()->id;
     return QueryHelper::EscapeURL(
         fmt::format("{}/realty/apt/homeTour/{}{}", SpHost(), withVr ? "" : "withoutVr/", itemId),
-        {{"danjiId", services.manager.DanjiId()},
+        {{"danjiId", services.danji.DanjiId()},
          {"singleItem", "True"},
          {"seedMaker", AgentSeed()},
          {"_sp", services.dataProvider.Options().webViewExtraData._sp}});
@@ -152,8 +152,8 @@ std::string DanjiPages::GetHomeTourUrl(bool withVr) const {
 
 std::string DanjiPages::GetAgentProfileUrl(const std::string& agentId) const {
     QueryHelper::Query query{
-        {"danjiId", services.manager.DanjiId()}, {"canUseDirectConsulting", "true"}, {"theme", "hestara"}};
-    if (const ItemData* item = services.manager.Selection().SelectedItem(); item && item->IsTradable())
+        {"danjiId", services.danji.DanjiId()}, {"canUseDirectConsulting", "true"}, {"theme", "hestara"}};
+    if (const ItemData* item = services.selection.SelectedItem(); item && item->IsTradable())
         query.emplace_back("requestId", std::to_string(item->id));
     query.emplace_back("_sp", services.dataProvider.Options().webViewExtraData._sp);
     return QueryHelper::EscapeURL(SpHost() + "/realty/apt/agent/profile/" + EncodePathSegment(agentId), query);

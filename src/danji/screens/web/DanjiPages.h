@@ -4,12 +4,17 @@
 
 #include <string>
 
+namespace plinth::inline framework {
+class Logger;
+}
+
 namespace plinth::danji {
 
 /// The addresses of the web pages about the selection, and the opening of them, here or in the host.
 class DanjiPages {
 public:
-    explicit DanjiPages(const DanjiServices& services) : services(services) {}
+    /// Warns through `logger`.
+    DanjiPages(const DanjiServices& services, const Logger& logger) : services(services), logger(logger) {}
 
     std::string GetWebHoInfoUrl(int hoId) const;
     /// Needs a selected unit.
@@ -32,6 +37,7 @@ private:
     std::string GetAgentProfileUrl(const std::string& agentId) const;
 
     const DanjiServices& services;
+    const Logger& logger;
     std::string spHostOverride;
 };
 

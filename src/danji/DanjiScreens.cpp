@@ -1,9 +1,11 @@
-#include "danji/screens/DanjiScreens.h"
+#include "danji/DanjiScreens.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/core/DanjiServices.h"
 #include "danji/screens/CloudIntro.h"
 #include "danji/screens/DanjiUI.h"
 #include "danji/screens/ItemLocationTag.h"
+#include "danji/screens/ListingDetails.h"
 #include "danji/screens/header/Compasses.h"
 #include "danji/screens/header/DanjiHeader.h"
 #include "danji/screens/header/RoomTypeEntry.h"
@@ -40,6 +42,12 @@ void RegisterWithServices(UIManager& ui, const DanjiServices& services) {
     (ui.Register<Screens>([&services](Screens& screen) { screen.Construct(services); }), ...);
 }
 
+/// Registers the screens of the sun, whose `Construct` takes the clock alone.
+template <class... Screens>
+void RegisterWithClock(UIManager& ui, DanjiClock& clock) {
+    (ui.Register<Screens>([&clock](Screens& screen) { screen.Construct(clock); }), ...);
+}
+
 }  // namespace
 
 void RegisterScreenComponents() {
@@ -50,12 +58,16 @@ void RegisterScreenComponents() {
 }
 
 void RegisterDanjiScreens(UIManager& ui, const DanjiServices& services, InputManager& input, DevManager& dev) {
-    RegisterWithServices<DanjiUI, HoInformationPopup, HoRoomTypeSelect, HorizontalCompass, SaleTypePopup>(ui, services);
-    RegisterWithServices<HoDetailWebView, HoShortsWebView, PhoneAuthWebView, InquireUI>(ui, services);
-    RegisterWithServices<DanjiDateController, DanjiTimeController, HoDetailUI, SunTracePoints>(ui, services);
+    DanjiManager& manager = services.manager;
+    RegisterWithServices<DanjiUI, HoInformationPopup, HorizontalCompass, SaleTypePopup>(ui, services);
+    RegisterWithServices<HoDetailWebView, HoShortsWebView, InquireUI>(ui, services);
+    RegisterWithClock<DanjiDateController, DanjiTimeController, SunTracePoints>(ui, manager.Clock());
+    ui.Register<HoRoomTypeSelect>([&](HoRoomTypeSelect& sheet) { sheet.Construct(services, manager.Selection()); });
+    ui.Register<PhoneAuthWebView>([&](PhoneAuthWebView& sheet) { sheet.Construct(manager.Pages()); });
+    ui.Register<HoDetailUI>([&](HoDetailUI& plan) { plan.Construct(services, manager.Views(), manager.Details()); });
     ui.Register<HoPriceUI>([&](HoPriceUI& card) { card.Construct(services, input); });
     ui.Register<DanjiHeader>([&](DanjiHeader& header) { header.Construct(services, dev); });
-    ui.Register<HudButtons>([&](HudButtons& hud) { hud.Construct(services, input); });
+    ui.Register<HudButtons>([&](HudButtons& hud) { hud.Construct(services, manager.Details(), input); });
     ui.Register<DuplexEntry>();
     ui.Register<HoRoomType>();
     ui.Register<ItemLocationTag>();
