@@ -102,7 +102,7 @@ std::optional<Vec4> Material::FindVector(PropertyId id) const {
 void Material::SetVector(PropertyId id, Vec4 value) {
     // Fades and pulses set the same value again in many frames, and every cache of what the material draws would be
     // made again for each.
-    if (FindVector(id) == value)
+    if (Vec4* existing = Find(vectors, id); existing && *existing == value)
         return;
     Assign(vectors, id, value);
     revision = NextRevision();
