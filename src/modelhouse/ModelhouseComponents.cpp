@@ -69,11 +69,12 @@ void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager&
         root.GetComponentInChildren<ModelhouseCameraController>(Inactive::Include);
     for (const Ref<ModelhouseInteraction>& beacon :
          root.GetComponentsInChildren<ModelhouseInteraction>(Inactive::Include))
-        beacon->Construct(input, manager.SceneParts(), manager.Covering(), manager, manager.AudioController(), rig);
+        beacon->Construct(input, manager.SceneParts(), manager.Covering(), manager.Controls(),
+                          manager.AudioController(), rig);
     for (const Ref<ModelhouseUIPopup>& popup : root.GetComponentsInChildren<ModelhouseUIPopup>(Inactive::Include))
         popup->Construct(manager.UICollection(), manager.Covering());
     for (const Ref<ModelhouseNpc>& npc : root.GetComponentsInChildren<ModelhouseNpc>(Inactive::Include))
-        npc->Construct(manager);
+        npc->Construct(manager.Controls());
     for (const Ref<NpcDialogController>& dialog : root.GetComponentsInChildren<NpcDialogController>(Inactive::Include))
         dialog->Construct(player, manager.UICollection());
     for (const Ref<ModelhouseGalleryLoader>& loader :

@@ -24,7 +24,8 @@ void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlint
                                IInputManager& input, NetworkManager& network) {
     ui.Register<ModelhouseMainUI>([&](ModelhouseMainUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseCloseUI>([&](ModelhouseCloseUI& screen) { screen.Construct(running, manager); });
-    ui.Register<ModelhouseDPad>([&](ModelhouseDPad& screen) { screen.Construct(manager, input); });
+    ui.Register<ModelhouseDPad>(
+        [&](ModelhouseDPad& screen) { screen.Construct(manager.SceneParts(), manager.Controls(), input); });
     ui.Register<ModelhouseSelectCharacter>(
         [&](ModelhouseSelectCharacter& screen) { screen.Construct(running, manager); });
     ui.Register<ModelhouseToastMessage>([&](ModelhouseToastMessage& screen) { screen.Construct(input); });
