@@ -82,7 +82,7 @@ Ref<SceneObject> ModelhouseManager::LoginCharacterPoint() const {
 
 void ModelhouseManager::Initialize() {
     loading.Initialize();
-    audioController = Require("AudioController").Require<ModelhouseAudioController>();
+    audio.Take(Require("AudioController").Require<ModelhouseAudioController>());
 
     tutorialShown = false;
     diagnosticManager.SetUserMetadata("mode", ToString(LaunchOptionsProvider.Options().mode));

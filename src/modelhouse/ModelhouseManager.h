@@ -6,6 +6,7 @@
 #include "framework/lifecycle/PlinthQualitySetting.h"
 #include "modelhouse/core/ModelhouseTypes.h"
 #include "modelhouse/core/TourAnalytics.h"
+#include "modelhouse/core/TourAudio.h"
 #include "modelhouse/core/TourCover.h"
 #include "modelhouse/screens/TourControls.h"
 #include "modelhouse/walkthrough/TourLoading.h"
@@ -35,7 +36,6 @@ class IUICollection;
 
 namespace plinth::modelhouse {
 
-class ModelhouseAudioController;
 class ModelhouseDPad;
 class ModelhouseInteraction;
 class ModelhouseNpc;
@@ -71,7 +71,9 @@ public:
     /// The avatar, once the tour has begun.
     Ref<SceneObject> Player() const;
     /// The music and the buttons' click.
-    ModelhouseAudioController& AudioController() const { return *audioController; }
+    ModelhouseAudioController& AudioController() const { return audio.Controller(); }
+    /// Where the music and the click are, for whoever is made before the model house starts.
+    const TourAudio& Audio() const { return audio; }
     /// Where the character choice shows its characters; looked up at each call.
     Ref<SceneObject> LoginCharacterPoint() const;
     /// The templates of the characters, in the scene's order; gone once the tour has begun.
@@ -123,13 +125,13 @@ private:
     TourStations stations{scene};
     TourCovering covering;
     TourCampaign campaign{LaunchOptionsProvider};
+    TourAudio audio;
     TourControls controls{uiCollection};
 
     ModelhouseState State = ModelhouseState::None;
     bool VerifiedBegin = false, VerifiedFinalBegin = false;
 
     Ref<VideoPlayer> backgroundVimeo;
-    Ref<ModelhouseAudioController> audioController;
     Ref<ModelhouseDPad> DPad;
     std::vector<Ref<SceneObject>> characterObjects;
     bool tutorialShown = false;

@@ -22,6 +22,8 @@ namespace plinth::modelhouse {
 
 void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlinthFramework& running,
                                IInputManager& input, NetworkManager& network) {
+    // Registered before the model house starts: a screen holds the pieces that will find the scene's parts and the
+    // music, and reaches into them once it is open.
     ui.Register<ModelhouseMainUI>([&](ModelhouseMainUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseCloseUI>([&](ModelhouseCloseUI& screen) { screen.Construct(running, manager); });
     ui.Register<ModelhouseDPad>(
@@ -30,15 +32,15 @@ void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlint
         [&](ModelhouseSelectCharacter& screen) { screen.Construct(running, manager); });
     ui.Register<ModelhouseToastMessage>([&](ModelhouseToastMessage& screen) { screen.Construct(input); });
     ui.Register<ModelhouseInquireUI>([&](ModelhouseInquireUI& screen) { screen.Construct(network, manager); });
-    ui.Register<ModelhouseWebViewUI>([&](ModelhouseWebViewUI& screen) { screen.Construct(manager.AudioController()); });
+    ui.Register<ModelhouseWebViewUI>([&](ModelhouseWebViewUI& screen) { screen.Construct(manager.Audio()); });
     ui.Register<ModelhouseSpeechBubbleUI>(
-        [&](ModelhouseSpeechBubbleUI& screen) { screen.Construct(manager.SceneParts().ModelhouseCamera()); });
+        [&](ModelhouseSpeechBubbleUI& screen) { screen.Construct(manager.SceneParts()); });
     ui.Register<ModelhouseResortVRUI>([&](ModelhouseResortVRUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseChatbotWebViewUI>(
-        [&](ModelhouseChatbotWebViewUI& screen) { screen.Construct(manager.AudioController()); });
+        [&](ModelhouseChatbotWebViewUI& screen) { screen.Construct(manager.Audio()); });
     ui.Register<ModelhouseObjectVRUI>([&](ModelhouseObjectVRUI& screen) { screen.Construct(manager); });
     ui.Register<VimeoFullScreenUI>(
-        [&](VimeoFullScreenUI& screen) { screen.Construct(manager.AudioController(), manager.Covering()); });
+        [&](VimeoFullScreenUI& screen) { screen.Construct(manager.Audio(), manager.Covering()); });
     // Nothing opens these; they are ready for whoever would.
     ui.Register<ModelhouseImageViewPopup>(
         [&](ModelhouseImageViewPopup& screen) { screen.Construct(manager.Covering()); });
