@@ -10,6 +10,7 @@
 #include "framework/input/IInputManager.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/legacy/OldCameraRules.h"
+#include "modelhouse/legacy/OrbitEvents.h"
 #include "modelhouse/viewers/WindowViewCameraController.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
@@ -251,7 +252,7 @@ void ModelhouseOldCameraController::AddCameraControlEvent(const Ref<ICameraContr
     CameraControlEvents.push_back(controlEvent);
     PushProperties();
     ChangeElapsedTime = 0;
-    ModelhouseEventHelper::AddCameraControlEvent(*controlEvent);
+    OrbitEvents::AddCameraControlEvent(*controlEvent);
 }
 
 void ModelhouseOldCameraController::RemoveCameraControlEvent(const Ref<ICameraControlEvent>& controlEvent) {
@@ -261,7 +262,7 @@ void ModelhouseOldCameraController::RemoveCameraControlEvent(const Ref<ICameraCo
     PopProperties();
     CameraControlEvents.erase(found);
     PushProperties();
-    ModelhouseEventHelper::RemoveCameraControlEvent(*controlEvent);
+    OrbitEvents::RemoveCameraControlEvent(*controlEvent);
 }
 
 void ModelhouseOldCameraController::PushProperties() {
