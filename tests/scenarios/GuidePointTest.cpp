@@ -7,10 +7,10 @@
 #include "framework/input/UiHits.h"
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
-#include "modelhouse/legacy/ModelhouseFixedCameraZone.h"
-#include "modelhouse/legacy/ModelhouseGuidePoint.h"
-#include "modelhouse/legacy/OrbitEvents.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
+#include "modelhouse/unopened/ModelhouseFixedCameraZone.h"
+#include "modelhouse/unopened/ModelhouseGuidePoint.h"
+#include "modelhouse/unopened/OrbitEvents.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
 #include "tests/scenarios/TourVisit.h"
 

@@ -1,4 +1,4 @@
-#include "modelhouse/legacy/ModelhouseGuidePoint.h"
+#include "modelhouse/unopened/ModelhouseGuidePoint.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/canvas/RectTransform.h"
@@ -10,8 +10,8 @@
 #include "engine/system/Time.h"
 #include "framework/input/IInputManager.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
-#include "modelhouse/legacy/ModelhouseFixedCameraZone.h"
-#include "modelhouse/legacy/OrbitEvents.h"
+#include "modelhouse/unopened/ModelhouseFixedCameraZone.h"
+#include "modelhouse/unopened/OrbitEvents.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
 #include "modelhouse/walkthrough/TourScene.h"
 #include "modelhouse/walkthrough/TourStations.h"

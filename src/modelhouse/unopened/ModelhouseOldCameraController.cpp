@@ -1,4 +1,4 @@
-#include "modelhouse/legacy/ModelhouseOldCameraController.h"
+#include "modelhouse/unopened/ModelhouseOldCameraController.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/math/Rotation.h"
@@ -9,8 +9,8 @@
 #include "engine/system/Time.h"
 #include "framework/input/IInputManager.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
-#include "modelhouse/legacy/OldCameraRules.h"
-#include "modelhouse/legacy/OrbitEvents.h"
+#include "modelhouse/unopened/OldCameraRules.h"
+#include "modelhouse/unopened/OrbitEvents.h"
 #include "modelhouse/viewers/WindowViewCameraController.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
