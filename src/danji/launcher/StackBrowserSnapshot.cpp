@@ -1,7 +1,7 @@
 #include "danji/launcher/StackBrowserSnapshot.h"
 
+#include "danji/core/Messages.h"
 #include "danji/launcher/StandaloneUI.h"
-#include "danji/scene/Messages.h"
 #include "engine/Engine.h"
 #include "engine/assets/Json.h"
 #include "engine/async/Waits.h"
