@@ -23,7 +23,7 @@ constexpr double SettlingSeconds = 2, LookingSeconds = 3, WalkingSeconds = 6;
 constexpr int DragsEachWay = 5, WalkingStrokes = 12, ReflectionFrames = 60;
 // The wait that follows the video's start, and the least the scene's load is given.
 constexpr double IntroSettleSeconds = 1;
-constexpr int LeastLoadingFrames = int(ModelhouseManager::MinimumLoadingSeconds / host::Driver::FrameSeconds);
+constexpr int LeastLoadingFrames = int(TourLoading::MinimumLoadingSeconds / host::Driver::FrameSeconds);
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();

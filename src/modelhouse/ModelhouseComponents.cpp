@@ -3,17 +3,17 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Scenes.h"
 #include "modelhouse/ModelhouseManager.h"
-#include "modelhouse/ModelhouseURPAsset.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
-#include "modelhouse/legacy/ModelhouseGuidePoint.h"
-#include "modelhouse/legacy/ModelhouseMinimap.h"
-#include "modelhouse/legacy/ModelhouseOldCameraController.h"
+#include "modelhouse/core/ModelhouseURPAsset.h"
 #include "modelhouse/screens/ModelhouseCharacterScrollView.h"
 #include "modelhouse/screens/ModelhouseLoading.h"
 #include "modelhouse/screens/ModelhouseVimeoQualitySelector.h"
 #include "modelhouse/screens/ModelhouseWebviewPopup.h"
 #include "modelhouse/screens/StandaloneUIModelhouseHandler.h"
 #include "modelhouse/screens/VimeoController.h"
+#include "modelhouse/unopened/ModelhouseGuidePoint.h"
+#include "modelhouse/unopened/ModelhouseMinimap.h"
+#include "modelhouse/unopened/ModelhouseOldCameraController.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
 #include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
@@ -69,11 +69,12 @@ void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager&
         root.GetComponentInChildren<ModelhouseCameraController>(Inactive::Include);
     for (const Ref<ModelhouseInteraction>& beacon :
          root.GetComponentsInChildren<ModelhouseInteraction>(Inactive::Include))
-        beacon->Construct(input, manager.SceneParts(), manager.Covering(), manager, manager.AudioController(), rig);
+        beacon->Construct(input, manager.SceneParts(), manager.Covering(), manager.Controls(),
+                          manager.AudioController(), rig);
     for (const Ref<ModelhouseUIPopup>& popup : root.GetComponentsInChildren<ModelhouseUIPopup>(Inactive::Include))
         popup->Construct(manager.UICollection(), manager.Covering());
     for (const Ref<ModelhouseNpc>& npc : root.GetComponentsInChildren<ModelhouseNpc>(Inactive::Include))
-        npc->Construct(manager);
+        npc->Construct(manager.Controls());
     for (const Ref<NpcDialogController>& dialog : root.GetComponentsInChildren<NpcDialogController>(Inactive::Include))
         dialog->Construct(player, manager.UICollection());
     for (const Ref<ModelhouseGalleryLoader>& loader :

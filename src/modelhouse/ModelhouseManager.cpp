@@ -1,8 +1,6 @@
 #include "modelhouse/ModelhouseManager.h"
 
 #include "engine/EngineOptions.h"
-#include "engine/async/Waits.h"
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Volume.h"
@@ -11,14 +9,10 @@
 #include "engine/system/Preferences.h"
 #include "engine/system/Random.h"
 #include "engine/system/Settings.h"
-#include "engine/system/Time.h"
 #include "framework/diagnostics/DiagnosticManager.h"
-#include "framework/diagnostics/StringTable.h"
 #include "framework/lifecycle/IFrameworkUI.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
-#include "framework/lifecycle/PlinthSceneManager.h"
 #include "framework/messaging/FrameworkMessages.h"
-#include "framework/util/FrameTaskRunner.h"
 #include "framework/util/Text.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
@@ -28,23 +22,19 @@
 #include "modelhouse/screens/ModelhouseInquireUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
-#include "modelhouse/screens/ModelhouseSpeechBubbleUI.h"
 #include "modelhouse/walkthrough/ModelhouseCameraController.h"
 #include "modelhouse/walkthrough/ModelhouseInteraction.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 #include "ui/core/IUICollection.h"
-#include "ui/helpers/UiState.h"
 
 namespace plinth::modelhouse {
 
 namespace {
 
-constexpr const char* IntroVideoPath = "/custom/modelhouseIntro.mp4";
 /// The gallery's film, silent, which loops behind the tour where the scene names no other.
 constexpr const char* BackgroundVideoPath = "/custom/modelhouseIntro.mp4";
-constexpr float IntroSettleSeconds = 1;
 constexpr float TourFadeSeconds = 1.5f;
 /// Seconds of the blends between views once the tour has faded in.
 constexpr float TourBlendSeconds = 0.5f;
@@ -70,10 +60,10 @@ ModelhouseManager::ModelhouseManager(IUICollection& uiCollection, const PlinthDa
                                      IFrameworkUI& frameworkUI, BundleSource bundle)
     : uiCollection(uiCollection),
       LaunchOptionsProvider(dataProvider),
-      sceneManager(sceneManager),
       diagnosticManager(diagnosticManager),
       frameworkUI(frameworkUI),
-      bundle(std::move(bundle)) {}
+      loading(GetLogger(), dataProvider, sceneManager, frameworkUI, std::move(bundle),
+              [this] { ModelhouseSceneSetup(); }) {}
 
 ModelhouseManager::~ModelhouseManager() = default;
 
@@ -91,22 +81,17 @@ Ref<SceneObject> ModelhouseManager::LoginCharacterPoint() const {
 }
 
 void ModelhouseManager::Initialize() {
-    modelhouseIntro = Require("[ModelhouseIntro]").Require<VideoPlayer>();
-    if (modelhouseIntro->url.empty())
-        modelhouseIntro->url = Settings::Current().Text("hosts.media") + IntroVideoPath;
-    modelhouseIntro->prepared.Add(this, [] { UiHelper::State().StartIntroVideo(); });
-    audioController = Require("AudioController").Require<ModelhouseAudioController>();
+    loading.Initialize();
+    audio.Take(Require("AudioController").Require<ModelhouseAudioController>());
 
     tutorialShown = false;
     diagnosticManager.SetUserMetadata("mode", ToString(LaunchOptionsProvider.Options().mode));
     diagnosticManager.SetUserMetadata("ModelhouseId", ModelhouseId());
-    mainUI = uiCollection.Open<ModelhouseMainUI>();
+    controls.OpenMain();
 }
 
 void ModelhouseManager::Begin() {
-    Dispatcher::Get<MessageAssetBundleLoadSceneCompleted>().Add(this, &ModelhouseManager::OnFinishLoad);
-    sceneManager.failed.Add(this, &ModelhouseManager::OnSceneLoadFailed);
-    VideoTask = FrameTaskRunner::CreateNew("[VideoTask]", true, {[this] { return PlayIntroThenLoad(); }});
+    loading.Begin();
     VerifiedBegin = true;
 }
 
@@ -118,48 +103,9 @@ void ModelhouseManager::FinalBegin() {
     VerifiedFinalBegin = true;
 }
 
-Task<> ModelhouseManager::PlayIntroThenLoad() {
-    modelhouseIntro->started.Add(this, &ModelhouseManager::OnIntroStarted);
-    modelhouseIntro->failed.Add(this, &ModelhouseManager::OnIntroFailed);
-    modelhouseIntro->Play();
-    const Ref<VideoPlayer> intro = modelhouseIntro;
-    const double since = Time::Unscaled();
-    co_await WaitUntil(
-        [&] { return !intro || introStarted || introFailed || Time::Unscaled() - since > IntroVideoPatienceSeconds; });
-    if (!introStarted)
-        GetLogger().WriteWarning("The intro video does not play; the model house goes on without it");
-    co_await Delay(IntroSettleSeconds);
-
-    WaitforLoadAssetTask =
-        FrameTaskRunner::CreateNew("[WaitForLoadFinish]", true, {[this] { return WaitForLoadFinish(); }});
-    if (AssetBundle* scenes = bundle())
-        sceneManager.LoadSceneFromAssetBundle(*scenes, ModelhouseId());
-    else
-        OnSceneLoadFailed(ModelhouseId(), "its bundle is not there");
-}
-
-Task<> ModelhouseManager::WaitForLoadFinish() {
-    loadingElasedTime = 0;
-    while (loadingElasedTime < MinimumLoadingSeconds || !isFinishLoad) {
-        loadingElasedTime += Time::Delta();
-        co_await NextFrame();
-    }
-    ModelhouseSceneSetup();
-}
-
-void ModelhouseManager::OnIntroFailed(const std::string& reason) {
-    GetLogger().WriteWarning("The intro video failed: {}", reason);
-    introFailed = true;
-}
-
 ScreenType ModelhouseManager::ScreenTypeOfControls() const {
     return State == ModelhouseState::CharacterSelect ? ScreenType::PLINTH_SALE3DTOUR_CHARACTER_SELECT
                                                      : ScreenType::PLINTH_SALE3DTOUR;
-}
-
-void ModelhouseManager::OnSceneLoadFailed(const std::string& scene, const std::string& reason) {
-    GetLogger().WriteError("The model house's scene \"{}\" did not load: {}", scene, reason);
-    frameworkUI.OpenErrorExit();
 }
 
 void ModelhouseManager::ModelhouseSceneSetup() {
@@ -245,14 +191,14 @@ void ModelhouseManager::StartTour(std::string_view characterName) {
         Destroy(character);
     characterObjects.clear();
 
-    mainUI->ShowMain(true);
-    OpenSpeechBubbleUI();
+    controls.MainUI()->ShowMain(true);
+    controls.OpenSpeechBubbleUI(BeaconInteractions, Npcs);
     if (!std::exchange(tutorialShown, true))
-        mainUI->ShowTutorial();
+        controls.MainUI()->ShowTutorial();
     RecordTourEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR, {});
     covering.ShowTourReflection(
         ReflectionAllowed(Engine::Current().Options().device.operatingSystem, Service<PlinthQualitySetting>().quality));
-    RunWhiteFade(false, TourFadeSeconds, [rig = scene.GetCameraController()] {
+    controls.RunWhiteFade(false, TourFadeSeconds, [rig = scene.GetCameraController()] {
         if (rig)
             rig->SetCameraBlendDuration(TourBlendSeconds);
     });
@@ -275,43 +221,6 @@ void ModelhouseManager::OnSceneControlEvent(SceneControlEventType type) {
     if (DPad)
         DPad->OnReleaseDPadEvent();
     uiCollection.Open<ModelhouseInquireUI>();
-}
-
-void ModelhouseManager::EnableUIButtons(bool enable) {
-    if (mainUI)
-        mainUI->EnableInteraction(enable);
-    if (speechBubbleUI)
-        speechBubbleUI->EnableInteraction(enable);
-}
-
-void ModelhouseManager::OpenSpeechBubbleUI() {
-    ModelhouseSpeechBubbleUI::ModelhouseSpeechBubbleUIParam bubbles;
-    for (const Ref<ModelhouseInteraction>& beacon : BeaconInteractions)
-        bubbles.beaconBubbleDatas.push_back(
-            {.transform = beacon->BeaconTransform(),
-             .speechString = GetStringByKey("$str_Modelhouse_" + beacon->Object().Name()),
-             .onClick = [beacon] {
-                 if (beacon)
-                     beacon->OnUIClick();
-             }});
-    for (const Ref<ModelhouseNpc>& npc : Npcs)
-        bubbles.npcBubbleDatas.push_back(
-            {.transform = npc->beaconPoint, .speechString = npc->Object().Name(), .onClick = [npc] {
-                 if (npc)
-                     npc->Unfold();
-             }});
-    speechBubbleUI = uiCollection.Open<ModelhouseSpeechBubbleUI>(std::move(bubbles));
-    for (const Ref<ModelhouseNpc>& npc : Npcs)
-        npc->ShowSpeechBubble(false);
-}
-
-Ref<SpeechBubble> ModelhouseManager::GetSpeechBubble(const SceneObject& owner) const {
-    return speechBubbleUI ? speechBubbleUI->GetSpeechBubble(owner) : nullptr;
-}
-
-void ModelhouseManager::SetVisibleSpeechBubbleUI(bool visible) {
-    if (speechBubbleUI)
-        speechBubbleUI->SetVisible(visible);
 }
 
 AudioClipPtr ModelhouseManager::GetWalkSound() const {
@@ -350,46 +259,8 @@ void ModelhouseManager::StandGuides() {
     }
 }
 
-void ModelhouseManager::RunWhiteFade(bool fadeOut, float duration, std::function<void()> onComplete) {
-    FrameTaskRunner::CreateNew(true, "[WhiteBGFade]", false,
-                               {[=, this] { return WhiteFade(fadeOut, duration, onComplete); }});
-}
-
-Task<> ModelhouseManager::WhiteFade(bool fadeOut, float duration, std::function<void()> onComplete) {
-    const Ref<CanvasGroup> fader = mainUI->WhiteFader;
-    const float start = fadeOut ? 0 : 1, finish = fadeOut ? 1 : 0;
-    fader->interactable = fader->blocksRaycasts = true;
-    fader->alpha = start;
-    for (float elapsed = 0; elapsed < duration;) {
-        elapsed += Time::Delta();
-        fader->alpha = start + (finish - start) * std::min(elapsed / duration, 1.f);
-        co_await NextFrame();
-    }
-    fader->alpha = finish;
-    if (onComplete)
-        onComplete();
-    if (fader)
-        fader->interactable = fader->blocksRaycasts = fadeOut;
-}
-
-void ModelhouseManager::RemoveLoadingVimeo() {
-    if (modelhouseIntro)
-        Destroy(modelhouseIntro->Object());
-    RemoveRunner(VideoTask, false);
-    RemoveRunner(WaitforLoadAssetTask, false);
-}
-
-void ModelhouseManager::RemoveRunner(Ref<FrameTaskRunner>& runner, bool stop) {
-    if (runner && stop)
-        runner->StopAll();
-    if (runner)
-        Destroy(runner->Object());
-    runner = nullptr;
-}
-
 void ModelhouseManager::End(bool) {
-    Dispatcher::Get<MessageAssetBundleLoadSceneCompleted>().Remove(this, &ModelhouseManager::OnFinishLoad);
-    sceneManager.failed.Remove(this, &ModelhouseManager::OnSceneLoadFailed);
+    loading.End();
     stations.End();
     ModelhouseEventHelper::Events().OnSceneControlEvent.Remove(this, &ModelhouseManager::OnSceneControlEvent);
     for (const Ref<ModelhouseInteraction>& beacon : BeaconInteractions)
@@ -411,12 +282,7 @@ void ModelhouseManager::Release(ReleaseReason) {
         DPad->SetEnabled(false);
     if (const Ref<ModelhousePlayerController> player = scene.GetPlayerController())
         player->End();
-    if (modelhouseIntro) {
-        modelhouseIntro->Stop();
-        Destroy(modelhouseIntro->Object());
-    }
-    RemoveRunner(VideoTask, true);
-    RemoveRunner(WaitforLoadAssetTask, true);
+    loading.Release();
 }
 
 }  // namespace plinth::modelhouse

@@ -1,9 +1,6 @@
 #include "modelhouse/ModelhouseScreens.h"
 
 #include "modelhouse/ModelhouseManager.h"
-#include "modelhouse/legacy/ModelhouseImageViewPopup.h"
-#include "modelhouse/legacy/ModelhouseMapUI.h"
-#include "modelhouse/legacy/ModelhouseZoneUI.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseCloseUI.h"
 #include "modelhouse/screens/ModelhouseDPad.h"
@@ -14,6 +11,9 @@
 #include "modelhouse/screens/ModelhouseToastMessage.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"
 #include "modelhouse/screens/VimeoFullScreenUI.h"
+#include "modelhouse/unopened/ModelhouseImageViewPopup.h"
+#include "modelhouse/unopened/ModelhouseMapUI.h"
+#include "modelhouse/unopened/ModelhouseZoneUI.h"
 #include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 #include "modelhouse/viewers/ModelhouseResortVRUI.h"
 #include "ui/core/UIManager.h"
@@ -22,22 +22,25 @@ namespace plinth::modelhouse {
 
 void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlinthFramework& running,
                                IInputManager& input, NetworkManager& network) {
+    // Registered before the model house starts: a screen holds the pieces that will find the scene's parts and the
+    // music, and reaches into them once it is open.
     ui.Register<ModelhouseMainUI>([&](ModelhouseMainUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseCloseUI>([&](ModelhouseCloseUI& screen) { screen.Construct(running, manager); });
-    ui.Register<ModelhouseDPad>([&](ModelhouseDPad& screen) { screen.Construct(manager, input); });
+    ui.Register<ModelhouseDPad>(
+        [&](ModelhouseDPad& screen) { screen.Construct(manager.SceneParts(), manager.Controls(), input); });
     ui.Register<ModelhouseSelectCharacter>(
         [&](ModelhouseSelectCharacter& screen) { screen.Construct(running, manager); });
     ui.Register<ModelhouseToastMessage>([&](ModelhouseToastMessage& screen) { screen.Construct(input); });
     ui.Register<ModelhouseInquireUI>([&](ModelhouseInquireUI& screen) { screen.Construct(network, manager); });
-    ui.Register<ModelhouseWebViewUI>([&](ModelhouseWebViewUI& screen) { screen.Construct(manager.AudioController()); });
+    ui.Register<ModelhouseWebViewUI>([&](ModelhouseWebViewUI& screen) { screen.Construct(manager.Audio()); });
     ui.Register<ModelhouseSpeechBubbleUI>(
-        [&](ModelhouseSpeechBubbleUI& screen) { screen.Construct(manager.SceneParts().ModelhouseCamera()); });
+        [&](ModelhouseSpeechBubbleUI& screen) { screen.Construct(manager.SceneParts()); });
     ui.Register<ModelhouseResortVRUI>([&](ModelhouseResortVRUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseChatbotWebViewUI>(
-        [&](ModelhouseChatbotWebViewUI& screen) { screen.Construct(manager.AudioController()); });
+        [&](ModelhouseChatbotWebViewUI& screen) { screen.Construct(manager.Audio()); });
     ui.Register<ModelhouseObjectVRUI>([&](ModelhouseObjectVRUI& screen) { screen.Construct(manager); });
     ui.Register<VimeoFullScreenUI>(
-        [&](VimeoFullScreenUI& screen) { screen.Construct(manager.AudioController(), manager.Covering()); });
+        [&](VimeoFullScreenUI& screen) { screen.Construct(manager.Audio(), manager.Covering()); });
     // Nothing opens these; they are ready for whoever would.
     ui.Register<ModelhouseImageViewPopup>(
         [&](ModelhouseImageViewPopup& screen) { screen.Construct(manager.Covering()); });

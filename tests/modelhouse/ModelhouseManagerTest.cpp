@@ -103,7 +103,7 @@ TEST_F(Manager, SetsTheSceneUpNoSoonerThanTheCoverHasStoodItsTime) {
     RunUntil([] { return bool(Find("[WaitForLoadFinish]")); });
     const double loadBegan = Time::Now();
     RunUntilChoice();
-    EXPECT_GE(Time::Now() - loadBegan, ModelhouseManager::MinimumLoadingSeconds);
+    EXPECT_GE(Time::Now() - loadBegan, TourLoading::MinimumLoadingSeconds);
     EXPECT_EQ(loadingCompleted, 1);
 
     EXPECT_FALSE(Find("LightMappedPrefabs"));
@@ -167,7 +167,7 @@ TEST_F(Manager, TheTourFadesInFromWhiteAndReleasesTheScreen) {
     EXPECT_FALSE(fader->blocksRaycasts);
 
     bool done = false;
-    manager.RunWhiteFade(true, 0, [&] { done = true; });
+    manager.Controls().RunWhiteFade(true, 0, [&] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_EQ(fader->alpha, 1);
     EXPECT_TRUE(fader->blocksRaycasts);
@@ -179,7 +179,7 @@ TEST_F(Manager, ASceneThatDoesNotLoadOpensTheFatalExitScreen) {
         WriteArchive({{"manifest.json", BundleManifest{.scenes = {"102.json"}}.ToJson()}, {"102.json", Gallery}}));
     offered = &another;
     RunUntil([this] { return ui.Find<ErrorExitUI>() && ui.Find<ErrorExitUI>()->IsVisible(); });
-    RunSeconds(ModelhouseManager::MinimumLoadingSeconds);
+    RunSeconds(TourLoading::MinimumLoadingSeconds);
     EXPECT_EQ(manager.state(), ModelhouseState::None);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("no scene \"101\"")));
 }

@@ -7,9 +7,10 @@
 #include "framework/input/UiHits.h"
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
-#include "modelhouse/legacy/ModelhouseFixedCameraZone.h"
-#include "modelhouse/legacy/ModelhouseGuidePoint.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
+#include "modelhouse/unopened/ModelhouseFixedCameraZone.h"
+#include "modelhouse/unopened/ModelhouseGuidePoint.h"
+#include "modelhouse/unopened/OrbitEvents.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
 #include "tests/scenarios/TourVisit.h"
 
@@ -100,15 +101,15 @@ TEST_F(GuidePoint, ShowsInItsZoneButNotDuringAWalkOrAFirstPersonView) {
     SceneObject& booth = SceneObject::Create("Booth");
     ModelhouseFixedCameraZone& inside = SceneObject::Create("Rule", booth).AddComponent<ModelhouseFixedCameraZone>();
     inside.CameraControlProp.UseFirstPersonMode = true;
-    ModelhouseEventHelper::AddCameraControlEvent(inside);
+    OrbitEvents::AddCameraControlEvent(inside);
     EXPECT_FALSE(Shown());
-    ModelhouseEventHelper::RemoveCameraControlEvent(inside);
+    OrbitEvents::RemoveCameraControlEvent(inside);
     EXPECT_TRUE(Shown());
 
     Zone("Lobby", "SampleHouse");
     EXPECT_FALSE(Shown());
-    ModelhouseEventHelper::AddCameraControlEvent(inside);
-    ModelhouseEventHelper::RemoveCameraControlEvent(inside);
+    OrbitEvents::AddCameraControlEvent(inside);
+    OrbitEvents::RemoveCameraControlEvent(inside);
     EXPECT_FALSE(Shown());
 }
 

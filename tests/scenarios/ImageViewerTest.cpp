@@ -4,8 +4,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
 #include "modelhouse/core/ModelhouseMessages.h"
-#include "modelhouse/legacy/ModelhouseImageViewPopup.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
+#include "modelhouse/unopened/ModelhouseImageViewPopup.h"
 #include "tests/scenarios/TourVisit.h"
 
 namespace plinth {

@@ -5,8 +5,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "modelhouse/ModelhouseManager.h"
-#include "modelhouse/legacy/ModelhouseMinimap.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
+#include "modelhouse/unopened/ModelhouseMinimap.h"
 #include "tests/scenarios/TourVisit.h"
 
 namespace plinth {

@@ -3,9 +3,9 @@
 #include "engine/scene/Scenes.h"
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
-#include "modelhouse/legacy/ModelhouseMapUI.h"
-#include "modelhouse/legacy/ModelhouseZoneUI.h"
 #include "modelhouse/screens/ModelhouseMainUI.h"
+#include "modelhouse/unopened/ModelhouseMapUI.h"
+#include "modelhouse/unopened/ModelhouseZoneUI.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
 #include "tests/scenarios/Viewer.h"
 

@@ -6,6 +6,7 @@
 #include "engine/web/WebView.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
+#include "modelhouse/core/TourAudio.h"
 #include "modelhouse/screens/ModelhouseWebPage.h"
 #include "ui/popups/MessageBox.h"
 
@@ -15,8 +16,8 @@ ModelhouseChatbotWebViewUI::ModelhouseChatbotWebViewUI() = default;
 
 ModelhouseChatbotWebViewUI::~ModelhouseChatbotWebViewUI() = default;
 
-void ModelhouseChatbotWebViewUI::Construct(ModelhouseAudioController& audio) {
-    audioController = audio;
+void ModelhouseChatbotWebViewUI::Construct(const TourAudio& audio) {
+    tourAudio = &audio;
 }
 
 std::string ModelhouseChatbotWebViewUI::Address(std::string_view host, std::string_view marketingSource) {
@@ -46,7 +47,7 @@ void ModelhouseChatbotWebViewUI::Close() {
     if (!std::exchange(open, false))
         return ScreenUI::Close();
 
-    audioController->PlayUISFX();
+    tourAudio->Controller().PlayUISFX();
     ScreenUI::Close();
     page->Close();
     if (const auto endInteraction = std::exchange(interaction, {}))

@@ -4,7 +4,7 @@
 
 namespace plinth::modelhouse {
 
-class ModelhouseAudioController;
+class TourAudio;
 class ModelhouseWebPage;
 
 /// The sale's chatbot, full screen, on the stage's own web host; the page closes it with "closeWebview". Its alerts are
@@ -20,7 +20,7 @@ public:
     ModelhouseChatbotWebViewUI();
     ~ModelhouseChatbotWebViewUI() override;
 
-    void Construct(ModelhouseAudioController& audio);
+    void Construct(const TourAudio& audio);
 
     void Initialize() override;
     void Begin(const UIParam& param) override;
@@ -35,7 +35,7 @@ private:
     void ShowAlert(const std::string& text);
 
     std::unique_ptr<ModelhouseWebPage> page;
-    Ref<ModelhouseAudioController> audioController;
+    const TourAudio* tourAudio = nullptr;
     std::function<void()> interaction;
     bool open = false;
 };

@@ -3,15 +3,17 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "framework/input/IInputManager.h"
-#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/screens/TourControls.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
+#include "modelhouse/walkthrough/TourScene.h"
 
 namespace plinth::modelhouse {
 
-void ModelhouseDPad::Construct(ModelhouseManager& manager, IInputManager& input) {
-    modelhouseManager = &manager;
+void ModelhouseDPad::Construct(const TourScene& scene, TourControls& controls, IInputManager& input) {
+    tourScene = &scene;
+    tourControls = &controls;
     inputManager = &input;
 }
 
@@ -25,7 +27,7 @@ void ModelhouseDPad::Begin(const UIParam& param) {
     ScreenUI::Begin(param);
     Player = param.Require<ModelhouseDPadParam>().Player;
     Indicator->SetAnchoredPosition({});
-    Camera = modelhouseManager->SceneParts().ModelhouseCamera();
+    Camera = tourScene->ModelhouseCamera();
     open = true;
     Dispatcher::Get<MessageUIHide>().AddOnce(this, &ModelhouseDPad::OnHide);
     PivotPoint = CompassPosition();
@@ -70,7 +72,7 @@ void ModelhouseDPad::OnTouchDown(const Touch& touch) {
     DPadRect->Object().SetActive(true);
     DPadRect->Object().SetPosition({touch.position.x, touch.position.y, 0});
     PivotPoint = CompassPosition();
-    modelhouseManager->EnableUIButtons(false);
+    tourControls->EnableUIButtons(false);
 }
 
 void ModelhouseDPad::OnTouchDrag(const Touch& touch) {
@@ -104,8 +106,8 @@ void ModelhouseDPad::ReleaseDPad(bool stopAutomaticWalk) {
         return;
     Indicator->SetAnchoredPosition({});
     DPadRect->Object().SetActive(false);
-    if (modelhouseManager)
-        modelhouseManager->EnableUIButtons(true);
+    if (tourControls)
+        tourControls->EnableUIButtons(true);
     const Ref<ModelhousePlayer> avatar = Player ? Player->Avatar() : nullptr;
     if (avatar && (stopAutomaticWalk || !avatar->IsAutoMoving()))
         Player->Stop();

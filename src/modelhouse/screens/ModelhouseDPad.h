@@ -14,8 +14,9 @@ class IInputManager;
 
 namespace plinth::modelhouse {
 
-class ModelhouseManager;
 class ModelhousePlayerController;
+class TourControls;
+class TourScene;
 
 /// The floating joystick of the tour: where the first finger lands outside the buttons a pad appears under it, and
 /// dragging away from its centre walks the avatar that way as the camera sees it, faster the further the finger goes.
@@ -25,7 +26,8 @@ public:
         Ref<ModelhousePlayerController> Player;
     };
 
-    void Construct(ModelhouseManager& manager, IInputManager& input);
+    /// The pad walks as the scene's camera sees, and quiets the controls while it is held.
+    void Construct(const TourScene& scene, TourControls& controls, IInputManager& input);
 
     /// How far from the centre the knob goes, in pixels of the authored screen.
     static constexpr float PadRadius = 225;
@@ -56,7 +58,8 @@ private:
     Ref<Camera> Camera;
     Ref<ModelhousePlayerController> Player;
     Vec3 PivotPoint, TargetPoint;
-    ModelhouseManager* modelhouseManager = nullptr;
+    const TourScene* tourScene = nullptr;
+    TourControls* tourControls = nullptr;
     IInputManager* inputManager = nullptr;
     bool isTouchDown = false;
     bool listening = false;

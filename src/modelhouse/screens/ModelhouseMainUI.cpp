@@ -83,7 +83,7 @@ void ModelhouseMainUI::ShowTutorial() {
     tutorialBG->SetActive(true);
     if (modelhouseManager->GetDPad())
         modelhouseManager->GetDPad()->SetEnabled(false);
-    modelhouseManager->SetVisibleSpeechBubbleUI(false);
+    modelhouseManager->Controls().SetVisibleSpeechBubbleUI(false);
 }
 
 void ModelhouseMainUI::HideTutorial() {
@@ -92,7 +92,7 @@ void ModelhouseMainUI::HideTutorial() {
     tutorialBG->SetActive(false);
     if (modelhouseManager->GetDPad())
         modelhouseManager->GetDPad()->SetEnabled(true);
-    modelhouseManager->SetVisibleSpeechBubbleUI(true);
+    modelhouseManager->Controls().SetVisibleSpeechBubbleUI(true);
 }
 
 void ModelhouseMainUI::EnableInteraction(bool enable) {

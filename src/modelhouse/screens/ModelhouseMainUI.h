@@ -13,7 +13,7 @@ class ModelhouseManager;
 class ModelhouseZoneSpot;
 
 /// The screen over the model house: a header with the way out, the tour's controls, and the white layer of the
-/// manager's fades. It opens before the scene exists, with the tour's controls hidden.
+/// controls' fades. It opens before the scene exists, with the tour's controls hidden.
 class ModelhouseMainUI : public ScreenUI, public IBackButtonEventReceiver {
 public:
     void Construct(ModelhouseManager& manager) { modelhouseManager = &manager; }

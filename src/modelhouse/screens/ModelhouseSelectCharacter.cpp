@@ -174,8 +174,8 @@ void ModelhouseSelectCharacter::OnClickEnter() {
     modelhouseManager->AudioController().PlayUISFX();
     Save();
     CanvasGroup->interactable = false;
-    modelhouseManager->RunWhiteFade(true, EnterFadeSeconds, [this] {
-        modelhouseManager->RemoveLoadingVimeo();
+    modelhouseManager->Controls().RunWhiteFade(true, EnterFadeSeconds, [this] {
+        modelhouseManager->Loading().RemoveLoadingVimeo();
         UICollection().Close<ModelhouseSelectCharacter>();
         modelhouseManager->StartTour(PlayerName);
     });

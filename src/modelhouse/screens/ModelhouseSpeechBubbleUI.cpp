@@ -7,6 +7,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/walkthrough/TourScene.h"
 
 namespace plinth::modelhouse {
 
@@ -91,6 +92,7 @@ void ModelhouseSpeechBubbleUI::PlaceBubbles() {
     if (!IsVisible())
         return;
     const RectTransform* layer = Object().TryGet<RectTransform>();
+    const Ref<Camera> tourCamera = tourScene ? tourScene->ModelhouseCamera() : nullptr;
     if (!tourCamera || !layer || !(layer->Width() > 0))
         return;
     const Rect screen = layer->WorldRect();

@@ -6,11 +6,12 @@
 #include <vector>
 
 namespace plinth::inline engine {
-class Camera;
 class CanvasGroup;
-}  // namespace plinth::inline engine
+}
 
 namespace plinth::modelhouse {
+
+class TourScene;
 
 /// The bubbles of the tour's beacons and guides, made when the layer opens and kept over their points of the scene as
 /// the tour's camera sees them. A bubble is found by the object its point belongs to.
@@ -20,8 +21,8 @@ public:
         std::vector<BubbleData> beaconBubbleDatas, npcBubbleDatas;
     };
 
-    /// The tour's camera, which the bubbles follow.
-    void Construct(Ref<Camera> camera) { tourCamera = std::move(camera); }
+    /// The scene's parts, whose camera the bubbles follow.
+    void Construct(const TourScene& scene) { tourScene = &scene; }
     void Describe(Fields& fields) override;
 
     void Initialize() override;
@@ -45,7 +46,7 @@ private:
     /// Once the camera has moved for the frame.
     void PlaceBubbles();
 
-    Ref<Camera> tourCamera;
+    const TourScene* tourScene = nullptr;
     std::vector<Ref<SpeechBubble>> beaconBubbles, npcBubbles;
     std::vector<std::pair<Ref<SceneObject>, Ref<SpeechBubble>>> bubbleDictionary;
     Ref<CanvasGroup> canvasGroup;

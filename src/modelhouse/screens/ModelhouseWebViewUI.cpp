@@ -6,6 +6,7 @@
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/TourAnalytics.h"
+#include "modelhouse/core/TourAudio.h"
 #include "modelhouse/screens/ModelhouseWebPage.h"
 
 namespace plinth::modelhouse {
@@ -14,8 +15,8 @@ ModelhouseWebViewUI::ModelhouseWebViewUI() = default;
 
 ModelhouseWebViewUI::~ModelhouseWebViewUI() = default;
 
-void ModelhouseWebViewUI::Construct(ModelhouseAudioController& audio) {
-    audioController = audio;
+void ModelhouseWebViewUI::Construct(const TourAudio& audio) {
+    tourAudio = &audio;
 }
 
 void ModelhouseWebViewUI::Initialize() {
@@ -34,7 +35,7 @@ void ModelhouseWebViewUI::Begin(const UIParam& param) {
     open = true;
     page->Open(PageAddress(uiParam.Url, DataProvider().Stage().SpHost));
 
-    ModelhouseAudioController& audio = *audioController;
+    ModelhouseAudioController& audio = tourAudio->Controller();
     audioAlreadyMuted = audio.Mute();
     if (uiParam.MuteAmbientAudio && !audioAlreadyMuted)
         audio.MuteSound();
@@ -56,7 +57,7 @@ void ModelhouseWebViewUI::Close() {
         endInteraction();
     RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, uiParam.screenType, {{"button_name", "닫기"}});
     if (uiParam.MuteAmbientAudio && !audioAlreadyMuted)
-        audioController->UnmuteSound();
+        tourAudio->Controller().UnmuteSound();
     if (uiParam.UseAutoRotation)
         Screen::SetOrientation(Orientation::Portrait);
 }
@@ -71,7 +72,7 @@ void ModelhouseWebViewUI::OnBackButtonEventReceived() {
 }
 
 void ModelhouseWebViewUI::OnClickReturn() {
-    audioController->PlayUISFX();
+    tourAudio->Controller().PlayUISFX();
     Close();
 }
 

@@ -9,7 +9,7 @@ class RectTransform;
 
 namespace plinth::modelhouse {
 
-class ModelhouseAudioController;
+class TourAudio;
 class ModelhouseWebPage;
 
 /// A page of the model house full screen, under a header with a return button: the surroundings, a room type's VR
@@ -34,7 +34,7 @@ public:
     ModelhouseWebViewUI();
     ~ModelhouseWebViewUI() override;
 
-    void Construct(ModelhouseAudioController& audio);
+    void Construct(const TourAudio& audio);
 
     void Initialize() override;
     void Begin(const UIParam& param) override;
@@ -52,7 +52,7 @@ private:
 
     std::unique_ptr<ModelhouseWebPage> page;
     Ref<RectTransform> WebviewRectTransform;
-    Ref<ModelhouseAudioController> audioController;
+    const TourAudio* tourAudio = nullptr;
     ModelhouseWebViewUIParam uiParam;
     bool open = false;
     bool audioAlreadyMuted = false;

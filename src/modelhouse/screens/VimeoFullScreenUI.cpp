@@ -20,6 +20,7 @@
 #include "engine/system/Time.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/TourAnalytics.h"
+#include "modelhouse/core/TourAudio.h"
 #include "modelhouse/core/TourCover.h"
 #include "modelhouse/screens/ModelhouseVimeoQualitySelector.h"
 #include "modelhouse/screens/VimeoController.h"
@@ -33,8 +34,8 @@ constexpr Vec2 PortraitResolution{1080, 1920}, LandscapeResolution{1920, 1080};
 
 }  // namespace
 
-void VimeoFullScreenUI::Construct(ModelhouseAudioController& audio, ITourCovering& tour) {
-    audioController = audio;
+void VimeoFullScreenUI::Construct(const TourAudio& audio, ITourCovering& tour) {
+    tourAudio = &audio;
     tourCovering = &tour;
 }
 
@@ -49,7 +50,7 @@ void VimeoFullScreenUI::Initialize() {
     vimeoPlayer->OnLoadSuccess.Add(this, &VimeoFullScreenUI::StartVideo);
     vimeoPlayer->OnLoadError.Add(this, &VimeoFullScreenUI::ShowUnavailable);
     engine.ended.Add(this, &VimeoFullScreenUI::FinishCurrentVideo);
-    engine.audioOutput = audioController->vimeoAudioSource;
+    engine.audioOutput = tourAudio->Controller().vimeoAudioSource;
     vimeoPlayer->SignIn(Settings::Current().Text("video.accessToken"));
 
     if (const Ref<Graphic> background = Find<Graphic>("Background")) {
@@ -120,7 +121,7 @@ void VimeoFullScreenUI::Begin(const UIParam& param) {
     videoImage->SetColor(colors::Black);
     indicator->SetActive(true);
 
-    ModelhouseAudioController& audio = *audioController;
+    ModelhouseAudioController& audio = tourAudio->Controller();
     muteAlready = audio.Mute();
     if (!muteAlready)
         audio.MuteSound();
@@ -276,7 +277,7 @@ void VimeoFullScreenUI::Close() {
     if (!opened.sectionName.empty())
         RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION, {},
                         {{"section_name", opened.sectionName}, {"button_name", "닫기"}, {"dialog_name", "영상"}});
-    ModelhouseAudioController& audio = *audioController;
+    ModelhouseAudioController& audio = tourAudio->Controller();
     audio.PlayUISFX();
     if (!muteAlready)
         audio.UnmuteSound();

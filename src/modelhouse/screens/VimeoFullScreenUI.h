@@ -20,7 +20,7 @@ class PlinthVimeoPlayer;
 namespace plinth::modelhouse {
 
 class ITourCovering;
-class ModelhouseAudioController;
+class TourAudio;
 class VimeoController;
 
 /// Plays a video screen's list on the whole screen, with its own player: play and pause, turning on its side, a seek
@@ -43,7 +43,7 @@ public:
     /// The controls stay this long after the last touch, and then fade over a second.
     static constexpr float ShowControllerSeconds = 3;
 
-    void Construct(ModelhouseAudioController& audio, ITourCovering& tour);
+    void Construct(const TourAudio& audio, ITourCovering& tour);
 
     void Initialize() override;
     void Begin(const UIParam& param) override;
@@ -97,7 +97,7 @@ private:
     std::vector<std::string> streamURLs;
     int currentPlayingIndex = 0;
     std::optional<VimeoFullScreenUIParam> vimeoFullscreenUIParam;
-    Ref<ModelhouseAudioController> audioController;
+    const TourAudio* tourAudio = nullptr;
     ITourCovering* tourCovering = nullptr;
     bool muteAlready = false;
     TaskHandle showController, fadeController;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
+#include "modelhouse/walkthrough/TourEvents.h"
 
 namespace plinth::modelhouse {
 
@@ -20,7 +21,7 @@ void ModelhouseCameraController::Begin() {
     if (begun)
         return;
     begun = true;
-    ModelhouseEventHelper& hub = ModelhouseEventHelper::Events();
+    TourEvents& hub = TourEvents::Events();
     hub.OnEnterChangeCameraEventTrigger.Add(this, &ModelhouseCameraController::EnterChangeCameraEventTrigger);
     hub.OnExitChangeCameraEventTrigger.Add(this, &ModelhouseCameraController::ExitChangeCameraEventTrigger);
     if (const Ref<CameraBlendEventHelper> watcher = Object().GetComponent<CameraBlendEventHelper>())
@@ -29,7 +30,7 @@ void ModelhouseCameraController::Begin() {
 
 // The hub outlives the scene: a later run of the mode must find none of these listeners.
 void ModelhouseCameraController::OnDestroy() {
-    ModelhouseEventHelper& hub = ModelhouseEventHelper::Events();
+    TourEvents& hub = TourEvents::Events();
     hub.OnEnterChangeCameraEventTrigger.RemoveAll(this);
     hub.OnExitChangeCameraEventTrigger.RemoveAll(this);
 }

@@ -1,5 +1,6 @@
 #include "modelhouse/walkthrough/ModelhouseInteraction.h"
 
+#include "engine/Engine.h"
 #include "engine/assets/Fields.h"
 #include "engine/async/Waits.h"
 #include "engine/cameras/VirtualCamera.h"
@@ -9,7 +10,6 @@
 #include "engine/system/Time.h"
 #include "framework/input/IInputManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
-#include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/core/TourCover.h"
 #include "modelhouse/walkthrough/ISpeechBubbleFinder.h"
 #include "modelhouse/walkthrough/ModelhouseCameraController.h"

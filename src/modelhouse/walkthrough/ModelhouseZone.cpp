@@ -2,12 +2,12 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/cameras/VirtualCamera.h"
-#include "modelhouse/core/ModelhouseEventHelper.h"
+#include "modelhouse/walkthrough/TourEvents.h"
 
 namespace plinth::modelhouse {
 
 void ModelhouseZone::OnTriggerEnter(Collider&) {
-    ModelhouseEventHelper::EnterZone(*this);
+    TourEvents::EnterZone(*this);
 }
 
 void ModelhouseZoneSpot::Describe(Fields& fields) {
@@ -20,11 +20,11 @@ void ModelHouseCameraChangeTrigger::Describe(Fields& fields) {
 }
 
 void ModelHouseCameraChangeTrigger::OnTriggerEnter(Collider&) {
-    ModelhouseEventHelper::EnterCameraChangerTrigger(*this);
+    TourEvents::EnterCameraChangerTrigger(*this);
 }
 
 void ModelHouseCameraChangeTrigger::OnTriggerExit(Collider&) {
-    ModelhouseEventHelper::ExitCameraChangerTrigger(*this);
+    TourEvents::ExitCameraChangerTrigger(*this);
 }
 
 }  // namespace plinth::modelhouse

@@ -1,19 +1,19 @@
 #include "modelhouse/walkthrough/TourStations.h"
 
-#include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
+#include "modelhouse/walkthrough/TourEvents.h"
 #include "modelhouse/walkthrough/TourScene.h"
 
 namespace plinth::modelhouse {
 
 void TourStations::Begin() {
     ZoneSpots = TourScene::Require("ZoneSpotRoot").GetComponentsInChildren<ModelhouseZoneSpot>();
-    ModelhouseEventHelper::Events().OnEnterZone.Add(this, &TourStations::OnEnterZone);
+    TourEvents::Events().OnEnterZone.Add(this, &TourStations::OnEnterZone);
 }
 
 void TourStations::End() {
-    ModelhouseEventHelper::Events().OnEnterZone.Remove(this, &TourStations::OnEnterZone);
+    TourEvents::Events().OnEnterZone.Remove(this, &TourStations::OnEnterZone);
 }
 
 void TourStations::OnEnterZone(const Ref<ModelhouseZone>& zone) {

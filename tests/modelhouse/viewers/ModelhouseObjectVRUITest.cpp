@@ -161,8 +161,8 @@ TEST_F(ObjectVR, LeftWhileItTeachesItTeachesNoMoreAndTheNextOpeningTurnsAtOnce) 
 TEST_F(ObjectVR, ABeaconOpensItOnItsModelsAndItEndsTheBeaconsInteraction) {
     // The beacon begins at once and opens the viewer through the popup on its object.
     SceneObject& beacon = SceneObject::Create("TypeBeacon");
-    auto& interaction = beacon.AddComponent<ModelhouseInteraction>(input, manager.SceneParts(), manager.Covering(),
-                                                                   manager, manager.AudioController(), nullptr);
+    auto& interaction = beacon.AddComponent<ModelhouseInteraction>(
+        input, manager.SceneParts(), manager.Covering(), manager.Controls(), manager.AudioController(), nullptr);
     auto& popup = beacon.AddComponent<ModelhouseObjectVRPopup>(ui, manager.Covering());
     popup.modelTemplates = {complex};
     popup.roomTypeTemplates = {unit};

@@ -88,7 +88,7 @@ protected:
         TakeErrors();
     }
 
-    SpeechBubble& BubbleOf(std::string_view path) { return *manager.GetSpeechBubble(Find(path)); }
+    SpeechBubble& BubbleOf(std::string_view path) { return *manager.Controls().GetSpeechBubble(Find(path)); }
     static ModelhouseInteraction& Beacon(std::string_view name) {
         return Find(fmt::format("BeaconInteractionsRoot/{}", name)).Require<ModelhouseInteraction>();
     }

@@ -1,4 +1,4 @@
-#include "modelhouse/ModelhouseURPAsset.h"
+#include "modelhouse/core/ModelhouseURPAsset.h"
 
 #include "engine/render/PipelineSettings.h"
 #include "engine/render/RenderSystem.h"

@@ -1,4 +1,4 @@
-#include "modelhouse/legacy/ModelhouseImageViewPopup.h"
+#include "modelhouse/unopened/ModelhouseImageViewPopup.h"
 
 #include "engine/Engine.h"
 #include "engine/canvas/Canvas.h"

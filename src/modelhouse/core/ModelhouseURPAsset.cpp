@@ -1,4 +1,4 @@
-#include "modelhouse/ModelhouseURPAsset.h"
+#include "modelhouse/core/ModelhouseURPAsset.h"
 
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"

@@ -1,4 +1,4 @@
-#include "modelhouse/legacy/ModelhouseGuidePoint.h"
+#include "modelhouse/unopened/ModelhouseGuidePoint.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/canvas/RectTransform.h"
@@ -10,7 +10,8 @@
 #include "engine/system/Time.h"
 #include "framework/input/IInputManager.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
-#include "modelhouse/legacy/ModelhouseFixedCameraZone.h"
+#include "modelhouse/unopened/ModelhouseFixedCameraZone.h"
+#include "modelhouse/unopened/OrbitEvents.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
 #include "modelhouse/walkthrough/TourScene.h"
 #include "modelhouse/walkthrough/TourStations.h"
@@ -52,8 +53,8 @@ void ModelhouseGuidePoint::RegisterEvent(ClickAction onClick) {
     inputManager->AddTouchUp(this, &ModelhouseGuidePoint::OnTouchUp);
     tourStations->OnChangeZone.Add(this, &ModelhouseGuidePoint::OnChangeZone);
     ModelhouseEventHelper& events = ModelhouseEventHelper::Events();
-    events.OnAddCameraControlEvent.Add(this, &ModelhouseGuidePoint::OnAddCameraControlEvent);
-    events.OnRemoveCameraControlEvent.Add(this, &ModelhouseGuidePoint::OnRemoveCameraControlEvent);
+    OrbitEvents::Events().OnAddCameraControlEvent.Add(this, &ModelhouseGuidePoint::OnAddCameraControlEvent);
+    OrbitEvents::Events().OnRemoveCameraControlEvent.Add(this, &ModelhouseGuidePoint::OnRemoveCameraControlEvent);
     events.OnChangePlayerState.Add(this, &ModelhouseGuidePoint::OnChangePlayerState);
     IsTouchDown = false;
     OnClick = std::move(onClick);
@@ -64,8 +65,8 @@ void ModelhouseGuidePoint::UnregisterEvent() {
     inputManager->RemoveTouchUp(this, &ModelhouseGuidePoint::OnTouchUp);
     tourStations->OnChangeZone.Remove(this, &ModelhouseGuidePoint::OnChangeZone);
     ModelhouseEventHelper& events = ModelhouseEventHelper::Events();
-    events.OnAddCameraControlEvent.Remove(this, &ModelhouseGuidePoint::OnAddCameraControlEvent);
-    events.OnRemoveCameraControlEvent.Remove(this, &ModelhouseGuidePoint::OnRemoveCameraControlEvent);
+    OrbitEvents::Events().OnAddCameraControlEvent.Remove(this, &ModelhouseGuidePoint::OnAddCameraControlEvent);
+    OrbitEvents::Events().OnRemoveCameraControlEvent.Remove(this, &ModelhouseGuidePoint::OnRemoveCameraControlEvent);
     events.OnChangePlayerState.Remove(this, &ModelhouseGuidePoint::OnChangePlayerState);
     OnClick = nullptr;
 }
@@ -76,7 +77,7 @@ bool ModelhouseGuidePoint::IsInZone() const {
 
 void ModelhouseGuidePoint::SetActiveState(bool pre, bool next) {
     Object().SetActive(next);
-    ModelhouseEventHelper::ChangeGuidePointState(*this, pre, next);
+    OrbitEvents::ChangeGuidePointState(*this, pre, next);
 }
 
 void ModelhouseGuidePoint::OnChangePlayerState(ModelhousePlayerState pre, ModelhousePlayerState next) {

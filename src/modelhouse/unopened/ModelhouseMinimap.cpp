@@ -1,4 +1,4 @@
-#include "modelhouse/legacy/ModelhouseMinimap.h"
+#include "modelhouse/unopened/ModelhouseMinimap.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/async/Waits.h"
@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
-#include "modelhouse/legacy/OldCameraRules.h"
+#include "modelhouse/unopened/OldCameraRules.h"
 #include "ui/helpers/UiState.h"
 
 namespace plinth::modelhouse {

@@ -1,4 +1,4 @@
-#include "modelhouse/legacy/ModelhouseMapUI.h"
+#include "modelhouse/unopened/ModelhouseMapUI.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/canvas/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "modelhouse/legacy/ModelhouseOldCameraController.h"
+#include "modelhouse/unopened/ModelhouseOldCameraController.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/math/Rotation.h"
@@ -9,7 +9,8 @@
 #include "engine/system/Time.h"
 #include "framework/input/IInputManager.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
-#include "modelhouse/legacy/OldCameraRules.h"
+#include "modelhouse/unopened/OldCameraRules.h"
+#include "modelhouse/unopened/OrbitEvents.h"
 #include "modelhouse/viewers/WindowViewCameraController.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
@@ -251,7 +252,7 @@ void ModelhouseOldCameraController::AddCameraControlEvent(const Ref<ICameraContr
     CameraControlEvents.push_back(controlEvent);
     PushProperties();
     ChangeElapsedTime = 0;
-    ModelhouseEventHelper::AddCameraControlEvent(*controlEvent);
+    OrbitEvents::AddCameraControlEvent(*controlEvent);
 }
 
 void ModelhouseOldCameraController::RemoveCameraControlEvent(const Ref<ICameraControlEvent>& controlEvent) {
@@ -261,7 +262,7 @@ void ModelhouseOldCameraController::RemoveCameraControlEvent(const Ref<ICameraCo
     PopProperties();
     CameraControlEvents.erase(found);
     PushProperties();
-    ModelhouseEventHelper::RemoveCameraControlEvent(*controlEvent);
+    OrbitEvents::RemoveCameraControlEvent(*controlEvent);
 }
 
 void ModelhouseOldCameraController::PushProperties() {

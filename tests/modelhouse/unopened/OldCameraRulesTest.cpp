@@ -1,4 +1,4 @@
-#include "modelhouse/legacy/OldCameraRules.h"
+#include "modelhouse/unopened/OldCameraRules.h"
 
 #include "engine/math/Scalar.h"
 

@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/util/SphericalCoordinates.h"
 #include "modelhouse/core/ModelhouseTypes.h"
-#include "modelhouse/legacy/ModelhouseFixedCameraZone.h"
+#include "modelhouse/unopened/ModelhouseFixedCameraZone.h"
 
 namespace plinth::inline engine {
 class Camera;

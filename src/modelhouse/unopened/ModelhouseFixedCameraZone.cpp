@@ -1,4 +1,4 @@
-#include "modelhouse/legacy/ModelhouseFixedCameraZone.h"
+#include "modelhouse/unopened/ModelhouseFixedCameraZone.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/math/Scalar.h"

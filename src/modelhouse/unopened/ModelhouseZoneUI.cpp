@@ -1,4 +1,4 @@
-#include "modelhouse/legacy/ModelhouseZoneUI.h"
+#include "modelhouse/unopened/ModelhouseZoneUI.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/canvas/graphics/RawImage.h"

@@ -1,4 +1,4 @@
-#include "modelhouse/legacy/ModelhouseOldCameraController.h"
+#include "modelhouse/unopened/ModelhouseOldCameraController.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
