@@ -9,7 +9,7 @@
 #include "framework/net/TextureDownload.h"
 #include "framework/net/WebRequestException.h"
 #include "modelhouse/core/ModelhouseMessages.h"
-#include "ui/widgets/UIZoomAndPanner.h"
+#include "ui/widgets/PinchZoom.h"
 
 namespace plinth::modelhouse {
 
