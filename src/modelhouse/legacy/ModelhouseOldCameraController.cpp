@@ -10,7 +10,6 @@
 #include "framework/input/IInputManager.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/legacy/OldCameraRules.h"
-#include "modelhouse/viewers/WindowViewCameraController.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 
