@@ -115,8 +115,8 @@ public:
         const Ref<PlanarReflection> mirror = Service<Scenes>().FindComponent<PlanarReflection>(Inactive::Include);
         if (!mirror || !mirror->Enabled())
             return std::nullopt;
-        const double with = DrawingMs(), without = (Manager().ShowReflection(false), DrawingMs());
-        Manager().ShowReflection(true);
+        const double with = DrawingMs(), without = (Manager().Covering().CoverTour({.reflection = true}), DrawingMs());
+        Manager().Covering().UncoverTour({.reflection = true});
         return (with - without) / without;
     }
 

@@ -1,12 +1,12 @@
 #include "bench/budgets/Visit.h"
 
 #include "bench/budgets/Viewers.h"
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/labels/DongLabels.h"
 #include "danji/buildings/labels/DongTitle.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/environment/DanjiAreaBuildings.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/Scenes.h"

@@ -1,8 +1,8 @@
 #include "bench/danji/RunningComplex.h"
+#include "danji/DanjiManager.h"
 #include "danji/buildings/labels/DongLabels.h"
 #include "danji/buildings/labels/DongTitle.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "engine/canvas/widgets/Button.h"
 

@@ -1,8 +1,8 @@
 #include "bench/danji/RunningComplex.h"
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/UnitModels.h"
+#include "danji/buildings/units/UnitModels.h"
 #include "engine/scene/Scenes.h"
 
 #include <benchmark/benchmark.h>

@@ -1,22 +1,23 @@
 #include "app/DanjiInstaller.h"
 
 #include "app/ModeSceneContext.h"
+#include "danji/DanjiCommands.h"
+#include "danji/DanjiManager.h"
+#include "danji/DanjiScreens.h"
 #include "danji/buildings/DanjiRenderer.h"
 #include "danji/buildings/tags/TagRelocators.h"
 #include "danji/buildings/units/DanjiHoPanelManager.h"
 #include "danji/camera/DanjiCameraController.h"
 #include "danji/camera/DanjiInitStackCameras.h"
 #include "danji/camera/DanjiRendertextureCenter.h"
+#include "danji/core/LoadedDanji.h"
 #include "danji/environment/DanjiAreaBuildings.h"
+#include "danji/environment/DanjiCullingSystem.h"
 #include "danji/environment/DanjiGround.h"
 #include "danji/environment/DanjiSunPosition.h"
 #include "danji/interior/DanjiHoInteriorLightController.h"
-#include "danji/launcher/DanjiCommands.h"
 #include "danji/launcher/pictures/ListingPictures.h"
-#include "danji/scene/DanjiCullingSystem.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
-#include "danji/screens/DanjiScreens.h"
 #include "data/loading/DanjiAssetBundleHelper.h"
 #include "data/loading/DanjiFetcher.h"
 #include "engine/Engine.h"
@@ -79,13 +80,16 @@ private:
     DanjiAssetBundleHelper danjiBundles{project, bundles};
     DanjiFetcher danjiFetcher{plinthFramework, danjiBundles, diagnostics, network, provider, frameworkScreens};
 
-    UiIndicatorHandler indicators{screens, [this] { return bool(manager.Selection().SelectedDong()); }};
+    UiIndicatorHandler indicators{screens, [this] { return bool(selection.SelectedDong()); }};
+    LoadedDanji danji{provider};
     DanjiServices services{plinthFramework, provider, diagnostics,  Service<ThrottleHandler>(),
                            input,           network,  danjiBundles, screens,
-                           indicators,      manager};
+                           indicators,      danji,    selection,    manager};
     TagRelocators tagRelocators{services};
     DanjiCullingSystem culling;
-    DanjiManager manager{services, danjiFetcher, scene};
+    /// Comes before the loading, because it hears of the downloads that fail then.
+    DanjiSelection selection{services};
+    DanjiManager manager{services, danji, selection, danjiFetcher, scene};
     ListingPictures pictures{services};
 };
 

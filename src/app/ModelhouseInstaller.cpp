@@ -43,7 +43,7 @@ private:
     }
 
     PlinthSceneManager sceneManager{{}, [this](Scene& tour) {
-                                        ConstructTourScene(tour, manager, input);
+                                        ConstructTourScene(tour, manager, input, provider);
                                         ConstructVideoScreens(tour);
                                         return std::unique_ptr<SceneContext>();
                                     }};

@@ -1,13 +1,13 @@
 #include "danji/DanjiComponents.h"
 
+#include "danji/DanjiScreens.h"
 #include "danji/buildings/BuildingComponents.h"
 #include "danji/buildings/units/UnitComponents.h"
 #include "danji/camera/CameraComponents.h"
+#include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/environment/EnvironmentComponents.h"
 #include "danji/interior/DanjiHoInteriorLightController.h"
 #include "danji/launcher/LauncherComponents.h"
-#include "danji/scene/DanjiStaticAssets.h"
-#include "danji/screens/DanjiScreens.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace plinth::danji {

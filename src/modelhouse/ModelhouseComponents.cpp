@@ -57,7 +57,8 @@ void RegisterModelhouseComponents() {
     RegisterComponents<SpeechBubble>();
 }
 
-void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager& input) {
+void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager& input,
+                        const PlinthDataProvider& launchOptions) {
     SceneObject& root = scene.Container();
     for (const Ref<ModelhousePlayerController>& controller :
          root.GetComponentsInChildren<ModelhousePlayerController>(Inactive::Include))
@@ -68,13 +69,16 @@ void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager&
         root.GetComponentInChildren<ModelhouseCameraController>(Inactive::Include);
     for (const Ref<ModelhouseInteraction>& beacon :
          root.GetComponentsInChildren<ModelhouseInteraction>(Inactive::Include))
-        beacon->Construct(input, manager, rig);
+        beacon->Construct(input, manager.SceneParts(), manager.Covering(), manager, manager.AudioController(), rig);
     for (const Ref<ModelhouseUIPopup>& popup : root.GetComponentsInChildren<ModelhouseUIPopup>(Inactive::Include))
-        popup->Construct(manager.UICollection(), manager);
+        popup->Construct(manager.UICollection(), manager.Covering());
     for (const Ref<ModelhouseNpc>& npc : root.GetComponentsInChildren<ModelhouseNpc>(Inactive::Include))
         npc->Construct(manager);
     for (const Ref<NpcDialogController>& dialog : root.GetComponentsInChildren<NpcDialogController>(Inactive::Include))
         dialog->Construct(player, manager.UICollection());
+    for (const Ref<ModelhouseGalleryLoader>& loader :
+         root.GetComponentsInChildren<ModelhouseGalleryLoader>(Inactive::Include))
+        loader->Construct(launchOptions);
 }
 
 }  // namespace plinth::modelhouse

@@ -6,7 +6,8 @@ class Scene;
 
 namespace plinth::inline framework {
 class IInputManager;
-}
+class PlinthDataProvider;
+}  // namespace plinth::inline framework
 
 namespace plinth::modelhouse {
 
@@ -16,6 +17,7 @@ class ModelhouseManager;
 void RegisterModelhouseComponents();
 
 /// Hands the components of the model house's bundle scene the services they use, before their first hook.
-void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager& input);
+void ConstructTourScene(Scene& scene, ModelhouseManager& manager, IInputManager& input,
+                        const PlinthDataProvider& launchOptions);
 
 }  // namespace plinth::modelhouse

@@ -2,21 +2,16 @@
 
 #include "engine/EngineOptions.h"
 #include "engine/async/Waits.h"
-#include "engine/cameras/CameraBrain.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/render/Camera.h"
-#include "engine/render/PlanarReflection.h"
 #include "engine/render/Volume.h"
-#include "engine/render/VolumeProfile.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Device.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Random.h"
 #include "engine/system/Settings.h"
 #include "engine/system/Time.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
 #include "framework/diagnostics/DiagnosticManager.h"
 #include "framework/diagnostics/StringTable.h"
 #include "framework/lifecycle/IFrameworkUI.h"
@@ -34,13 +29,11 @@
 #include "modelhouse/screens/ModelhouseMainUI.h"
 #include "modelhouse/screens/ModelhouseSelectCharacter.h"
 #include "modelhouse/screens/ModelhouseSpeechBubbleUI.h"
-#include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/walkthrough/ModelhouseCameraController.h"
 #include "modelhouse/walkthrough/ModelhouseInteraction.h"
 #include "modelhouse/walkthrough/ModelhouseNpc.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
-#include "modelhouse/walkthrough/ModelhouseZone.h"
 #include "ui/core/IUICollection.h"
 #include "ui/helpers/UiState.h"
 
@@ -61,46 +54,7 @@ Ref<SceneObject> Find(std::string_view name) {
 }
 
 SceneObject& Require(std::string_view name) {
-    const Ref<SceneObject> found = Find(name);
-    if (!found)
-        throw MissingReference(fmt::format("The model house has no object \"{}\"", name));
-    return *found;
-}
-
-template <class Part = void>
-bool Holds(std::string_view name) {
-    const Ref<SceneObject> found = Find(name);
-    if constexpr (std::is_void_v<Part>)
-        return bool(found);
-    else
-        return found && found->GetComponent<Part>();
-}
-
-// A bundle comes from outside: the scene is checked for all that the set-up, the character choice and the start of the
-// tour take from it before anything is done with it, the references that they follow included, so that none of them
-// can fail halfway.
-std::vector<std::string_view> MissingSceneParts() {
-    const Ref<SceneObject> characters = Find("CharacterObjectsRoot");
-    const Ref<SceneObject> rig = Find("ModelhouseCameraController");
-    const Ref<ModelhouseCameraController> rigController =
-        rig ? rig->GetComponent<ModelhouseCameraController>() : nullptr;
-    const std::pair<std::string_view, bool> required[] = {
-        {"ModelhousePlayerController", Holds<ModelhousePlayerController>("ModelhousePlayerController")},
-        {"LightMappedPrefabs", Holds("LightMappedPrefabs")},
-        {"ModelhouseCameraController", Holds<Camera>("ModelhouseCameraController") && rigController},
-        // The camera that follows the avatar once the tour begins.
-        {"ModelhouseCameraController.mainCamera", !rigController || rigController->mainCamera},
-        {"ZoneSpotRoot", Holds("ZoneSpotRoot")},
-        {"CharacterObjectsRoot", characters && characters->ChildCount() > 0},
-        {"GlobalVolume", Holds<Volume>("GlobalVolume")},
-        {"PointRoot/StartCharacterPoint", Holds("PointRoot/StartCharacterPoint")},
-        {"LoginCharacterPoint", Holds("LoginCharacterPoint")},
-    };
-    std::vector<std::string_view> missing;
-    for (const auto& [name, present] : required)
-        if (!present)
-            missing.push_back(name);
-    return missing;
+    return TourScene::Require(name);
 }
 
 }  // namespace
@@ -127,16 +81,9 @@ const std::string& ModelhouseManager::ModelhouseId() const {
     return LaunchOptionsProvider.Options().modelhouseId;
 }
 
-int ModelhouseManager::CampaignId() const {
-    return ParseNumber<std::int32_t>(LaunchOptionsProvider.Options().campaignId).value_or(0);
-}
-
-const std::string& ModelhouseManager::MktSource() const {
-    return LaunchOptionsProvider.Options().mktSource;
-}
-
 Ref<SceneObject> ModelhouseManager::Player() const {
-    return PlayerController ? PlayerController->GetPlayer() : nullptr;
+    const Ref<ModelhousePlayerController> player = scene.GetPlayerController();
+    return player ? player->GetPlayer() : nullptr;
 }
 
 Ref<SceneObject> ModelhouseManager::LoginCharacterPoint() const {
@@ -205,28 +152,9 @@ void ModelhouseManager::OnIntroFailed(const std::string& reason) {
     introFailed = true;
 }
 
-void ModelhouseManager::AddCampaignCode(EventAttributes& attributes) const {
-    if (Service<AWSPinpointManager>().Settings().campaignId.empty())
-        attributes.emplace_back("ad_code", std::to_string(CampaignId()));
-}
-
 ScreenType ModelhouseManager::ScreenTypeOfControls() const {
     return State == ModelhouseState::CharacterSelect ? ScreenType::PLINTH_SALE3DTOUR_CHARACTER_SELECT
                                                      : ScreenType::PLINTH_SALE3DTOUR;
-}
-
-void ModelhouseManager::SetEnableDOF(bool enable) {
-    const Ref<SceneObject> volume = Find("GlobalVolume");
-    const Ref<Volume> component = volume ? volume->GetComponent<Volume>() : nullptr;
-    if (component && component->profile && component->profile->depthOfField)
-        component->profile->depthOfField->active = enable;
-}
-
-void ModelhouseManager::ShowReflection(bool show) {
-    if (!planarReflectionRenderer)
-        planarReflectionRenderer = Service<Scenes>().FindComponent<PlanarReflection>(Inactive::Include);
-    if (planarReflectionRenderer)
-        planarReflectionRenderer->SetEnabled(show);
 }
 
 void ModelhouseManager::OnSceneLoadFailed(const std::string& scene, const std::string& reason) {
@@ -235,28 +163,25 @@ void ModelhouseManager::OnSceneLoadFailed(const std::string& scene, const std::s
 }
 
 void ModelhouseManager::ModelhouseSceneSetup() {
-    if (const std::vector<std::string_view> missing = MissingSceneParts(); !missing.empty()) {
+    if (const std::vector<std::string_view> missing = TourScene::MissingSceneParts(); !missing.empty()) {
         GetLogger().WriteError("The model house's scene \"{}\" cannot be toured without {}", ModelhouseId(),
                                fmt::format("{}", fmt::join(missing, ", ")));
         frameworkUI.OpenErrorExit();
         return;
     }
-    PlayerController = Require("ModelhousePlayerController").GetComponent<ModelhousePlayerController>();
-    PlayerController->Begin();
+    scene.TakePlayerController()->Begin();
     Require("LightMappedPrefabs").SetActive(false);
     Dispatcher::Get<MessageLoadingComplete>().Dispatch();
 
     backgroundVimeo = Require("[BackgroundVimeo]").Require<VideoPlayer>();
     if (backgroundVimeo->url.empty())
         backgroundVimeo->url = Settings::Current().Text("hosts.media") + BackgroundVideoPath;
-    SceneObject& rig = Require("ModelhouseCameraController");
-    MainCamera = rig.Require<Camera>();
-    if ((CameraController = rig.GetComponent<ModelhouseCameraController>()))
-        CameraController->Begin();
-    ZoneSpots = Require("ZoneSpotRoot").GetComponentsInChildren<ModelhouseZoneSpot>();
-    ModelhouseEventHelper& hub = ModelhouseEventHelper::Events();
-    hub.OnEnterZone.Add(this, &ModelhouseManager::OnEnterZone);
-    hub.OnSceneControlEvent.Add(this, &ModelhouseManager::OnSceneControlEvent);
+    const Ref<ModelhouseCameraController> rig = scene.TakeCameraRig();
+    if (rig)
+        rig->Begin();
+    covering.Take(scene.ModelhouseCamera(), rig ? &rig->Object() : nullptr);
+    stations.Begin();
+    ModelhouseEventHelper::Events().OnSceneControlEvent.Add(this, &ModelhouseManager::OnSceneControlEvent);
     if (const Ref<SceneObject> beacons = Find("BeaconInteractionsRoot")) {
         BeaconInteractions = beacons->GetComponentsInChildren<ModelhouseInteraction>();
         for (const Ref<ModelhouseInteraction>& beacon : BeaconInteractions)
@@ -268,20 +193,19 @@ void ModelhouseManager::ModelhouseSceneSetup() {
     if (const Ref<SceneObject> spawnPoints = Find("NPCSpawnPoints"))
         Npcs = spawnPoints->GetComponentsInChildren<ModelhouseNpc>();
 
-    if (const Ref<SceneObject> loader = Find("GalleryLoader"))
-        if ((galleryLoader = loader->GetComponent<ModelhouseGalleryLoader>()))
-            galleryLoader->Construct(LaunchOptionsProvider);
     globalVolume = Require("GlobalVolume").Require<Volume>();
     globalVolume->SetEnabled(false);
     if ((corvantaMetaObejct = Find("CorvantaMeta")))
         corvantaMetaObejct->SetActive(false);
-    ShowReflection(false);
+    // The floors mirror nothing during the character choice.
+    covering.CoverTour({.reflection = true});
 
     uiCollection.Open<ModelhouseSelectCharacter>();
     SetState(ModelhouseState::CharacterSelect);
-    EventAttributes attributes{{"ad_name", "코르반타본동주상복합"}};
-    AddCampaignCode(attributes);
-    RecordEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR_MAIN, attributes);
+    EventAttributes code;
+    campaign.AddCampaignCode(code);
+    RecordTourEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR_MAIN, {}, code,
+                    TourAdName::Complex);
 }
 
 void ModelhouseManager::SetState(ModelhouseState next) {
@@ -294,15 +218,16 @@ void ModelhouseManager::SpawnAvatar(std::string_view characterName) {
     Service<Preferences>().DeleteKey(PlayerPreference);
     const auto chosen = std::ranges::find(characterObjects, characterName, &SceneObject::Name);
     SceneObject& character = *(chosen == characterObjects.end() ? characterObjects.at(0) : *chosen);
-    PlayerController->SetPlayer(character);
+    const Ref<ModelhousePlayerController> player = scene.GetPlayerController();
+    player->SetPlayer(character);
     const SceneObject& start = Require("PointRoot/StartCharacterPoint");
-    PlayerController->SetPlayerPosition(start.Position());
-    PlayerController->SetPlayerRotation(start.Rotation());
-    const Ref<ModelhousePlayer> avatar = PlayerController->Avatar();
-    if (CameraController)
-        CameraController->SetPlayer(avatar->Object());
+    player->SetPlayerPosition(start.Position());
+    player->SetPlayerRotation(start.Rotation());
+    const Ref<ModelhousePlayer> avatar = player->Avatar();
+    if (const Ref<ModelhouseCameraController> rig = scene.GetCameraController())
+        rig->SetPlayer(avatar->Object());
     avatar->agent()->SetEnabled(true);
-    DPad = uiCollection.Open<ModelhouseDPad>(ModelhouseDPad::ModelhouseDPadParam{PlayerController});
+    DPad = uiCollection.Open<ModelhouseDPad>(ModelhouseDPad::ModelhouseDPadParam{player});
 }
 
 void ModelhouseManager::StartTour(std::string_view characterName) {
@@ -325,28 +250,22 @@ void ModelhouseManager::StartTour(std::string_view characterName) {
     if (!std::exchange(tutorialShown, true))
         mainUI->ShowTutorial();
     RecordTourEvent(PinpointEventType::HS_SCREEN_VIEW, ScreenType::PLINTH_SALE3DTOUR, {});
-    tourReflects =
-        ReflectionAllowed(Engine::Current().Options().device.operatingSystem, Service<PlinthQualitySetting>().quality);
-    ShowReflection(tourReflects);
-    RunWhiteFade(false, TourFadeSeconds, [rig = CameraController] {
+    covering.ShowTourReflection(
+        ReflectionAllowed(Engine::Current().Options().device.operatingSystem, Service<PlinthQualitySetting>().quality));
+    RunWhiteFade(false, TourFadeSeconds, [rig = scene.GetCameraController()] {
         if (rig)
             rig->SetCameraBlendDuration(TourBlendSeconds);
     });
 }
 
 void ModelhouseManager::Do() {
-    if (PlayerController)
-        PlayerController->Do();
+    if (const Ref<ModelhousePlayerController> player = scene.GetPlayerController())
+        player->Do();
 }
 
 void ModelhouseManager::LastDo() {
-    if (PlayerController)
-        PlayerController->LastDo();
-}
-
-void ModelhouseManager::OnEnterZone(const Ref<ModelhouseZone>& zone) {
-    const Ref<ModelhouseZoneSpot> previous = std::exchange(ZoneSpot, zone ? GetZoneSpot(zone->ZoneName()) : nullptr);
-    OnChangeZone.Raise(previous, ZoneSpot);
+    if (const Ref<ModelhousePlayerController> player = scene.GetPlayerController())
+        player->LastDo();
 }
 
 // The gallery's scene has no door of its own that opens, so only the form has something to do.
@@ -358,52 +277,11 @@ void ModelhouseManager::OnSceneControlEvent(SceneControlEventType type) {
     uiCollection.Open<ModelhouseInquireUI>();
 }
 
-Ref<ModelhouseZoneSpot> ModelhouseManager::GetZoneSpot(std::string_view name) const {
-    const auto found =
-        std::ranges::find_if(ZoneSpots, [&](const auto& spot) { return spot && spot->ZoneName() == name; });
-    return found == ZoneSpots.end() ? nullptr : *found;
-}
-
-bool ModelhouseManager::IsCurrentZone(const ModelhouseZoneSpot& spot) const {
-    return ZoneSpot && ZoneSpot->ZoneName() == spot.ZoneName();
-}
-
-Ref<ModelhouseZoneSpot> ModelhouseManager::GetPrevZoneSpot(const Ref<ModelhouseZoneSpot>& spot, bool isLoop) const {
-    const auto found = std::ranges::find(ZoneSpots, spot);
-    if (!spot || found == ZoneSpots.end() || (found == ZoneSpots.begin() && !isLoop))
-        return nullptr;
-    return found == ZoneSpots.begin() ? ZoneSpots.back() : *std::prev(found);
-}
-
-Ref<ModelhouseZoneSpot> ModelhouseManager::GetNextZoneSpot(const Ref<ModelhouseZoneSpot>& spot, bool isLoop) const {
-    const auto found = std::ranges::find(ZoneSpots, spot);
-    if (!spot || found == ZoneSpots.end() || (std::next(found) == ZoneSpots.end() && !isLoop))
-        return nullptr;
-    return std::next(found) == ZoneSpots.end() ? ZoneSpots.front() : *std::next(found);
-}
-
-void ModelhouseManager::PlayerMoveToZoneSpot(const Ref<ModelhouseZoneSpot>& spot) {
-    if (!PlayerController || !spot)
-        return;
-    PlayerController->AutoMove(spot->Object().Position(), false);
-    PlayerController->SetPlayerIdleDrection(spot->Object().Forward());
-}
-
 void ModelhouseManager::EnableUIButtons(bool enable) {
     if (mainUI)
         mainUI->EnableInteraction(enable);
     if (speechBubbleUI)
         speechBubbleUI->EnableInteraction(enable);
-}
-
-void ModelhouseManager::PlayerLookAtObject(const SceneObject& target) {
-    const Ref<ModelhousePlayer> avatar = PlayerController ? PlayerController->Avatar() : nullptr;
-    if (!avatar)
-        return;
-    Vec3 toward = target.Position() - avatar->GetPosition();
-    toward.y = 0;
-    if (Length(toward) > 1e-4f)
-        avatar->SetRotation(LookRotation(Normalized(toward)));
 }
 
 void ModelhouseManager::OpenSpeechBubbleUI() {
@@ -436,60 +314,26 @@ void ModelhouseManager::SetVisibleSpeechBubbleUI(bool visible) {
         speechBubbleUI->SetVisible(visible);
 }
 
-void ModelhouseManager::CoverTour(const TourCover& parts) {
-    if (parts.hud)
-        Dispatcher::Get<MessageUIHide>().Dispatch(true);
-    if (parts.depthOfField)
-        SetEnableDOF(true);
-    if (parts.reflection)
-        ShowReflection(false);
-    if (parts.tourCamera && MainCamera && MainCamera->Enabled()) {
-        coveredCamera = MainCamera;
-        MainCamera->SetEnabled(false);
-    }
-    if (parts.cameraBrain)
-        SetBrainEnabled(false);
-}
-
-void ModelhouseManager::UncoverTour(const TourCover& parts) {
-    if (parts.hud)
-        Dispatcher::Get<MessageUIHide>().Dispatch(false);
-    if (parts.depthOfField)
-        SetEnableDOF(false);
-    if (parts.reflection)
-        ShowReflection(tourReflects);
-    if (parts.tourCamera) {
-        if (coveredCamera)
-            coveredCamera->SetEnabled(true);
-        coveredCamera = nullptr;
-    }
-    if (parts.cameraBrain)
-        SetBrainEnabled(true);
-}
-
-void ModelhouseManager::SetBrainEnabled(bool enabled) {
-    if (CameraController)
-        if (const Ref<CameraBrain> brain = CameraController->Object().GetComponent<CameraBrain>())
-            brain->SetEnabled(enabled);
-}
-
 AudioClipPtr ModelhouseManager::GetWalkSound() const {
-    return PlayerController ? PlayerController->WalkSound() : nullptr;
+    const Ref<ModelhousePlayerController> player = scene.GetPlayerController();
+    return player ? player->WalkSound() : nullptr;
 }
 
 AudioClipPtr ModelhouseManager::GetRunSound() const {
-    return PlayerController ? PlayerController->RunSound() : nullptr;
+    const Ref<ModelhousePlayerController> player = scene.GetPlayerController();
+    return player ? player->RunSound() : nullptr;
 }
 
 AudioClipPtr ModelhouseManager::GetSelectSound() const {
-    return PlayerController ? PlayerController->SelectSound() : nullptr;
+    const Ref<ModelhousePlayerController> player = scene.GetPlayerController();
+    return player ? player->SelectSound() : nullptr;
 }
 
 // Each guide is one of the characters not chosen, in random order; spawn points beyond them stay empty.
 void ModelhouseManager::StandGuides() {
     std::vector<Ref<SceneObject>> others;
     for (const Ref<SceneObject>& character : characterObjects)
-        if (character->Name() != PlayerController->ModelTemplateName())
+        if (character->Name() != scene.GetPlayerController()->ModelTemplateName())
             others.push_back(character);
     for (int i = int(others.size()) - 1; i > 0; --i)
         std::swap(others[i], others[Random::Range(0, i + 1)]);
@@ -546,14 +390,13 @@ void ModelhouseManager::RemoveRunner(Ref<FrameTaskRunner>& runner, bool stop) {
 void ModelhouseManager::End(bool) {
     Dispatcher::Get<MessageAssetBundleLoadSceneCompleted>().Remove(this, &ModelhouseManager::OnFinishLoad);
     sceneManager.failed.Remove(this, &ModelhouseManager::OnSceneLoadFailed);
-    ModelhouseEventHelper& hub = ModelhouseEventHelper::Events();
-    hub.OnEnterZone.Remove(this, &ModelhouseManager::OnEnterZone);
-    hub.OnSceneControlEvent.Remove(this, &ModelhouseManager::OnSceneControlEvent);
+    stations.End();
+    ModelhouseEventHelper::Events().OnSceneControlEvent.Remove(this, &ModelhouseManager::OnSceneControlEvent);
     for (const Ref<ModelhouseInteraction>& beacon : BeaconInteractions)
         if (beacon)
             beacon->UnregisterEvent();
     BeaconInteractions.clear();
-    ShowReflection(false);
+    covering.CoverTour({.reflection = true});
 }
 
 void ModelhouseManager::FinalEnd(bool) {
@@ -566,8 +409,8 @@ void ModelhouseManager::Release(ReleaseReason) {
     // The joystick lets go while the avatar and the manager are still there.
     if (DPad)
         DPad->SetEnabled(false);
-    if (PlayerController)
-        PlayerController->End();
+    if (const Ref<ModelhousePlayerController> player = scene.GetPlayerController())
+        player->End();
     if (modelhouseIntro) {
         modelhouseIntro->Stop();
         Destroy(modelhouseIntro->Object());

@@ -31,16 +31,19 @@ void RegisterModelhouseScreens(UIManager& ui, ModelhouseManager& manager, IPlint
     ui.Register<ModelhouseInquireUI>([&](ModelhouseInquireUI& screen) { screen.Construct(network, manager); });
     ui.Register<ModelhouseWebViewUI>([&](ModelhouseWebViewUI& screen) { screen.Construct(manager.AudioController()); });
     ui.Register<ModelhouseSpeechBubbleUI>(
-        [&](ModelhouseSpeechBubbleUI& screen) { screen.Construct(manager.ModelhouseCamera()); });
+        [&](ModelhouseSpeechBubbleUI& screen) { screen.Construct(manager.SceneParts().ModelhouseCamera()); });
     ui.Register<ModelhouseResortVRUI>([&](ModelhouseResortVRUI& screen) { screen.Construct(manager); });
     ui.Register<ModelhouseChatbotWebViewUI>(
         [&](ModelhouseChatbotWebViewUI& screen) { screen.Construct(manager.AudioController()); });
     ui.Register<ModelhouseObjectVRUI>([&](ModelhouseObjectVRUI& screen) { screen.Construct(manager); });
-    ui.Register<VimeoFullScreenUI>([&](VimeoFullScreenUI& screen) { screen.Construct(manager.AudioController()); });
+    ui.Register<VimeoFullScreenUI>(
+        [&](VimeoFullScreenUI& screen) { screen.Construct(manager.AudioController(), manager.Covering()); });
     // Nothing opens these; they are ready for whoever would.
-    ui.Register<ModelhouseImageViewPopup>();
-    ui.Register<ModelhouseMapUI>([&](ModelhouseMapUI& screen) { screen.Construct(manager); });
-    ui.Register<ModelhouseZoneUI>([&](ModelhouseZoneUI& screen) { screen.Construct(manager); });
+    ui.Register<ModelhouseImageViewPopup>(
+        [&](ModelhouseImageViewPopup& screen) { screen.Construct(manager.Covering()); });
+    ui.Register<ModelhouseMapUI>(
+        [&](ModelhouseMapUI& screen) { screen.Construct(manager.Stations(), manager.Campaign()); });
+    ui.Register<ModelhouseZoneUI>([&](ModelhouseZoneUI& screen) { screen.Construct(manager.Stations()); });
 }
 
 }  // namespace plinth::modelhouse

@@ -1,17 +1,18 @@
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/DanjiRenderer.h"
+#include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/environment/GroundAssets.h"
+#include "danji/core/LoadedDanji.h"
+#include "danji/core/catalogue/DanjiStaticAssets.h"
+#include "danji/core/catalogue/GroundAssets.h"
+#include "danji/environment/DanjiCullingSystem.h"
 #include "danji/environment/facilities/DanjiFacility.h"
 #include "danji/environment/facilities/GroundFacilities.h"
 #include "danji/environment/ground/GroundDecals.h"
 #include "danji/environment/ground/LandFill.h"
 #include "danji/environment/surroundings/AreaBuildingSet.h"
-#include "danji/interior/DanjiHoModel.h"
 #include "danji/scene/DanjiClock.h"
-#include "danji/scene/DanjiCullingSystem.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiStaticAssets.h"
 #include "data/loading/DanjiValidator.h"
 #include "data/records/BaseResponse.h"
 #include "data/records/Danji.h"
@@ -94,7 +95,7 @@ private:
     DanjiManager& Manager() const { return complex.Services().manager; }
 
     void SetSite(const Json& data) {
-        const Finally restore([&] { Manager().Clock().SetSite(Manager().Complex().Data.danjiCenter); });
+        const Finally restore([&] { Manager().Clock().SetSite(complex.Services().danji.Complex().Data.danjiCenter); });
         Manager().Clock().SetSite(Decode<DanjiData>(data).danjiCenter);
         Manager().Clock().SetDefaultDay();
         complex.Frames(1);
@@ -148,19 +149,20 @@ private:
     void BuildSurroundings(const Json& data) {
         auto around = Decode<DanjiAroundData>(data);
         around.Prepare();
-        AreaBuildingSet buildings(*stage, around, Manager().StaticAssets().ground->DanjiAreaBuildingMaterial);
+        AreaBuildingSet buildings(*stage, around,
+                                  complex.Services().danji.StaticAssets().ground->DanjiAreaBuildingMaterial);
         complex.Frames(1);
     }
 
     void BuildDecals(const Json& data) {
-        const GroundDecals decals(*stage, Decode<DanjiDecalData>(data), Manager().Complex().DecalMask,
-                                  *Manager().StaticAssets().ground, Seasons::여름);
+        const GroundDecals decals(*stage, Decode<DanjiDecalData>(data), complex.Services().danji.Complex().DecalMask,
+                                  *complex.Services().danji.StaticAssets().ground, Seasons::여름);
         complex.Frames(SettlingFrames);
     }
 
     void BuildFacilities(const Json& flatData, const Json& buildingsData) {
         DanjiCullingSystem culling;
-        const FacilityContext context{*Manager().StaticAssets().facilities, culling};
+        const FacilityContext context{*complex.Services().danji.StaticAssets().facilities, culling};
         GroundFacilities facilities(*stage, DecodePrepared<DanjiFacilityData>(buildingsData), context);
         facilities.GenerateFacilities(DecodePrepared<DanjiFacilityData>(flatData), context);
         complex.Frames(SettlingFrames);

@@ -1,8 +1,8 @@
 #include "tests/fuzz/RunningComplex.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiRenderer.h"
 #include "danji/buildings/units/DanjiItemHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 

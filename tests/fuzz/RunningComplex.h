@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "engine/system/Files.h"
 #include "hosts/driver/Driver.h"
 #include "hosts/driver/OffscreenDisplay.h"

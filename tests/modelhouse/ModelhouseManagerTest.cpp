@@ -90,7 +90,7 @@ protected:
     DiagnosticManager diagnostics{options.Options()};
     FrameworkUI frameworkScreens{ui};
     PlinthSceneManager scenes{{.minLoadingTime = 0}, [this](Scene& tour) {
-                                  ConstructTourScene(tour, manager, input);
+                                  ConstructTourScene(tour, manager, input, options);
                                   return std::unique_ptr<SceneContext>();
                               }};
     AssetBundle* offered = &bundle;
@@ -108,9 +108,9 @@ TEST_F(Manager, SetsTheSceneUpNoSoonerThanTheCoverHasStoodItsTime) {
 
     EXPECT_FALSE(Find("LightMappedPrefabs"));
     EXPECT_FALSE(Find("CorvantaMeta"));
-    EXPECT_THAT(manager.characterObjects, SizeIs(3));
-    EXPECT_TRUE(manager.ModelhouseCamera());
-    EXPECT_EQ(manager.CampaignId(), 5001);
+    EXPECT_THAT(manager.CharacterObjects(), SizeIs(3));
+    EXPECT_TRUE(manager.SceneParts().ModelhouseCamera());
+    EXPECT_EQ(manager.Campaign().CampaignId(), 5001);
     TakeErrors();
 }
 
@@ -310,12 +310,12 @@ TEST_F(Manager, AFormVolumeOfTheSceneOpensTheFormAndTheDoorVolumesDoNothing) {
 // Analytics refuses an event that names a key twice, and adds the host's campaign to every event by itself.
 TEST_F(Manager, TheCampaignCodeIsAddedOnlyWhereTheHostsAnalyticsDoNotNameOne) {
     EventAttributes own;
-    manager.AddCampaignCode(own);
+    manager.Campaign().AddCampaignCode(own);
     EXPECT_THAT(own, ElementsAre(Pair("ad_code", "5001")));
 
     Service<AWSPinpointManager>().SetSettings({.campaignId = "7007"});
     EventAttributes hosts;
-    manager.AddCampaignCode(hosts);
+    manager.Campaign().AddCampaignCode(hosts);
     EXPECT_THAT(hosts, IsEmpty());
 }
 

@@ -40,14 +40,14 @@ protected:
     void SetUp() override {
         StartWalking();
         manager = &Manager();
-        WaitUntil([&] { return bool(manager->CurrentZoneSpot()); }, "the lobby's zone");
+        WaitUntil([&] { return bool(manager->Stations().CurrentZoneSpot()); }, "the lobby's zone");
 
         SceneObject& object = Instantiate(BuiltInAssets().Template("modelhouse/GuidePoint.json"));
         // Below the lobby guide's speech bubble, whichever line it says: the bubble takes the touches it lies over.
         object.SetPosition({0, 0, -10});
         point = object.Require<ModelhouseGuidePoint>();
         point->OwnerZone = "Lobby";
-        point->Construct(input, *manager);
+        point->Construct(input, manager->Stations(), manager->SceneParts());
         point->Begin();
         point->RegisterEvent([this](ModelhouseGuidePoint&) { ++clicks; });
         SceneObject::Create("GuideHost").AddComponent<GuideHost>().Construct(input, *point);
@@ -60,9 +60,9 @@ protected:
     }
 
     bool Shown() const { return point->Object().ActiveSelf(); }
-    Ref<ModelhouseZoneSpot> Spot(std::string_view name) const { return manager->GetZoneSpot(name); }
+    Ref<ModelhouseZoneSpot> Spot(std::string_view name) const { return manager->Stations().GetZoneSpot(name); }
     void Zone(std::string_view from, std::string_view to) {
-        manager->OnChangeZone.Raise(from.empty() ? nullptr : Spot(from), to.empty() ? nullptr : Spot(to));
+        manager->Stations().OnChangeZone.Raise(from.empty() ? nullptr : Spot(from), to.empty() ? nullptr : Spot(to));
     }
     static void Walk(ModelhousePlayerState from, ModelhousePlayerState to) {
         ModelhouseEventHelper::ChangePlayerState(from, to);
@@ -70,7 +70,8 @@ protected:
 
     /// Where the marker's sphere is on screen, counted from the top as the driver counts.
     Vec2 OnScreen() const {
-        const Vec3 at = manager->ModelhouseCamera()->WorldToScreen(point->Object().Require("geosphere").Position());
+        const Vec3 at =
+            manager->SceneParts().ModelhouseCamera()->WorldToScreen(point->Object().Require("geosphere").Position());
         return {at.x, float(Screen::Height()) - at.y};
     }
     /// Whether a finger there reaches the scene rather than something of the interface.

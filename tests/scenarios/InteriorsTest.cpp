@@ -1,15 +1,18 @@
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/DanjiRenderer.h"
+#include "danji/buildings/units/DanjiHoModel.h"
+#include "danji/buildings/units/DanjiHoModelInterior.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
+#include "danji/buildings/units/UnitModels.h"
 #include "danji/camera/IDanjiCameraController.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/core/LoadedDanji.h"
 #include "danji/interior/DanjiHoInteriorLightController.h"
-#include "danji/interior/DanjiHoModel.h"
-#include "danji/interior/DanjiHoModelInterior.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
-#include "danji/scene/UnitModels.h"
 #include "danji/scene/UnitViews.h"
 #include "danji/scene/WindowPoints.h"
+#include "danji/screens/plan/PlanViews.h"
 #include "data/loading/DanjiFetcherResult.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scenes.h"
@@ -60,7 +63,7 @@ protected:
     }
 
     DanjiHoModel& Generated(DanjiHoRenderer& unit) const {
-        services->manager.Models().GenerateHoModels(unit);
+        services->buildings->Models().GenerateHoModels(unit);
         return unit.Model();
     }
 
@@ -81,7 +84,7 @@ TEST_F(Interiors, CloseInForTheWindowViewAndOpenUpForTheFloorPlan) {
     DanjiHoRenderer& unit = Unit("101", "301호");
     const LevelParts& parts = Enter(unit);
     const SceneObject& lamp = Service<Scenes>().FindComponents<DanjiHoInteriorLightController>().at(0)->Object();
-    const Bounds building = services->manager.Selection().SelectedDong()->WorldBounds();
+    const Bounds building = services->selection.SelectedDong()->WorldBounds();
 
     const auto expectClosedIn = [&] {
         for (const ObjectGroup group : {Roof, ObjectGroup::Light, DoorFloor})
@@ -96,11 +99,11 @@ TEST_F(Interiors, CloseInForTheWindowViewAndOpenUpForTheFloorPlan) {
     };
     expectClosedIn();
 
-    Views().OpenHoRoomDetail(true, false);
+    OpenHoRoomDetail(*services, Views(), true, false);
     WaitFor(HoDetail);
-    Views().UnfocusHoDetail();
+    UnfocusHoDetail(*services, Views());
     WaitFor(WindowView);
-    Views().OpenHoRoomDetail(true, false);
+    OpenHoRoomDetail(*services, Views(), true, false);
     Seconds(2);
     for (const ObjectGroup group : {Roof, ObjectGroup::Light, DoorFloor, FakeWall})
         EXPECT_THAT(ShownIn(parts, group), IsEmpty()) << NameOf(group);
@@ -109,7 +112,7 @@ TEST_F(Interiors, CloseInForTheWindowViewAndOpenUpForTheFloorPlan) {
     EXPECT_FALSE(lamp.IsLive());
 
     // After the floor plan, the walls above and below stay hidden; the other lines get walls beside the hidden ones.
-    Views().UnfocusHoDetail();
+    UnfocusHoDetail(*services, Views());
     WaitFor(WindowView);
     Seconds(1.1);
     EXPECT_THAT(ShownIn(parts, FakeWall), IsEmpty());
@@ -151,7 +154,7 @@ TEST_F(Interiors, OneLevelServesARoomTypeAndFacesOutOfEveryUnitHoweverItIsPlaced
 TEST_F(Interiors, AMissingOrUnfitPlanGivesTheEmptyModel) {
     Open("1004");
     DanjiHoRenderer& wallLess = Unit("101", "301호");
-    std::erase_if(services->manager.Loaded().HoModelData.at(wallLess.Data().meta.룸타입id).at(0).WallAndFloors,
+    std::erase_if(services->danji.Loaded().HoModelData.at(wallLess.Data().meta.룸타입id).at(0).WallAndFloors,
                   [](const auto& mesh) { return mesh.name == "Wall"; });
 
     for (DanjiHoRenderer* unit : {&Unit("102", "301호"), &Unit("103", "303호"), &wallLess}) {
@@ -189,7 +192,7 @@ TEST_F(Interiors, APlanIsSortedIntoGroupsAndMergedByMaterial) {
         EXPECT_TRUE(floor->Require<MeshRenderer>().reflective) << floor->Name();
 
     // The archway to the dressing room came as a window too.
-    const auto& plan = services->manager.Loaded().HoModelData.at(Unit("101", "301호").Data().meta.룸타입id).at(0);
+    const auto& plan = services->danji.Loaded().HoModelData.at(Unit("101", "301호").Data().meta.룸타입id).at(0);
     const auto windows = std::ranges::count(plan.Furnitures, 1, &DanjiHoModelData::FurnitureData::type);
     EXPECT_THAT(ShownIn(parts, ObjectGroup::Light), Contains(StartsWith("Light_Window")).Times(int(windows) - 1));
 

@@ -34,6 +34,10 @@ protected:
                                   [](const Json& event) { return event.value("action", ""); });
     }
 
+    long Quits() {
+        return std::ranges::count(Drive().Events(), "quit", [](const Json& event) { return event.value("event", ""); });
+    }
+
     void RunCommand(const std::string& line) {
         Drive().PressKey("Tab");
         Type(line);
@@ -77,7 +81,8 @@ TEST_F(Pictures, SnapshotModeClearsTheViewOfTheUnitAndBroadcastsOnce) {
     EXPECT_THAT(service.Requests("/webhook"), IsEmpty());
 }
 
-TEST_F(Pictures, SnapshotModePostsAnErrorAndQuitsOnceThatIsDelivered) {
+// Of two errors together, the report that reaches the webhook first ends the run, whichever is lost.
+TEST_F(Pictures, SnapshotModePostsEachErrorAndQuitsOnceOneIsDelivered) {
     LaunchSnapshot("101", "9999");
     WaitFor(DanjiView);
     Log::Warning("only a warning");
@@ -85,13 +90,16 @@ TEST_F(Pictures, SnapshotModePostsAnErrorAndQuitsOnceThatIsDelivered) {
     Seconds(5);
     EXPECT_THAT(service.Requests("/webhook"), IsEmpty());
 
+    service.Inject("/webhook", sample::Fault::Truncate().Times(1));
     Log::Error("a & \"b\"");
     Log::Error("what follows from it");
     EXPECT_EQ(WaitExit(), 1);
-    ASSERT_THAT(service.Requests("/webhook"), SizeIs(1));
-    EXPECT_EQ(Json::parse(service.Requests("/webhook").at(0).Field("payload")).at("text"),
-              "Snapshot Automator error\nStage: PROD, DanjiId: 1001, Dong: 101, Ho: 9999\n"
-              "LogType: Error, LogText: a & \"b\"\nStackTrace:\n");
+    std::vector<std::string> texts;
+    for (const sample::Request& request : service.Requests("/webhook"))
+        texts.push_back(Json::parse(request.Field("payload")).at("text"));
+    const std::string heading = "Snapshot Automator error\nStage: PROD, DanjiId: 1001, Dong: 101, Ho: 9999\n";
+    EXPECT_THAT(texts, UnorderedElementsAre(heading + "LogType: Error, LogText: a & \"b\"\nStackTrace:\n",
+                                            heading + "LogType: Error, LogText: what follows from it\nStackTrace:\n"));
     EXPECT_EQ(ReadyBroadcasts(), 0);
     EXPECT_THAT(TakeErrors(), SizeIs(3));
 }
@@ -103,8 +111,7 @@ TEST_F(Pictures, SnapshotModeGoesOnWhenAReportIsLostAndTriesAgainWithTheNextErro
     Log::Error("lost on the way");
     WaitUntil([this] { return !service.Requests("/webhook").empty(); }, "the first report");
     Seconds(3);
-    EXPECT_EQ(std::ranges::count(Drive().Events(), "quit", [](const Json& event) { return event.value("event", ""); }),
-              0);
+    EXPECT_EQ(Quits(), 0);
 
     Log::Error("delivered");
     EXPECT_EQ(WaitExit(), 1);
@@ -114,13 +121,17 @@ TEST_F(Pictures, SnapshotModeGoesOnWhenAReportIsLostAndTriesAgainWithTheNextErro
     TakeErrors();
 }
 
-TEST_F(Pictures, SnapshotModeQuitsOnAnErrorWithNowhereToReportIt) {
-    LaunchSnapshot("101", "9999", "");
-    WaitFor(DanjiView);
-    Log::Error("nowhere to go");
-    EXPECT_EQ(WaitExit(), 1);
-    EXPECT_THAT(service.Requests("/webhook"), IsEmpty());
-    TakeErrors();
+// The automation's own time-out ends a run that cannot report its errors, as it ends one whose unit is missing.
+TEST_F(Pictures, SnapshotModeGoesOnWithNowhereToReportAnError) {
+    for (const std::string address : {"", "file:///etc/hostname"}) {
+        LaunchSnapshot("105", "1203호", address);
+        WaitFor(DanjiView);
+        Log::Error("nowhere to go");
+        WaitUntil([this] { return ReadyBroadcasts() > 0; }, "the broadcast");
+        Seconds(1);
+        EXPECT_EQ(Quits(), 0) << address;
+        EXPECT_THAT(TakeErrors(), SizeIs(1)) << address;
+    }
 }
 
 TEST_F(Pictures, FramingAUnitFromAnotherBuildingLeavesTheSceneAsItWas) {

@@ -29,10 +29,10 @@ protected:
     void SetUp() override {
         StartWalking();
 
-        controller = Manager().GetPlayerController();
+        controller = Manager().SceneParts().GetPlayerController();
         for (const Ref<CameraBrain>& brain : Service<Scenes>().FindComponents<CameraBrain>())
             brain->SetEnabled(false);
-        SceneObject& eye = Manager().ModelhouseCamera()->Object();
+        SceneObject& eye = Manager().SceneParts().ModelhouseCamera()->Object();
         camera = eye.AddComponent<ModelhouseOldCameraController>();
         camera->Construct(input);
         camera->Begin();
@@ -86,7 +86,7 @@ TEST_F(OldCamera, AWallBetweenTheAvatarAndTheOrbitPullsTheCameraInFrontOfIt) {
     Avatar().SetRotation(Euler(0, 0, 0));
     camera->Reset();
     Frames(2);
-    const Vec3 eye = Manager().ModelhouseCamera()->Object().Position();
+    const Vec3 eye = Manager().SceneParts().ModelhouseCamera()->Object().Position();
     EXPECT_LT(Distance(eye, camera->PlayerPos()), camera->CameraDistance - 0.5f);
     EXPECT_GT(eye.z, -15);
     Look("old-camera-wall");
@@ -106,7 +106,7 @@ TEST_F(OldCamera, CameraRulesOfOneGroupHoldOnceAndLeavingTheLastRestoresTheCamer
     EXPECT_EQ(camera->CurrentControlProp(), nullptr);
     EXPECT_FALSE(controller->BlockInput);
 
-    const Camera& lens = *Manager().ModelhouseCamera();
+    const Camera& lens = *Manager().SceneParts().ModelhouseCamera();
     const float fov = lens.lens.fieldOfView;
     ModelhouseFixedCameraZone& inside = Rule(SceneObject::Create("Booth"), 0, true);
     camera->AddCameraControlEvent(inside);

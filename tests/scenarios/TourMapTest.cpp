@@ -30,7 +30,7 @@ protected:
                 Instantiate(floor->Object(), model).SetPosition(floor->Object().Position());
         ModelhouseMinimap& minimap =
             Instantiate(BuiltInAssets().Template("modelhouse/Minimap.json")).Require<ModelhouseMinimap>();
-        minimap.Init(manager->Player(), camera ? camera : manager->ModelhouseCamera());
+        minimap.Init(manager->Player(), camera ? camera : manager->SceneParts().ModelhouseCamera());
         Frames(2);
         return minimap;
     }

@@ -3,10 +3,10 @@
 #include "danji/buildings/tags/ItemInfoTag.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/buildings/units/DanjiItemHoRenderer.h"
-#include "danji/buildings/units/UnitAssets.h"
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiStaticAssets.h"
+#include "danji/core/LoadedDanji.h"
+#include "danji/core/catalogue/DanjiStaticAssets.h"
+#include "danji/core/catalogue/UnitAssets.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -162,7 +162,7 @@ TEST_F(Units, AUnitWhoseRoomTypeHasNoColourKeepsTheCatalogueColour) {
     OpenFirstBuilding("1001");
     DanjiHoRenderer& unit = OfUnit<DanjiHoRenderer>("302호");
     const auto shown = [&] { return unit.Object().Require<MeshRenderer>().SharedMaterial()->GetColor(); };
-    const Color catalogue = unit.Services().manager.StaticAssets().units->NormalHoMaterial->GetColor();
+    const Color catalogue = unit.Services().danji.StaticAssets().units->NormalHoMaterial->GetColor();
     ASSERT_NE(shown(), catalogue);
 
     DanjiRoomTypeHelper::Colors().erase(unit.Data().meta.룸타입id);

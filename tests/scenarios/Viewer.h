@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/camera/DanjiCameraState.h"
+#include "danji/core/DanjiCameraState.h"
 #include "engine/system/Files.h"
 #include "engine/util/EnumNames.h"
 #include "hosts/driver/Driver.h"

@@ -33,7 +33,7 @@ protected:
         Drive().WaitText("화면을 누르면 시작해요");
         Seconds(2);
         Drive().TapText("화면을 누르면 시작해요");
-        WaitUntil([&] { return bool(manager->CurrentZoneSpot()); }, "the lobby's zone");
+        WaitUntil([&] { return bool(manager->Stations().CurrentZoneSpot()); }, "the lobby's zone");
     }
 
     template <class Screen>
@@ -99,7 +99,8 @@ TEST_F(ZoneScreens, TheZoneScreenStepsRoundTheTourAndSendsTheAvatarToTheZoneShow
     Seconds(0.5);
     EXPECT_FALSE(zone.IsVisible());
     Drive().patienceSeconds = 60;
-    WaitUntil([&] { return manager->CurrentZoneSpot()->ZoneName() == "SampleHouse"; }, "the walk to the flat");
+    WaitUntil([&] { return manager->Stations().CurrentZoneSpot()->ZoneName() == "SampleHouse"; },
+              "the walk to the flat");
 }
 
 TEST_F(ZoneScreens, WithoutAZoneBothCloseAtOnceAndAShowMessageLeavesThemClosed) {
@@ -142,7 +143,8 @@ TEST_F(ZoneScreens, TheMapDescribesTheChosenZoneAndSendsTheAvatarThere) {
     EXPECT_FALSE(map.IsVisible());
     WaitUntil([&] { return WasRecorded("바로이동"); }, "the go button's analytics");
     Drive().patienceSeconds = 60;
-    WaitUntil([&] { return manager->CurrentZoneSpot()->ZoneName() == "Terrace"; }, "the walk to the terrace");
+    WaitUntil([&] { return manager->Stations().CurrentZoneSpot()->ZoneName() == "Terrace"; },
+              "the walk to the terrace");
 }
 
 }  // namespace

@@ -1,23 +1,24 @@
 #include "danji/buildings/DanjiDongRenderer.h"
 
-#include "danji/buildings/BuildingAssets.h"
+#include "danji/buildings/DanjiRenderer.h"
 #include "danji/buildings/DongFixtures.h"
 #include "danji/buildings/DongTint.h"
 #include "danji/buildings/DongUnits.h"
 #include "danji/buildings/DongViewModel.h"
+#include "danji/buildings/UnitPrices.h"
 #include "danji/buildings/labels/DongLabels.h"
 #include "danji/buildings/labels/DongTitle.h"
 #include "danji/camera/IDanjiCameraController.h"
+#include "danji/core/LoadedDanji.h"
+#include "danji/core/Messages.h"
+#include "danji/core/catalogue/BuildingAssets.h"
+#include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/interior/LevelPlacement.h"
-#include "danji/scene/DanjiClock.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiStaticAssets.h"
-#include "danji/scene/Messages.h"
-#include "danji/scene/UnitPrices.h"
 #include "data/loading/DanjiAssetBundleHelper.h"
 #include "data/loading/DanjiFetcherResult.h"
 #include "data/loading/DanjiHoModelingMeta.h"
 #include "engine/physics/Collider.h"
+#include "engine/sky/Sky.h"
 #include "framework/lifecycle/PlinthQualitySetting.h"
 #include "framework/util/DanjiLayer.h"
 #include "framework/util/Text.h"
@@ -34,9 +35,9 @@ std::vector<WindowPoint> InteriorWindows(const DanjiServices& services, const Da
                                          int roomTypeId) {
     std::vector<WindowPoint> points;
     const auto add = [&](std::span<const WindowPoint> more) { points.insert(points.end(), more.begin(), more.end()); };
-    DanjiManager& manager = services.manager;
-    if (manager.Complex().Data.UsesGroundPlans()) {
-        const auto& plans = manager.Loaded().HoModelData;
+    const LoadedDanji& danji = services.danji;
+    if (danji.Complex().Data.UsesGroundPlans()) {
+        const auto& plans = danji.Loaded().HoModelData;
         if (const auto found = plans.find(roomTypeId); found != plans.end())
             for (const DanjiHoModelData& level : found->second)
                 add(level.WindowPoints);
@@ -47,7 +48,7 @@ std::vector<WindowPoint> InteriorWindows(const DanjiServices& services, const Da
     for (const DanjiHoData& ho : building.hos)
         if (ho.meta.룸타입id == roomTypeId)
             levels = std::max(levels, LevelCount(ho.meta));
-    for (const Ref<SceneObject>& model : services.bundles.GetRoomTypeModels(manager.DanjiId(), roomTypeId, levels))
+    for (const Ref<SceneObject>& model : services.bundles.GetRoomTypeModels(danji.DanjiId(), roomTypeId, levels))
         if (const auto* meta = model->TryGet<DanjiHoModelingMeta>())
             add(meta->WindowPoints);
     return points;
@@ -87,7 +88,7 @@ void DanjiDongRenderer::Construct(const DanjiServices& sceneServices, const Danj
     boundPoints = BoundPointsOf(units.building, dong.meta.지면높이);
     FitToLand();
 
-    const BuildingAssets& assets = *services->manager.StaticAssets().buildings;
+    const BuildingAssets& assets = *services->danji.StaticAssets().buildings;
     const auto windows = [&](int roomTypeId) { return InteriorWindows(*services, units.building, roomTypeId); };
     parts = std::make_unique<Parts>(*services, *this, BuildFacade(dong, units, windows), isDongBottomColor, assets);
     if (dong.roofTops && Service<PlinthQualitySetting>().DongRoofTop)
@@ -106,7 +107,7 @@ void DanjiDongRenderer::FitToLand() {
 }
 
 void DanjiDongRenderer::Do() {
-    parts->model.SetNight(services->manager.Clock().IsNight());
+    parts->model.SetNight(services->sky->IsNight());
     parts->units.Do(lastCameraState);
 
     const DanjiCameraState state = services->camera->GetState();
@@ -310,7 +311,7 @@ void DanjiDongRenderer::OnChangeCameraState(DanjiCameraState, DanjiCameraState s
     const DanjiCameraState last = std::exchange(lastCameraState, state);
     if (selected && state == DongView && (last == IntroDongHoView || last == DanjiView)) {
         parts->units.SelectHos();
-        services->manager.Prices().PrepareHoPriceData();
+        services->buildings->Prices().PrepareHoPriceData();
     }
 
     parts->labels.ShowPanels(state == WindowView && !selected);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "danji/buildings/DanjiLandFillable.h"
-#include "danji/camera/DanjiCameraState.h"
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiCameraState.h"
+#include "danji/core/DanjiServices.h"
 #include "data/records/DanjiDongData.h"
 #include "data/records/DanjiDongHoData.h"
 

@@ -1,6 +1,6 @@
 #include "danji/buildings/DanjiLandFillable.h"
 
-#include "danji/scene/GroundQueries.h"
+#include "danji/core/GroundQueries.h"
 
 namespace plinth::danji {
 

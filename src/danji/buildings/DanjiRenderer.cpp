@@ -4,7 +4,8 @@
 #include "danji/buildings/labels/DongLabels.h"
 #include "danji/buildings/labels/DongTitle.h"
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/scene/DanjiManager.h"
+#include "danji/core/LoadedDanji.h"
+#include "data/loading/DanjiFetcherResult.h"
 #include "engine/assets/Fields.h"
 #include "framework/diagnostics/StopWatch.h"
 #include "ui/helpers/UiState.h"
@@ -24,18 +25,30 @@ void DanjiRenderer::Describe(Fields& fields) {
     fields("roomTypeColorPalette", roomTypeColorPalette);
 }
 
+void DanjiRenderer::Construct(const DanjiServices& value) {
+    services = &value;
+    prices.emplace(value);
+}
+
 void DanjiRenderer::Begin() {
+    models.emplace(*services, *services->danji.Loaded().HoModelRoot);
     End();
 
-    const DanjiData& data = services->manager.Complex().Data;
+    const DanjiData& data = services->danji.Complex().Data;
     DanjiRoomTypeHelper::Colors() = DanjiRoomTypeHelper::GenerateRoomTypeColor(data.roomTypes, roomTypeColorPalette);
-    UiHelper::State().Initialize(data.roomTypes, services->manager.ServiceType());
+    UiHelper::State().Initialize(data.roomTypes, services->danji.ServiceType());
     LoadDongs();
+}
+
+UnitModels& DanjiRenderer::Models() {
+    if (!models)
+        throw std::logic_error("The complex scene has not begun");
+    return *models;
 }
 
 void DanjiRenderer::LoadDongs() {
     StopWatchInstance span = StopWatch::Start("LoadDongs");
-    const Danji& complex = services->manager.Complex();
+    const Danji& complex = services->danji.Complex();
     const bool isDongBottomColor =
         std::ranges::all_of(complex.Data.dongs, [](const DongData& dong) { return dong.층수 >= FewestFloorsForBase; });
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "danji/buildings/DanjiRoomTypeHelper.h"
-#include "danji/scene/DanjiServices.h"
+#include "danji/buildings/UnitPrices.h"
+#include "danji/buildings/units/UnitModels.h"
+#include "danji/core/DanjiServices.h"
 #include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"
 
@@ -16,14 +18,16 @@ namespace plinth::danji {
 
 class DanjiDongRenderer;
 
-/// All buildings of the complex: it makes them, drives them and passes on what concerns every one.
+/// All buildings of the complex: it makes them, drives them, passes on what concerns every one, and holds what their
+/// units share, their interiors and prices.
 class DanjiRenderer : public Component {
 public:
-    void Construct(const DanjiServices& value) { services = &value; }
+    void Construct(const DanjiServices& value);
     void Describe(Fields& fields) override;
 
-    /// Chooses the room types' colours, resets the filters, and builds the loaded complex on the land, which must be
-    /// there. Its buildings have to hear of the camera's changes before the scene controller, so call it first.
+    /// Starts the units' interiors afresh, chooses the room types' colours, resets the filters, and builds the loaded
+    /// complex on the land, which must be there. Its buildings have to hear of the camera's changes before the scene
+    /// controller, so call it first.
     void Begin();
     void Do();
     void LastDo();
@@ -32,6 +36,9 @@ public:
 
     /// In the order of the complex's data.
     const std::vector<Ref<DanjiDongRenderer>>& Dongs() const { return dongs; }
+    /// The interiors of the units, from `Begin` on.
+    UnitModels& Models();
+    UnitPrices& Prices() { return *prices; }
     /// The overlay that holds the titles and, below them, the listing tags.
     SceneObject& TitleCanvas() const { return *canvas; }
     SceneObject& ItemTagRoot() const { return *itemTagRoot; }
@@ -57,6 +64,8 @@ private:
     std::array<Color, DanjiRoomTypeHelper::PaletteSize> roomTypeColorPalette;
 
     const DanjiServices* services = nullptr;
+    std::optional<UnitModels> models;
+    std::optional<UnitPrices> prices;
     std::vector<Ref<DanjiDongRenderer>> dongs;
     int titleUpdateTick = 0;
     std::optional<Vec3> titlesSortedFrom;

@@ -1,9 +1,9 @@
 #include "danji/buildings/DongFixtures.h"
 
-#include "danji/buildings/BuildingAssets.h"
 #include "danji/buildings/DongViewModel.h"
 #include "danji/buildings/geometry/DongShapes.h"
-#include "danji/scene/GroundQueries.h"
+#include "danji/core/GroundQueries.h"
+#include "danji/core/catalogue/BuildingAssets.h"
 #include "engine/geometry/MeshExtensions.h"
 #include "framework/util/DanjiLayer.h"
 

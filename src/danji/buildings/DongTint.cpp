@@ -1,7 +1,7 @@
 #include "danji/buildings/DongTint.h"
 
-#include "danji/buildings/BuildingAssets.h"
 #include "danji/buildings/DanjiRoomTypeHelper.h"
+#include "danji/core/catalogue/BuildingAssets.h"
 
 namespace plinth::danji {
 

@@ -5,7 +5,7 @@
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/buildings/units/DanjiItemHoRenderer.h"
 #include "danji/buildings/units/DanjiSelectedHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
+#include "danji/core/LoadedDanji.h"
 #include "data/loading/DanjiHoModelingMeta.h"
 #include "data/records/Danji.h"
 #include "engine/scene/SceneObject.h"
@@ -15,7 +15,7 @@ namespace plinth::danji {
 
 DongUnits::DongUnits(const DanjiServices& services, DanjiDongRenderer& dong, const DanjiDongHoData& data)
     : services(services), building(dong.Object()), data(data), tags(services, dong, services.buildings->ItemTagRoot()) {
-    for (const ItemData& item : services.manager.Complex().Items) {
+    for (const ItemData& item : services.danji.Complex().Items) {
         if (item.areaBuildingId == dong.Id())
             listings[item.areaHoId].push_back(&item);
     }
@@ -123,7 +123,7 @@ void DongUnits::RemoveSelectedHoRenderer() {
 }
 
 void DongUnits::UpdateItems() {
-    tags.UpdateItems(services.manager.Complex().Items);
+    tags.UpdateItems(services.danji.Complex().Items);
 }
 
 void DongUnits::ShowItems(bool enable) {

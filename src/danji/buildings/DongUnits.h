@@ -2,7 +2,7 @@
 
 #include "danji/buildings/tags/DanjiDongItemTagCenter.h"
 #include "danji/buildings/units/IHoRenderer.h"
-#include "danji/camera/DanjiCameraState.h"
+#include "danji/core/DanjiCameraState.h"
 
 namespace plinth::inline data {
 struct DanjiDongHoData;

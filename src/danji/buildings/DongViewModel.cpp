@@ -1,7 +1,7 @@
 #include "danji/buildings/DongViewModel.h"
 
-#include "danji/buildings/BuildingAssets.h"
 #include "danji/buildings/geometry/Walls.h"
+#include "danji/core/catalogue/BuildingAssets.h"
 #include "engine/async/Waits.h"
 #include "engine/system/Random.h"
 

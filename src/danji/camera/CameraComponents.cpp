@@ -2,10 +2,10 @@
 
 #include "danji/camera/DanjiCameraController.h"
 #include "danji/camera/DanjiInitStackCameras.h"
+#include "danji/camera/DanjiIntro.h"
 #include "danji/camera/DanjiRendertextureCenter.h"
 #include "danji/camera/PipelineAssetChanger.h"
 #include "danji/camera/tour/DanjiHoTourGuides.h"
-#include "danji/scene/DanjiIntro.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace plinth::danji {

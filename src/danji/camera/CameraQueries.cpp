@@ -1,7 +1,7 @@
 #include "danji/camera/CameraQueries.h"
 
 #include "danji/camera/DanjiCameraSettings.h"
-#include "danji/scene/Messages.h"
+#include "danji/core/Messages.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "danji/camera/DanjiCameraSettings.h"
-#include "danji/camera/DanjiCameraState.h"
+#include "danji/core/DanjiCameraState.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/util/SphericalCoordinates.h"

@@ -2,7 +2,7 @@
 
 #include "danji/camera/CameraRig.h"
 #include "danji/camera/DanjiInitStackCameras.h"
-#include "danji/scene/Messages.h"
+#include "danji/core/Messages.h"
 #include "engine/system/Time.h"
 
 namespace plinth::danji {

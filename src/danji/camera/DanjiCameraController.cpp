@@ -12,8 +12,8 @@
 #include "danji/camera/gestures/PlanGestures.h"
 #include "danji/camera/gestures/WindowGestures.h"
 #include "danji/camera/gestures/ZoomBounce.h"
-#include "danji/scene/GroundQueries.h"
-#include "danji/scene/Messages.h"
+#include "danji/core/GroundQueries.h"
+#include "danji/core/Messages.h"
 #include "engine/assets/Fields.h"
 
 namespace plinth::danji {

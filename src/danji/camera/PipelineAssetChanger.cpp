@@ -1,6 +1,6 @@
 #include "danji/camera/PipelineAssetChanger.h"
 
-#include "danji/scene/Messages.h"
+#include "danji/core/Messages.h"
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
 #include "engine/async/Waits.h"

@@ -1,13 +1,13 @@
 #include "danji/environment/DanjiAreaBuildings.h"
 
 #include "danji/camera/IDanjiCameraController.h"
+#include "danji/core/LoadedDanji.h"
+#include "danji/core/catalogue/DanjiStaticAssets.h"
+#include "danji/core/catalogue/GroundAssets.h"
 #include "danji/environment/DanjiGround.h"
-#include "danji/environment/GroundAssets.h"
 #include "danji/environment/surroundings/AroundDanjiCanvas.h"
 #include "danji/environment/surroundings/DanjiAroundDanji.h"
 #include "danji/environment/surroundings/ExtendBuildings.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiStaticAssets.h"
 #include "data/records/Danji.h"
 #include "engine/assets/Fields.h"
 #include "framework/diagnostics/DiagnosticManager.h"
@@ -30,12 +30,12 @@ void DanjiAreaBuildings::Describe(Fields& fields) {
 }
 
 void DanjiAreaBuildings::Begin() {
-    const std::optional<DanjiAroundData>& arounds = services->manager.Complex().Arounds;
+    const std::optional<DanjiAroundData>& arounds = services->danji.Complex().Arounds;
     if (!arounds)
         return;
 
     auto span = StopWatch::Start("CreateDanjiAroundBuildings");
-    const MaterialPtr& material = services->manager.StaticAssets().ground->DanjiAreaBuildingMaterial;
+    const MaterialPtr& material = services->danji.StaticAssets().ground->DanjiAreaBuildingMaterial;
     buildings = std::make_unique<AreaBuildingSet>(Object(), *arounds, material);
     AddNeighbours();
     rings = std::make_unique<ExtendBuildings>(*services, Object(), material,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 

@@ -4,19 +4,19 @@
 #include "danji/buildings/DanjiRenderer.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/core/LoadedDanji.h"
+#include "danji/core/Messages.h"
+#include "danji/core/catalogue/DanjiStaticAssets.h"
+#include "danji/environment/DanjiCullingSystem.h"
 #include "danji/environment/facilities/GroundFacilities.h"
 #include "danji/environment/ground/GroundDecals.h"
 #include "danji/environment/ground/LandFill.h"
 #include "danji/environment/ground/TerrainTiles.h"
-#include "danji/scene/DanjiClock.h"
-#include "danji/scene/DanjiCullingSystem.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiSelection.h"
-#include "danji/scene/DanjiStaticAssets.h"
-#include "danji/scene/Messages.h"
 #include "data/loading/DanjiFetcherResult.h"
 #include "engine/async/Waits.h"
 #include "engine/render/Camera.h"
+#include "engine/sky/Sky.h"
 #include "engine/util/EnumNames.h"
 #include "framework/diagnostics/DiagnosticManager.h"
 #include "framework/diagnostics/StopWatch.h"
@@ -66,7 +66,7 @@ void DanjiGround::Begin() {
 void DanjiGround::LastDo() {
     if (facilities)
         facilities->Follow(*services->mainCamera, services->camera->GetState(),
-                           BoundsOf(services->manager.Selection().SelectedDong()), services->buildings->TitleAreas());
+                           BoundsOf(services->selection.SelectedDong()), services->buildings->TitleAreas());
 }
 
 void DanjiGround::End() {
@@ -96,15 +96,15 @@ void DanjiGround::ApplyGISMaterials() {
     Object().SetLocalPosition({});
     Object().SetLocalEulerAngles({0, 180, 0});
 
-    const std::vector<Ref<SceneObject>>& sources = services->manager.Loaded().GISInstances;
-    terrain = std::make_unique<TerrainTiles>(Object(), sources, *services->manager.StaticAssets().ground);
+    const std::vector<Ref<SceneObject>>& sources = services->danji.Loaded().GISInstances;
+    terrain = std::make_unique<TerrainTiles>(Object(), sources, *services->danji.StaticAssets().ground);
     for (const Ref<SceneObject>& source : sources)
         DestroyImmediate(source);
 }
 
 void DanjiGround::GenerateFacilityBuildings() {
     auto span = StopWatch::Start("GenerateFacilitiBuildings");
-    facilities = std::make_unique<GroundFacilities>(Object(), services->manager.Complex().FacilityBuildingDataSet,
+    facilities = std::make_unique<GroundFacilities>(Object(), services->danji.Complex().FacilityBuildingDataSet,
                                                     ContextOfFacilities());
     services->diagnostics.AddDiagnosticData("DanjiGround:DanjiEnvironments:GenerateFacilitiBuildings",
                                             fmt::format("{:.0f} ms", span.End()));
@@ -117,25 +117,24 @@ void DanjiGround::CalculateLandFill() {
 }
 
 void DanjiGround::GenerateDecalGrounds() {
-    const DanjiManager& manager = services->manager;
-    const Danji& danji = manager.Complex();
+    const Danji& danji = services->danji.Complex();
     if (!danji.Decal || !danji.DecalMask)
         return;
 
     const auto span = StopWatch::Start("GenerateDecalGround");
-    decals = std::make_unique<GroundDecals>(Object(), *danji.Decal, danji.DecalMask, *manager.StaticAssets().ground,
-                                            manager.Clock().DaysToSeason());
+    decals =
+        std::make_unique<GroundDecals>(Object(), *danji.Decal, danji.DecalMask, *services->danji.StaticAssets().ground,
+                                       SeasonOfDay(services->sky->clock.day));
     decals->projected.Add(facilities.get(), &GroundFacilities::SinkUnderDecals);
 }
 
 void DanjiGround::GenerateFacilities() {
     const auto span = StopWatch::Start("GenerateFacilities");
-    facilities->GenerateFacilities(services->manager.Complex().FacilityDataSet, ContextOfFacilities());
+    facilities->GenerateFacilities(services->danji.Complex().FacilityDataSet, ContextOfFacilities());
 }
 
 FacilityContext DanjiGround::ContextOfFacilities() const {
-    const DanjiManager& manager = services->manager;
-    return {*manager.StaticAssets().facilities, *services->culling, manager.Clock().DaysToSeason()};
+    return {*services->danji.StaticAssets().facilities, *services->culling, SeasonOfDay(services->sky->clock.day)};
 }
 
 Task<> DanjiGround::DelayChangeGroundPosition() {
@@ -149,7 +148,7 @@ void DanjiGround::OnChangeCameraBeginState(DanjiCameraState previous, DanjiCamer
     diagnostics.LeaveBreadcrumb(fmt::format("previousState: {}, currentState: {}", NameOf(previous), NameOf(current)));
 
     terrain->SetActiveExtendGround(current == DanjiCameraState::WindowView);
-    facilities->OnChangeFacilityByCameraState(current, BoundsOf(services->manager.Selection().SelectedHo()));
+    facilities->OnChangeFacilityByCameraState(current, BoundsOf(services->selection.SelectedHo()));
 
     diagnostics.LeaveBreadcrumb("=== OnChangeCameraBeginState() End");
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "danji/camera/DanjiCameraState.h"
-#include "danji/scene/DanjiServices.h"
-#include "danji/scene/Seasons.h"
+#include "danji/core/DanjiCameraState.h"
+#include "danji/core/DanjiServices.h"
+#include "danji/core/Seasons.h"
 #include "engine/scene/Component.h"
 
 #include <memory>

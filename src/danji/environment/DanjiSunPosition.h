@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/Seasons.h"
+#include "danji/core/Seasons.h"
 #include "data/records/DanjiData.h"
 #include "engine/scene/Component.h"
 

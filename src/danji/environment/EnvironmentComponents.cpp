@@ -1,9 +1,9 @@
 #include "danji/environment/EnvironmentComponents.h"
 
+#include "danji/buildings/geometry/UVHelper.h"
 #include "danji/environment/DanjiAreaBuildings.h"
 #include "danji/environment/DanjiGround.h"
 #include "danji/environment/DanjiSunPosition.h"
-#include "danji/environment/UVHelper.h"
 #include "danji/environment/facilities/kinds/DanjiFacilityTreeEntity.h"
 #include "danji/environment/sun/DanjiLightController.h"
 #include "danji/environment/surroundings/AroundDanjiCanvas.h"

@@ -1,7 +1,7 @@
 #include "danji/interior/DanjiHoInteriorLightController.h"
 
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/scene/Messages.h"
+#include "danji/core/Messages.h"
 #include "engine/assets/Fields.h"
 
 namespace plinth::danji {

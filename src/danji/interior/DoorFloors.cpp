@@ -1,6 +1,6 @@
 #include "danji/interior/DoorFloors.h"
 
-#include "danji/interior/StaticAssetStrings.h"
+#include "danji/core/catalogue/StaticAssetStrings.h"
 
 namespace plinth::danji {
 

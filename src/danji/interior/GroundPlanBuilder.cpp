@@ -1,9 +1,9 @@
 #include "danji/interior/GroundPlanBuilder.h"
 
+#include "danji/core/catalogue/StaticAssetStrings.h"
 #include "danji/interior/CombineRenderers.h"
 #include "danji/interior/DoorFloors.h"
 #include "danji/interior/LevelLights.h"
-#include "danji/interior/StaticAssetStrings.h"
 #include "danji/interior/WallDecals.h"
 #include "engine/system/Log.h"
 

@@ -1,6 +1,6 @@
 #include "danji/interior/WallDecals.h"
 
-#include "danji/interior/StaticAssetStrings.h"
+#include "danji/core/catalogue/StaticAssetStrings.h"
 #include "engine/geometry/EdgeHelpers.h"
 #include "engine/geometry/MeshExtensions.h"
 #include "engine/render/DecalBuilder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/interior/InteriorAssets.h"
+#include "danji/core/catalogue/InteriorAssets.h"
 #include "danji/interior/LevelParts.h"
 
 namespace plinth::danji {

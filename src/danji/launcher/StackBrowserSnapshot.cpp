@@ -1,7 +1,7 @@
 #include "danji/launcher/StackBrowserSnapshot.h"
 
+#include "danji/core/Messages.h"
 #include "danji/launcher/StandaloneUI.h"
-#include "danji/scene/Messages.h"
 #include "engine/Engine.h"
 #include "engine/assets/Json.h"
 #include "engine/async/Waits.h"
@@ -39,7 +39,7 @@ void StackBrowserSnapshot::Start() {
     Dispatcher::Get<MessageReadySnapshot>().Add(this, &StackBrowserSnapshot::OnReadySnapshot);
 
     Log::Written().Add(this, &StackBrowserSnapshot::LogCaught);
-    if (!order.SlackUrl.empty() && !IsHttpUrl(order.SlackUrl))
+    if (!IsHttpUrl(order.SlackUrl))
         Log::Warning("Errors will not be reported: 'slack_url' is not an http or https address");
     StartRoutine(OpenComplex());
 }
@@ -71,13 +71,11 @@ void StackBrowserSnapshot::OnReadySnapshot() {
 
 void StackBrowserSnapshot::LogCaught(LogLevel level, std::string_view text) {
     const auto isNamed = [&](std::string_view source) { return text.find(source) != text.npos; };
-    if (level < LogLevel::Error || std::ranges::any_of(HarmlessSources, isNamed) || reporting)
+    if (level < LogLevel::Error || std::ranges::any_of(HarmlessSources, isNamed))
         return;
 
-    // One report at a time: the errors that follow one are mostly its consequences.
-    reporting = true;
-
-    // The log keeps no stack traces; the heading stays for those who parse the reports.
+    // Each error has a report of its own, so that one lost on the way leaves the others to end the run. The log keeps
+    // no stack traces; the heading stays for those who parse the reports.
     StartRoutine(SendSlackMessageAndQuit(fmt::format("LogType: {}, LogText: {}\nStackTrace:\n",
                                                      level == LogLevel::Error ? "Error" : "Exception", text)));
 }
@@ -85,21 +83,19 @@ void StackBrowserSnapshot::LogCaught(LogLevel level, std::string_view text) {
 Task<> StackBrowserSnapshot::SendSlackMessageAndQuit(std::string message) {
     if (WaitQuit)
         co_return;
-    // No later try could deliver it; left running, the automation would only wait for its own time-out.
-    if (!IsHttpUrl(order.SlackUrl)) {
-        WaitQuit = true;
-        co_return;
-    }
 
     const std::string text = fmt::format("Snapshot Automator error\nStage: {}, DanjiId: {}, Dong: {}, Ho: {}\n{}",
                                          order.Stage, order.DanjiId, order.Dong, order.Ho, message);
-    const HttpResponse response = co_await SendHttp(WebhookPost(order.SlackUrl, text));
+    // The address comes from outside, and a report goes nowhere but to the web; to any other it is lost, as it is
+    // when the webhook cannot be reached.
+    HttpResponse response;
+    if (IsHttpUrl(order.SlackUrl))
+        response = co_await SendHttp(WebhookPost(order.SlackUrl, text));
 
     // Not an error, which would be reported in turn; and without the reason, which may quote the address. The run
-    // goes on, so that the next error tries again.
+    // goes on, so that a later error tries again.
     if (response.status == 0) {
         Log::Warning("An error report could not be delivered");
-        reporting = false;
         co_return;
     }
     WaitQuit = true;

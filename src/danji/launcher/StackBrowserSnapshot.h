@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/camera/DanjiCameraState.h"
+#include "danji/core/DanjiCameraState.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/system/Log.h"
 
@@ -14,8 +14,8 @@ struct SnapshotOrder {
 };
 
 /// Serves an automation that takes pictures of listings: opens the complex, has the unit framed and broadcasts that it
-/// is ready. An error on the way ends the app once it has been posted to the webhook, or at once when there is none;
-/// while the webhook cannot be reached, the run goes on.
+/// is ready. An error on the way ends the app once a report of it has been posted to the webhook; while none can be,
+/// the run goes on.
 class StackBrowserSnapshot : public Component {
 public:
     static constexpr const char* ReadyAction = "com.hestara.plinth.ReadyForSnapshot";
@@ -34,8 +34,6 @@ private:
     Task<> SendSlackMessageAndQuit(std::string message);
 
     SnapshotOrder order;
-    /// A report is on its way.
-    bool reporting = false;
     /// The run has ended in an error; the app quits on the next frame.
     bool WaitQuit = false;
 };

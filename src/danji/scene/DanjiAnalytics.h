@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 
 #include <string>
 
@@ -13,18 +13,18 @@ struct ItemData;
 namespace plinth::danji::analytics {
 
 // As events name them; empty when none is selected.
-std::string SelectedDongName(const DanjiManager& manager);
-std::string SelectedHoName(const DanjiManager& manager);
+std::string SelectedDongName(const DanjiServices& services);
+std::string SelectedHoName(const DanjiServices& services);
 
-void SceneOpened(const DanjiManager& manager);
-void DongTapped(const DanjiManager& manager);
-void DongViewReached(const DanjiManager& manager);
+void SceneOpened(const DanjiServices& services);
+void DongTapped(const DanjiServices& services);
+void DongViewReached(const DanjiServices& services);
 /// Through its listing, if there is one.
-void HoTapped(const DanjiManager& manager, const DanjiHoMeta& ho, const ItemData* listing);
+void HoTapped(const DanjiServices& services, const DanjiHoMeta& ho, const ItemData* listing);
 
 /// `step` is "진입" or "완료".
-void HoModelLoad(const DanjiManager& manager, const char* step, const std::string& visitState, const DanjiHoMeta& ho);
-void NoFloorPlan(const DanjiManager& manager, const char* reason, const DanjiHoMeta& ho);
-void FrameRate(const DanjiManager& manager, const char* viewName, float averageFps);
+void HoModelLoad(const DanjiServices& services, const char* step, const std::string& visitState, const DanjiHoMeta& ho);
+void NoFloorPlan(const DanjiServices& services, const char* reason, const DanjiHoMeta& ho);
+void FrameRate(const DanjiServices& services, const char* viewName, float averageFps);
 
 }  // namespace plinth::danji::analytics

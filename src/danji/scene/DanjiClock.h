@@ -1,7 +1,7 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
-#include "danji/scene/Seasons.h"
+#include "danji/core/DanjiServices.h"
+#include "danji/core/Seasons.h"
 #include "engine/math/Vector.h"
 
 #include <vector>
@@ -22,7 +22,7 @@ struct SunPath {
     int SunRiseHour = 0, SunSetHour = 0;
 };
 
-/// The scene's date, time and season: the one door to the sky's clock.
+/// The scene's date, time and season: the one door through which the screens set the sky's clock.
 class DanjiClock {
 public:
     DanjiClock(const DanjiServices& services, SceneObject& sunTracePivot);

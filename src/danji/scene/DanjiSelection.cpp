@@ -1,19 +1,19 @@
 #include "danji/scene/DanjiSelection.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/DanjiRenderer.h"
+#include "danji/buildings/UnitPrices.h"
 #include "danji/buildings/tags/TagRelocators.h"
+#include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/buildings/units/DanjiHoPanelManager.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
+#include "danji/buildings/units/UnitModels.h"
 #include "danji/camera/IDanjiCameraController.h"
+#include "danji/core/Messages.h"
 #include "danji/environment/DanjiAreaBuildings.h"
 #include "danji/environment/DanjiGround.h"
-#include "danji/interior/DanjiHoModel.h"
 #include "danji/scene/DanjiAnalytics.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/Messages.h"
-#include "danji/scene/UnitModels.h"
-#include "danji/scene/UnitPrices.h"
 #include "danji/scene/UnitViews.h"
 #include "data/bundles/MessageFailDownloadAssetBundle.h"
 #include "engine/async/Waits.h"
@@ -64,7 +64,7 @@ void DanjiSelection::SelectDanjiDongRenderer(DanjiDongRenderer& target, std::opt
     if (services.manager.LastCameraState() != DanjiView)
         return;
     tasks.Run(SelectAfterTitlesFade(target, focus.value_or(target.Center())));
-    analytics::DongTapped(services.manager);
+    analytics::DongTapped(services);
 }
 
 Task<> DanjiSelection::SelectAfterTitlesFade(Ref<DanjiDongRenderer> target, std::optional<Vec3> focus) {
@@ -114,7 +114,7 @@ void DanjiSelection::ClearDong() {
     if (!dong)
         return;
     tasks.StopAll();
-    services.manager.Prices().CancelHoPriceData();
+    services.buildings->Prices().CancelHoPriceData();
     dong->Unselect();
     ClearHo();
     dong = nullptr;
@@ -147,7 +147,7 @@ void DanjiSelection::SetDongHo(DanjiDongRenderer& building, const Ref<DanjiHoRen
     if (unit && (IsTappable(*unit) || !unit->ItemDatas().empty())) {
         ShowDongDetail();
         building.SelectHos();
-        services.manager.Prices().PrepareHoPriceData();
+        services.buildings->Prices().PrepareHoPriceData();
         EnterHo(*unit, listing || unit->ItemDatas().empty() ? listing : unit->ItemDatas().front());
     }
     if (!ho)
@@ -182,11 +182,10 @@ void DanjiSelection::EnterHo(DanjiHoRenderer& target, const ItemData* listing) {
     if (ho)
         return;
 
-    const DanjiManager& manager = services.manager;
     const DanjiHoMeta& meta = target.Data().meta;
-    analytics::HoModelLoad(manager, "진입", target.VisitState(), meta);
-    manager.Models().GenerateHoModels(target);
-    analytics::HoTapped(manager, meta, listing);
+    analytics::HoModelLoad(services, "진입", target.VisitState(), meta);
+    services.buildings->Models().GenerateHoModels(target);
+    analytics::HoTapped(services, meta, listing);
 
     item = listing;
     SelectHo(target);
@@ -194,11 +193,11 @@ void DanjiSelection::EnterHo(DanjiHoRenderer& target, const ItemData* listing) {
         Report(services.diagnostics, "Item", std::to_string(item->id));
 
     if (std::exchange(isDownloadFailed, false))
-        analytics::NoFloorPlan(manager, "다운로드실패", meta);
+        analytics::NoFloorPlan(services, "다운로드실패", meta);
     else if (target.Model().HasHoModel() && target.Model().HasHoModelFloor())
-        analytics::HoModelLoad(manager, "완료", target.VisitState(), meta);
+        analytics::HoModelLoad(services, "완료", target.VisitState(), meta);
     else
-        analytics::NoFloorPlan(manager, "미지원", meta);
+        analytics::NoFloorPlan(services, "미지원", meta);
     target.Visit();
 }
 

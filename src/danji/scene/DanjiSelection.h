@@ -1,39 +1,27 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
+#include "danji/core/IDanjiSelection.h"
 #include "engine/async/TaskScope.h"
-#include "engine/math/Vector.h"
-
-#include <optional>
-
-namespace plinth::inline data {
-struct ItemData;
-}
 
 namespace plinth::danji {
 
-class DanjiDongRenderer;
-class DanjiHoRenderer;
-
 /// Which building, unit and listing are selected, and what follows from selecting them. A building is only selected
 /// from none, and a unit only within the selected building.
-class DanjiSelection : public Tracked {
+class DanjiSelection final : public Tracked, public IDanjiSelection {
 public:
     explicit DanjiSelection(const DanjiServices& services);
 
-    const Ref<DanjiDongRenderer>& SelectedDong() const { return dong; }
-    const Ref<DanjiHoRenderer>& SelectedHo() const { return ho; }
-    /// The listing through which the unit was selected; null when the unit itself was tapped.
-    const ItemData* SelectedItem() const { return item; }
+    const Ref<DanjiDongRenderer>& SelectedDong() const override { return dong; }
+    const Ref<DanjiHoRenderer>& SelectedHo() const override { return ho; }
+    const ItemData* SelectedItem() const override { return item; }
 
-    /// From the complex view, flies to a building. `focus` is the point that was tapped; by default its centre.
-    void SelectDanjiDongRenderer(DanjiDongRenderer& target, std::optional<Vec3> focus = {});
+    void SelectDanjiDongRenderer(DanjiDongRenderer& target, std::optional<Vec3> focus = {}) override;
     /// Back to the complex view.
     void UnfocusDong();
     /// From the building view, flies into a unit, unless it has listings or is a rental unit.
     void SelectHoRenderer(DanjiHoRenderer& target);
-    /// Flies into the unit of a listing, by way of the building view if need be.
-    void SelectHoByItem(DanjiDongRenderer& building, const ItemData& listing);
+    void SelectHoByItem(DanjiDongRenderer& building, const ItemData& listing) override;
     /// Lets the unit go, and marks the selected building's units of a room type.
     void CheckRoomType(int roomType);
     int SelectedRoomType() const { return selectedRoomType; }

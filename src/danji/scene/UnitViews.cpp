@@ -1,21 +1,18 @@
 #include "danji/scene/UnitViews.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/DanjiRenderer.h"
+#include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/buildings/units/DanjiHoPanelManager.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/core/Messages.h"
+#include "danji/environment/DanjiCullingSystem.h"
 #include "danji/environment/DanjiGround.h"
-#include "danji/interior/DanjiHoModel.h"
-#include "danji/scene/DanjiCullingSystem.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
-#include "danji/scene/Messages.h"
-#include "danji/scene/UnitPrices.h"
 #include "danji/scene/WindowPoints.h"
-#include "danji/screens/inquiry/InquireUI.h"
-#include "danji/screens/plan/HoDetailUI.h"
-#include "ui/core/IUICollection.h"
 
 #include <algorithm>
 
@@ -26,19 +23,11 @@ namespace {
 constexpr float StillSeconds = 0.25f;
 constexpr int MostPanesInSight = 3;
 
-/// At a sixth of the room's height above its middle, whether or not the unit has an interior.
+}  // namespace
+
 float EyeHeight(const DanjiHoRenderer& ho) {
     return HasUsableInterior(ho) ? ho.Model().GetYPosition() : ho.Center().y + ho.WorldBounds().Size().y / 6;
 }
-
-/// The floor plan opens on the shown level, unless the lowest has no windows and another has.
-Bounds PlanBounds(const DanjiHoRenderer& ho) {
-    const WindowPointsByLevel windows = ho.GetWorldWindowPoints();
-    const auto lit = std::ranges::find_if(windows, [](const auto& level) { return !level.second.empty(); });
-    return lit == windows.end() || lit->first == 0 ? InteriorBounds(ho) : InteriorBounds(ho, lit->first);
-}
-
-}  // namespace
 
 bool UnitViews::FocusLivingRoom() {
     const DanjiSelection& selection = services.manager.Selection();
@@ -74,36 +63,9 @@ void UnitViews::UnfocusWindowPoint() {
     Dispatcher::Get<MessageDanjiWindowPointUnfocused>().Dispatch();
 }
 
-void UnitViews::OpenHoRoomDetail(bool cameraSave, bool needNewItemData) {
-    const Ref<DanjiHoRenderer> ho = services.manager.Selection().SelectedHo();
-    if (!ho)
-        return;
-
-    const UserPose user{services.camera->Position(), services.camera->Forward()};
-    services.camera->FocusHoDetail(PlanBounds(*ho), cameraSave);
-    HideUnitsAbove();
-    services.ui.Close<InquireUI>();
-    services.ui.Open<HoDetailUI>(
-        HoDetailUI::HoDetailUIParam{ho, FindWindowPoints(*ho, InteriorBounds(*ho, 0).Center()), user, needNewItemData});
-}
-
-void UnitViews::UnfocusHoDetail() {
-    ShowAllUnits();
-    services.ui.Close<HoDetailUI>();
-    services.camera->UnfocusHoDetail();
-}
-
-void UnitViews::SelectWindowPoint(Vec3 eye, Vec3 window) {
-    services.manager.Prices().PrepareHoPriceData();
-    ShowAllUnits();
-    services.ui.Close<HoDetailUI>();
-    services.camera->MoveToWindowViewPoint(eye, window, EyeHeight(*services.manager.Selection().SelectedHo()));
-    services.hoPanels->SetVisible(true);
-}
-
 std::vector<Vec3> UnitViews::ActiveFloorWindowPoints() const {
     std::vector<Vec3> places;
-    if (const Ref<DanjiHoRenderer>& ho = services.manager.Selection().SelectedHo())
+    if (const Ref<DanjiHoRenderer>& ho = services.selection.SelectedHo())
         for (const WindowPoint& point : ho->GetWorldWindowPoints(ho->Model().ActiveFloorIndex()))
             places.push_back(point.Window);
     return places;
@@ -130,7 +92,7 @@ void UnitViews::HideUnitsAbove() {
 }
 
 void UnitViews::ShowAllUnits() {
-    for (const Ref<DanjiHoRenderer>& ho : services.manager.Selection().SelectedDong()->Hos())
+    for (const Ref<DanjiHoRenderer>& ho : services.selection.SelectedDong()->Hos())
         ho->Object().SetActive(true);
     services.buildings->ShowTitles(false);
 }

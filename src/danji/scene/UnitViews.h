@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Event.h"
 
@@ -8,7 +8,10 @@
 
 namespace plinth::danji {
 
-/// The two ways of looking at the selected unit: from inside, at one of its windows, and from above as a floor plan.
+class DanjiHoRenderer;
+
+/// Looking at the selected unit from inside, at one of its windows. The way from there to the floor plan, which is a
+/// screen, is in `screens/plan/PlanViews.h`.
 class UnitViews {
 public:
     explicit UnitViews(const DanjiServices& services) : services(services) {}
@@ -18,12 +21,10 @@ public:
     /// Back to the building view.
     void UnfocusWindowPoint();
 
-    /// From the window view to the floor plan.
-    void OpenHoRoomDetail(bool cameraSave, bool needNewItemData);
-    /// Back to the window view.
-    void UnfocusHoDetail();
-    /// From the floor plan to the view from `eye` towards `window`.
-    void SelectWindowPoint(Vec3 eye, Vec3 window);
+    /// Hides the units above the selected one; it also unchecks every unit and hides the buildings' titles.
+    void HideUnitsAbove();
+    /// Shows every unit of the selected building again; the titles stay hidden.
+    void ShowAllUnits();
 
     /// Where the windows of the shown level are; none without a selected unit.
     std::vector<Vec3> ActiveFloorWindowPoints() const;
@@ -36,10 +37,10 @@ public:
     Event<int> OnChangeHoFloorEvent;
 
 private:
-    void HideUnitsAbove();
-    void ShowAllUnits();
-
     const DanjiServices& services;
 };
+
+/// At a sixth of the room's height above its middle, whether or not the unit has an interior.
+float EyeHeight(const DanjiHoRenderer& ho);
 
 }  // namespace plinth::danji

@@ -1,7 +1,7 @@
 #include "danji/scene/WindowPoints.h"
 
+#include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/interior/DanjiHoModel.h"
 #include "danji/interior/LevelPlacement.h"
 #include "data/records/DanjiHoData.h"
 #include "engine/geometry/Mesh.h"

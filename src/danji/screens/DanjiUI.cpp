@@ -1,11 +1,11 @@
 #include "danji/screens/DanjiUI.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/units/DanjiHoPanelManager.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/scene/DanjiManager.h"
+#include "danji/core/Messages.h"
 #include "danji/scene/DanjiSelection.h"
-#include "danji/scene/Messages.h"
 #include "danji/scene/UnitViews.h"
 #include "danji/screens/CloudIntro.h"
 #include "danji/screens/WindowViewScreens.h"
@@ -13,6 +13,7 @@
 #include "danji/screens/hud/HoInformationPopup.h"
 #include "danji/screens/hud/HudButtons.h"
 #include "danji/screens/hud/SaleTypePopup.h"
+#include "danji/screens/plan/PlanViews.h"
 #include "danji/screens/sun/SunTracePoints.h"
 #include "ui/core/UiMessages.h"
 #include "ui/popups/LoadingPanel.h"
@@ -27,7 +28,8 @@ DanjiUI::~DanjiUI() = default;
 
 void DanjiUI::Initialize() {
     ScreenUI::Initialize();
-    windowView = std::make_unique<WindowViewScreens>(*services, *this);
+    windowView =
+        std::make_unique<WindowViewScreens>(*services, services->manager.Views(), services->manager.Details(), *this);
 }
 
 void DanjiUI::Begin(const UIParam& param) {
@@ -100,7 +102,7 @@ void DanjiUI::UnfocusThis() {
     else if (lastCameraState == DongView)
         manager.Selection().UnfocusDong();
     else if (lastCameraState == HoDetail)
-        manager.Views().UnfocusHoDetail();
+        UnfocusHoDetail(*services, manager.Views());
     else if (lastCameraState == WindowView)
         windowView->GoBack();
 }

@@ -1,9 +1,8 @@
 #include "danji/screens/InquiryOpening.h"
 
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiSelection.h"
-#include "danji/scene/ListingDetails.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/screens/ListingDetails.h"
 #include "danji/screens/PartnerAgents.h"
 #include "danji/screens/inquiry/InquireUI.h"
 #include "data/rest/NetworkManager.h"
@@ -26,9 +25,8 @@ Task<> InquiryOpening::TryOpen() {
 
 Task<> InquiryOpening::OpenInquireUI() {
     InquireUI::InquireUIParam param;
-    const DanjiSelection& selection = services.manager.Selection();
+    const IDanjiSelection& selection = services.selection;
     if (const ItemData* listing = selection.SelectedItem(); listing && listing->IsTradable()) {
-        ListingDetails& details = services.manager.Details();
         const std::string hoId = std::to_string(selection.SelectedHo()->Data().meta.ho_id);
         param.Item = *listing;
         param.ItemDetailData = co_await details.GetSelectedItemDetail(true, listing);
@@ -41,7 +39,7 @@ Task<> InquiryOpening::OpenInquireUI() {
             param.PartnerAgent = reply.data;
     }
     if (!param.PartnerAgent)
-        param.PartnersAgent = co_await FetchPartnersAgent(&services);
+        param.PartnersAgent = co_await FetchPartnersAgent(&services, &details);
     services.ui.Open<InquireUI>(std::move(param));
 }
 

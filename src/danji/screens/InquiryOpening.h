@@ -1,14 +1,16 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "engine/async/TaskScope.h"
 
 namespace plinth::danji {
 
+class ListingDetails;
+
 /// Finds the agent for the selected unit, that of its listing or else the complex's, and then opens `InquireUI`.
 class InquiryOpening {
 public:
-    explicit InquiryOpening(const DanjiServices& services) : services(services) {}
+    InquiryOpening(const DanjiServices& services, ListingDetails& details) : services(services), details(details) {}
 
     /// When a request fails, nothing opens.
     void Start();
@@ -19,6 +21,7 @@ private:
     Task<> OpenInquireUI();
 
     const DanjiServices& services;
+    ListingDetails& details;
     TaskScope task;
 };
 

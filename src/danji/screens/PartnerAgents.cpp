@@ -1,17 +1,17 @@
 #include "danji/screens/PartnerAgents.h"
 
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiPages.h"
-#include "danji/scene/ListingDetails.h"
+#include "danji/core/LoadedDanji.h"
+#include "danji/screens/ListingDetails.h"
+#include "danji/screens/web/DanjiPages.h"
 #include "data/rest/NetworkManager.h"
 
 namespace plinth::danji {
 
-Task<std::optional<PartnersAgent>> FetchPartnersAgent(const DanjiServices* services) {
+Task<std::optional<PartnersAgent>> FetchPartnersAgent(const DanjiServices* services, ListingDetails* details) {
     const DanjiPartnersAgentsInfo info =
-        co_await services->network.DanjiAPI.GetDanjiPartnersAgentsInfo(services->manager.DanjiId(), AgentSeed());
+        co_await services->network.DanjiAPI.GetDanjiPartnersAgentsInfo(services->danji.DanjiId(), AgentSeed());
     const std::vector<PartnersAgent>& agents = info.partners_agents;
-    services->manager.Details().SetInquirableDanji(!agents.empty());
+    details->SetInquirableDanji(!agents.empty());
     co_return agents.empty() ? std::nullopt : std::optional(agents.front());
 }
 

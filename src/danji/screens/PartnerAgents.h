@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "data/records/PartnerAgents.h"
 #include "engine/async/Task.h"
 
@@ -8,7 +8,9 @@
 
 namespace plinth::danji {
 
-/// Fetches the first of the complex's partner agents, and notes in `ListingDetails` whether there is one.
-Task<std::optional<PartnersAgent>> FetchPartnersAgent(const DanjiServices* services);
+class ListingDetails;
+
+/// Fetches the first of the complex's partner agents, and notes in `details` whether there is one.
+Task<std::optional<PartnersAgent>> FetchPartnersAgent(const DanjiServices* services, ListingDetails* details);
 
 }  // namespace plinth::danji

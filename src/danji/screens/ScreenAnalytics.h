@@ -4,22 +4,22 @@
 
 namespace plinth::danji {
 
-class DanjiManager;
+struct DanjiServices;
 
 /// The usage events of the complex's screens.
 namespace analytics {
 
 /// A click on the filters of the complex or building view. `dialog` is empty for a button outside any.
-void FilterClicked(const DanjiManager& manager, const std::string& button, const std::string& dialog,
+void FilterClicked(const DanjiServices& services, const std::string& button, const std::string& dialog,
                    const EventAttributes& extra = {});
 /// A click on the choice of what the unit panels show.
-void PanelChoiceClicked(const DanjiManager& manager, const std::string& button, const std::string& dialog);
+void PanelChoiceClicked(const DanjiServices& services, const std::string& button, const std::string& dialog);
 
-void WindowViewReached(const DanjiManager& manager);
-void WindowViewClicked(const DanjiManager& manager, const std::string& button);
+void WindowViewReached(const DanjiServices& services);
+void WindowViewClicked(const DanjiServices& services, const std::string& button);
 /// A window of the floor plan was chosen.
-void WindowTagClicked(const DanjiManager& manager);
-void SheetExpanded(const DanjiManager& manager, const std::string& appsflyerId);
+void WindowTagClicked(const DanjiServices& services);
+void SheetExpanded(const DanjiServices& services, const std::string& appsflyerId);
 
 }  // namespace analytics
 

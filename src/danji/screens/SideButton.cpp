@@ -1,10 +1,10 @@
 #include "danji/screens/SideButton.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiSelection.h"
-#include "danji/scene/ListingDetails.h"
-#include "danji/scene/Messages.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/core/Messages.h"
+#include "danji/screens/ListingDetails.h"
 #include "engine/canvas/RectTransform.h"
 #include "ui/helpers/UiState.h"
 
@@ -27,7 +27,7 @@ SideButton::SideButton(const DanjiServices& services, RectTransform& button, Pla
 }
 
 void SideButton::Place() {
-    const Ref<DanjiHoRenderer>& ho = services.manager.Selection().SelectedHo();
+    const Ref<DanjiHoRenderer>& ho = services.selection.SelectedHo();
     const bool hasCard = services.manager.Details().InquirableDanji() || (ho && !ho->ItemDatas().empty());
     rect->SetAnchoredY(hasCard ? places.underAgentCard : places.alone);
 }

@@ -1,11 +1,12 @@
 #include "danji/screens/UnitMenu.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiPages.h"
+#include "danji/core/IDanjiSelection.h"
 #include "danji/scene/DanjiSelection.h"
-#include "danji/scene/ListingDetails.h"
+#include "danji/screens/ListingDetails.h"
 #include "danji/screens/ScreenAnalytics.h"
+#include "danji/screens/web/DanjiPages.h"
 #include "danji/screens/web/HoDetailWebView.h"
 #include "engine/assets/Json.h"
 #include "engine/canvas/text/RichText.h"
@@ -41,7 +42,7 @@ UnitMenu::UnitMenu(const DanjiServices& services, ScreenUI& screen) : services(s
 }
 
 void UnitMenu::Show() {
-    const DanjiHoRenderer& ho = *services.manager.Selection().SelectedHo();
+    const DanjiHoRenderer& ho = *services.selection.SelectedHo();
     const UnitPage page = ChooseUnitPage(ho.ItemDatas());
     screen.SetActive(ShortsButton, page == UnitPage::Shorts);
     screen.SetActive(WithoutVrButton, page == UnitPage::ListingWithoutVr);
@@ -51,7 +52,7 @@ void UnitMenu::Show() {
                                       : GetStringByKey("$str_DanjiUI_31"));
 
     itemDetail.reset();
-    if (ho.ItemDatas().empty() && services.manager.Selection().SelectedItem())
+    if (ho.ItemDatas().empty() && services.selection.SelectedItem())
         loading.Run(ShowWithItemDetail());
     else
         screen.SetActive(MenuName, true);
@@ -73,13 +74,13 @@ Task<> UnitMenu::ShowWithItemDetail() {
 }
 
 void UnitMenu::OpenShorts() const {
-    analytics::WindowViewClicked(services.manager, "랜선홈투어보기");
+    analytics::WindowViewClicked(services, "랜선홈투어보기");
     services.manager.Pages().OpenHoShorts();
 }
 
 void UnitMenu::OpenDetail() const {
-    analytics::WindowViewClicked(services.manager, "자세히보기");
-    const Ref<DanjiHoRenderer>& ho = services.manager.Selection().SelectedHo();
+    analytics::WindowViewClicked(services, "자세히보기");
+    const Ref<DanjiHoRenderer>& ho = services.selection.SelectedHo();
     if (!ho)
         return Logger("DanjiUI").WriteWarning("Failed open shorts, SelectedHo is null");
 

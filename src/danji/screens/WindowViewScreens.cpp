@@ -1,15 +1,15 @@
 #include "danji/screens/WindowViewScreens.h"
 
+#include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/interior/DanjiHoModel.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiSelection.h"
+#include "danji/core/IDanjiSelection.h"
 #include "danji/scene/UnitViews.h"
 #include "danji/screens/ScreenAnalytics.h"
 #include "danji/screens/inquiry/InquireUI.h"
 #include "danji/screens/plan/HoMinimap.h"
 #include "danji/screens/plan/HoPriceUI.h"
+#include "danji/screens/plan/PlanViews.h"
 #include "danji/screens/sun/DanjiTimeController.h"
 #include "danji/screens/sun/SunTracePoints.h"
 #include "danji/screens/web/HoDetailWebView.h"
@@ -32,22 +32,24 @@ constexpr SideButton::Places SunButtonPlaces{.underAgentCard = -710, .alone = -3
 
 }  // namespace
 
-WindowViewScreens::WindowViewScreens(const DanjiServices& services, ScreenUI& screen)
+WindowViewScreens::WindowViewScreens(const DanjiServices& services, UnitViews& views, ListingDetails& details,
+                                     ScreenUI& screen)
     : services(services),
+      views(views),
       screen(screen),
       animator(screen.Object().Require<Animator>()),
       frame(screen.Object().Require<Animator>("sys_window_view_bg")),
       minimap(screen.Object().Require<HoMinimap>("HoMinimap")),
       sunButton(services, screen.Object().Require<RectTransform>(SunButton), SunButtonPlaces),
       menu(services, screen),
-      inquiry(services) {
+      inquiry(services, details) {
     minimap->Construct(services);
     screen.AddButtonClickEvent("btn_open", [this] { OnMiniMapClick(); });
     screen.AddToggleClickEvent(SunButton, [this](const std::string&, bool isOn) { OnSunButtonClick(isOn); });
 }
 
 bool WindowViewScreens::HasInterior() const {
-    return services.manager.Selection().SelectedHo()->Model().HasHoModel();
+    return services.selection.SelectedHo()->Model().HasHoModel();
 }
 
 void WindowViewScreens::BeginEntering(DanjiCameraState previous) {
@@ -67,7 +69,7 @@ void WindowViewScreens::OnEntered(DanjiCameraState previous) {
         services.ui.Open<ToastMessage>(ToastMessage::CreateUiParam("평면도 정보는 없지만 전경을 볼 수 있어요!",
                                                                    ToastMessage::ToastPosition::Center, true));
     if (previous == DongView)
-        analytics::WindowViewReached(services.manager);
+        analytics::WindowViewReached(services);
     services.ui.Open<HoPriceUI>();
     inquiry.Start();
 }
@@ -113,8 +115,8 @@ void WindowViewScreens::GoBack() {
     if (FindVisible<HoShortsWebView>(ui) || FindVisible<HoDetailWebView>(ui))
         return;
 
-    analytics::WindowViewClicked(services.manager, "뒤로가기");
-    services.manager.Views().UnfocusWindowPoint();
+    analytics::WindowViewClicked(services, "뒤로가기");
+    views.UnfocusWindowPoint();
 }
 
 void WindowViewScreens::Release() {
@@ -126,7 +128,7 @@ void WindowViewScreens::Release() {
 
 void WindowViewScreens::OnMiniMapClick() {
     if (!services.camera->IsStateChanging())
-        services.manager.Views().OpenHoRoomDetail(true, true);
+        OpenHoRoomDetail(services, views, true, true);
 }
 
 void WindowViewScreens::OnSunButtonClick(bool isOn) {

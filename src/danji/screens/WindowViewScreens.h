@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/camera/DanjiCameraState.h"
+#include "danji/core/DanjiCameraState.h"
 #include "danji/screens/InquiryOpening.h"
 #include "danji/screens/SideButton.h"
 #include "danji/screens/UnitMenu.h"
@@ -12,12 +12,14 @@ class Animator;
 namespace plinth::danji {
 
 class HoMinimap;
+class ListingDetails;
+class UnitViews;
 
 /// What is on screen inside a unit: minimap, unit menu, sun controls, price card and agent card.
 class WindowViewScreens : public Tracked {
 public:
     /// `screen` holds the controls.
-    WindowViewScreens(const DanjiServices& services, ScreenUI& screen);
+    WindowViewScreens(const DanjiServices& services, UnitViews& views, ListingDetails& details, ScreenUI& screen);
 
     void BeginEntering(DanjiCameraState previous);
     void OnEntered(DanjiCameraState previous);
@@ -35,6 +37,7 @@ private:
     void OnSunButtonClick(bool isOn);
 
     const DanjiServices& services;
+    UnitViews& views;
     ScreenUI& screen;
     Ref<Animator> animator, frame;
     Ref<HoMinimap> minimap;

@@ -9,12 +9,19 @@ namespace plinth::inline engine {
 /// wait behind one of normal priority that lost its core to other work while it held the lock.
 class InheritingMutex {
 public:
-    InheritingMutex() {
+    /// How the mutex is set up; a test hands in one that refuses, as a kernel may.
+    using Init = int (*)(pthread_mutex_t*, const pthread_mutexattr_t*);
+
+    explicit InheritingMutex(Init init = pthread_mutex_init) {
         pthread_mutexattr_t attributes;
         pthread_mutexattr_init(&attributes);
         pthread_mutexattr_setprotocol(&attributes, PTHREAD_PRIO_INHERIT);
-        const int error = pthread_mutex_init(&handle, &attributes);
+        int error = init(&handle, &attributes);
         pthread_mutexattr_destroy(&attributes);
+        // A kernel without priority-inheriting futexes refuses the protocol. The lock still excludes as any other
+        // does; only a waiter's priority is no longer lent to its holder.
+        if (error != 0)
+            error = init(&handle, nullptr);
         if (error != 0)
             throw std::system_error(error, std::generic_category(), "A mutex could not be made");
     }

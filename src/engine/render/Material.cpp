@@ -4,6 +4,7 @@
 #include "engine/render/gl/ShaderSource.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fmt/format.h>
 #include <mutex>
 #include <sstream>
@@ -77,6 +78,7 @@ Material::Material(std::string shader) : shader(std::move(shader)) {
 void Material::SetShader(std::string value) {
     shader = std::move(value);
     UpdateVariantId();
+    revision = NextRevision();
 }
 
 bool Material::HasProperty(PropertyId id) const {
@@ -98,7 +100,12 @@ std::optional<Vec4> Material::FindVector(PropertyId id) const {
 }
 
 void Material::SetVector(PropertyId id, Vec4 value) {
+    // Fades and pulses set the same value again in many frames, and every cache of what the material draws would be
+    // made again for each.
+    if (FindVector(id) == value)
+        return;
     Assign(vectors, id, value);
+    revision = NextRevision();
 }
 
 Color Material::GetColor(PropertyId id) const {
@@ -117,7 +124,10 @@ TexturePtr Material::GetTexture(PropertyId id) const {
 }
 
 void Material::SetTexture(PropertyId id, TexturePtr texture) {
+    if (const TexturePtr* existing = Find(textures, id); existing && *existing == texture)
+        return;
     Assign(textures, id, std::move(texture));
+    revision = NextRevision();
 }
 
 Vec4 Material::Tiling(PropertyId texture) const {
@@ -156,12 +166,18 @@ void Material::SetKeyword(std::string_view keyword, bool enabled) {
     masked = HasKeyword("_USEMASK");
     hasHoles = masked || HasKeyword("_ALPHATEST_ON") || HasKeyword("_DITHER");
     UpdateVariantId();
+    revision = NextRevision();
 }
 
 void Material::SetTransparent(bool transparent) {
     state.blend = transparent ? Blend::Alpha : Blend::Opaque;
     state.depthWrite = !transparent;
     queue = transparent ? render_queue::Transparent : render_queue::Opaque;
+}
+
+std::uint64_t Material::NextRevision() {
+    static std::atomic<std::uint64_t> last;
+    return ++last;
 }
 
 void Material::UpdateVariantId() {

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace plinth::inline engine {
@@ -76,6 +77,12 @@ public:
     Texture* FindTexture(PropertyId id) const;
     /// Equal for materials with the same shader and keywords, which share their programs.
     std::size_t VariantId() const { return variantId; }
+    /// Moves on, to a value that no other material has had, whenever a setter changes the shader, a keyword or a
+    /// property, so that what was made from it can tell that it is still current. The state and queue are left out,
+    /// and the pixels of its textures have revisions of their own.
+    std::uint64_t Revision() const { return revision; }
+    /// By property, including those whose texture has been destroyed.
+    std::span<const std::pair<PropertyId, TexturePtr>> Textures() const { return textures; }
 
     std::string name;
     RenderState state;
@@ -84,10 +91,12 @@ public:
 private:
     Vec4 Tiling(PropertyId texture) const;
     void UpdateVariantId();
+    static std::uint64_t NextRevision();
 
     std::string shader;
     std::vector<std::string> keywords;
     std::size_t variantId = 0;
+    std::uint64_t revision = NextRevision();
     bool hasHoles = false;
     bool masked = false;
     std::vector<std::pair<PropertyId, Vec4>> vectors;

@@ -3,6 +3,7 @@
 #include "engine/async/Workers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <epoxy/gl.h>
 
 namespace plinth::inline engine {
@@ -143,6 +144,7 @@ Image& Texture::EditRows(int firstRow, int rowCount) {
 
     staleBegin = staleBegin == staleEnd ? begin : std::min(staleBegin, begin);
     staleEnd = std::max(staleEnd, end);
+    revision = NextRevision();
     return image;
 }
 
@@ -154,6 +156,11 @@ void Texture::Destroy() {
 void Texture::Unload() {
     if (kept)
         object = {};
+}
+
+std::uint64_t Texture::NextRevision() {
+    static std::atomic<std::uint64_t> last;
+    return ++last;
 }
 
 bool Texture::IsUploaded(int mipLimit) const {

@@ -66,6 +66,9 @@ public:
     Image SetPixels(Image pixels);
     /// For writing in place; only these rows are sent again. The size and format must stay.
     Image& EditRows(int firstRow, int rowCount);
+    /// Moves on, to a value that no other texture has had, whenever its pixels are set or edited, so that what was
+    /// drawn with it can tell that it is still current.
+    std::uint64_t Revision() const { return revision; }
 
     const Sampling& GetSampling() const { return sampling; }
 
@@ -84,6 +87,7 @@ private:
     friend class Gpu;
 
     bool IsUploaded(int mipLimit) const;
+    static std::uint64_t NextRevision();
 
     /// A file that the picture can be decoded from again.
     struct KeptFile {
@@ -122,6 +126,7 @@ private:
     int staleBegin = 0;
     int staleEnd = 0;
     int uploadedMipLimit = 0;
+    std::uint64_t revision = NextRevision();
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -15,7 +15,7 @@ class ModelhouseGuidePoint;
 /// The events of the walk-through that its parts raise and others hear without knowing each other. There is one set a
 /// run: a raise calls the listeners present when it began, in order, even those removed meanwhile, and one added twice
 /// is called twice. Where one part tells another that it holds, it calls it: the joystick's release comes from the
-/// manager that opened it, and the walks of the screens go through `ModelhouseManager::PlayerMoveToZoneSpot`; their
+/// manager that opened it, and the walks of the screens go through `TourStations::PlayerMoveToZoneSpot`; their
 /// events stay here for any other listener.
 class ModelhouseEventHelper {
 public:
@@ -60,16 +60,30 @@ public:
         Events().OnChangeGuidePointState.Raise(point, previous, next);
     }
 
+    /// Raised by the manager at each change of its state; heard by nothing in the mode.
     Event<ModelhouseState, ModelhouseState> OnChangeState;
+    /// Raised by the scene's control volumes; heard by the manager, from the scene's set-up to its end.
     Event<SceneControlEventType> OnSceneControlEvent;
+    /// Raised by the older orbit camera, which nothing starts; heard by the guide points.
     Event<ICameraControlEvent*> OnAddCameraControlEvent, OnRemoveCameraControlEvent;
+    /// Raised by the guide points; heard by nothing in the mode.
     Event<Ref<ModelhouseGuidePoint>, bool, bool> OnChangeGuidePointState;
-    Event<> OnReleaseDPadEvent, OnCompletePlayerAutoMoving, OnFinishCameraBlend;
+    /// Named by the design and raised by nothing: the manager releases its joystick itself.
+    Event<> OnReleaseDPadEvent;
+    /// Raised by the avatar when a walk of its own ends; heard by nothing in the mode.
+    Event<> OnCompletePlayerAutoMoving;
+    /// Raised by the camera rig and by the resort viewer when a blend ends; heard by nothing in the mode.
+    Event<> OnFinishCameraBlend;
+    /// Named by the design and raised by nothing: the screens send the avatar through `TourStations`.
     Event<Ref<ModelhouseZoneSpot>> OnSetTargetZoneSpot, OnGoToTargetZoneSpot;
+    /// Raised by the zones' volumes; heard by `TourStations`, from the scene's set-up to its end.
     Event<Ref<ModelhouseZone>> OnEnterZone;
+    /// Raised by the avatar at each change of its state; heard by the guide points and the older orbit camera.
     Event<ModelhousePlayerState, ModelhousePlayerState> OnChangePlayerState;
-    /// A step of the tour's introduction, such as "start_first"; nothing in the tour raises it yet.
+    /// A step of the tour's introduction, such as "start_first": named by the design and raised by nothing; heard by
+    /// the older orbit camera.
     Event<std::string> OnTutorialEvent;
+    /// Raised by the camera-change volumes; heard by the camera rig.
     Event<Ref<ModelHouseCameraChangeTrigger>> OnEnterChangeCameraEventTrigger, OnExitChangeCameraEventTrigger;
 };
 

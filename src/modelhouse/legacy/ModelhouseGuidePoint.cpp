@@ -9,10 +9,11 @@
 #include "engine/render/Camera.h"
 #include "engine/system/Time.h"
 #include "framework/input/IInputManager.h"
-#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/legacy/ModelhouseFixedCameraZone.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
+#include "modelhouse/walkthrough/TourScene.h"
+#include "modelhouse/walkthrough/TourStations.h"
 
 namespace plinth::modelhouse {
 
@@ -49,7 +50,7 @@ void ModelhouseGuidePoint::Begin() {
 void ModelhouseGuidePoint::RegisterEvent(ClickAction onClick) {
     inputManager->AddTouchDown(this, &ModelhouseGuidePoint::OnTouchDown);
     inputManager->AddTouchUp(this, &ModelhouseGuidePoint::OnTouchUp);
-    modelhouseManager->OnChangeZone.Add(this, &ModelhouseGuidePoint::OnChangeZone);
+    tourStations->OnChangeZone.Add(this, &ModelhouseGuidePoint::OnChangeZone);
     ModelhouseEventHelper& events = ModelhouseEventHelper::Events();
     events.OnAddCameraControlEvent.Add(this, &ModelhouseGuidePoint::OnAddCameraControlEvent);
     events.OnRemoveCameraControlEvent.Add(this, &ModelhouseGuidePoint::OnRemoveCameraControlEvent);
@@ -61,7 +62,7 @@ void ModelhouseGuidePoint::RegisterEvent(ClickAction onClick) {
 void ModelhouseGuidePoint::UnregisterEvent() {
     inputManager->RemoveTouchDown(this, &ModelhouseGuidePoint::OnTouchDown);
     inputManager->RemoveTouchUp(this, &ModelhouseGuidePoint::OnTouchUp);
-    modelhouseManager->OnChangeZone.Remove(this, &ModelhouseGuidePoint::OnChangeZone);
+    tourStations->OnChangeZone.Remove(this, &ModelhouseGuidePoint::OnChangeZone);
     ModelhouseEventHelper& events = ModelhouseEventHelper::Events();
     events.OnAddCameraControlEvent.Remove(this, &ModelhouseGuidePoint::OnAddCameraControlEvent);
     events.OnRemoveCameraControlEvent.Remove(this, &ModelhouseGuidePoint::OnRemoveCameraControlEvent);
@@ -113,7 +114,7 @@ void ModelhouseGuidePoint::Do() {
         const Vec3 at = Modeling->Position();
         Modeling->SetPosition({at.x, LowestHeight + BobHeight * PingPong(PingpongTime, 1), at.z});
     }
-    const Ref<Camera> camera = modelhouseManager->ModelhouseCamera();
+    const Ref<Camera> camera = tourScene->ModelhouseCamera();
     if (TryButton && camera) {
         const Vec3 screen = camera->WorldToScreen(Object().Position() + axis::Up * TryButtonHeight);
         TryButton->Object().SetPosition({screen.x, screen.y, 0});
@@ -121,7 +122,7 @@ void ModelhouseGuidePoint::Do() {
 }
 
 bool ModelhouseGuidePoint::HitsMarker() const {
-    const Ref<Camera> camera = modelhouseManager->ModelhouseCamera();
+    const Ref<Camera> camera = tourScene->ModelhouseCamera();
     if (!camera)
         return false;
     const RaycastHit hit = Physics::Raycast(camera->ScreenRay(Service<Input>().MousePosition()), Infinity,

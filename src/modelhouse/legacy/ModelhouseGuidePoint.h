@@ -17,8 +17,9 @@ class IInputManager;
 namespace plinth::modelhouse {
 
 class ICameraControlEvent;
-class ModelhouseManager;
 class ModelhouseZoneSpot;
+class TourScene;
+class TourStations;
 
 /// A marker of the walk-through that spins and bobs over one zone, with a button under it. It shows only while the
 /// avatar stands in its zone, and hides while the avatar walks by itself or a first-person camera rule holds. Tapping
@@ -27,9 +28,10 @@ class ModelhouseGuidePoint : public Component {
 public:
     using ClickAction = std::function<void(ModelhouseGuidePoint&)>;
 
-    void Construct(IInputManager& input, ModelhouseManager& manager) {
+    void Construct(IInputManager& input, TourStations& stations, const TourScene& scene) {
         inputManager = &input;
-        modelhouseManager = &manager;
+        tourStations = &stations;
+        tourScene = &scene;
     }
     void Describe(Fields& fields) override;
 
@@ -67,7 +69,8 @@ private:
     Ref<ModelhouseZoneSpot> ZoneSpot;
     ClickAction OnClick;
     IInputManager* inputManager = nullptr;
-    ModelhouseManager* modelhouseManager = nullptr;
+    TourStations* tourStations = nullptr;
+    const TourScene* tourScene = nullptr;
 };
 
 }  // namespace plinth::modelhouse

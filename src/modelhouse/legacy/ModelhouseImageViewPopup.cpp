@@ -1,5 +1,6 @@
 #include "modelhouse/legacy/ModelhouseImageViewPopup.h"
 
+#include "engine/Engine.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/widgets/Button.h"
@@ -8,7 +9,7 @@
 #include "framework/input/PlinthInput.h"
 #include "framework/net/TextureDownload.h"
 #include "framework/net/WebRequestException.h"
-#include "modelhouse/core/ModelhouseMessages.h"
+#include "modelhouse/core/TourCover.h"
 #include "ui/widgets/PinchZoom.h"
 
 namespace plinth::modelhouse {
@@ -68,7 +69,8 @@ void ModelhouseImageViewPopup::Begin(const UIParam& param) {
     sprites.assign(urls.size(), nullptr);
     leftButton->Object().SetActive(urls.size() > 1);
     rightButton->Object().SetActive(urls.size() > 1);
-    Dispatcher::Get<MessageUIHide>().Dispatch(true);
+    // The pictures cover the tour's controls and bubbles.
+    tourCovering->CoverTour({.hud = true});
     SetImage(0);
 }
 
@@ -89,7 +91,7 @@ void ModelhouseImageViewPopup::OnClickRight() {
 void ModelhouseImageViewPopup::OnClickReturn() {
     if (onClickReturn)
         onClickReturn();
-    Dispatcher::Get<MessageUIHide>().Dispatch(false);
+    tourCovering->UncoverTour({.hud = true});
     zoomTargetRt->SetAnchoredPosition(centerPosition->AnchoredPosition());
     zoomTargetRt->Object().SetLocalScale(Vec3(_ZOOM_OUT_BASE_MAX));
     ++opening;

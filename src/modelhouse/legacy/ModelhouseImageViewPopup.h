@@ -13,6 +13,8 @@ class RectTransform;
 
 namespace plinth::modelhouse {
 
+class ITourCovering;
+
 /// How far a picture must move so that no gap shows between it and its frame, its right and top edges looked at
 /// first; both rectangles are given by their middle and size.
 Vec2 GapToClose(Vec2 picture, Vec2 pictureSize, Vec2 frame, Vec2 frameSize);
@@ -23,6 +25,8 @@ float EaseOn(float time, float deltaTime);
 /// finger and an eased return into the frame. The tour's layers hide while it is open.
 class ModelhouseImageViewPopup : public ScreenUI {
 public:
+    void Construct(ITourCovering& tour) { tourCovering = &tour; }
+
     struct ModelhouseImageViewPopupParam {
         std::vector<std::string> Urls;
         std::function<void()> OnClickReturn;
@@ -75,6 +79,7 @@ private:
     float startZoomScale = 1, endZoomScale = 1, zoomingTime = 1;
     Vec2 startPosition{}, endPosition{};
     float movingTime = 1;
+    ITourCovering* tourCovering = nullptr;
 };
 
 }  // namespace plinth::modelhouse

@@ -5,16 +5,15 @@
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/text/RichText.h"
 #include "engine/canvas/widgets/Button.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
-#include "modelhouse/ModelhouseManager.h"
+#include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
+#include "modelhouse/walkthrough/TourStations.h"
 
 namespace plinth::modelhouse {
 
 namespace {
 
 constexpr const char* DialogName = "투어맵설명";
-constexpr const char* AdName = "코르반타본동주상복합";
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void ModelhouseMapUI::Initialize() {
     // A button named after no zone keeps its own label and does nothing.
     for (const Ref<Button>& button : ZoneButtons) {
         const std::string name = button->Object().Name();
-        const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetZoneSpot(name);
+        const Ref<ModelhouseZoneSpot> spot = tourStations->GetZoneSpot(name);
         if (!spot)
             continue;
         if (const Ref<Text> label = button->Object().GetComponentInChildren<Text>(Inactive::Include))
@@ -45,7 +44,7 @@ void ModelhouseMapUI::Initialize() {
 
 void ModelhouseMapUI::Begin(const UIParam& param) {
     ScreenUI::Begin(param);
-    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->CurrentZoneSpot()) {
+    if (const Ref<ModelhouseZoneSpot> spot = tourStations->CurrentZoneSpot()) {
         SetZone(spot);
         Animator->SetTrigger("Open");
         const Ref<RectTransform> button = FindZoneRectTransform(spot);
@@ -61,7 +60,7 @@ void ModelhouseMapUI::Begin(const UIParam& param) {
 void ModelhouseMapUI::SetZone(const Ref<ModelhouseZoneSpot>& spot) {
     SetText("zone_title", spot ? LiteralText(spot->ZoneTitle) : std::string());
     SetText("zone_message", spot ? LiteralText(spot->ZoneDetail) : std::string());
-    GoButton->SetInteractable(spot && !modelhouseManager->IsCurrentZone(*spot));
+    GoButton->SetInteractable(spot && !tourStations->IsCurrentZone(*spot));
     ZoneSpot = spot;
     for (const Ref<Button>& button : ZoneButtons)
         if (const Ref<SceneObject> select = button->Object().FindChild("select"))
@@ -78,24 +77,24 @@ Ref<RectTransform> ModelhouseMapUI::FindZoneRectTransform(const Ref<ModelhouseZo
 }
 
 void ModelhouseMapUI::OnClickPrevButton() {
-    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetPrevZoneSpot(ZoneSpot, true))
+    if (const Ref<ModelhouseZoneSpot> spot = tourStations->GetPrevZoneSpot(ZoneSpot, true))
         SetZone(spot);
 }
 
 void ModelhouseMapUI::OnClickNextButton() {
-    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetNextZoneSpot(ZoneSpot, true))
+    if (const Ref<ModelhouseZoneSpot> spot = tourStations->GetNextZoneSpot(ZoneSpot, true))
         SetZone(spot);
 }
 
 void ModelhouseMapUI::OnClickZoneButton(const std::string& name) {
     if (name.empty())
         return;
-    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetZoneSpot(name))
+    if (const Ref<ModelhouseZoneSpot> spot = tourStations->GetZoneSpot(name))
         SetZone(spot);
 }
 
 void ModelhouseMapUI::OnClickGo() {
-    modelhouseManager->PlayerMoveToZoneSpot(ZoneSpot);
+    tourStations->PlayerMoveToZoneSpot(ZoneSpot);
     Record(PinpointEventType::HS_SCREEN_CLICK, ZoneSpot ? ZoneSpot->ZoneName() : std::string(), "바로이동");
     Animator->SetTrigger("Close");
 }
@@ -106,23 +105,22 @@ void ModelhouseMapUI::OnClickButton() {
 }
 
 std::string ModelhouseMapUI::CurrentSection() const {
-    const Ref<ModelhouseZoneSpot> current = modelhouseManager->CurrentZoneSpot();
+    const Ref<ModelhouseZoneSpot> current = tourStations->CurrentZoneSpot();
     return current ? current->ZoneName() : std::string();
 }
 
-// The go button names its zone after the button; the others before it.
+// The go button names its zone behind the campaign's name; the others ahead of it.
 void ModelhouseMapUI::Record(PinpointEventType type, std::string section, const char* buttonName) const {
-    EventAttributes attributes{{"dialog_name", DialogName}};
+    EventAttributes before{{"dialog_name", DialogName}}, after;
     const bool go = buttonName && std::string_view(buttonName) == "바로이동";
     if (!go)
-        attributes.emplace_back("section_name", section);
+        before.emplace_back("section_name", section);
     if (buttonName)
-        attributes.emplace_back("button_name", buttonName);
-    attributes.emplace_back("ad_name", AdName);
+        before.emplace_back("button_name", buttonName);
     if (go)
-        attributes.emplace_back("section_name", section);
-    modelhouseManager->AddCampaignCode(attributes);
-    RecordEvent(type, ScreenType::PLINTH_SALE3DTOUR, attributes);
+        after.emplace_back("section_name", section);
+    tourCampaign->AddCampaignCode(after);
+    RecordTourEvent(type, ScreenType::PLINTH_SALE3DTOUR, std::move(before), after, TourAdName::Complex);
 }
 
 }  // namespace plinth::modelhouse

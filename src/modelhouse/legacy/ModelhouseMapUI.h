@@ -11,14 +11,18 @@ class RectTransform;
 
 namespace plinth::modelhouse {
 
-class ModelhouseManager;
 class ModelhouseZoneSpot;
+class TourCampaign;
+class TourStations;
 
 /// The tour's zones as buttons on a plan of the gallery: the one chosen is described, and the avatar can be sent
 /// there. Each button is named after its zone.
 class ModelhouseMapUI : public ScreenUI {
 public:
-    void Construct(ModelhouseManager& manager) { modelhouseManager = &manager; }
+    void Construct(TourStations& stations, const TourCampaign& campaign) {
+        tourStations = &stations;
+        tourCampaign = &campaign;
+    }
 
     void Initialize() override;
     /// Closes at once when the avatar is in no zone; the view is recorded either way.
@@ -43,7 +47,8 @@ private:
     Ref<engine::Animator> Animator;
     Ref<Button> GoButton;
     Ref<ModelhouseZoneSpot> ZoneSpot;
-    ModelhouseManager* modelhouseManager = nullptr;
+    TourStations* tourStations = nullptr;
+    const TourCampaign* tourCampaign = nullptr;
 };
 
 }  // namespace plinth::modelhouse

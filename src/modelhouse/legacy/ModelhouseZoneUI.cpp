@@ -4,9 +4,9 @@
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/RichText.h"
 #include "engine/canvas/widgets/Button.h"
-#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/walkthrough/ModelhouseZone.h"
+#include "modelhouse/walkthrough/TourStations.h"
 
 namespace plinth::modelhouse {
 
@@ -23,7 +23,7 @@ void ModelhouseZoneUI::Initialize() {
 
 void ModelhouseZoneUI::Begin(const UIParam& param) {
     ScreenUI::Begin(param);
-    const Ref<ModelhouseZoneSpot> spot = modelhouseManager->CurrentZoneSpot();
+    const Ref<ModelhouseZoneSpot> spot = tourStations->CurrentZoneSpot();
     if (!spot) {
         Close();
         return;
@@ -44,17 +44,17 @@ void ModelhouseZoneUI::Close() {
 void ModelhouseZoneUI::SetZone(const Ref<ModelhouseZoneSpot>& spot) {
     SetText("title", spot ? LiteralText(spot->ZoneName()) : std::string());
     SetText("explain", spot ? LiteralText(spot->ZoneDetail) : std::string());
-    GoButton->Object().SetActive(spot && !modelhouseManager->IsCurrentZone(*spot));
+    GoButton->Object().SetActive(spot && !tourStations->IsCurrentZone(*spot));
     ZoneSpot = spot;
 }
 
 void ModelhouseZoneUI::OnClickPrevButton() {
-    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetPrevZoneSpot(ZoneSpot, true))
+    if (const Ref<ModelhouseZoneSpot> spot = tourStations->GetPrevZoneSpot(ZoneSpot, true))
         SetZone(spot);
 }
 
 void ModelhouseZoneUI::OnClickNextButton() {
-    if (const Ref<ModelhouseZoneSpot> spot = modelhouseManager->GetNextZoneSpot(ZoneSpot, true))
+    if (const Ref<ModelhouseZoneSpot> spot = tourStations->GetNextZoneSpot(ZoneSpot, true))
         SetZone(spot);
 }
 
@@ -63,7 +63,7 @@ void ModelhouseZoneUI::OnClickCloseUIButton() {
 }
 
 void ModelhouseZoneUI::OnClickGoButton() {
-    modelhouseManager->PlayerMoveToZoneSpot(ZoneSpot);
+    tourStations->PlayerMoveToZoneSpot(ZoneSpot);
     Animator->SetTrigger("Close");
 }
 

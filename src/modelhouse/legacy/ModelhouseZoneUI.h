@@ -10,14 +10,14 @@ class RawImage;
 
 namespace plinth::modelhouse {
 
-class ModelhouseManager;
 class ModelhouseZoneSpot;
+class TourStations;
 
 /// A small card that tells of one zone of the tour, steps through the zones in the tour's order and sends the avatar
 /// to the one it shows. It steps aside while a full-screen view covers the tour.
 class ModelhouseZoneUI : public ScreenUI {
 public:
-    void Construct(ModelhouseManager& manager) { modelhouseManager = &manager; }
+    void Construct(TourStations& stations) { tourStations = &stations; }
 
     void Initialize() override;
     /// Closes at once when the avatar is in no zone.
@@ -39,7 +39,7 @@ private:
     Ref<engine::Animator> Animator;
     Ref<ModelhouseZoneSpot> ZoneSpot;
     bool listening = false;
-    ModelhouseManager* modelhouseManager = nullptr;
+    TourStations* tourStations = nullptr;
 };
 
 }  // namespace plinth::modelhouse

@@ -6,7 +6,6 @@
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
-#include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/screens/ModelhouseEventImage.h"
 #include "modelhouse/screens/ModelhouseInquireUI.h"
@@ -21,15 +20,19 @@ void ModelhouseCloseUI::Initialize() {
     EventImage = Find<RawImage>("gift_event_image");
 }
 
+// The scene goes out of focus behind the question; the tour's controls hide only on the tour, the character choice
+// keeping its own.
+TourCover ModelhouseCloseUI::Covered() const {
+    return {.hud = modelhouseManager->state() == ModelhouseState::MetaMain, .depthOfField = true};
+}
+
 void ModelhouseCloseUI::OnClickCloseButton() {
     OnClickPopupCloseButton();
 }
 
 void ModelhouseCloseUI::Begin(const UIParam& param) {
     ScreenUI::Begin(param);
-    modelhouseManager->SetEnableDOF(true);
-    if (modelhouseManager->state() == ModelhouseState::MetaMain)
-        Dispatcher::Get<MessageUIHide>().Dispatch(true);
+    modelhouseManager->Covering().CoverTour(Covered());
 
     ImageLoadCancellationTokenSource.Cancel();
     if (!EventImage->GetTexture()) {
@@ -43,9 +46,7 @@ void ModelhouseCloseUI::Begin(const UIParam& param) {
 void ModelhouseCloseUI::Close() {
     modelhouseManager->AudioController().PlayUISFX();
     ScreenUI::Close();
-    modelhouseManager->SetEnableDOF(false);
-    if (modelhouseManager->state() == ModelhouseState::MetaMain)
-        Dispatcher::Get<MessageUIHide>().Dispatch(false);
+    modelhouseManager->Covering().UncoverTour(Covered());
 }
 
 void ModelhouseCloseUI::OnClickExitButton() {

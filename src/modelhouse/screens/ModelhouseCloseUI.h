@@ -16,6 +16,7 @@ class IPlinthFramework;
 namespace plinth::modelhouse {
 
 class ModelhouseManager;
+struct TourCover;
 
 /// Asks whether to leave the model house, under the campaign's event picture.
 class ModelhouseCloseUI : public ScreenUI, public IBackButtonEventReceiver {
@@ -34,6 +35,8 @@ public:
     void OnClickCloseButton() override;
 
 private:
+    /// What the popup covers of the tour, at its opening and at its close alike.
+    TourCover Covered() const;
     void OnClickExitButton();
     void OnClickPopupCloseButton();
     /// Leaves for the sale-information form.

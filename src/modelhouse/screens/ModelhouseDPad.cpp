@@ -25,7 +25,7 @@ void ModelhouseDPad::Begin(const UIParam& param) {
     ScreenUI::Begin(param);
     Player = param.Require<ModelhouseDPadParam>().Player;
     Indicator->SetAnchoredPosition({});
-    Camera = modelhouseManager->ModelhouseCamera();
+    Camera = modelhouseManager->SceneParts().ModelhouseCamera();
     open = true;
     Dispatcher::Get<MessageUIHide>().AddOnce(this, &ModelhouseDPad::OnHide);
     PivotPoint = CompassPosition();

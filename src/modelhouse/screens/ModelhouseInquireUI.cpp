@@ -2,6 +2,7 @@
 
 #include "data/records/Polygon.h"
 #include "data/rest/NetworkManager.h"
+#include "engine/Engine.h"
 #include "engine/EngineOptions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/graphics/Panel.h"
@@ -15,7 +16,6 @@
 #include "framework/net/WebRequestException.h"
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
-#include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseEventImage.h"
@@ -30,6 +30,8 @@ constexpr Color WarningColor = Color::Hex(0xED0D00);
 constexpr std::size_t LongestNumber = 11;
 // What the form counts as opened by the scene, which gives no place.
 constexpr const char* SceneSection = "투어";
+/// The form stands over the tour without its controls, the scene out of focus behind it.
+constexpr TourCover Covered{.hud = true, .depthOfField = true};
 
 std::string DeviceType() {
     const DeviceFacts& device = Engine::Current().Options().device;
@@ -77,8 +79,7 @@ void ModelhouseInquireUI::Begin(const UIParam& param) {
     const auto* opening = param.As<ModelhouseInquireUIParam>();
     sectionName = opening ? opening->sectionName : SceneSection;
     open = true;
-    modelhouseManager->SetEnableDOF(true);
-    Dispatcher::Get<MessageUIHide>().Dispatch(true);
+    modelhouseManager->Covering().CoverTour(Covered);
     RegisterEvent();
     ClearInputField();
 
@@ -129,8 +130,7 @@ void ModelhouseInquireUI::Close() {
     request.StopAll();
     eventImageDownload.StopAll();
     Loading->SetActive(false);
-    Dispatcher::Get<MessageUIHide>().Dispatch(false);
-    modelhouseManager->SetEnableDOF(false);
+    modelhouseManager->Covering().UncoverTour(Covered);
 }
 
 void ModelhouseInquireUI::RegisterEvent() {
@@ -256,12 +256,12 @@ Task<> ModelhouseInquireUI::LoadEventImage() {
 Task<> ModelhouseInquireUI::RequestInquire(std::string phoneNumber) {
     SetConfirmable(false);
     const CampaignPreConsultingRequestData body{
-        .campaign_id = modelhouseManager->CampaignId(),
+        .campaign_id = modelhouseManager->Campaign().CampaignId(),
         .area_danji_id = 0,
         .domain = "hestara_3d_vesk",
         .user_phone = std::move(phoneNumber),
         .device_type = DeviceType(),
-        .marketing_source = modelhouseManager->MktSource(),
+        .marketing_source = modelhouseManager->Campaign().MktSource(),
         .marketing_approvement = RecvInfoTermsToggle->IsOn(),
     };
 
@@ -292,7 +292,7 @@ Task<> ModelhouseInquireUI::RequestInquire(std::string phoneNumber) {
     UICollection().Open<ModelhouseToastMessage>(ModelhouseToastMessage::CreateUiParam(
         "신청 완료", "안내를 위해 휴대폰 번호로 연락드릴 예정이오니 모르는 번호라도 꼭 받아주세요"));
     EventAttributes after{{"section_name", sectionName}};
-    modelhouseManager->AddCampaignCode(after);
+    modelhouseManager->Campaign().AddCampaignCode(after);
     after.emplace_back("campaign_offer_id", std::to_string(answer.campaignOfferId));
     RecordTourEvent(PinpointEventType::APART_PURCHASE, ScreenType::PLINTH_SALE3DTOUR, {{"button_name", "분양안내받기"}},
                     after);
@@ -304,7 +304,7 @@ void ModelhouseInquireUI::Record(PinpointEventType type, const char* buttonName,
         before.emplace_back("button_name", buttonName);
     EventAttributes after{{"dialog_name", "분양정보받기신청"}, {"section_name", sectionName}};
     if (withCode)
-        modelhouseManager->AddCampaignCode(after);
+        modelhouseManager->Campaign().AddCampaignCode(after);
     RecordTourEvent(type, ScreenType::PLINTH_SALE3DTOUR, std::move(before), after);
 }
 

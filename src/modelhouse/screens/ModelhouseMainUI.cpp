@@ -44,7 +44,7 @@ void ModelhouseMainUI::Begin(const UIParam& param) {
     ScreenUI::Begin(param);
     Dispatcher::Get<MessageUIHide>().Add(this, &ModelhouseMainUI::OnHide);
     // The manager may go before the screens do, so the listener stays when the screen closes.
-    modelhouseManager->OnChangeZone.AddOnce(this, &ModelhouseMainUI::OnChangeZone);
+    modelhouseManager->Stations().OnChangeZone.AddOnce(this, &ModelhouseMainUI::OnChangeZone);
     WhiteFader->interactable = WhiteFader->blocksRaycasts = false;
     ShowMain(false);
     tutorial->Object().SetActive(false);
@@ -81,8 +81,8 @@ void ModelhouseMainUI::OnHide(bool hide) {
 void ModelhouseMainUI::ShowTutorial() {
     tutorial->Object().SetActive(true);
     tutorialBG->SetActive(true);
-    if (modelhouseManager->DPad)
-        modelhouseManager->DPad->SetEnabled(false);
+    if (modelhouseManager->GetDPad())
+        modelhouseManager->GetDPad()->SetEnabled(false);
     modelhouseManager->SetVisibleSpeechBubbleUI(false);
 }
 
@@ -90,8 +90,8 @@ void ModelhouseMainUI::HideTutorial() {
     modelhouseManager->AudioController().PlayUISFX();
     tutorial->Object().SetActive(false);
     tutorialBG->SetActive(false);
-    if (modelhouseManager->DPad)
-        modelhouseManager->DPad->SetEnabled(true);
+    if (modelhouseManager->GetDPad())
+        modelhouseManager->GetDPad()->SetEnabled(true);
     modelhouseManager->SetVisibleSpeechBubbleUI(true);
 }
 
@@ -113,11 +113,15 @@ void ModelhouseMainUI::OnSoundToggle(bool isOn) {
 }
 
 void ModelhouseMainUI::OnClickMoveToPrev() {
-    MoveToNeighbour(modelhouseManager->GetPrevZoneSpot(modelhouseManager->CurrentZoneSpot(), false), "이전이동");
+    MoveToNeighbour(
+        modelhouseManager->Stations().GetPrevZoneSpot(modelhouseManager->Stations().CurrentZoneSpot(), false),
+        "이전이동");
 }
 
 void ModelhouseMainUI::OnClickMoveToNext() {
-    MoveToNeighbour(modelhouseManager->GetNextZoneSpot(modelhouseManager->CurrentZoneSpot(), false), "다음이동");
+    MoveToNeighbour(
+        modelhouseManager->Stations().GetNextZoneSpot(modelhouseManager->Stations().CurrentZoneSpot(), false),
+        "다음이동");
 }
 
 // The button clicks even at the end of the tour, where it walks nowhere and is not counted.
@@ -125,7 +129,7 @@ void ModelhouseMainUI::MoveToNeighbour(const Ref<ModelhouseZoneSpot>& spot, cons
     modelhouseManager->AudioController().PlayUISFX();
     if (!spot)
         return;
-    modelhouseManager->PlayerMoveToZoneSpot(spot);
+    modelhouseManager->Stations().PlayerMoveToZoneSpot(spot);
     RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR, {},
                     {{"button_name", buttonName}});
 }
@@ -136,9 +140,9 @@ void ModelhouseMainUI::OnChangeZone(const Ref<ModelhouseZoneSpot>& previous, con
     if ((next && next->ZoneName() == previousName) || (!next && previousName.empty()))
         return;
     SetZoneButton(MoveToPrevPointButton, MoveToPrevPointButtonIcon, MoveToPrevPointButtonDisabledIcon,
-                  bool(modelhouseManager->GetPrevZoneSpot(next, false)));
+                  bool(modelhouseManager->Stations().GetPrevZoneSpot(next, false)));
     SetZoneButton(MoveToNextPointButton, MoveToNextPointButtonIcon, MoveToNextPointButtonDisabledIcon,
-                  bool(modelhouseManager->GetNextZoneSpot(next, false)));
+                  bool(modelhouseManager->Stations().GetNextZoneSpot(next, false)));
 }
 
 void ModelhouseMainUI::SetZoneButton(const Ref<Button>& button, const Ref<SceneObject>& icon,

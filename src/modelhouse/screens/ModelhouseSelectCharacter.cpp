@@ -73,7 +73,7 @@ void ModelhouseSelectCharacter::CreateDummyCharacters() {
 
     const Ref<SceneObject> stage = modelhouseManager->LoginCharacterPoint();
     std::vector<CharacterCellData> items;
-    for (int i = 0; const Ref<SceneObject>& characterTemplate : modelhouseManager->characterObjects) {
+    for (int i = 0; const Ref<SceneObject>& characterTemplate : modelhouseManager->CharacterObjects()) {
         SceneObject& dotObject = Instantiate(*selectedDotTemplate, selectedDotToggle->Object());
         dotObject.SetName(fmt::format("Dot_{}", i));
         dotObject.SetActive(true);
@@ -127,7 +127,7 @@ Task<> ModelhouseSelectCharacter::InitCellPositions(int count) {
     co_await Delay(OpeningPauseSeconds);
 
     view.CellSelected(0);
-    if (const auto& characters = modelhouseManager->characterObjects; view.SelectedIndex() < int(characters.size()))
+    if (const auto& characters = modelhouseManager->CharacterObjects(); view.SelectedIndex() < int(characters.size()))
         PlayerName = characters[std::size_t(view.SelectedIndex())]->Name();
     SelectCharacter->SetActive(true);
     CharacterCamera->Object().SetActive(true);
@@ -185,7 +185,7 @@ void ModelhouseSelectCharacter::OnClickEnter() {
 }
 
 void ModelhouseSelectCharacter::Save() {
-    PlayerName = modelhouseManager->characterObjects.at(std::size_t(scrollView->SelectedIndex()))->Name();
+    PlayerName = modelhouseManager->CharacterObjects().at(std::size_t(scrollView->SelectedIndex()))->Name();
     Service<Preferences>().SetString(ModelhouseManager::PlayerPreference, PlayerName);
 }
 

@@ -19,7 +19,8 @@ class ModelhouseWebViewUI : public ScreenUI, public IBackButtonEventReceiver {
 public:
     struct ModelhouseWebViewUIParam {
         /// Ends the interaction of the beacon that opened the screen, as `ModelhouseUIPopup` gives it; empty when no
-        /// beacon did.
+        /// beacon did. A viewer that opens a film page hands its own on: the beacon then ends as the page closes, while
+        /// the viewer stays open over the tour.
         std::function<void()> Interaction;
         /// That of the opener, for the close event and, with the surroundings, the view event.
         ScreenType screenType = ScreenType::PLINTH_SALE3DTOUR;

@@ -1,5 +1,6 @@
 #include "modelhouse/screens/VimeoFullScreenUI.h"
 
+#include "engine/Engine.h"
 #include "engine/assets/Image.h"
 #include "engine/async/Waits.h"
 #include "engine/canvas/Canvas.h"
@@ -18,11 +19,10 @@
 #include "engine/system/Settings.h"
 #include "engine/system/Time.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
-#include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/core/TourAnalytics.h"
+#include "modelhouse/core/TourCover.h"
 #include "modelhouse/screens/ModelhouseVimeoQualitySelector.h"
 #include "modelhouse/screens/VimeoController.h"
-#include "modelhouse/walkthrough/ModelhouseInteraction.h"
 #include "ui/video/PlinthVimeoPlayer.h"
 
 namespace plinth::modelhouse {
@@ -33,8 +33,9 @@ constexpr Vec2 PortraitResolution{1080, 1920}, LandscapeResolution{1920, 1080};
 
 }  // namespace
 
-void VimeoFullScreenUI::Construct(ModelhouseAudioController& audio) {
+void VimeoFullScreenUI::Construct(ModelhouseAudioController& audio, ITourCovering& tour) {
     audioController = audio;
+    tourCovering = &tour;
 }
 
 void VimeoFullScreenUI::Initialize() {
@@ -101,7 +102,8 @@ void VimeoFullScreenUI::Initialize() {
 
 void VimeoFullScreenUI::Begin(const UIParam& param) {
     backupOrientation = currentOrientation = Screen::CurrentOrientation();
-    Dispatcher::Get<MessageUIHide>().Dispatch(true);
+    // The film covers the tour's controls and bubbles; the scene behind it stays as it is.
+    tourCovering->CoverTour({.hud = true});
     vimeoFullscreenUIParam = param.Require<VimeoFullScreenUIParam>();
     if (canvas)
         canvas->SetEnabled(true);
@@ -278,17 +280,13 @@ void VimeoFullScreenUI::Close() {
     audio.PlayUISFX();
     if (!muteAlready)
         audio.UnmuteSound();
-    if (opened.vimeoController)
-        if (const Ref<ModelhouseInteraction> interaction =
-                opened.vimeoController->Object().GetComponent<ModelhouseInteraction>())
-            interaction->EndInteraction();
     if (opened.onClose)
         opened.onClose();
     if (canvas)
         canvas->SetEnabled(false);
     ScreenUI::Close();
     // The tour's layers come back with the tour.
-    Dispatcher::Get<MessageUIHide>().Dispatch(false);
+    tourCovering->UncoverTour({.hud = true});
 }
 
 void VimeoFullScreenUI::OnPointerUp() {

@@ -19,6 +19,7 @@ class PlinthVimeoPlayer;
 
 namespace plinth::modelhouse {
 
+class ITourCovering;
 class ModelhouseAudioController;
 class VimeoController;
 
@@ -35,13 +36,14 @@ public:
         int AutoPlayIndex = 0;
         /// For analytics; nothing is recorded without it.
         std::string sectionName;
+        /// What the opener does once the screen has closed, such as ending what opened it.
         std::function<void()> onClose;
     };
 
     /// The controls stay this long after the last touch, and then fade over a second.
     static constexpr float ShowControllerSeconds = 3;
 
-    void Construct(ModelhouseAudioController& audio);
+    void Construct(ModelhouseAudioController& audio, ITourCovering& tour);
 
     void Initialize() override;
     void Begin(const UIParam& param) override;
@@ -96,6 +98,7 @@ private:
     int currentPlayingIndex = 0;
     std::optional<VimeoFullScreenUIParam> vimeoFullscreenUIParam;
     Ref<ModelhouseAudioController> audioController;
+    ITourCovering* tourCovering = nullptr;
     bool muteAlready = false;
     TaskHandle showController, fadeController;
 };

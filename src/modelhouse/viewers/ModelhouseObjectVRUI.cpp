@@ -179,7 +179,8 @@ void ModelhouseObjectVRUI::Begin(const UIParam& opening) {
         param = *given;
     planView.SetTemplates(param.roomTypeTemplates, param.roomTypePlaneTemplate);
     if (modelhouseManager)
-        modelhouseManager->CoverTour({.hud = true, .depthOfField = true, .reflection = true, .tourCamera = true});
+        modelhouseManager->Covering().CoverTour(
+            {.hud = true, .depthOfField = true, .reflection = true, .tourCamera = true});
     Dispatcher::Get<MessageUpdateSelectRoomType>().Add(this, &ModelhouseObjectVRUI::OnUpdateBottomRoomType);
     UiHelper::State().OnChangeResoluton.Add(this, &ModelhouseObjectVRUI::OnChangeResoluton);
     resolutionHeld = true;
@@ -496,7 +497,7 @@ void ModelhouseObjectVRUI::OnClickBackButton() {
 
 void ModelhouseObjectVRUI::LeaveRoomTypeView() {
     if (modelhouseManager)
-        modelhouseManager->UncoverTour({.hud = true});
+        modelhouseManager->Covering().UncoverTour({.hud = true});
     Dispatcher::Get<MessageUpdateSelectRoomType>().Remove(this, &ModelhouseObjectVRUI::OnUpdateBottomRoomType);
     if (param.Interaction)
         param.Interaction();
@@ -523,7 +524,7 @@ void ModelhouseObjectVRUI::LeaveRoomTypeView() {
     resolutionHeld = false;
     Show(param.enviromentObjects, false);
     if (modelhouseManager)
-        modelhouseManager->UncoverTour({.depthOfField = true, .reflection = true, .tourCamera = true});
+        modelhouseManager->Covering().UncoverTour({.depthOfField = true, .reflection = true, .tourCamera = true});
 }
 
 void ModelhouseObjectVRUI::OnBackButtonEventReceived() {

@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "modelhouse/core/TourAnalytics.h"
+#include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseResortVRUI.h"
 #include "ui/core/IUICollection.h"
 
@@ -23,8 +24,12 @@ void ModelhouseResortVRPopup::PopUp() {
             resortModel = &resort->Object();
     if (!enviromentObjects && resortModel && resortModel->Parent())
         enviromentObjects = resortModel->Parent()->FindChild("ResortEnvironment");
+    const Ref<SceneObject> loader = Service<Scenes>().Find("GalleryLoader");
     uiCollection->Open<ModelhouseResortVRUI>(ModelhouseResortVRUI::ModelhouseResortVRUIParam{
-        .Interaction = EndInteractionAction(), .resortModel = resortModel, .enviromentObjects = enviromentObjects});
+        .Interaction = EndInteractionAction(),
+        .resortModel = resortModel,
+        .enviromentObjects = enviromentObjects,
+        .galleryLoader = loader ? loader->GetComponent<ModelhouseGalleryLoader>() : nullptr});
     RecordTourEvent(PinpointEventType::HS_SCREEN_CLICK, ScreenType::PLINTH_SALE3DTOUR,
                     {{"button_name", "단지구성보기"}});
 }

@@ -84,8 +84,7 @@ ModelhouseResortVRUI::ModelhouseResortVRUI()
     : clock(
           tasks, [this] { PlayClick(); }, [this](const std::function<Task<>()>& run) { Recolor(run); }),
       gallery(
-          tasks, [this] { PlayClick(); },
-          [this] { return modelhouseManager ? modelhouseManager->galleryLoader.Get() : nullptr; }) {}
+          tasks, [this] { PlayClick(); }, [this] { return param.galleryLoader.Get(); }) {}
 
 ModelhouseResortVRUI::~ModelhouseResortVRUI() = default;
 
@@ -198,7 +197,7 @@ void ModelhouseResortVRUI::Begin(const UIParam& opening) {
     if (const Param* given = opening.As<Param>())
         param = *given;
     if (modelhouseManager)
-        modelhouseManager->CoverTour({.hud = true, .depthOfField = true, .reflection = true});
+        modelhouseManager->Covering().CoverTour({.hud = true, .depthOfField = true, .reflection = true});
 
     // An earlier opening may have been left in an area, in the gallery or with the list up.
     currentSelectedViewportIndex = -1;
@@ -649,7 +648,7 @@ void ModelhouseResortVRUI::Close() {
     if (coloring)
         coloring->RestoreColors();
     if (modelhouseManager)
-        modelhouseManager->UncoverTour({.hud = true, .depthOfField = true, .reflection = true});
+        modelhouseManager->Covering().UncoverTour({.hud = true, .depthOfField = true, .reflection = true});
     if (param.Interaction)
         param.Interaction();
     ScreenUI::Close();

@@ -50,6 +50,8 @@ public:
         Ref<SceneObject> resortModel;
         /// Shown with the resort; may be none.
         Ref<SceneObject> enviromentObjects;
+        /// Loads the photos of the resort's areas; from the scene's "GalleryLoader", where it has one.
+        Ref<ModelhouseGalleryLoader> galleryLoader;
     };
 
     /// Below this many seconds the pictures of the sky lounge and the pool could not fade in before a blend ends.

@@ -8,14 +8,16 @@
 #include "engine/render/Camera.h"
 #include "engine/system/Time.h"
 #include "framework/input/IInputManager.h"
-#include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseEventHelper.h"
+#include "modelhouse/core/TourCover.h"
+#include "modelhouse/walkthrough/ISpeechBubbleFinder.h"
 #include "modelhouse/walkthrough/ModelhouseCameraController.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 #include "modelhouse/walkthrough/ModelhouseUIPopup.h"
 #include "modelhouse/walkthrough/SpeechBubble.h"
+#include "modelhouse/walkthrough/TourScene.h"
 
 #include <limits>
 
@@ -46,10 +48,14 @@ bool IsAvatar(const Collider& other) {
 
 }  // namespace
 
-void ModelhouseInteraction::Construct(IInputManager& input, ModelhouseManager& manager,
+void ModelhouseInteraction::Construct(IInputManager& input, const TourScene& scene, ITourCovering& tour,
+                                      const ISpeechBubbleFinder& bubbles, ModelhouseAudioController& audio,
                                       const Ref<ModelhouseCameraController>& rig) {
     inputManager = &input;
-    modelhouseManager = &manager;
+    tourScene = &scene;
+    tourCovering = &tour;
+    speechBubbles = &bubbles;
+    audioController = &audio;
     cameraController = rig;
 }
 
@@ -70,7 +76,6 @@ void ModelhouseInteraction::UnregisterEvent() {
         return;
     inputManager->RemoveTouchDown(this, &ModelhouseInteraction::OnTouchDown);
     inputManager->RemoveTouchUp(this, &ModelhouseInteraction::OnTouchUp);
-    ModelhouseEventHelper::Events().OnFinishCameraBlend.Remove(this, &ModelhouseInteraction::OnFinishCameraBlend);
 }
 
 bool ModelhouseInteraction::IsHit(const Touch& touch) const {
@@ -107,7 +112,7 @@ void ModelhouseInteraction::OnTouchUp(const Touch& touch) {
     if (!IsHit(touch))
         return;
     const Ref<ModelhousePlayer> avatar =
-        modelhouseManager->GetPlayerController() ? modelhouseManager->GetPlayerController()->Avatar() : nullptr;
+        tourScene->GetPlayerController() ? tourScene->GetPlayerController()->Avatar() : nullptr;
     if (!playerOnStay)
         MoveToStopPosition();
     else if (avatar && avatar->IsIdle())
@@ -115,7 +120,7 @@ void ModelhouseInteraction::OnTouchUp(const Touch& touch) {
 }
 
 void ModelhouseInteraction::OnUIClick() {
-    modelhouseManager->AudioController().PlayUISFX();
+    audioController->PlayUISFX();
     if (playerOnStay)
         StartInteraction();
     else
@@ -123,7 +128,7 @@ void ModelhouseInteraction::OnUIClick() {
 }
 
 void ModelhouseInteraction::MoveToStopPosition() {
-    const Ref<ModelhousePlayerController> controller = modelhouseManager->GetPlayerController();
+    const Ref<ModelhousePlayerController> controller = tourScene->GetPlayerController();
     const Ref<ModelhousePlayer> avatar = controller ? controller->Avatar() : nullptr;
     if (avatar && avatar->IsAbleToMove() && playerStopPosition)
         controller->AutoMove(playerStopPosition->Position(), true);
@@ -132,7 +137,7 @@ void ModelhouseInteraction::MoveToStopPosition() {
 void ModelhouseInteraction::OnTriggerEnter(Collider& other) {
     if (!IsAvatar(other))
         return;
-    if (const Ref<SpeechBubble> bubble = modelhouseManager->GetSpeechBubble(Object()))
+    if (const Ref<SpeechBubble> bubble = speechBubbles->GetSpeechBubble(Object()))
         bubble->Unfold("");
     StopWaiting();
     if (!playerOnStay)
@@ -142,7 +147,7 @@ void ModelhouseInteraction::OnTriggerEnter(Collider& other) {
 void ModelhouseInteraction::OnTriggerExit(Collider& other) {
     if (!IsAvatar(other))
         return;
-    if (const Ref<SpeechBubble> bubble = modelhouseManager->GetSpeechBubble(Object()))
+    if (const Ref<SpeechBubble> bubble = speechBubbles->GetSpeechBubble(Object()))
         bubble->Fold();
     playerOnStay = false;
     StopWaiting();
@@ -155,7 +160,7 @@ void ModelhouseInteraction::StopWaiting() {
 
 // The agent is stopped all through joystick walking too, so only an idle avatar has stopped here.
 Task<> ModelhouseInteraction::CheckPlayerStopInCollider() {
-    const Ref<ModelhousePlayerController> controller = modelhouseManager->GetPlayerController();
+    const Ref<ModelhousePlayerController> controller = tourScene->GetPlayerController();
     const Ref<ModelhousePlayer> avatar = controller ? controller->Avatar() : nullptr;
     if (!avatar)
         co_return;
@@ -173,7 +178,7 @@ Task<> ModelhouseInteraction::CheckPlayerStopInCollider() {
 void ModelhouseInteraction::StartInteraction() {
     if (interacting || (activationType == ActivationType::Touch && !playerOnStay))
         return;
-    const Ref<ModelhousePlayerController> controller = modelhouseManager->GetPlayerController();
+    const Ref<ModelhousePlayerController> controller = tourScene->GetPlayerController();
     const Ref<ModelhousePlayer> avatar = controller ? controller->Avatar() : nullptr;
     if (avatar) {
         avatar->LockMove();
@@ -189,7 +194,7 @@ void ModelhouseInteraction::StartInteraction() {
     interacting = true;
     // The tour's camera stays where it is while the exhibit's screen is up.
     if (const Ref<ModelhouseUIPopup> popup = Object().GetComponent<ModelhouseUIPopup>()) {
-        modelhouseManager->CoverTour({.cameraBrain = true});
+        tourCovering->CoverTour({.cameraBrain = true});
         popup->PopUp();
     } else {
         EndInteraction();
@@ -197,33 +202,35 @@ void ModelhouseInteraction::StartInteraction() {
     // A beacon with nothing to open has already ended; a camera raised now would never come back.
     if (!interacting)
         return;
-    modelhouseManager->PlayerLookAtObject(Object());
-    if (virtualCamera && cameraController) {
+    PlayerLookAtObject(Object());
+    if (virtualCamera && cameraController)
         cameraController->StartBlendToTargetCamera(*virtualCamera);
-        ModelhouseEventHelper::Events().OnFinishCameraBlend.Add(this, &ModelhouseInteraction::OnFinishCameraBlend);
-    }
-}
-
-void ModelhouseInteraction::OnFinishCameraBlend() {
-    if (virtualCamera)
-        ModelhouseEventHelper::Events().OnFinishCameraBlend.Remove(this, &ModelhouseInteraction::OnFinishCameraBlend);
 }
 
 void ModelhouseInteraction::EndInteraction() {
     if (!std::exchange(interacting, false))
         return;
-    const Ref<ModelhousePlayerController> controller = modelhouseManager->GetPlayerController();
+    const Ref<ModelhousePlayerController> controller = tourScene->GetPlayerController();
     const Ref<ModelhousePlayer> avatar = controller ? controller->Avatar() : nullptr;
     if (avatar)
         avatar->UnlockMove();
     SetColliderEnabled(true);
-    // The brain rests while a screen is up, so the blend may never have reported its end.
-    ModelhouseEventHelper::Events().OnFinishCameraBlend.Remove(this, &ModelhouseInteraction::OnFinishCameraBlend);
-    modelhouseManager->UncoverTour({.cameraBrain = true});
+    tourCovering->UncoverTour({.cameraBrain = true});
     if (virtualCamera && cameraController)
         cameraController->BackToMainCamera();
     if (avatar)
         avatar->StartShowPath(PathDelayAfterInteraction);
+}
+
+void ModelhouseInteraction::PlayerLookAtObject(const SceneObject& target) const {
+    const Ref<ModelhousePlayerController> controller = tourScene->GetPlayerController();
+    const Ref<ModelhousePlayer> avatar = controller ? controller->Avatar() : nullptr;
+    if (!avatar)
+        return;
+    Vec3 toward = target.Position() - avatar->GetPosition();
+    toward.y = 0;
+    if (Length(toward) > 1e-4f)
+        avatar->SetRotation(LookRotation(Normalized(toward)));
 }
 
 void ModelhouseInteraction::SetColliderEnabled(bool enabled) {

@@ -17,8 +17,11 @@ class IInputManager;
 
 namespace plinth::modelhouse {
 
+class ISpeechBubbleFinder;
+class ITourCovering;
+class ModelhouseAudioController;
 class ModelhouseCameraController;
-class ModelhouseManager;
+class TourScene;
 
 /// How a beacon begins: at a tap once the avatar stands at it, or as soon as the avatar stops inside its volume.
 enum class ActivationType { Touch, TriggerEnter };
@@ -32,7 +35,9 @@ constexpr auto EnumNames(ActivationType) {
 /// `ModelhouseUIPopup` on its object, until the screen ends it.
 class ModelhouseInteraction : public Component {
 public:
-    void Construct(IInputManager& input, ModelhouseManager& manager, const Ref<ModelhouseCameraController>& rig);
+    void Construct(IInputManager& input, const TourScene& scene, ITourCovering& tour,
+                   const ISpeechBubbleFinder& bubbles, ModelhouseAudioController& audio,
+                   const Ref<ModelhouseCameraController>& rig);
     void Describe(Fields& fields) override;
 
     /// Listens to touches, until `UnregisterEvent`.
@@ -69,14 +74,18 @@ private:
     Task<> CheckPlayerStopInCollider();
     void StopWaiting();
     void MoveToStopPosition();
-    void OnFinishCameraBlend();
     void SetColliderEnabled(bool enabled);
+    /// Turns the avatar about the upright to face `target`.
+    void PlayerLookAtObject(const SceneObject& target) const;
 
     bool isTouchDown = false;
     bool playerOnStay = false;
     bool interacting = false;
     IInputManager* inputManager = nullptr;
-    ModelhouseManager* modelhouseManager = nullptr;
+    const TourScene* tourScene = nullptr;
+    ITourCovering* tourCovering = nullptr;
+    const ISpeechBubbleFinder* speechBubbles = nullptr;
+    ModelhouseAudioController* audioController = nullptr;
     Ref<ModelhouseCameraController> cameraController;
     TaskHandle checkPlayerStopInCollider;
 };

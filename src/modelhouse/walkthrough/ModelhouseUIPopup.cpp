@@ -4,19 +4,19 @@
 
 namespace plinth::modelhouse {
 
-Ref<ModelhouseInteraction> ModelhouseUIPopup::Interaction() const {
+Ref<ModelhouseInteraction> ModelhouseUIPopup::Beacon() const {
     return Object().GetComponent<ModelhouseInteraction>();
 }
 
 std::function<void()> ModelhouseUIPopup::EndInteractionAction() const {
-    return [beacon = Interaction()] {
+    return [beacon = Beacon()] {
         if (beacon)
             beacon->EndInteraction();
     };
 }
 
 std::function<void()> ModelhouseUIPopup::CoverTourUntilEnd(const TourCover& parts) const {
-    const Ref<ModelhouseInteraction> beacon = Interaction();
+    const Ref<ModelhouseInteraction> beacon = Beacon();
     if (!beacon)
         return [] {};
     tourCovering->CoverTour(parts);

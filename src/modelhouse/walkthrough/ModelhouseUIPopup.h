@@ -15,7 +15,8 @@ class ModelhouseInteraction;
 
 /// What a beacon opens once the avatar has reached it: it sits on the beacon's object beside its
 /// `ModelhouseInteraction`, and each kind of exhibit derives its own. The screen it opens ends the beacon's interaction
-/// when it closes, through `EndInteractionAction`.
+/// in one way: the action that the popup puts in the screen's parameters as `Interaction`, which the screen calls once
+/// when it closes, or hands on to a page that it opens in its stead.
 class ModelhouseUIPopup : public Component {
 public:
     /// Called before any hook, when the tour's scene is added.
@@ -29,7 +30,7 @@ public:
 
 protected:
     /// The beacon on the same object, or none.
-    Ref<ModelhouseInteraction> Interaction() const;
+    Ref<ModelhouseInteraction> Beacon() const;
     /// Ends the beacon's interaction, if the beacon is still there: what a screen calls when it closes.
     std::function<void()> EndInteractionAction() const;
     /// Covers `parts` of the tour now; the action gives them back and then ends the beacon's interaction.

@@ -1,8 +1,8 @@
-#include "danji/buildings/BuildingAssets.h"
 #include "danji/buildings/DanjiDongTypeRenderer.h"
 #include "danji/buildings/DanjiRoomTypeHelper.h"
 #include "danji/buildings/DongTint.h"
 #include "danji/buildings/DongViewModel.h"
+#include "danji/core/catalogue/BuildingAssets.h"
 #include "tests/danji/buildings/TestBuilding.h"
 #include "tests/support/EngineTest.h"
 

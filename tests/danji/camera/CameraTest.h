@@ -3,7 +3,7 @@
 #include "danji/camera/CameraComponents.h"
 #include "danji/camera/DanjiCameraController.h"
 #include "danji/camera/DanjiInitStackCameras.h"
-#include "danji/scene/Messages.h"
+#include "danji/core/Messages.h"
 #include "engine/assets/Theme.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"

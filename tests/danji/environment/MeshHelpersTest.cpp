@@ -1,5 +1,5 @@
-#include "danji/environment/MeshFilterExt.h"
-#include "danji/environment/UVHelper.h"
+#include "danji/buildings/geometry/UVHelper.h"
+#include "danji/interior/v1/MeshFilterExt.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/danji/buildings/TestBuilding.h"
 #include "tests/support/EngineTest.h"

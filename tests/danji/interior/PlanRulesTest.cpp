@@ -1,4 +1,4 @@
-#include "danji/interior/DanjiHoModel.h"
+#include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/interior/GroundPlanBuilder.h"
 #include "danji/interior/LevelPlacement.h"
 

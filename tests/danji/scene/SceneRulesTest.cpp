@@ -1,5 +1,5 @@
-#include "danji/scene/ListingFilter.h"
-#include "danji/scene/Seasons.h"
+#include "danji/core/ListingFilter.h"
+#include "danji/core/Seasons.h"
 #include "danji/scene/WindowPoints.h"
 
 #include <gtest/gtest.h>

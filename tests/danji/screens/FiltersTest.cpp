@@ -1,4 +1,4 @@
-#include "danji/screens/DanjiScreens.h"
+#include "danji/DanjiScreens.h"
 #include "danji/screens/UnitMenu.h"
 #include "danji/screens/header/HeaderTexts.h"
 #include "danji/screens/header/RoomTypeChips.h"

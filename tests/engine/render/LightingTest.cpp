@@ -99,14 +99,46 @@ TEST_F(Sunlight, ObeysEverySwitch) {
     EXPECT_FALSE(IsShaded(east));
 }
 
+// Each change reaches the shadow by itself, with nothing else in the scene moving.
 TEST_F(Sunlight, ShinesThroughCutOuts) {
-    pillar.SharedMaterial()->SetKeyword("_ALPHATEST_ON", true);
-    Draw();
-    EXPECT_TRUE(IsShaded(east));
-
-    pillar.SharedMaterial()->SetColor(Red.WithAlpha(0.2f));
-    Draw();
-    EXPECT_FALSE(IsShaded(east));
+    Material& material = *pillar.SharedMaterial();
+    Image halves(2, 1);
+    halves.SetPixel(0, 0, Red);
+    const auto picture =
+        std::make_shared<Texture>(std::move(halves), Sampling{ImageWrap::Clamp, TextureFilter::Nearest, false});
+    const auto showClearHalf = [&] {
+        material.SetColor(Red);
+        material.SetFloat("_Cutoff", 0.5f);
+        material.SetTexture(property::BaseMap, picture);
+        material.SetVector("_BaseMap_ST", {0, 1, 0.75f, 0});
+    };
+    const auto showMask = [&] {
+        material.SetKeyword("_USEMASK", true);
+        material.SetTexture("_MaskMap", std::make_shared<Texture>(Image::Filled(1, 1, Red)));
+    };
+    const std::tuple<const char*, std::function<void()>, bool> steps[] = {
+        {"holes", [&] { material.SetKeyword("_ALPHATEST_ON", true); }, true},
+        {"a clear colour", [&] { material.SetColor(Red.WithAlpha(0.2f)); }, false},
+        {"a lower cut-off", [&] { material.SetFloat("_Cutoff", 0.1f); }, true},
+        {"the clear half of a picture", showClearHalf, false},
+        {"its solid half",
+         [&] {
+             material.SetTextureOffset(property::BaseMap, {0.25f, 0});
+         },
+         true},
+        {"that half cleared in place", [&] { picture->EditRows(0, 1).Row(0)[3] = 0; }, false},
+        {"a mask that it lies within", showMask, true},
+        {"a range that leaves it out",
+         [&] {
+             material.SetVector("_MaskRange", {0.5f, 0.9f, 0.1f, 0});
+         },
+         false},
+    };
+    for (const auto& [change, make, shaded] : steps) {
+        make();
+        Draw();
+        EXPECT_EQ(IsShaded(east), shaded) << change;
+    }
 }
 
 TEST_F(Sunlight, AShadowGoesAndComesWithTheCastersMaterial) {

@@ -180,7 +180,7 @@ TEST_F(WebScreens, AVideoPageTurnsWithTheDeviceAndIsUprightOnceClosed) {
 TEST_F(WebScreens, TheBeaconsOpenTheirPagesAndTheSurroundingsSkipTheirIntroductionAfterTheFirstVisit) {
     SceneObject& beacon = SceneObject::Create("AroundBeacon");
     ModelhouseWebviewPopup& around = beacon.AddComponent<ModelhouseWebviewPopup>();
-    around.Construct(ui, manager);
+    around.Construct(ui, manager.Covering());
     around.url = "/offer/around";
     for (const char* expected : {"/offer/around", "/offer/around?direct=warea", "/offer/around?direct=warea"}) {
         service.ForgetRequests();
@@ -194,7 +194,7 @@ TEST_F(WebScreens, TheBeaconsOpenTheirPagesAndTheSurroundingsSkipTheirIntroducti
     }
 
     ModelhouseChatbotWebviewPopup& chatbot = beacon.AddComponent<ModelhouseChatbotWebviewPopup>();
-    chatbot.Construct(ui, manager);
+    chatbot.Construct(ui, manager.Covering());
     chatbot.PopUp();
     RunUntil([&] { return ViewOf<Chatbot>().IsVisible(); });
     EXPECT_THAT(service.Requests("/offer/chat-bot"), SizeIs(1));

@@ -161,8 +161,9 @@ TEST_F(ObjectVR, LeftWhileItTeachesItTeachesNoMoreAndTheNextOpeningTurnsAtOnce) 
 TEST_F(ObjectVR, ABeaconOpensItOnItsModelsAndItEndsTheBeaconsInteraction) {
     // The beacon begins at once and opens the viewer through the popup on its object.
     SceneObject& beacon = SceneObject::Create("TypeBeacon");
-    auto& interaction = beacon.AddComponent<ModelhouseInteraction>(input, manager, nullptr);
-    auto& popup = beacon.AddComponent<ModelhouseObjectVRPopup>(ui, manager);
+    auto& interaction = beacon.AddComponent<ModelhouseInteraction>(input, manager.SceneParts(), manager.Covering(),
+                                                                   manager, manager.AudioController(), nullptr);
+    auto& popup = beacon.AddComponent<ModelhouseObjectVRPopup>(ui, manager.Covering());
     popup.modelTemplates = {complex};
     popup.roomTypeTemplates = {unit};
     interaction.activationType = ActivationType::TriggerEnter;

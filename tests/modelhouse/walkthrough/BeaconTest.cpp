@@ -92,7 +92,7 @@ protected:
     static ModelhouseInteraction& Beacon(std::string_view name) {
         return Find(fmt::format("BeaconInteractionsRoot/{}", name)).Require<ModelhouseInteraction>();
     }
-    Vec2 OnScreen(Vec3 world) { return Vec2(manager.ModelhouseCamera()->WorldToScreen(world)); }
+    Vec2 OnScreen(Vec3 world) { return Vec2(manager.SceneParts().ModelhouseCamera()->WorldToScreen(world)); }
     /// The far side of the beacon's top, which the avatar standing before it does not hide.
     Vec2 BeaconOnScreen(std::string_view name) {
         return OnScreen(Find(fmt::format("BeaconInteractionsRoot/{}", name)).Position() + Vec3(0, 0.9f, 1.2f));
@@ -168,12 +168,12 @@ TEST_F(Beacons, ATriggerBeaconOpensWhenTheAvatarStopsInItNeverWhileItWalksThroug
     // Westward under the joystick, straight through the volume and out the other side.
     Avatar().SetPosition({-1, 0, 0});
     for (int frame = 0; frame < 150; ++frame) {
-        manager.GetPlayerController()->MoveByPad({-225, 0, 0});
+        manager.SceneParts().GetPlayerController()->MoveByPad({-225, 0, 0});
         RunFrames();
     }
     EXPECT_LT(Avatar().GetPosition().x, -6.6f);
     EXPECT_EQ(popup.openings, 0);
-    manager.GetPlayerController()->Stop();
+    manager.SceneParts().GetPlayerController()->Stop();
 
     WalkTo({-5, 0, 0});
     EXPECT_EQ(popup.openings, 1);

@@ -51,7 +51,7 @@ void Hall::StartTour(std::string_view character) {
 }
 
 ModelhousePlayer& Hall::Avatar() {
-    return *manager.GetPlayerController()->Avatar();
+    return *manager.SceneParts().GetPlayerController()->Avatar();
 }
 
 Vec3 Hall::Where() {
@@ -71,7 +71,7 @@ std::string Hall::LiveCamera() {
 }
 
 void Hall::WalkTo(Vec3 destination) {
-    manager.GetPlayerController()->AutoMove(destination);
+    manager.SceneParts().GetPlayerController()->AutoMove(destination);
     RunUntil([this] { return Avatar().IsIdle(); });
 }
 

@@ -55,7 +55,7 @@ protected:
     FrameworkUI frameworkScreens{ui};
     NetworkManager network{options.Stage()};
     PlinthSceneManager scenes{{.minLoadingTime = 0}, [this](Scene& tour) {
-                                  ConstructTourScene(tour, manager, input);
+                                  ConstructTourScene(tour, manager, input, options);
                                   return std::unique_ptr<SceneContext>();
                               }};
     ModelhouseManager manager{ui, options, scenes, diagnostics, frameworkScreens, [this] { return &bundle; }};

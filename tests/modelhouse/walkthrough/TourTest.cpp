@@ -73,10 +73,11 @@ protected:
 
 TEST_F(Tour, EachZoneSetsTheWaysOnAndNextWalksToTheFollowingSpot) {
     int changes = 0;
-    manager.OnChangeZone.Add([&](const Ref<ModelhouseZoneSpot>&, const Ref<ModelhouseZoneSpot>&) { ++changes; });
+    manager.Stations().OnChangeZone.Add(
+        [&](const Ref<ModelhouseZoneSpot>&, const Ref<ModelhouseZoneSpot>&) { ++changes; });
     // The avatar began inside the first zone.
-    ASSERT_TRUE(manager.CurrentZoneSpot());
-    EXPECT_EQ(manager.CurrentZoneSpot()->ZoneName(), "Entrance");
+    ASSERT_TRUE(manager.Stations().CurrentZoneSpot());
+    EXPECT_EQ(manager.Stations().CurrentZoneSpot()->ZoneName(), "Entrance");
     EXPECT_TRUE(IsShown("prev_icon_disabled"));
     EXPECT_FALSE(Find("moveto_prev_button").Require<Button>().Interactable());
     EXPECT_TRUE(IsShown("next_icon"));
@@ -88,7 +89,7 @@ TEST_F(Tour, EachZoneSetsTheWaysOnAndNextWalksToTheFollowingSpot) {
     Hud().Click("moveto_next_button");
     RunUntil([this] { return Avatar().IsIdle(); });
     EXPECT_LT(Distance(Where(), Vec3(0, 0, 0)), 0.1f);
-    EXPECT_EQ(manager.CurrentZoneSpot()->ZoneName(), "Hall");
+    EXPECT_EQ(manager.Stations().CurrentZoneSpot()->ZoneName(), "Hall");
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(IsShown("prev_icon"));
     EXPECT_TRUE(IsShown("next_icon"));
@@ -140,7 +141,7 @@ TEST_F(Tour, TheTutorialRestsTheJoystickAndHidesTheBubblesUntilItIsTapped) {
         if (tapped)
             Tap(tutorial.Require<RectTransform>().WorldRect().Center());
         EXPECT_EQ(tutorial.ActiveSelf(), !tapped);
-        EXPECT_EQ(manager.DPad->Enabled(), tapped);
+        EXPECT_EQ(manager.GetDPad()->Enabled(), tapped);
         EXPECT_EQ(bubbles->IsVisible(), tapped);
     }
 }
@@ -220,7 +221,7 @@ TEST_F(Tour, AFingerBroughtBackOntoThePadsCentreStopsTheAvatar) {
 // A tap that starts a walk, as on a beacon, also takes and lets go of the pad.
 TEST_F(Tour, LiftingTheFingerLeavesAnAutomaticWalkGoing) {
     Hud().Click("tutorial");
-    manager.GetPlayerController()->AutoMove({0, 0, 6});
+    manager.SceneParts().GetPlayerController()->AutoMove({0, 0, 6});
     Tap(Vec2(300, 600));
     RunFrames(2);
     EXPECT_TRUE(Avatar().IsAutoMoving());
@@ -237,7 +238,7 @@ TEST_F(Tour, TheCornerShowsItsOwnViewWhileTheAvatarStandsInIt) {
 }
 
 TEST_F(Tour, ComingBackFromABeaconsViewLowersThatView) {
-    ModelhouseCameraController& rig = *manager.GetCameraController();
+    ModelhouseCameraController& rig = *manager.SceneParts().GetCameraController();
     CameraBrain& brain = Find("ModelhouseCameraController").Require<CameraBrain>();
     VirtualCamera& beacon = Find("CornerCamera").Require<VirtualCamera>();
     rig.StartBlendToTargetCamera(beacon);
@@ -251,7 +252,7 @@ TEST_F(Tour, ComingBackFromABeaconsViewLowersThatView) {
 }
 
 TEST_F(Tour, NoRunOfDragsAndWalksTakesTheAvatarOffTheFloor) {
-    ModelhousePlayerController& controller = *manager.GetPlayerController();
+    ModelhousePlayerController& controller = *manager.SceneParts().GetPlayerController();
     const auto coordinate = [] { return Random::Range(-3 * HalfSide, 3 * HalfSide); };
     for (int gesture = 0; gesture < 2000; ++gesture) {
         if (Random::Range(0, 4) == 0)

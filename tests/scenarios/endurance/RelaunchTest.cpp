@@ -84,6 +84,28 @@ double ResidentMegabytes() {
     return static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+// Memory climbs over the first launches, and then spreads about a level.
+constexpr int SettlingLaunches = 19;
+// The launches after those spread over 10 MB and more, since the service may still be working on a request that was
+// given up; fitted over thirty of them, runs without a leak grew by 0.15 to 0.35 MB a launch on a busy machine.
+constexpr double MostGrowthPerLaunch = 0.5;
+
+/// How much memory grows with each launch once it has settled, in megabytes: the median of the slopes between every
+/// two launches, which neither the spread between launches nor a few that read high move far.
+double GrowthPerLaunch(std::span<const double> megabytesAfterEach) {
+    std::vector<double> slopes;
+    const std::span<const double> settled =
+        megabytesAfterEach.subspan(std::min<std::size_t>(SettlingLaunches, megabytesAfterEach.size()));
+    for (std::size_t i = 0; i < settled.size(); i++)
+        for (std::size_t j = i + 1; j < settled.size(); j++)
+            slopes.push_back((settled[j] - settled[i]) / double(j - i));
+    if (slopes.empty())
+        return 0;
+    std::ranges::sort(slopes);
+    const std::size_t half = slopes.size() / 2;
+    return slopes.size() % 2 ? slopes[half] : (slopes[half - 1] + slopes[half]) / 2;
+}
+
 class Relaunching : public Endurance {
 protected:
     /// Goes into a listed unit, whose page starts the browser, and leaves from there.
@@ -127,10 +149,31 @@ private:
     }
 };
 
-TEST_F(Relaunching, LeavesNothingBehind) {
-    constexpr int WarmUpLaunches = 5, LaunchesCompared = 4;
-    constexpr double MostGrowthMegabytes = 5;
+TEST(MemoryAfterLaunches, GrowsOnlyWithALeak) {
+    // Without a leak: one made to the figures of a run, and a run on a busy machine. Each settles by the 20th launch
+    // and spreads about a level from there, and the least of its last four launches lies 9.9 and 12.2 MB above the
+    // least of the 5th to the 8th.
+    const std::vector<double> runs[] = {
+        {142.3, 145.1, 147.6, 148.9, 150.2, 152.7, 151.4, 153.9, 155.2, 153.1, 156.8, 154.6, 158.3,
+         156.2, 159.7, 157.4, 161.2, 158.8, 149.8, 160.4, 163.7, 157.9, 166.2, 159.1, 155.3, 162.8,
+         168.4, 158.6, 161.9, 154.7, 163.3, 159.8, 174.0, 157.2, 162.1, 156.4, 165.8, 160.9, 151.2,
+         163.6, 158.3, 167.1, 155.9, 161.4, 164.8, 157.7, 160.1, 166.3, 162.7, 163.9},
+        {141.7, 144.1, 148.7, 147.7, 158.7, 161.9, 163.0, 170.6, 160.3, 152.2, 161.1, 163.6, 172.1,
+         163.9, 161.2, 158.9, 160.4, 152.2, 160.6, 170.7, 160.2, 159.6, 151.1, 162.2, 161.1, 161.2,
+         160.6, 160.9, 160.7, 161.5, 163.2, 169.5, 169.0, 169.9, 152.0, 161.9, 163.7, 162.8, 182.6,
+         162.0, 220.9, 160.1, 218.1, 163.0, 171.9, 163.1, 174.7, 172.5, 170.9, 172.5},
+    };
+    for (const std::vector<double>& run : runs) {
+        std::vector<double> leaking = run;
+        for (std::size_t launch = 0; launch < leaking.size(); launch++)
+            leaking[launch] += double(launch);
 
+        EXPECT_LT(GrowthPerLaunch(run), MostGrowthPerLaunch) << run.back();
+        EXPECT_GT(GrowthPerLaunch(leaking), MostGrowthPerLaunch) << run.back();
+    }
+}
+
+TEST_F(Relaunching, LeavesNothingBehind) {
     const std::map<std::string, long> before = Holdings();
     std::vector<double> megabytes;
     // Every other launch is the model house's.
@@ -148,11 +191,10 @@ TEST_F(Relaunching, LeavesNothingBehind) {
     if (!IsSoak() || __has_feature(address_sanitizer))
         return;
 
-    // The least of a few, since the service may still be working on a request that was given up.
-    const double warm = std::ranges::min(std::span(megabytes).subspan(WarmUpLaunches - 1, LaunchesCompared));
-    const double last = std::ranges::min(std::span(megabytes).last(LaunchesCompared));
-    std::cout << fmt::format("Megabytes after each launch: {:.1f}\n", fmt::join(megabytes, " "));
-    EXPECT_LT(last - warm, MostGrowthMegabytes);
+    const double growth = GrowthPerLaunch(megabytes);
+    std::cout << fmt::format("Megabytes after each launch: {:.1f}\nGrowth per launch once settled: {:.2f}\n",
+                             fmt::join(megabytes, " "), growth);
+    EXPECT_LT(growth, MostGrowthPerLaunch);
 }
 
 }  // namespace

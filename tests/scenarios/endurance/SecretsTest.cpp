@@ -1,4 +1,5 @@
 #include "engine/system/Log.h"
+#include "framework/util/Text.h"
 #include "tests/scenarios/endurance/Endurance.h"
 
 namespace plinth::danji {
@@ -37,18 +38,36 @@ protected:
     }
 
     /// Has an error reported, with all its breadcrumbs, and ends the run.
-    void ExpectOnlyTheseToBeTold(const std::set<std::string>& paths) {
-        ExpectNoFileToTell();
+    void ReportAndExit() {
         Log::Error("Something to report");
         Seconds(1);
         Send("unity", "exit");
         WaitExit();
+    }
 
+    /// The last parts of the paths of the requests so far that carry `secret` anywhere, in either case.
+    std::set<std::string> PathsTelling(std::string_view secret) const {
+        const auto folded = [](std::string text) {
+            std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+            return text;
+        };
         std::set<std::string> told;
-        for (const sample::Request& request : service.Requests())
-            if ((request.target + request.body + Json(request.headers).dump()).find(Secret) != std::string::npos)
-                told.insert(request.path.substr(request.path.rfind('/')));
-        EXPECT_EQ(told, paths);
+        for (const sample::Request& request : service.Requests()) {
+            if (folded(request.target + request.body + Json(request.headers).dump())
+                    .find(folded(std::string(secret))) == std::string::npos)
+                continue;
+            std::string path = request.path;
+            while (path.size() > 1 && path.back() == '/')
+                path.pop_back();
+            told.insert(path.substr(path.rfind('/')));
+        }
+        return told;
+    }
+
+    void ExpectOnlyTheseToBeTold(const std::set<std::string>& paths) {
+        ExpectNoFileToTell();
+        ReportAndExit();
+        EXPECT_EQ(PathsTelling(Secret), paths);
         EXPECT_THAT(Json(Drive().Events()).dump(), Not(HasSubstr(Secret)));
         if (!GetParam())
             EXPECT_THAT(service.Requests("/envelope/"), Not(IsEmpty()));
@@ -95,6 +114,21 @@ TEST_P(Secrets, TheWebhookIsNamedOnlyToItself) {
     WaitMessage("plinthLoaded");
     Log::Error("Something for the webhook");
     ExpectOnlyTheseToBeTold({"/webhook"});
+}
+
+// Reports tell devices apart by a digest of the machine's identifier, which is not to be given away as it stands.
+TEST_P(Secrets, TheMachineIdentifierNeverLeavesTheDevice) {
+    const std::string machine(Trim(ReadFile("/etc/machine-id").value_or("")));
+    if (machine.empty())
+        GTEST_SKIP() << "This machine has no identifier";
+
+    VisitListing(Spec({.options = {{"pinpoint", AnonymousAnalytics()}}}));
+    ReportAndExit();
+    EXPECT_THAT(PathsTelling(machine), IsEmpty());
+    EXPECT_THAT(RecordedEvents(), Not(IsEmpty()));
+    if (!GetParam())
+        EXPECT_THAT(service.Requests("/envelope/"),
+                    Contains(Field(&sample::Request::body, HasSubstr("device_unique_identifier"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Endurance, Secrets, ValuesIn(IsSoak() ? std::vector{false, true} : std::vector{false}),

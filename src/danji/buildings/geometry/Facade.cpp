@@ -1,7 +1,7 @@
 #include "danji/buildings/geometry/Facade.h"
 
 #include "danji/buildings/geometry/TriangleList.h"
-#include "danji/environment/UVHelper.h"
+#include "danji/buildings/geometry/UVHelper.h"
 #include "engine/math/Rotation.h"
 #include "framework/util/VectorExt.h"
 

@@ -1,6 +1,6 @@
 #include "danji/buildings/geometry/Walls.h"
 
-#include "danji/environment/UVHelper.h"
+#include "danji/buildings/geometry/UVHelper.h"
 
 #include <array>
 

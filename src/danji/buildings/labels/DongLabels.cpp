@@ -5,8 +5,8 @@
 #include "danji/buildings/geometry/PanelEdges.h"
 #include "danji/buildings/labels/DongTitle.h"
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/FloatingLabels.h"
+#include "danji/core/FloatingLabels.h"
+#include "danji/core/LoadedDanji.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/async/Waits.h"
 #include "engine/canvas/graphics/Text.h"
@@ -39,7 +39,7 @@ DongLabels::DongLabels(const DanjiServices& services, DanjiDongRenderer& buildin
     : services(services), building(building), titleUpdateTick(Random::Range(0, FramesPerSightCheck)) {
     title = Instantiate(BuiltInAssets().Template("danji/buildings/DongTitle.json").Require<DongTitle>(),
                         services.buildings->TitleCanvas(), services, building,
-                        FloorsOf(services.manager.Complex().Data, building.Id()));
+                        FloorsOf(services.danji.Complex().Data, building.Id()));
     for (const PanelEdge& edge : ChoosePanelEdges(facade))
         AddPanel(edge);
     tasks.Run(ShowTitleAfterIntro());

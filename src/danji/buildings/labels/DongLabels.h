@@ -1,7 +1,7 @@
 #pragma once
 
-#include "danji/camera/DanjiCameraState.h"
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiCameraState.h"
+#include "danji/core/DanjiServices.h"
 #include "engine/async/TaskScope.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,8 +1,8 @@
 #include "danji/buildings/labels/DongTitle.h"
 
 #include "danji/buildings/DanjiDongRenderer.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiSelection.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/core/LoadedDanji.h"
 #include "engine/Engine.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/graphics/Text.h"
@@ -88,7 +88,7 @@ void DongTitle::ShowCount(int count) {
 }
 
 void DongTitle::Recount(const ListingQuery& query) {
-    ShowCount(CountListings(services->manager.Complex().Items, query));
+    ShowCount(CountListings(services->danji.Complex().Items, query));
 }
 
 void DongTitle::OnTradeTypeFilterChanged(const std::string&, std::span<const std::string> values, bool) {
@@ -110,7 +110,7 @@ void DongTitle::OnTouchDrag(const Touch&) {
 
 void DongTitle::OnClickButton() {
     if (!dragging)
-        services->manager.Selection().SelectDanjiDongRenderer(*building);
+        services->selection.SelectDanjiDongRenderer(*building);
 }
 
 }  // namespace plinth::danji

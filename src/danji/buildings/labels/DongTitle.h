@@ -1,7 +1,7 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
-#include "danji/scene/ListingFilter.h"
+#include "danji/core/DanjiServices.h"
+#include "danji/core/ListingFilter.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"

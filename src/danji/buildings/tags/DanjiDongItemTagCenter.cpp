@@ -6,7 +6,7 @@
 #include "danji/buildings/tags/TagRelocators.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/buildings/units/DanjiItemHoRenderer.h"
-#include "danji/scene/ListingFilter.h"
+#include "danji/core/ListingFilter.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/helpers/UiState.h"

@@ -1,9 +1,8 @@
 #include "danji/buildings/tags/ItemInfoTag.h"
 
 #include "danji/buildings/DanjiDongRenderer.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiSelection.h"
-#include "danji/scene/ListingFilter.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/core/ListingFilter.h"
 #include "engine/async/Waits.h"
 #include "engine/canvas/events/EventTrigger.h"
 #include "engine/canvas/graphics/ImageView.h"
@@ -116,7 +115,7 @@ void ItemInfoTag::OnClickItemButton() {
 
 Task<> ItemInfoTag::SelectAfterPress() {
     co_await Delay(ClickDelay);
-    services->manager.Selection().SelectHoByItem(*building, *itemData);
+    services->selection.SelectHoByItem(*building, *itemData);
 }
 
 }  // namespace plinth::danji

@@ -1,16 +1,16 @@
 #include "danji/buildings/units/DanjiHoRenderer.h"
 
 #include "danji/buildings/DanjiRoomTypeHelper.h"
+#include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/buildings/units/DanjiHoPanelManager.h"
-#include "danji/buildings/units/UnitAssets.h"
 #include "danji/buildings/units/UnitLabel.h"
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/interior/DanjiHoModel.h"
+#include "danji/core/ListingFilter.h"
+#include "danji/core/LoadedDanji.h"
+#include "danji/core/Messages.h"
+#include "danji/core/catalogue/DanjiStaticAssets.h"
+#include "danji/core/catalogue/UnitAssets.h"
 #include "danji/interior/LevelPlacement.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiStaticAssets.h"
-#include "danji/scene/ListingFilter.h"
-#include "danji/scene/Messages.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/util/DanjiLayer.h"
@@ -45,7 +45,7 @@ std::optional<int> NumberOf(const SceneObject& unit) {
 }
 
 const UnitAssets& AssetsOf(const DanjiServices& services) {
-    return *services.manager.StaticAssets().units;
+    return *services.danji.StaticAssets().units;
 }
 
 }  // namespace

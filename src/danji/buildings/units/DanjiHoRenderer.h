@@ -1,7 +1,7 @@
 #pragma once
 
 #include "danji/buildings/units/IHoRenderer.h"
-#include "danji/camera/DanjiCameraState.h"
+#include "danji/core/DanjiCameraState.h"
 #include "data/records/DanjiHoTransformData.h"
 #include "data/records/WindowPoint.h"
 

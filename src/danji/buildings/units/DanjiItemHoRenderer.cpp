@@ -2,11 +2,11 @@
 
 #include "danji/buildings/DanjiRoomTypeHelper.h"
 #include "danji/buildings/units/DanjiSelectedItemFX.h"
-#include "danji/buildings/units/UnitAssets.h"
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiStaticAssets.h"
-#include "danji/scene/ListingFilter.h"
+#include "danji/core/ListingFilter.h"
+#include "danji/core/LoadedDanji.h"
+#include "danji/core/catalogue/DanjiStaticAssets.h"
+#include "danji/core/catalogue/UnitAssets.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/util/Text.h"
@@ -26,7 +26,7 @@ DanjiItemHoRenderer& DanjiItemHoRenderer::Create(const DanjiServices& services, 
 void DanjiItemHoRenderer::Begin() {
     const Polygon& listed = ItemDatas().at(0)->Coordinates;
     Object().AddComponent<DanjiSelectedItemFX>(listed.empty() ? Data().Coordinates : listed,
-                                               *services->manager.StaticAssets().units->NormalMaterial,
+                                               *services->danji.StaticAssets().units->NormalMaterial,
                                                DanjiRoomTypeHelper::ColorOf(Data().meta.룸타입id));
     meshRenderer = Object().Require<MeshRenderer>();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "danji/buildings/units/IHoRenderer.h"
-#include "danji/camera/DanjiCameraState.h"
+#include "danji/core/DanjiCameraState.h"
 
 namespace plinth::inline data {
 struct RoomTypeData;

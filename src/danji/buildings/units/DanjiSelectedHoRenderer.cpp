@@ -1,9 +1,9 @@
 #include "danji/buildings/units/DanjiSelectedHoRenderer.h"
 
 #include "danji/buildings/units/DanjiSelectedItemFX.h"
-#include "danji/buildings/units/UnitAssets.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiStaticAssets.h"
+#include "danji/core/LoadedDanji.h"
+#include "danji/core/catalogue/DanjiStaticAssets.h"
+#include "danji/core/catalogue/UnitAssets.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/util/DanjiLayer.h"
 
@@ -15,7 +15,7 @@ DanjiSelectedHoRenderer& DanjiSelectedHoRenderer::Create(const DanjiServices& se
 
     SceneObject& object = SceneObject::Create("[SelectedHo]", building);
     object.SetLayer(DanjiLayer::DanjiHo);
-    object.AddComponent<DanjiSelectedItemFX>(coordinates, *services.manager.StaticAssets().units->NormalMaterial, Cyan);
+    object.AddComponent<DanjiSelectedItemFX>(coordinates, *services.danji.StaticAssets().units->NormalMaterial, Cyan);
     return object.AddComponent<DanjiSelectedHoRenderer>();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "danji/buildings/units/DanjiHoPanel.h"
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "data/records/DanjiHoData.h"
 #include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "danji/camera/DanjiCameraState.h"
 #include "danji/camera/flights/CameraFlight.h"
+#include "danji/core/DanjiCameraState.h"
 #include "engine/math/Rotation.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 #include "danji/camera/CameraRig.h"
 #include "danji/camera/DanjiInitStackCameras.h"
 #include "danji/camera/Facade.h"
-#include "danji/scene/Messages.h"
+#include "danji/core/Messages.h"
 #include "framework/util/VectorExt.h"
 
 namespace plinth::danji {

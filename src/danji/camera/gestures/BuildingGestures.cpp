@@ -5,7 +5,7 @@
 #include "danji/camera/gestures/Fingers.h"
 #include "danji/camera/gestures/MultiTouch.h"
 #include "danji/camera/gestures/ZoomBounce.h"
-#include "danji/scene/Messages.h"
+#include "danji/core/Messages.h"
 #include "engine/Engine.h"
 #include "engine/system/Time.h"
 #include "ui/helpers/UiHelper.h"

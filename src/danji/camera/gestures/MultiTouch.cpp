@@ -1,7 +1,7 @@
 #include "danji/camera/gestures/MultiTouch.h"
 
 #include "danji/camera/gestures/Fingers.h"
-#include "danji/scene/Messages.h"
+#include "danji/core/Messages.h"
 #include "framework/util/VectorExt.h"
 
 namespace plinth::danji {

@@ -1,8 +1,8 @@
 #include "danji/environment/facilities/DanjiFacility.h"
 
+#include "danji/core/GroundQueries.h"
+#include "danji/environment/DanjiCullingSystem.h"
 #include "danji/environment/facilities/GroundPlacement.h"
-#include "danji/scene/DanjiCullingSystem.h"
-#include "danji/scene/GroundQueries.h"
 #include "engine/render/DecalProjector.h"
 #include "engine/system/Log.h"
 #include "framework/util/VectorExt.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "danji/environment/facilities/FacilityAssets.h"
+#include "danji/core/Seasons.h"
+#include "danji/core/catalogue/FacilityAssets.h"
 #include "danji/environment/facilities/geometry/Footprint.h"
-#include "danji/scene/Seasons.h"
 #include "data/records/DanjiFacilityData.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/util/DanjiLayer.h"

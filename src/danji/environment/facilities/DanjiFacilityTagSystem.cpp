@@ -1,8 +1,8 @@
 #include "danji/environment/facilities/DanjiFacilityTagSystem.h"
 
+#include "danji/core/FloatingLabels.h"
+#include "danji/core/Messages.h"
 #include "danji/environment/facilities/DanjiFacility.h"
-#include "danji/scene/FloatingLabels.h"
-#include "danji/scene/Messages.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/physics/Physics.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/camera/DanjiCameraState.h"
+#include "danji/core/DanjiCameraState.h"
 #include "engine/math/Shapes.h"
 #include "engine/scene/SceneObject.h"
 

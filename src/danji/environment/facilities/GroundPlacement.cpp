@@ -1,6 +1,6 @@
 #include "danji/environment/facilities/GroundPlacement.h"
 
-#include "danji/scene/GroundQueries.h"
+#include "danji/core/GroundQueries.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/util/DanjiLayer.h"
 

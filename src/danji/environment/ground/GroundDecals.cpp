@@ -1,7 +1,7 @@
 #include "danji/environment/ground/GroundDecals.h"
 
-#include "danji/environment/GroundAssets.h"
-#include "danji/scene/GroundQueries.h"
+#include "danji/core/GroundQueries.h"
+#include "danji/core/catalogue/GroundAssets.h"
 #include "data/records/DanjiData.h"
 #include "engine/render/DecalProjector.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/Seasons.h"
+#include "danji/core/Seasons.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "danji/environment/ground/TerrainTiles.h"
 
-#include "danji/environment/GroundAssets.h"
+#include "danji/core/catalogue/GroundAssets.h"
 #include "engine/physics/Collider.h"
 #include "framework/util/DanjiLayer.h"
 

@@ -1,7 +1,7 @@
 #include "danji/environment/surroundings/AreaGeometry.h"
 
 #include "danji/buildings/geometry/TriangleList.h"
-#include "danji/scene/GroundQueries.h"
+#include "danji/core/GroundQueries.h"
 
 namespace plinth::danji {
 namespace {

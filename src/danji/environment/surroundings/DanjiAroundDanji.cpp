@@ -2,14 +2,13 @@
 
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
+#include "danji/core/FloatingLabels.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/core/Messages.h"
 #include "danji/environment/DanjiAreaBuildings.h"
 #include "danji/environment/surroundings/AroundDanjiCanvas.h"
 #include "danji/environment/surroundings/DanjiAroundDong.h"
 #include "danji/environment/surroundings/NeighbourDecal.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiSelection.h"
-#include "danji/scene/FloatingLabels.h"
-#include "danji/scene/Messages.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -103,7 +102,7 @@ void DanjiAroundDanji::OnClickTitle() {
     if (!hit || Distance(eye, XZ(hit.point)) >= Distance(eye, XZ(bounds.Center())))
         services->areaBuildings->Select(this);
     else if (const auto building = hit.Object().GetComponentInParent<DanjiDongRenderer>())
-        services->manager.Selection().SelectDanjiDongRenderer(*building, hit.point);
+        services->selection.SelectDanjiDongRenderer(*building, hit.point);
 }
 
 // A drag is told from a resting finger by its changing pace.

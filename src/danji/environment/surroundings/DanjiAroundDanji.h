@@ -1,7 +1,7 @@
 #pragma once
 
+#include "danji/core/DanjiServices.h"
 #include "danji/environment/surroundings/AreaBuildingSet.h"
-#include "danji/scene/DanjiServices.h"
 
 namespace plinth::inline engine {
 struct Touch;

@@ -1,8 +1,8 @@
 #include "danji/environment/surroundings/ExtendBuildings.h"
 
+#include "danji/core/LoadedDanji.h"
+#include "danji/core/Messages.h"
 #include "danji/environment/surroundings/AreaGeometry.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/Messages.h"
 #include "data/rest/NetworkManager.h"
 #include "engine/Engine.h"
 #include "engine/async/Combinators.h"
@@ -54,8 +54,8 @@ Task<> ExtendBuildings::Load(std::function<void()> loaded) {
 Task<ExtendBuildings::Ring> ExtendBuildings::Request(int distance) {
     const WebViewExtraData& app = services.dataProvider.Options().webViewExtraData;
     try {
-        auto reply = co_await services.network.DanjiAPI.GetAround(services.manager.DanjiId(), app.appVersion, app.theme,
-                                                                  distance);
+        auto reply =
+            co_await services.network.DanjiAPI.GetAround(services.danji.DanjiId(), app.appVersion, app.theme, distance);
         if (reply.HasData())
             co_return (co_await std::move(*reply.data).PrepareAsync()).buildings;
     } catch (const std::exception& error) {
@@ -88,7 +88,7 @@ Task<> ExtendBuildings::Build(std::vector<Ring> rings) {
 }
 
 bool ExtendBuildings::IsOwn(const DanjiAroundBuildingsData& building) const {
-    return building.IsHS() && std::ranges::any_of(services.manager.Complex().Dongs, [&](const DanjiDongData& dong) {
+    return building.IsHS() && std::ranges::any_of(services.danji.Complex().Dongs, [&](const DanjiDongData& dong) {
                return dong.meta.bd_id == building.meta.bd_id;
            });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "data/records/DanjiAroundData.h"
 #include "engine/async/TaskScope.h"
 #include "engine/render/Material.h"

@@ -1,8 +1,8 @@
 #include "danji/environment/surroundings/NeighbourDecal.h"
 
-#include "danji/environment/GroundAssets.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiStaticAssets.h"
+#include "danji/core/LoadedDanji.h"
+#include "danji/core/catalogue/DanjiStaticAssets.h"
+#include "danji/core/catalogue/GroundAssets.h"
 #include "data/rest/Exchange.h"
 #include "data/rest/NetworkManager.h"
 #include "engine/render/DecalProjector.h"
@@ -34,7 +34,7 @@ Task<Ref<SceneObject>> LoadNeighbourDecal(const DanjiServices& services, std::st
     if (!area.HasData() || !mask)
         co_return nullptr;
 
-    const MaterialPtr material = services.manager.StaticAssets().ground->DanjiAreaBuildingDecalMaterial->Clone();
+    const MaterialPtr material = services.danji.StaticAssets().ground->DanjiAreaBuildingDecalMaterial->Clone();
     material->SetTexture("_MaskMap", mask);
 
     SceneObject& decal = SceneObject::Create("Decal", center);

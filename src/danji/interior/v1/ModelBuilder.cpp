@@ -1,9 +1,9 @@
 #include "danji/interior/v1/ModelBuilder.h"
 
+#include "danji/core/LoadedDanji.h"
+#include "danji/core/catalogue/DanjiStaticAssets.h"
 #include "danji/interior/LevelLights.h"
 #include "danji/interior/v1/ModelSteps.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiStaticAssets.h"
 #include "data/loading/DanjiHoModelingMeta.h"
 #include "data/records/DanjiData.h"
 
@@ -41,10 +41,10 @@ void BuildFromModel(LevelParts& parts, SceneObject& model, const ModelRecipe& re
     StretchFurniture(parts);
 }
 
-void BuildFromModel(LevelParts& parts, const DanjiManager& manager, SceneObject& model, const DanjiHoMeta& unit,
+void BuildFromModel(LevelParts& parts, const LoadedDanji& danji, SceneObject& model, const DanjiHoMeta& unit,
                     int floor) {
-    const DanjiStaticAssets& assets = manager.StaticAssets();
-    const RoomTypeData* type = manager.GetRoomTypeData(unit.룸타입id);
+    const DanjiStaticAssets& assets = danji.StaticAssets();
+    const RoomTypeData* type = danji.GetRoomTypeData(unit.룸타입id);
     BuildFromModel(parts, model, {*assets.interior, *assets.interiorV1, floor, type ? float(type->전용면적.m2) : 0});
 }
 

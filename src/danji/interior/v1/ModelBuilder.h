@@ -1,13 +1,13 @@
 #pragma once
 
-#include "danji/interior/InteriorAssets.h"
+#include "danji/core/catalogue/InteriorAssets.h"
+#include "danji/core/catalogue/InteriorV1Assets.h"
 #include "danji/interior/LevelParts.h"
-#include "danji/interior/v1/InteriorV1Assets.h"
 #include "data/records/DanjiHoData.h"
 
 namespace plinth::danji {
 
-class DanjiManager;
+class LoadedDanji;
 
 /// What a level is built with, besides its model.
 struct ModelRecipe {
@@ -23,7 +23,7 @@ struct ModelRecipe {
 /// with the level.
 void BuildFromModel(LevelParts& parts, SceneObject& model, const ModelRecipe& recipe);
 /// With the recipe for level `floor` of a unit of the loaded complex.
-void BuildFromModel(LevelParts& parts, const DanjiManager& manager, SceneObject& model, const DanjiHoMeta& unit,
+void BuildFromModel(LevelParts& parts, const LoadedDanji& danji, SceneObject& model, const DanjiHoMeta& unit,
                     int floor);
 
 }  // namespace plinth::danji

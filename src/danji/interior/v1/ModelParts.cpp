@@ -1,7 +1,7 @@
 #include "danji/interior/v1/ModelParts.h"
 
-#include "danji/environment/MeshFilterExt.h"
-#include "danji/interior/StaticAssetStrings.h"
+#include "danji/core/catalogue/StaticAssetStrings.h"
+#include "danji/interior/v1/MeshFilterExt.h"
 #include "engine/geometry/MeshExtensions.h"
 #include "engine/render/MeshRenderer.h"
 

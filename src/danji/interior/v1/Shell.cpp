@@ -1,5 +1,5 @@
+#include "danji/core/catalogue/StaticAssetStrings.h"
 #include "danji/interior/LevelLights.h"
-#include "danji/interior/StaticAssetStrings.h"
 #include "danji/interior/WallDecals.h"
 #include "danji/interior/v1/FloorPieces.h"
 #include "danji/interior/v1/ModelSteps.h"

@@ -1,9 +1,9 @@
 #include "danji/launcher/pictures/ListingFrame.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/DanjiRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/DanjiSelection.h"
 #include "danji/screens/ItemLocationTag.h"
 #include "engine/async/Waits.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "danji/core/DanjiServices.h"
 #include "danji/launcher/pictures/ClearedView.h"
-#include "danji/scene/DanjiServices.h"
 #include "data/records/WindowPoint.h"
 #include "engine/async/Task.h"
 

@@ -1,12 +1,13 @@
 #include "danji/launcher/pictures/ListingPictures.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiDongRenderer.h"
 #include "danji/buildings/DanjiRenderer.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
+#include "danji/buildings/units/UnitModels.h"
+#include "danji/core/LoadedDanji.h"
+#include "danji/core/Messages.h"
 #include "danji/scene/DanjiSelection.h"
-#include "danji/scene/Messages.h"
-#include "danji/scene/UnitModels.h"
 #include "danji/scene/WindowPoints.h"
 #include "engine/Engine.h"
 #include "engine/assets/Image.h"
@@ -114,7 +115,7 @@ Task<> ListingPictures::ItemSnapShot(std::string dongNumber, std::string hoNumbe
     if (!ho)
         co_return Log::Warning("Building '{}' has no unit '{}' to frame", dongNumber, hoNumber);
 
-    const std::optional window = FindLivingRoomWindow(services.manager.Models(), *dong, *ho, Windowless::ProbeFront);
+    const std::optional window = FindLivingRoomWindow(services.buildings->Models(), *dong, *ho, Windowless::ProbeFront);
     if (!window)
         co_return Log::Warning("Unit '{}' has no living-room window to frame", hoNumber);
 
@@ -138,13 +139,13 @@ Task<> ListingPictures::AutoScreenShotProcess() {
 }
 
 Task<> ListingPictures::SnapDanjiViewItem(Ref<DanjiDongRenderer> dong, Ref<DanjiHoRenderer> ho) {
-    const std::optional window = FindLivingRoomWindow(services.manager.Models(), *dong, *ho, Windowless::Skip);
+    const std::optional window = FindLivingRoomWindow(services.buildings->Models(), *dong, *ho, Windowless::Skip);
     if (!window)
         co_return;
 
     co_await frame.Frame(dong, ho->Object().Name(), *window, ListingFrame::Look::Usual);
     co_await EndOfFrame();
-    const std::string name = PictureFileName(services.manager.DanjiId(), dong->Object().Name(), ho->Object().Name());
+    const std::string name = PictureFileName(services.danji.DanjiId(), dong->Object().Name(), ho->Object().Name());
     Guarded([&] {
         WriteFileAtomically(std::filesystem::current_path() / name,
                             Service<RenderSystem>().Capture().EncodeJpeg(JpegQuality));

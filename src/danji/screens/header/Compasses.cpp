@@ -1,6 +1,6 @@
 #include "danji/screens/header/Compasses.h"
 
-#include "danji/scene/Messages.h"
+#include "danji/core/Messages.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"

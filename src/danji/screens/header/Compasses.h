@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "danji/screens/header/CompassStrip.h"
 #include "ui/core/ScreenUI.h"
 

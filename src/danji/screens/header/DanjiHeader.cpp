@@ -1,7 +1,7 @@
 #include "danji/screens/header/DanjiHeader.h"
 
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/Messages.h"
+#include "danji/core/LoadedDanji.h"
+#include "danji/core/Messages.h"
 #include "danji/screens/header/CompassStrip.h"
 #include "danji/screens/header/HeaderTexts.h"
 #include "danji/screens/header/HeaderTitles.h"
@@ -41,13 +41,13 @@ std::string DebugSuffix(std::span<const RoomTypeData> roomTypes, const RoomTypeT
 struct DanjiHeader::Parts {
     Parts(const DanjiServices& services, const DevManager& dev, ScreenUI& header)
         : animator(header.Object().Require<Animator>("Panel")),
-          titles(services.manager, header),
+          titles(services, header),
           compass(services.camera, header.Object().Require<RectTransform>("sys_compass")),
           trees(services, header),
           roomDetail(services, header,
                      [&](const DanjiHoDetailData& detail, RoomDetailTexts& texts) {
                          if (dev.DebugMode())
-                             texts.area += DebugSuffix(services.manager.Complex().Data.roomTypes, detail.roomTypeTitle);
+                             texts.area += DebugSuffix(services.danji.Complex().Data.roomTypes, detail.roomTypeTitle);
                      }),
           filter(services, header) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/camera/DanjiCameraState.h"
+#include "danji/core/DanjiCameraState.h"
 
 #include <string>
 
@@ -10,21 +10,23 @@ class WidgetOwner;
 
 namespace plinth::danji {
 
-class DanjiManager;
+struct DanjiServices;
 
 /// The title of the present view, that of the next during a flight, and the count of households under them.
 class HeaderTitles {
 public:
-    HeaderTitles(const DanjiManager& manager, WidgetOwner& header) : manager(manager), header(header) {}
+    HeaderTitles(const DanjiServices& services, WidgetOwner& header) : services(services), header(header) {}
 
     void ShowCurrent(DanjiCameraState state);
     void ShowNext(DanjiCameraState state);
     void UpdateSubtitle();
 
 private:
+    /// The header's title in that view.
+    std::string HeaderTextByCameraState(DanjiCameraState state) const;
     int CountHouseholds() const;
 
-    const DanjiManager& manager;
+    const DanjiServices& services;
     WidgetOwner& header;
 };
 

@@ -1,8 +1,7 @@
 #include "danji/screens/header/RoomDetail.h"
 
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiSelection.h"
+#include "danji/core/IDanjiSelection.h"
 #include "danji/screens/header/HeaderTexts.h"
 #include "data/rest/NetworkManager.h"
 #include "framework/diagnostics/Logger.h"
@@ -15,7 +14,7 @@ void RoomDetail::Load() {
     request.StopAll();
     detail.reset();
     UpdateTexts();
-    if (const Ref<DanjiHoRenderer>& ho = services.manager.Selection().SelectedHo())
+    if (const Ref<DanjiHoRenderer>& ho = services.selection.SelectedHo())
         request.Run(Fetch(ho->Data().meta.ho_id));
 }
 

@@ -1,7 +1,8 @@
 #include "danji/screens/header/RoomTypeFilter.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiRoomTypeHelper.h"
-#include "danji/scene/DanjiManager.h"
+#include "danji/core/LoadedDanji.h"
 #include "danji/screens/ScreenAnalytics.h"
 #include "danji/screens/header/RoomTypeEntry.h"
 #include "data/records/Danji.h"
@@ -29,7 +30,7 @@ RoomTypeFilter::RoomTypeFilter(const DanjiServices& services, ScreenUI& header)
       header(header),
       scroll(header.Object().Require<ScrollView>("sys_scroll_view")),
       scrollbar(header.Object().Require<ScrollbarEx>("sys_scrollbar")),
-      choice(services.manager.Complex().Data.roomTypes) {
+      choice(services.danji.Complex().Data.roomTypes) {
     header.AddButtonClickEvent("select_all_button", [this] {
         choice.Clear();
         OnChoiceChanged();
@@ -97,7 +98,7 @@ void RoomTypeFilter::ShowChoice() {
         chips[i]->SetEnable(choice.IsSelected(i));
     header.SetActive("sys_all_selected", choice.SelectAll());
     header.SetActive("select_all_button", !choice.SelectAll());
-    analytics::FilterClicked(services.manager, choice.Name(), "타입정보");
+    analytics::FilterClicked(services, choice.Name(), "타입정보");
 }
 
 void RoomTypeFilter::Fold() {

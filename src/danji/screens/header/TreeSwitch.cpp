@@ -1,8 +1,9 @@
 #include "danji/screens/header/TreeSwitch.h"
 
+#include "danji/DanjiManager.h"
 #include "danji/camera/IDanjiCameraController.h"
+#include "danji/core/LoadedDanji.h"
 #include "danji/environment/DanjiGround.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/UnitViews.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/RectTransform.h"
@@ -54,7 +55,7 @@ void TreeSwitch::OnChangeCameraBeginState(DanjiCameraState previous, DanjiCamera
 }
 
 void TreeSwitch::EnterDanjiView() {
-    rect->Object().SetActive(services.manager.HasLowFloorDong());
+    rect->Object().SetActive(services.danji.HasLowFloorDong());
     MoveUnder("sys_info_area");
     rect->SetAnchoredY(DanjiViewY);
     animator->SetTrigger("appear");

@@ -1,6 +1,6 @@
 #include "danji/screens/hud/HoInformationPopup.h"
 
-#include "danji/scene/DanjiManager.h"
+#include "danji/core/LoadedDanji.h"
 #include "danji/screens/hud/PanelChoice.h"
 
 namespace plinth::danji {
@@ -24,7 +24,7 @@ void HoInformationPopup::Initialize() {
     ChoiceSheet::Initialize();
     for (const Option& option : Options) {
         AddButtonClickEvent(option.prefix + "_default_state", [this, kind = option.kind] {
-            ChoosePanelValue(services->manager, kind);
+            ChoosePanelValue(*services, kind);
             Close();
         });
     }
@@ -33,7 +33,7 @@ void HoInformationPopup::Initialize() {
 void HoInformationPopup::Begin(const UIParam& param) {
     ChoiceSheet::Begin(param);
     for (const Option& option : Options) {
-        SetActive(option.group, IsOffered(option.kind, services->manager.ServiceType()));
+        SetActive(option.group, IsOffered(option.kind, services->danji.ServiceType()));
         SetActive(option.prefix + "_selected_state", option.kind == UiHelper::State().PriceType);
     }
 }

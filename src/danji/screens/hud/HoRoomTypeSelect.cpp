@@ -1,6 +1,6 @@
 #include "danji/screens/hud/HoRoomTypeSelect.h"
 
-#include "danji/scene/DanjiManager.h"
+#include "danji/core/LoadedDanji.h"
 #include "danji/scene/DanjiSelection.h"
 #include "data/records/DanjiData.h"
 #include "engine/canvas/text/RichText.h"
@@ -24,11 +24,11 @@ void HoRoomTypeSelect::Close() {
 void HoRoomTypeSelect::AddEntry(int roomTypeId) {
     auto& entry = UICollection().Attach<HoRoomType>(Object().Require("Content"));
     entries[roomTypeId] = entry.Object();
-    if (const RoomTypeData* type = services->manager.GetRoomTypeData(roomTypeId))
+    if (const RoomTypeData* type = services->danji.GetRoomTypeData(roomTypeId))
         entry.SetText("text", LiteralText(type->name));
 
     entry.OnClick.Add(this, [this, roomTypeId](TagUI&, const std::string&) {
-        services->manager.Selection().CheckRoomType(roomTypeId);
+        selection->CheckRoomType(roomTypeId);
         UICollection().Close<HoRoomTypeSelect>();
     });
 }

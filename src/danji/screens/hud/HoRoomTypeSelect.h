@@ -6,6 +6,8 @@
 
 namespace plinth::danji {
 
+class DanjiSelection;
+
 /// An entry of `HoRoomTypeSelect`.
 class HoRoomType : public TagUI {};
 
@@ -16,6 +18,10 @@ public:
         std::vector<DanjiHoData> Data;
     };
 
+    void Construct(const DanjiServices& value, DanjiSelection& sceneSelection) {
+        ChoiceSheet::Construct(value);
+        selection = &sceneSelection;
+    }
     void Begin(const UIParam& param) override;
     void Close() override;
 
@@ -23,6 +29,7 @@ private:
     void AddEntry(int roomTypeId);
     void ClearEntries();
 
+    DanjiSelection* selection = nullptr;
     std::map<int, Ref<SceneObject>> entries;
 };
 

@@ -1,10 +1,10 @@
 #include "danji/screens/hud/HudButtons.h"
 
 #include "danji/buildings/DanjiDongRenderer.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiSelection.h"
-#include "danji/scene/ListingDetails.h"
-#include "danji/scene/Messages.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/core/LoadedDanji.h"
+#include "danji/core/Messages.h"
+#include "danji/screens/ListingDetails.h"
 #include "danji/screens/PartnerAgents.h"
 #include "danji/screens/ScreenAnalytics.h"
 #include "danji/screens/hud/HudInformationSelectPopup.h"
@@ -29,24 +29,25 @@ const char* OpeningLabel(UnitPriceType kind) {
                                                         : "시세";
 }
 
-bool HasListingsToOffer(const DanjiManager& manager) {
-    if (manager.ServiceType() == "청약마감" || manager.ServiceType() == "청약중" ||
-        !manager.Details().InquirableDanji())
+bool HasListingsToOffer(const DanjiServices& services, const ListingDetails& details) {
+    const std::string& serviceType = services.danji.ServiceType();
+    if (serviceType == "청약마감" || serviceType == "청약중" || !details.InquirableDanji())
         return false;
 
     ListingQuery query;
-    if (const Ref<DanjiDongRenderer>& dong = manager.Selection().SelectedDong())
+    if (const Ref<DanjiDongRenderer>& dong = services.selection.SelectedDong())
         query.building = dong->Id();
-    return CountListings(manager.Complex().Items, query) > 0;
+    return CountListings(services.danji.Complex().Items, query) > 0;
 }
 
 }  // namespace
 
-void HudButtons::Construct(const DanjiServices& danji, InputManager& inputManager) {
+void HudButtons::Construct(const DanjiServices& danji, ListingDetails& listingDetails, InputManager& inputManager) {
     services = &danji;
+    details = &listingDetails;
     input = &inputManager;
     for (const Ref<HudSelectPopup>& popup : FindAll<HudSelectPopup>())
-        popup->Construct(danji.manager);
+        popup->Construct(danji);
 }
 
 void HudButtons::Initialize() {
@@ -61,14 +62,14 @@ void HudButtons::Initialize() {
     const Ref saleTypes = Find<HudSaleTypeSelectPopup>("sale_type_select_popup");
     AddButtonClickEvent("sys_item_button", [this, saleTypes] {
         if (TogglePopup(*saleTypes, "show_sale_type"))
-            analytics::FilterClicked(services->manager, "아파트필터", "");
+            analytics::FilterClicked(*services, "아파트필터", "");
     });
 
     const Ref prices = Find<HudInformationSelectPopup>("information_select_popup");
     prices->OnPicked.Add(this, &HudButtons::CloseSelectPopup);
     AddButtonClickEvent("sys_ho_information_button", [this, prices] {
         if (TogglePopup(*prices, "show_information"))
-            analytics::PanelChoiceClicked(services->manager, "마커값설정", "");
+            analytics::PanelChoiceClicked(*services, "마커값설정", "");
     });
 
     UiState& state = UiHelper::State();
@@ -97,7 +98,7 @@ void HudButtons::Close() {
 
 Task<> HudButtons::SetButtonVisibleAsync() {
     try {
-        co_await FetchPartnersAgent(services);
+        co_await FetchPartnersAgent(services, details);
     } catch (const std::exception& error) {
         Logger("HudButtons").WriteDebug("No partner agents: {}", error.what());
     }
@@ -109,7 +110,7 @@ Task<> HudButtons::SetButtonVisibleAsync() {
 }
 
 void HudButtons::UpdateItemButton() {
-    SetActive("sys_item_button", HasListingsToOffer(services->manager));
+    SetActive("sys_item_button", HasListingsToOffer(*services, *details));
 }
 
 bool HudButtons::TogglePopup(HudSelectPopup& popup, std::string_view trigger) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "danji/camera/DanjiCameraState.h"
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiCameraState.h"
+#include "danji/core/DanjiServices.h"
 #include "ui/core/ScreenUI.h"
 
 namespace plinth::inline engine {
@@ -16,11 +16,12 @@ struct MouseParams;
 namespace plinth::danji {
 
 class HudSelectPopup;
+class ListingDetails;
 
 /// The bar at the bottom of the complex and building views: the filter of listings, and the choice of price.
 class HudButtons : public ScreenUI {
 public:
-    void Construct(const DanjiServices& danji, InputManager& inputManager);
+    void Construct(const DanjiServices& danji, ListingDetails& listingDetails, InputManager& inputManager);
     void Initialize() override;
     void Begin(const UIParam& param) override;
     void Close() override;
@@ -35,6 +36,7 @@ private:
     void OnMouseDown(const MouseParams& mouse);
 
     const DanjiServices* services = nullptr;
+    ListingDetails* details = nullptr;
     InputManager* input = nullptr;
     Ref<Animator> bar, popups;
 };

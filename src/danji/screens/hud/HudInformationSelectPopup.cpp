@@ -1,6 +1,7 @@
 #include "danji/screens/hud/HudInformationSelectPopup.h"
 
-#include "danji/scene/DanjiManager.h"
+#include "danji/core/DanjiServices.h"
+#include "danji/core/LoadedDanji.h"
 #include "danji/screens/hud/PanelChoice.h"
 
 namespace plinth::danji {
@@ -23,7 +24,7 @@ void HudInformationSelectPopup::OnCreate() {
         OnClick(row.key, [this, kind = row.kind] {
             for (const PriceRow& each : PriceRows)
                 SelectButton(each.key, each.kind == kind);
-            ChoosePanelValue(*manager, kind);
+            ChoosePanelValue(*services, kind);
             OnPicked.Raise();
         });
     }
@@ -32,7 +33,7 @@ void HudInformationSelectPopup::OnCreate() {
 void HudInformationSelectPopup::OnEnable() {
     HudSelectPopup::OnEnable();
     for (const PriceRow& row : PriceRows) {
-        Row(row.key).SetActive(IsOffered(row.kind, manager->ServiceType()));
+        Row(row.key).SetActive(IsOffered(row.kind, services->danji.ServiceType()));
         SelectButton(row.key, row.kind == UiHelper::State().PriceType);
     }
 }

@@ -25,7 +25,7 @@ void HudSaleTypeSelectPopup::OnCreate() {
 
 void HudSaleTypeSelectPopup::OnEnable() {
     HudSelectPopup::OnEnable();
-    const TradeCounts counts = CountByTradeType(*manager);
+    const TradeCounts counts = CountByTradeType(*services);
     SetText("all", "전체", TradeTypeChoice().Count(counts));
     for (std::size_t i = 0; i < TradeOptions.size(); ++i)
         SetText(TradeOptions[i].key, GetStringByKey(TradeOptions[i].titleKey), counts[i]);
@@ -35,7 +35,7 @@ void HudSaleTypeSelectPopup::Choose(TradeTypeChoice next, const std::string& lab
     choice = next;
     ShowChoice();
     choice.Announce();
-    analytics::FilterClicked(*manager, label, "아파트필터");
+    analytics::FilterClicked(*services, label, "아파트필터");
 }
 
 void HudSaleTypeSelectPopup::ShowChoice() const {

@@ -5,12 +5,12 @@
 
 namespace plinth::danji {
 
-class DanjiManager;
+struct DanjiServices;
 
 /// Base of the lists that grow out of a button of the bottom bar.
 class HudSelectPopup : public Component {
 public:
-    void Construct(const DanjiManager& value) { manager = &value; }
+    void Construct(const DanjiServices& value) { services = &value; }
     /// Moves it to the height of its button, which it then encloses.
     void PlaceAtButton();
     void Describe(Fields& fields) override;
@@ -24,7 +24,7 @@ protected:
     void OnClick(std::string_view key, std::function<void()> action);
     void SelectButton(std::string_view key, bool select) const;
 
-    const DanjiManager* manager = nullptr;
+    const DanjiServices* services = nullptr;
 
 private:
     void ShowButtonAsOpen(bool open) const;

@@ -1,7 +1,7 @@
 #include "danji/screens/hud/PanelChoice.h"
 
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/UnitPrices.h"
+#include "danji/buildings/DanjiRenderer.h"
+#include "danji/buildings/UnitPrices.h"
 #include "danji/screens/ScreenAnalytics.h"
 
 namespace plinth::danji {
@@ -26,11 +26,11 @@ bool IsOffered(UnitPriceType kind, std::string_view serviceType) {
     return kind == UnitPriceType::None || serviceType == "입주2년내" || serviceType == "입주2년후";
 }
 
-void ChoosePanelValue(const DanjiManager& manager, UnitPriceType kind) {
-    const std::string label = ShowOnPanels(manager.Prices(), kind);
+void ChoosePanelValue(const DanjiServices& services, UnitPriceType kind) {
+    const std::string label = ShowOnPanels(services.buildings->Prices(), kind);
     UiHelper::State().ChangeHoInformationText(label);
     if (kind != UnitPriceType::DanjiHoPresalePrice)
-        analytics::PanelChoiceClicked(manager, label, "마커값설정");
+        analytics::PanelChoiceClicked(services, label, "마커값설정");
 }
 
 }  // namespace plinth::danji

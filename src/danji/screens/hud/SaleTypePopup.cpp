@@ -35,7 +35,7 @@ void SaleTypePopup::Initialize() {
 void SaleTypePopup::Begin(const UIParam& param) {
     ChoiceSheet::Begin(param);
     choice = confirmed;
-    counts = CountByTradeType(services->manager);
+    counts = CountByTradeType(*services);
     for (std::size_t i = 0; i < TradeOptions.size(); ++i) {
         const std::string text = fmt::format("{} ({})", GetStringByKey(TradeOptions[i].titleKey), counts[i]);
         SetText(fmt::format("sys_{}_txt", TradeOptions[i].key), text);
@@ -46,7 +46,7 @@ void SaleTypePopup::Begin(const UIParam& param) {
 
 void SaleTypePopup::OnOptionClicked(const std::string& label) {
     ShowChoice();
-    analytics::FilterClicked(services->manager, label, DialogName);
+    analytics::FilterClicked(*services, label, DialogName);
 }
 
 void SaleTypePopup::Confirm() {
@@ -59,7 +59,7 @@ void SaleTypePopup::Confirm() {
 void SaleTypePopup::HideListings() {
     UiHelper::State().TradeTypeFilterChange("매물숨김", {}, false);
     const bool wereHidden = std::exchange(listingsHidden, true);
-    analytics::FilterClicked(services->manager, "매물끄기", DialogName, {{"status", wereHidden ? "0" : "1"}});
+    analytics::FilterClicked(*services, "매물끄기", DialogName, {{"status", wereHidden ? "0" : "1"}});
     Close();
 }
 

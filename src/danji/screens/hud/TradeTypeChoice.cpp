@@ -1,17 +1,17 @@
 #include "danji/screens/hud/TradeTypeChoice.h"
 
 #include "danji/buildings/DanjiDongRenderer.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiSelection.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/core/LoadedDanji.h"
 #include "ui/helpers/UiState.h"
 
 #include <fmt/format.h>
 
 namespace plinth::danji {
 
-TradeCounts CountByTradeType(const DanjiManager& manager) {
+TradeCounts CountByTradeType(const DanjiServices& services) {
     ListingQuery query;
-    if (const Ref<DanjiDongRenderer>& dong = manager.Selection().SelectedDong())
+    if (const Ref<DanjiDongRenderer>& dong = services.selection.SelectedDong())
         query.building = dong->Id();
     for (const RoomTypeData& type : UiHelper::State().EnableRoomTypes)
         query.roomTypes.push_back(type.roomTypeId);
@@ -19,7 +19,7 @@ TradeCounts CountByTradeType(const DanjiManager& manager) {
     TradeCounts counts;
     for (std::size_t i = 0; i < counts.size(); ++i) {
         query.tradeTypes = {TradeOptions[i].key};
-        counts[i] = CountListings(manager.Complex().Items, query);
+        counts[i] = CountListings(services.danji.Complex().Items, query);
     }
     return counts;
 }

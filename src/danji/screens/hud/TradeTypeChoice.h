@@ -1,13 +1,13 @@
 #pragma once
 
-#include "danji/scene/ListingFilter.h"
+#include "danji/core/ListingFilter.h"
 
 #include <array>
 #include <bitset>
 
 namespace plinth::danji {
 
-class DanjiManager;
+struct DanjiServices;
 
 /// A trade type as the filters offer it.
 struct TradeOption {
@@ -25,7 +25,7 @@ constexpr std::array<TradeOption, 3> TradeOptions{{{"trade", "매매", "$str_Sal
 using TradeCounts = std::array<int, TradeOptions.size()>;
 
 /// The open listings in the selected building, or in the whole complex, of the room types that are shown.
-TradeCounts CountByTradeType(const DanjiManager& manager);
+TradeCounts CountByTradeType(const DanjiServices& services);
 
 /// The chosen `TradeOptions`. Choosing none, or every one, is the choice "all".
 class TradeTypeChoice {

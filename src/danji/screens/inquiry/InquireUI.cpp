@@ -1,9 +1,9 @@
 #include "danji/screens/inquiry/InquireUI.h"
 
+#include "danji/DanjiManager.h"
+#include "danji/core/LoadedDanji.h"
 #include "danji/scene/DanjiAnalytics.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiPages.h"
-#include "danji/scene/ListingDetails.h"
+#include "danji/screens/ListingDetails.h"
 #include "danji/screens/inquiry/AgentCards.h"
 #include "danji/screens/inquiry/CompletionPopup.h"
 #include "danji/screens/inquiry/InquireUIHandlerV1.h"
@@ -11,6 +11,7 @@
 #include "danji/screens/inquiry/InquirySender.h"
 #include "danji/screens/inquiry/PhoneNumber.h"
 #include "danji/screens/inquiry/PhonePopup.h"
+#include "danji/screens/web/DanjiPages.h"
 #include "danji/screens/web/HoDetailWebView.h"
 #include "danji/screens/web/PhoneAuthWebView.h"
 #include "danji/screens/web/WebScreens.h"
@@ -157,11 +158,10 @@ void InquireUI::Close() {
 }
 
 void InquireUI::TakeSubject(const InquireUIParam& param) {
-    const DanjiManager& manager = services->manager;
-    parts->subject = {.danjiId = manager.DanjiId(),
-                      .serviceType = manager.ServiceType(),
-                      .dong = analytics::SelectedDongName(manager),
-                      .ho = analytics::SelectedHoName(manager),
+    parts->subject = {.danjiId = services->danji.DanjiId(),
+                      .serviceType = services->danji.ServiceType(),
+                      .dong = analytics::SelectedDongName(*services),
+                      .ho = analytics::SelectedHoName(*services),
                       .fromHoDetailView = param.FromHoDetailView,
                       .item = param.Item,
                       .listingAgentProfile = param.PartnerAgent,

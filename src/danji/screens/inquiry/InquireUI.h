@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "data/records/ItemData.h"
 #include "data/records/ItemDetailData.h"
 #include "data/records/PartnerAgents.h"

@@ -1,6 +1,6 @@
 #include "danji/screens/inquiry/InquireUIHandlerV1.h"
 
-#include "danji/scene/Messages.h"
+#include "danji/core/Messages.h"
 #include "danji/screens/inquiry/InquireUI.h"
 #include "danji/screens/inquiry/InquiryMessages.h"
 #include "danji/screens/web/HoDetailWebView.h"

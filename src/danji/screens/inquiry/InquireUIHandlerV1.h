@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "danji/screens/inquiry/IInquireUIHandler.h"
 #include "danji/screens/inquiry/InquiryAnalytics.h"
 #include "engine/async/TaskScope.h"

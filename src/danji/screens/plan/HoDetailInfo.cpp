@@ -42,7 +42,7 @@ void HoDetailInfo::CreateHoWindowTags(const WindowPointsByLevel& windows, int le
 
     for (const auto& [tagLevel, points] : windows) {
         for (const WindowPoint& point : points) {
-            auto& tag = Instantiate(tagTemplate->Require<HoWindowTagButton>(), windowTags, *services, point);
+            auto& tag = Instantiate(tagTemplate->Require<HoWindowTagButton>(), windowTags, *services, *views, point);
             tag.chosen.Add(this, [this, chosen = tagLevel] { windowChosen.Raise(chosen); });
             tags[tagLevel].push_back(tag);
             if (markLevel == tagLevel && Distance(point.Window, user.position) <= AtWindowMetres) {

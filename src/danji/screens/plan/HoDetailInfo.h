@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "danji/scene/WindowPoints.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/SceneObject.h"
@@ -13,6 +13,7 @@ class RawImage;
 namespace plinth::danji {
 
 class HoWindowTagButton;
+class UnitViews;
 
 /// Where the user stood, and which way they looked, when they opened the floor plan.
 struct UserPose {
@@ -23,7 +24,10 @@ struct UserPose {
 /// What lies on the floor plan: the picture of the interior, a tag for each window, and the user's mark.
 class HoDetailInfo final : public Component {
 public:
-    void Construct(const DanjiServices& value) { services = &value; }
+    void Construct(const DanjiServices& value, UnitViews& unitViews) {
+        services = &value;
+        views = &unitViews;
+    }
 
     /// Starts drawing the picture.
     void OnOpen();
@@ -49,6 +53,7 @@ private:
     void LateUpdate() override;
 
     const DanjiServices* services = nullptr;
+    UnitViews* views = nullptr;
     /// The plan, and its shadow.
     std::vector<Ref<RawImage>> pictures;
     Ref<SceneObject> tagTemplate, windowTags, userMark;

@@ -1,14 +1,13 @@
 #include "danji/screens/plan/HoDetailUI.h"
 
+#include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/interior/DanjiHoModel.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/core/Messages.h"
 #include "danji/interior/LevelPlacement.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiSelection.h"
-#include "danji/scene/ListingDetails.h"
-#include "danji/scene/Messages.h"
 #include "danji/scene/UnitViews.h"
+#include "danji/screens/ListingDetails.h"
 #include "danji/screens/plan/DuplexEntry.h"
 #include "engine/canvas/Canvas.h"
 #include "framework/diagnostics/Logger.h"
@@ -33,10 +32,12 @@ int LevelWithWindows(const WindowPointsByLevel& windows, int wanted) {
 
 }  // namespace
 
-void HoDetailUI::Construct(const DanjiServices& value) {
+void HoDetailUI::Construct(const DanjiServices& value, UnitViews& unitViews, ListingDetails& listingDetails) {
     services = &value;
+    views = &unitViews;
+    details = &listingDetails;
     info = Object().Require<HoDetailInfo>();
-    info->Construct(value);
+    info->Construct(value, unitViews);
     roomDetail.emplace(value, *this, [this](const DanjiHoDetailData& detail, auto&) { ShowDetail(detail); });
 }
 
@@ -70,7 +71,7 @@ void HoDetailUI::Begin(const UIParam& param) {
     Find<Canvas>("compass")->SetEnabled(false);
 
     roomDetail->Load();
-    if (const ItemData* item = services->manager.Selection().SelectedItem())
+    if (const ItemData* item = services->selection.SelectedItem())
         requests.Run(RefreshListing(item));
 }
 
@@ -88,7 +89,7 @@ void HoDetailUI::Close() {
             Destroy(entry->Object());
 
         const Ref<DanjiHoRenderer>& ho = Opening().SelectedHo;
-        if (ho && ho == services->manager.Selection().SelectedHo()) {
+        if (ho && ho == services->selection.SelectedHo()) {
             previousHoId = ho->Data().meta.ho_id;
             ho->ShowModelByFloorIndex(previousFloorIndex, true);
             ho->Model().RestoreAllRendererShadow();
@@ -99,11 +100,10 @@ void HoDetailUI::Close() {
 
 // The scene keeps both replies for the inquiry that may follow; the plan itself shows neither.
 Task<> HoDetailUI::RefreshListing(const ItemData* item) {
-    ListingDetails& details = services->manager.Details();
     const std::string hoId = std::to_string(Opening().SelectedHo->Data().meta.ho_id);
     try {
-        co_await details.GetSelectedItemDetail(true, item);
-        co_await details.GetSelectedDanjiHoInfoData(Opening().IsNewItemData, hoId, item->tranType);
+        co_await details->GetSelectedItemDetail(true, item);
+        co_await details->GetSelectedDanjiHoInfoData(Opening().IsNewItemData, hoId, item->tranType);
     } catch (const std::exception& error) {
         Logger("HoDetailUI").WriteDebug("The listing was not refreshed: {}", error.what());
     }
@@ -138,7 +138,7 @@ void HoDetailUI::CreateFloorToggles() {
 void HoDetailUI::OnToggledDuplex(int level) {
     Opening().SelectedHo->ShowModelByFloorIndex(level, true);
     info->ChangeFloor(level);
-    services->manager.Views().OnChangeHoFloorEvent.Raise(level);
+    views->OnChangeHoFloorEvent.Raise(level);
 }
 
 void HoDetailUI::OnChangeCameraState(DanjiCameraState previous, DanjiCameraState current) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/camera/DanjiCameraState.h"
+#include "danji/core/DanjiCameraState.h"
 #include "danji/screens/header/RoomDetail.h"
 #include "danji/screens/plan/HoDetailInfo.h"
 #include "ui/core/ScreenUI.h"
@@ -10,6 +10,9 @@ struct ItemData;
 }
 
 namespace plinth::danji {
+
+class ListingDetails;
+class UnitViews;
 
 /// The floor plan of the selected unit, with its windows, facts, zoom buttons and, for a duplex, a switch of levels.
 class HoDetailUI : public ScreenUI {
@@ -23,7 +26,7 @@ public:
         bool IsNewItemData = false;
     };
 
-    void Construct(const DanjiServices& value);
+    void Construct(const DanjiServices& value, UnitViews& unitViews, ListingDetails& listingDetails);
 
     void Initialize() override;
     void Begin(const UIParam& param) override;
@@ -44,6 +47,8 @@ private:
     void CompleteHint();
 
     const DanjiServices* services = nullptr;
+    UnitViews* views = nullptr;
+    ListingDetails* details = nullptr;
     Ref<HoDetailInfo> info;
     std::optional<RoomDetail> roomDetail;
     /// The unit that was shown last time.

@@ -1,11 +1,10 @@
 #include "danji/screens/plan/HoMinimap.h"
 
+#include "danji/buildings/units/DanjiHoModel.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/interior/DanjiHoModel.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiSelection.h"
-#include "danji/scene/Messages.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/core/Messages.h"
 #include "danji/screens/plan/DuplexEntry.h"
 #include "danji/screens/plan/PlanGeometry.h"
 #include "engine/assets/AssetSource.h"
@@ -25,7 +24,7 @@ constexpr float Supersampling = 2;
 }  // namespace
 
 void HoMinimap::OnShow() {
-    const Ref<DanjiHoRenderer>& ho = services->manager.Selection().SelectedHo();
+    const Ref<DanjiHoRenderer>& ho = services->selection.SelectedHo();
     floor->Object().Parent()->SetActive(ho && ho->Data().meta.층갯수 > 1);
     if (!ho)
         return;

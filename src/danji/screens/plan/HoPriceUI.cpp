@@ -1,10 +1,11 @@
 #include "danji/screens/plan/HoPriceUI.h"
 
 #include "danji/buildings/DanjiDongRenderer.h"
+#include "danji/buildings/DanjiRenderer.h"
+#include "danji/buildings/UnitPrices.h"
 #include "danji/buildings/units/DanjiHoRenderer.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiSelection.h"
-#include "danji/scene/UnitPrices.h"
+#include "danji/core/IDanjiSelection.h"
+#include "danji/core/LoadedDanji.h"
 #include "danji/screens/plan/PriceTexts.h"
 #include "data/records/ItemData.h"
 #include "engine/canvas/CanvasQueries.h"
@@ -21,9 +22,9 @@ namespace {
 
 constexpr std::array<std::string_view, 2> ToggleButtons{"price_expand_button", "price_contents_box"};
 
-PriceTexts DescribePrice(const DanjiManager& manager, BuildingId building, const DanjiHoMeta& ho) {
-    const UnitPrices& prices = manager.Prices();
-    return manager.PresaleServiceType()
+PriceTexts DescribePrice(const DanjiServices& services, BuildingId building, const DanjiHoMeta& ho) {
+    const UnitPrices& prices = services.buildings->Prices();
+    return services.danji.PresaleServiceType()
                ? DescribePresalePrice(prices.GetDanjiHoPresalePriceData(building, ho.ho_id), ho.호)
                : DescribeMarketPrice(prices.GetDanjiHoPriceData(building, ho.ho_id));
 }
@@ -59,13 +60,13 @@ void HoPriceUI::Close() {
 }
 
 void HoPriceUI::Fill() {
-    const Ref<DanjiDongRenderer>& dong = services->manager.Selection().SelectedDong();
-    const Ref<DanjiHoRenderer>& ho = services->manager.Selection().SelectedHo();
+    const Ref<DanjiDongRenderer>& dong = services->selection.SelectedDong();
+    const Ref<DanjiHoRenderer>& ho = services->selection.SelectedHo();
     SetActive("price", dong && ho);
     if (!dong || !ho)
         return;
 
-    const PriceTexts texts = DescribePrice(services->manager, dong->DongData().meta.bd_id, ho->Data().meta);
+    const PriceTexts texts = DescribePrice(*services, dong->DongData().meta.bd_id, ho->Data().meta);
     SetText("price_title", texts.title);
     SetText("price_contents_text", LiteralText(texts.explanation));
     SetButtonInteractable("price_expand_button", texts.known);

@@ -1,11 +1,11 @@
 #include "danji/screens/plan/HoWindowTagButton.h"
 
 #include "danji/camera/IDanjiCameraController.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/scene/UnitViews.h"
 #include "danji/screens/ScreenAnalytics.h"
 #include "danji/screens/header/DanjiHeader.h"
 #include "danji/screens/plan/PlanGeometry.h"
+#include "danji/screens/plan/PlanViews.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Screen.h"
@@ -21,8 +21,9 @@ constexpr float CalloutAbove = 120, CalloutBelow = -40 - CalloutAbove;
 
 }  // namespace
 
-void HoWindowTagButton::Construct(const DanjiServices& sceneServices, const WindowPoint& point) {
+void HoWindowTagButton::Construct(const DanjiServices& sceneServices, UnitViews& unitViews, const WindowPoint& point) {
     services = &sceneServices;
+    views = &unitViews;
     window = point;
     direction = point.Window - point.Eye;
     callout = Object().Require("Indicator");
@@ -78,8 +79,8 @@ void HoWindowTagButton::OnClick() {
         return;
 
     chosen.Raise();
-    services->manager.Views().SelectWindowPoint(window.Eye, window.Window);
-    analytics::WindowTagClicked(services->manager);
+    SelectWindowPoint(*services, *views, window.Eye, window.Window);
+    analytics::WindowTagClicked(*services);
     services->indicators.Complete<HoWindowTagIndicator>();
 }
 

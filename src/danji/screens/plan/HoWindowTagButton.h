@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
+#include "danji/core/DanjiServices.h"
 #include "data/records/WindowPoint.h"
 #include "engine/scene/Event.h"
 #include "ui/core/WidgetOwner.h"
@@ -10,11 +10,13 @@
 
 namespace plinth::danji {
 
+class UnitViews;
+
 /// Marks a window on the floor plan, with a cone that points out of it. A tap flies to that window's view.
 class HoWindowTagButton final : public WidgetOwner, public IHoWindowTag {
 public:
     /// `point` is in the world.
-    void Construct(const DanjiServices& sceneServices, const WindowPoint& point);
+    void Construct(const DanjiServices& sceneServices, UnitViews& unitViews, const WindowPoint& point);
 
     /// Shows it as the window at which the user stood, looking that way.
     void SetActivePoint(Vec3 userForward);
@@ -35,6 +37,7 @@ private:
     void OnClick();
 
     const DanjiServices* services = nullptr;
+    UnitViews* views = nullptr;
     WindowPoint window;
     Vec3 direction;
     Ref<SceneObject> callout;

@@ -1,7 +1,6 @@
 #include "danji/screens/sun/DanjiDateController.h"
 
 #include "danji/scene/DanjiClock.h"
-#include "danji/scene/DanjiManager.h"
 
 namespace plinth::danji {
 
@@ -26,12 +25,12 @@ void DanjiDateController::Initialize() {
 void DanjiDateController::Begin(const UIParam& param) {
     ScreenUI::Begin(param);
     for (int season = 0; season < SeasonCount; ++season)
-        SetActive(MarkOf(season), Seasons(season) == services->manager.Clock().DaysToSeason());
+        SetActive(MarkOf(season), Seasons(season) == clock->DaysToSeason());
 }
 
 void DanjiDateController::Choose(Seasons season) {
     Close();
-    services->manager.Clock().GoToSeason(season);
+    clock->GoToSeason(season);
 }
 
 }  // namespace plinth::danji

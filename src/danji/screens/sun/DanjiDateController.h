@@ -1,16 +1,17 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
-#include "danji/scene/Seasons.h"
+#include "danji/core/Seasons.h"
 #include "ui/core/IBackButtonEventReceiver.h"
 #include "ui/core/ScreenUI.h"
 
 namespace plinth::danji {
 
+class DanjiClock;
+
 /// A sheet with the four seasons; choosing one dresses the ground for it, sets the date and closes the sheet.
 class DanjiDateController : public ScreenUI, public IBackButtonEventReceiver {
 public:
-    void Construct(const DanjiServices& value) { services = &value; }
+    void Construct(DanjiClock& sceneClock) { clock = &sceneClock; }
 
     void Initialize() override;
     void Begin(const UIParam& param) override;
@@ -19,7 +20,7 @@ public:
 private:
     void Choose(Seasons season);
 
-    const DanjiServices* services = nullptr;
+    DanjiClock* clock = nullptr;
 };
 
 }  // namespace plinth::danji

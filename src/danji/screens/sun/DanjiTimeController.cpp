@@ -1,8 +1,7 @@
 #include "danji/screens/sun/DanjiTimeController.h"
 
+#include "danji/core/Messages.h"
 #include "danji/scene/DanjiClock.h"
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/Messages.h"
 #include "danji/screens/sun/ClockTexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/graphics/Text.h"
@@ -61,25 +60,23 @@ void DanjiTimeController::Close() {
 
 void DanjiTimeController::SetPlaying(bool playing) {
     isTimePlaying = playing;
-    services->manager.Clock().SetTimeProgress(playing);
+    clock->SetTimeProgress(playing);
     SetActive("PlayButton", !playing);
     SetActive("PauseButton", playing);
 }
 
 void DanjiTimeController::OnClickDateButton() {
-    DanjiClock& clock = services->manager.Clock();
-    clock.GoToSeason(Seasons((int(clock.DaysToSeason()) + 1) % SeasonCount));
+    clock->GoToSeason(Seasons((int(clock->DaysToSeason()) + 1) % SeasonCount));
     ShowClock();
 }
 
 void DanjiTimeController::ShowClock() {
-    const DanjiClock& clock = services->manager.Clock();
-    const ClockTexts texts = ClockTexts::Of(clock.Hours(), clock.Minutes());
+    const ClockTexts texts = ClockTexts::Of(clock->Hours(), clock->Minutes());
     hours->SetText(texts.hours);
     minutes->SetText(texts.minutes);
     meridiem->SetText(texts.meridiem);
     for (int season = 0; season < SeasonCount; ++season)
-        seasonButtons[season]->SetActive(Seasons(season) == clock.DaysToSeason());
+        seasonButtons[season]->SetActive(Seasons(season) == clock->DaysToSeason());
 }
 
 void DanjiTimeController::OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState next) {
@@ -87,7 +84,7 @@ void DanjiTimeController::OnChangeCameraBeginState(DanjiCameraState previous, Da
         return;
 
     Find<Animator>("bottom")->SetTrigger("hide");
-    services->manager.Clock().SetDefaultTime();
+    clock->SetDefaultTime();
     SetPlaying(false);
 }
 

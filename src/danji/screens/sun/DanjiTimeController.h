@@ -1,8 +1,7 @@
 #pragma once
 
-#include "danji/camera/DanjiCameraState.h"
-#include "danji/scene/DanjiServices.h"
-#include "danji/scene/Seasons.h"
+#include "danji/core/DanjiCameraState.h"
+#include "danji/core/Seasons.h"
 #include "ui/core/ScreenUI.h"
 
 namespace plinth::inline engine {
@@ -11,10 +10,12 @@ class Text;
 
 namespace plinth::danji {
 
+class DanjiClock;
+
 /// The time panel of the window view: it shows the sky's clock, runs and stops it, and steps through the seasons.
 class DanjiTimeController : public ScreenUI {
 public:
-    void Construct(const DanjiServices& value) { services = &value; }
+    void Construct(DanjiClock& sceneClock) { clock = &sceneClock; }
 
     void Initialize() override;
     void Begin(const UIParam& param) override;
@@ -33,7 +34,7 @@ private:
     void OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState next);
     void OnChangeCameraState(DanjiCameraState previous, DanjiCameraState current);
 
-    const DanjiServices* services = nullptr;
+    DanjiClock* clock = nullptr;
     Ref<Text> hours, minutes, meridiem;
     std::array<Ref<SceneObject>, SeasonCount> seasonButtons;
     bool isTimePlaying = false;

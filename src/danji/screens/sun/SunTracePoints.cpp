@@ -1,7 +1,6 @@
 #include "danji/screens/sun/SunTracePoints.h"
 
 #include "danji/scene/DanjiClock.h"
-#include "danji/scene/DanjiManager.h"
 #include "danji/screens/sun/ClockTexts.h"
 #include "danji/screens/sun/SunPoint.h"
 #include "engine/async/Waits.h"
@@ -41,7 +40,7 @@ void SunTracePoints::Close() {
     line->SetPoints({});
     growingLine->SetPoints({});
     if (std::exchange(hasStarted, false))
-        services->manager.Clock().SetSunTracePivot(false);
+        clock->SetSunTracePivot(false);
 }
 
 // After the camera has moved, so that the icons stay on the path in the scene.
@@ -86,7 +85,7 @@ Task<> SunTracePoints::SunAppear() {
         co_await LineAppear(std::exchange(previous, hour.point), hour.point);
     }
     line->SetPoints({});
-    services->manager.Clock().SetSunTracePivot(true);
+    clock->SetSunTracePivot(true);
 }
 
 Task<> SunTracePoints::LineAppear(Ref<SunPoint> from, Ref<SunPoint> to) {

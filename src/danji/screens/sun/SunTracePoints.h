@@ -1,6 +1,5 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
 #include "ui/core/ScreenUI.h"
 
 #include <span>
@@ -11,13 +10,15 @@ class Line;
 
 namespace plinth::danji {
 
+class DanjiClock;
+
 class SunPoint;
 
 /// Labels the sky with the hours of daylight. At each opening they appear one after another, joined by a line on the
 /// screen, which then gives way to the sun's path in the scene.
 class SunTracePoints : public ScreenUI {
 public:
-    void Construct(const DanjiServices& value) { services = &value; }
+    void Construct(DanjiClock& sceneClock) { clock = &sceneClock; }
 
     void Initialize() override;
     void Begin(const UIParam& param) override;
@@ -39,7 +40,7 @@ private:
         Vec3 position;
     };
 
-    const DanjiServices* services = nullptr;
+    DanjiClock* clock = nullptr;
     Ref<Line> line, growingLine;
     std::vector<Hour> hours;
     TaskHandle appearing;

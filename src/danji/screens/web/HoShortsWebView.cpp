@@ -1,6 +1,6 @@
 #include "danji/screens/web/HoShortsWebView.h"
 
-#include "danji/scene/Messages.h"
+#include "danji/core/Messages.h"
 #include "engine/system/Screen.h"
 #include "engine/web/WebView.h"
 #include "ui/core/UiMessages.h"

@@ -1,8 +1,7 @@
 #include "danji/screens/web/PhoneAuthWebView.h"
 
-#include "danji/scene/DanjiManager.h"
-#include "danji/scene/DanjiPages.h"
 #include "danji/screens/inquiry/PhoneNumber.h"
+#include "danji/screens/web/DanjiPages.h"
 #include "ui/helpers/UiState.h"
 
 namespace plinth::danji {
@@ -21,7 +20,7 @@ void PhoneAuthWebView::Initialize() {
 void PhoneAuthWebView::Begin(const UIParam& param) {
     const auto& user = param.Require<PhoneAuthWebViewParam>();
     FullWebSheet::Begin(param);
-    Show(services->manager.Pages().GetPhoneVerfyWebViewUrl(user.Hauth, user.IsUpdate));
+    Show(pages->GetPhoneVerfyWebViewUrl(user.Hauth, user.IsUpdate));
 }
 
 void PhoneAuthWebView::OnLoadError() {

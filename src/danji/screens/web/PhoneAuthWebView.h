@@ -1,9 +1,10 @@
 #pragma once
 
-#include "danji/scene/DanjiServices.h"
 #include "ui/sheets/WebSheet.h"
 
 namespace plinth::danji {
+
+class DanjiPages;
 
 /// The sheet in which a logged-in user verifies a phone number. It closes itself when the page is done.
 class PhoneAuthWebView : public FullWebSheet {
@@ -14,14 +15,14 @@ public:
         bool IsUpdate = true;
     };
 
-    void Construct(const DanjiServices& danji) { services = &danji; }
+    void Construct(const DanjiPages& sheetPages) { pages = &sheetPages; }
     void Initialize() override;
     void Begin(const UIParam& param) override;
 
 private:
     void OnLoadError() override;
 
-    const DanjiServices* services = nullptr;
+    const DanjiPages* pages = nullptr;
 };
 
 }  // namespace plinth::danji

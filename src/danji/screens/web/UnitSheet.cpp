@@ -149,7 +149,7 @@ void UnitSheet::SendRecord(const char* type, const Json& data) {
 
 void UnitSheet::OnClickExpand() {
     Page().SendCommand("increaseWebview");
-    analytics::SheetExpanded(services->manager, DataProvider().Options().appsflyerId);
+    analytics::SheetExpanded(*services, DataProvider().Options().appsflyerId);
 }
 
 void UnitSheet::Move(Movement kind, float height, Action onComplete) {

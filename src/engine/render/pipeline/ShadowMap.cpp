@@ -48,10 +48,12 @@ void Mix(std::size_t& hash, const Mat4& matrix) {
     }
 }
 
-/// What the shadow of a material shows: with holes, where its picture and colour leave them.
+/// What the shadow of a material with holes shows: its shader runs with its keywords, properties and pictures to find
+/// them.
 void MixShadowOf(std::size_t& hash, const Material& material) {
-    Mix(hash, material.FindTexture(property::BaseMap));
-    Mix(hash, material.GetColor().a);
+    Mix(hash, material.Revision());
+    for (const auto& [id, texture] : material.Textures())
+        Mix(hash, texture && !texture->IsDestroyed() ? texture->Revision() : 0);
 }
 
 std::size_t HashOf(std::span<const DrawItem> items) {

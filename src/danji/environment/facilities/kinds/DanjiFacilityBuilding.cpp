@@ -1,7 +1,7 @@
 #include "danji/environment/facilities/kinds/DanjiFacilityBuilding.h"
 
 #include "danji/buildings/geometry/TriangleList.h"
-#include "danji/environment/UVHelper.h"
+#include "danji/buildings/geometry/UVHelper.h"
 
 namespace plinth::danji {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "danji/core/GroundQueries.h"
 #include "danji/environment/facilities/DanjiFacility.h"
-#include "danji/scene/GroundQueries.h"
 
 namespace plinth::danji {
 

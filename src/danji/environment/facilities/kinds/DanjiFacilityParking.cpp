@@ -1,7 +1,7 @@
 #include "danji/environment/facilities/kinds/DanjiFacilityParking.h"
 
+#include "danji/environment/DanjiCullingSystem.h"
 #include "danji/environment/facilities/GroundPlacement.h"
-#include "danji/scene/DanjiCullingSystem.h"
 #include "engine/Engine.h"
 #include "engine/geometry/MeshExtensions.h"
 #include "engine/system/Random.h"

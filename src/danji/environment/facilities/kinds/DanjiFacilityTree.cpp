@@ -1,8 +1,8 @@
 #include "danji/environment/facilities/kinds/DanjiFacilityTree.h"
 
+#include "danji/environment/DanjiCullingSystem.h"
 #include "danji/environment/facilities/GroundPlacement.h"
 #include "danji/environment/facilities/kinds/DanjiFacilityTreeEntity.h"
-#include "danji/scene/DanjiCullingSystem.h"
 #include "engine/system/Random.h"
 
 #include <numeric>

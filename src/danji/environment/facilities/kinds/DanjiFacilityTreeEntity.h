@@ -1,6 +1,6 @@
 #pragma once
 
-#include "danji/scene/Seasons.h"
+#include "danji/core/Seasons.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Renderer.h"
 
