@@ -43,6 +43,14 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
+float AdjustAngle(float pre, float turn, float min, float max) {
+    const float next = WrapDegrees(pre + turn);
+    const bool inside = min <= max ? next >= min && next <= max : next >= min || next <= max;
+    if (turn == 0 || inside)
+        return next;
+    return turn < 0 ? min : max;
+}
+
 bool Approximately(float a, float b) {
     return a == b || std::abs(a - b) < 1e-6f * std::max(std::abs(a), std::abs(b));
 }

@@ -45,6 +45,10 @@ float WrapDegrees(float degrees);
 float PingPong(float value, float length);
 /// The shortest turn from one angle to another, in (-180, 180] degrees.
 float DeltaAngle(float from, float to);
+/// The angle that a turn from `pre` by `turn` degrees (negative towards smaller angles) comes to within [min, max],
+/// all in [0, 360); `min` > `max` is a range that wraps through 0. A turn that would leave the range stops at the
+/// limit on the side it turns towards, also when it crosses 0 on the way.
+float AdjustAngle(float pre, float turn, float min, float max);
 /// Equal but for rounding, relative to the larger magnitude.
 bool Approximately(float a, float b);
 /// Halves go to the even neighbour. Values that no `int` holds saturate, and NaN gives 0.

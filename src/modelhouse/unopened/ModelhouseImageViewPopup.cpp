@@ -10,7 +10,7 @@
 #include "framework/net/TextureDownload.h"
 #include "framework/net/WebRequestException.h"
 #include "modelhouse/core/TourCover.h"
-#include "ui/widgets/UIZoomAndPanner.h"
+#include "ui/widgets/PinchZoom.h"
 
 namespace plinth::modelhouse {
 

@@ -11,7 +11,6 @@
 #include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/unopened/OldCameraRules.h"
 #include "modelhouse/unopened/OrbitEvents.h"
-#include "modelhouse/viewers/WindowViewCameraController.h"
 #include "modelhouse/walkthrough/ModelhousePlayer.h"
 #include "modelhouse/walkthrough/ModelhousePlayerController.h"
 

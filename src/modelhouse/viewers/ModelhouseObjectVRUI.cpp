@@ -9,17 +9,20 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Screen.h"
+#include "framework/diagnostics/StringTable.h"
 #include "framework/util/Text.h"
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/core/ModelhouseTypes.h"
 #include "modelhouse/core/TourAnalytics.h"
+#include "modelhouse/screens/ModelhouseWebViewUI.h"
 #include "modelhouse/viewers/ModelhouseObjectVRData.h"
 #include "modelhouse/viewers/ModelhouseResortTypeSelector.h"
 #include "modelhouse/viewers/ModelhouseRoomTypeButton.h"
 #include "modelhouse/viewers/ModelhouseRoomTypeTag.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
+#include "ui/core/WidgetOwner.h"
 #include "ui/helpers/UiState.h"
 
 namespace plinth::modelhouse {
@@ -43,11 +46,6 @@ IVec2 ScreenSize() {
 
 Ref<SceneObject> Named(SceneObject& root, std::string_view name) {
     return root.FindDescendant(name);
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
 }
 
 }  // namespace
@@ -74,6 +72,7 @@ void ModelhouseObjectVRUI::Initialize() {
     Show(touchIcon, true);
     Show(cardinalPoints, false);
     InitCamera();
+    InitPlanView();
     InitWindowView();
     WireButtons();
 
@@ -113,6 +112,14 @@ void ModelhouseObjectVRUI::InitCamera() {
         roomTypeRig->UsePreset = false;
         roomTypeRig->SetZoomLevelRange(ZoomLevels);
     }
+}
+
+void ModelhouseObjectVRUI::InitPlanView() {
+    planView.Attach(
+        DataProvider(), ObjectCamera, roomTypeRig,
+        {.setLoading = [this](bool shown) { SetLoading(shown); },
+         .awaits = [this](const std::string& roomType) { return state == PlanView && selectedRoomType == roomType; },
+         .entered = [this](bool model) { OnEnterPlanView(model); }});
 }
 
 void ModelhouseObjectVRUI::InitWindowView() {
@@ -170,6 +177,7 @@ void ModelhouseObjectVRUI::Begin(const UIParam& opening) {
     ScreenUI::Begin(opening);
     if (const Param* given = opening.As<Param>())
         param = *given;
+    planView.SetTemplates(param.roomTypeTemplates, param.roomTypePlaneTemplate);
     if (modelhouseManager)
         modelhouseManager->Covering().CoverTour(
             {.hud = true, .depthOfField = true, .reflection = true, .tourCamera = true});
@@ -293,7 +301,7 @@ void ModelhouseObjectVRUI::BeginTutorial() {
 }
 
 void ModelhouseObjectVRUI::EnterRoomTypeView() {
-    RemovePlaneViewObject();
+    planView.Remove();
     SetState(RoomTypeView);
     Show(cardinalPoints, resortRig && resortRig->IsTopView());
 }
@@ -497,7 +505,7 @@ void ModelhouseObjectVRUI::LeaveRoomTypeView() {
     resortObject = nullptr;
     DongTitles.clear();
     ResortTypeSelector = nullptr;
-    RemovePlaneViewObject();
+    planView.Remove();
     for (const Ref<SceneObject>& entry : std::exchange(hambergerEntries, {}))
         Destroy(entry);
     for (const Ref<ModelhouseRoomTypeButton>& button : std::exchange(BottomRoomTypeButtons, {}))
@@ -507,7 +515,7 @@ void ModelhouseObjectVRUI::LeaveRoomTypeView() {
         }
     // Downloads under way end with the viewer: what they would fill is gone, and the next opening starts afresh.
     // The window's floors go; the plans and their measures are kept for the next opening.
-    tasks.StopAll();
+    planView.Stop();
     windowView.Stop();
     loads = 0;
     Show(Loading, false);
@@ -538,21 +546,96 @@ void ModelhouseObjectVRUI::SetLoading(bool shown) {
 }
 
 void ModelhouseObjectVRUI::Release(ReleaseReason reason) {
-    tasks.StopAll();
+    planView.Stop();
     windowView.Stop();
     ScreenUI::Release(reason);
     ReleasePictures();
 }
 
-// Destroyed rather than only forgotten, so that a material still showing one reads it as none.
 void ModelhouseObjectVRUI::ReleasePictures() {
-    for (auto* images : {&roomTypeTextures, &RoomTypeMeasureTextures}) {
-        for (const TexturePtr& image : std::views::values(*images))
-            if (image)
-                image->Destroy();
-        images->clear();
-    }
+    planView.ReleasePictures();
     windowView.ClearWindowViewTexture();
+}
+
+void ModelhouseObjectVRUI::CheckAndEnterPlanView(const std::string& roomType) {
+    selectedRoomType = roomType;
+    SetState(PlanView);
+    SetText("hamberger_category_text", std::string(ModelhouseObjectVRData::GetCategory(roomType)));
+    SetText("hamberger_roomtype_text", roomType);
+    planView.Open(roomType);
+}
+
+void ModelhouseObjectVRUI::OnEnterPlanView(bool model) {
+    for (const char* name : {"planview_button", "vr_button", "videoplay_button", "windowview_button"})
+        SetButtonActive(name, model);
+    Show(cardinalPoints, false);
+    Record(PinpointEventType::HS_SCREEN_VIEW, {{"section_name", "타입"}});
+}
+
+void ModelhouseObjectVRUI::SetButtonActive(std::string_view name, bool active) {
+    const Ref<SceneObject> button = Object().FindDescendant(name);
+    if (!button)
+        return;
+    const Ref<SceneObject> shown = button->FindChild(active ? "active" : "deactive");
+    Show(button->FindChild("active"), active);
+    Show(button->FindChild("deactive"), !active);
+    if (Button* control = button->TryGet<Button>()) {
+        control->SetInteractable(active);
+        // The face that shows is the one that answers a press.
+        if (shown)
+            if (Graphic* face = shown->TryGet<Graphic>())
+                control->SetTargetGraphic(face);
+    }
+}
+
+void ModelhouseObjectVRUI::OnClickMeasure() {
+    if (!Clicked())
+        return;
+    Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", "측정"}});
+    planView.ToggleMeasurements();
+}
+
+void ModelhouseObjectVRUI::OnClickPlanview() {
+    if (!Clicked())
+        return;
+    Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", "수직적뷰"}});
+    if (roomTypeRig)
+        roomTypeRig->TopView();
+}
+
+void ModelhouseObjectVRUI::OnClickVR() {
+    if (!Clicked())
+        return;
+    Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", "VR보기"}});
+    const std::string key = "$str_ModelhouseTypeVR_" + selectedRoomType;
+    const std::string url = GetStringByKey(key);
+    if (url == key)
+        return;
+    UICollection().Open<ModelhouseWebViewUI>(ModelhouseWebViewUI::ModelhouseWebViewUIParam{
+        .screenType = ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION, .Url = url, .UseBackButton = true});
+}
+
+void ModelhouseObjectVRUI::OnClickVideoPlay() {
+    if (!Clicked())
+        return;
+    const std::string key = "$str_ModelhouseTypeCGMoviePage_" + selectedRoomType;
+    const std::string url = GetStringByKey(key);
+    if (url == key)
+        return;
+    // Device back leaves the video page alone; its own close button ends it.
+    UICollection().Open<ModelhouseWebViewUI>(
+        ModelhouseWebViewUI::ModelhouseWebViewUIParam{.Interaction = param.Interaction,
+                                                      .screenType = ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION,
+                                                      .Url = url,
+                                                      .MuteAmbientAudio = true,
+                                                      .UseAutoRotation = true});
+    Record(PinpointEventType::HS_SCREEN_CLICK,
+           {{"button_name", "영상보기"}, {"section_name", state == PlanView ? "타입" : "전망"}});
+}
+
+void ModelhouseObjectVRUI::OnClickWindowView() {
+    if (Clicked())
+        windowView.Start(selectedRoomType, planView.PlaneViewObject(), param.windowViewTransparentMaterial);
 }
 
 }  // namespace plinth::modelhouse

@@ -3,7 +3,9 @@
 #include "engine/canvas/events/PointerEvent.h"
 #include "engine/render/Material.h"
 #include "framework/diagnostics/AnalyticsTypes.h"
+#include "modelhouse/viewers/ModelhouseObjectVRPlanView.h"
 #include "modelhouse/viewers/ModelhouseObjectVRWindowView.h"
+#include "modelhouse/viewers/ObjectVRUIState.h"
 #include "modelhouse/viewers/ViewerTarget.h"
 #include "ui/core/ScreenUI.h"
 
@@ -30,7 +32,7 @@ class ObjectCameraController;
 /// type's window at a chosen floor. Device back steps out one view at a time.
 class ModelhouseObjectVRUI : public ScreenUI, public IBackButtonEventReceiver {
 public:
-    enum class ObjectVRUIState { None, RoomTypeView, PlanView, WindowView };
+    using ObjectVRUIState = modelhouse::ObjectVRUIState;
 
     /// What a beacon hands over. The first model is the complex.
     struct ModelhouseObjectVRUIParam {
@@ -61,24 +63,27 @@ public:
     void ToggleBottomRoomType(const std::string& roomType);
     void LeavePlanView() { EnterRoomTypeView(); }
     void OnClickWindowView();
-    bool HasPlanView(std::string_view roomType) const;
+    bool HasPlanView(std::string_view roomType) const { return planView.HasPlanView(roomType); }
 
     ObjectVRUIState State() const { return state; }
     const std::string& SelectedRoomType() const { return selectedRoomType; }
     bool IsTransitioning() const { return windowView.IsTransitioning(); }
-    Ref<SceneObject> PlaneViewObject() const { return planeViewObject; }
+    Ref<SceneObject> PlaneViewObject() const { return planView.PlaneViewObject(); }
     Ref<SceneObject> ResortObject() const { return resortObject; }
     Ref<ObjectCameraController> ResortRig() const { return resortRig; }
     Ref<ObjectCameraController> RoomTypeRig() const { return roomTypeRig; }
     Ref<ModelhouseRoomTypeTag> RoomTypeTag() const { return roomTypeTag; }
     const ViewerTarget& Target() const { return target; }
     /// Downloaded for this screen's lifetime: floor plans and measurements by type.
-    const std::map<std::string, TexturePtr, std::less<>>& RoomTypeTextures() const { return roomTypeTextures; }
+    const std::map<std::string, TexturePtr, std::less<>>& RoomTypeTextures() const {
+        return planView.RoomTypeTextures();
+    }
 
 private:
     using Param = ModelhouseObjectVRUIParam;
 
     void InitCamera();
+    void InitPlanView();
     void InitWindowView();
     void WireButtons();
     void CreateHambergerRoomTypeEntry();
@@ -108,11 +113,8 @@ private:
     bool Clicked();
     void Record(PinpointEventType type, EventAttributes attributes);
 
-    // Plan view
-    Task<> LoadRoomTypeTexture(std::string roomType);
-    void EnterPlanView(const std::string& roomType);
-    void CreatePlaneViewObject(const std::string& roomType);
-    void RemovePlaneViewObject();
+    /// The plan's controls, once it stands: a plan alone has no window to look out of.
+    void OnEnterPlanView(bool model);
     void SetButtonActive(std::string_view name, bool active);
     void OnClickMeasure();
     void OnClickPlanview();
@@ -145,12 +147,8 @@ private:
     Ref<ModelhouseRoomTypeTag> roomTypeTag;
     std::vector<Ref<SceneObject>> hambergerEntries;
 
-    Ref<SceneObject> planeViewObject;
-    std::map<std::string, TexturePtr, std::less<>> roomTypeTextures, RoomTypeMeasureTextures;
-
+    ModelhouseObjectVRPlanView planView;
     ModelhouseObjectVRWindowView windowView;
-
-    TaskScope tasks;  // Last, so that its downloads end before what they fill.
 };
 
 }  // namespace plinth::modelhouse

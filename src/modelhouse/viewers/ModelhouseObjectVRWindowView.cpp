@@ -25,11 +25,6 @@ constexpr float DollySeconds = 0.75f, ImageFadeSeconds = 0.7f, CrossfadeSeconds 
 // The window was photographed for this vertical angle on a 9:16 screen; a wider screen needs more.
 constexpr float WindowFieldOfView = 17.5f, WindowAspect = 16.f / 9;
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
 }  // namespace
 
 void ModelhouseObjectVRWindowView::Attach(WidgetOwner& owner, const PlinthDataProvider& data, Camera* objectCamera,

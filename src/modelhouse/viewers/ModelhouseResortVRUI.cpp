@@ -29,6 +29,7 @@
 #include "modelhouse/viewers/ObjectCameraController.h"
 #include "modelhouse/viewers/ResortColoring.h"
 #include "ui/core/AnimationEventCallback.h"
+#include "ui/core/WidgetOwner.h"
 #include "ui/helpers/UiState.h"
 #include "ui/widgets/Followers.h"
 
@@ -686,11 +687,6 @@ void ModelhouseResortVRUI::PlayClick() const {
 
 void ModelhouseResortVRUI::Record(PinpointEventType type, EventAttributes attributes) const {
     RecordTourEvent(type, Screen_, {}, attributes);
-}
-
-void ModelhouseResortVRUI::Show(const Ref<SceneObject>& object, bool shown) const {
-    if (object)
-        object->SetActive(shown);
 }
 
 bool ModelhouseResortVRUI::Shown(const Ref<SceneObject>& object) const {

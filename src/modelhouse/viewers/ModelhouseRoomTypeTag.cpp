@@ -7,9 +7,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/system/Screen.h"
 #include "modelhouse/core/ModelhouseTypes.h"
 #include "modelhouse/viewers/ModelhouseObjectVRData.h"
+#include "modelhouse/viewers/ViewerTarget.h"
 
 namespace plinth::modelhouse {
 namespace {
@@ -18,10 +18,6 @@ namespace {
 constexpr float SurfaceLift = 0.1f;
 
 }  // namespace
-
-Vec2 ViewerScreenPoint(const Camera& camera, Vec3 world) {
-    return Vec2(camera.WorldToScreen(world)) * (Vec2(Screen::Size()) / Vec2(camera.PixelSize()));
-}
 
 void ModelhouseRoomTypeTag::Describe(Fields& fields) {
     RectComponent::Describe(fields);

@@ -1,28 +1,25 @@
 #pragma once
 
 #include "engine/canvas/RectTransform.h"
-#include "modelhouse/viewers/ModelhouseObjectVRUI.h"
+#include "modelhouse/viewers/ObjectVRUIState.h"
 
 #include <functional>
 #include <string>
 
 namespace plinth::inline engine {
+class Camera;
 class MeshRenderer;
 class Text;
 }  // namespace plinth::inline engine
 
 namespace plinth::modelhouse {
 
-/// Where a point of the world shows on the screen through `camera`, which may draw into a texture of another size
-/// than the screen's.
-Vec2 ViewerScreenPoint(const Camera& camera, Vec3 world);
-
 /// A tag that names the unit type at a point of the type viewer's complex model and follows that point on screen.
 /// Its icon hides while another part of the model stands between the point and the camera, while the marked part is
 /// filtered out, and outside the complex view. A click hands the type back.
 class ModelhouseRoomTypeTag final : public RectComponent {
 public:
-    using ViewState = ModelhouseObjectVRUI::ObjectVRUIState;
+    using ViewState = ObjectVRUIState;
     using ClickRoomType = std::function<void(const std::string&)>;
 
     void Describe(Fields& fields) override;

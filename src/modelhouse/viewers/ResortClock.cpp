@@ -7,6 +7,7 @@
 #include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/viewers/ResortColoring.h"
 #include "modelhouse/viewers/ResortLook.h"
+#include "ui/core/WidgetOwner.h"
 
 namespace plinth::modelhouse {
 
@@ -82,11 +83,6 @@ Task<> ResortClock::ChangeEnvTime(int target) {
     }
     clock->progress = TimeProgress::Stopped;
     Show(controls.safeArea, true);
-}
-
-void ResortClock::Show(const Ref<SceneObject>& object, bool shown) const {
-    if (object)
-        object->SetActive(shown);
 }
 
 }  // namespace plinth::modelhouse

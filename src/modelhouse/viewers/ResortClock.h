@@ -56,7 +56,6 @@ private:
     Task<> ChangeMaterialsForToggleDayNight(bool night);
     /// The tour's sky; none when the scene has none.
     SkyClock* Clock() const;
-    void Show(const Ref<SceneObject>& object, bool shown) const;
 
     TaskScope& tasks;
     std::function<void()> click;

@@ -6,6 +6,7 @@
 #include "modelhouse/core/ModelhouseTypes.h"
 #include "modelhouse/viewers/ModelhouseGalleryLoader.h"
 #include "modelhouse/viewers/ModelhouseGalleryScrollView.h"
+#include "ui/core/WidgetOwner.h"
 
 namespace plinth::modelhouse {
 
@@ -127,11 +128,6 @@ void ResortGallery::OnClickGalleryNextImageButton() {
         return;
     click();
     pager->ScrollTo(pager->SelectedIndex() + 1);
-}
-
-void ResortGallery::Show(const Ref<SceneObject>& object, bool shown) const {
-    if (object)
-        object->SetActive(shown);
 }
 
 }  // namespace plinth::modelhouse

@@ -54,7 +54,6 @@ public:
 
 private:
     Task<> OpenGallery(int index);
-    void Show(const Ref<SceneObject>& object, bool shown) const;
 
     TaskScope& tasks;
     std::function<void()> click;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/render/Camera.h"
+#include "engine/system/Screen.h"
 
 namespace plinth::modelhouse {
 
@@ -20,6 +21,10 @@ void ViewerTarget::Fit(IVec2 size) {
     camera->target = texture;
     if (image)
         image->SetTexture(texture);
+}
+
+Vec2 ViewerScreenPoint(const Camera& camera, Vec3 world) {
+    return Vec2(camera.WorldToScreen(world)) * (Vec2(Screen::Size()) / Vec2(camera.PixelSize()));
 }
 
 }  // namespace plinth::modelhouse

@@ -27,4 +27,8 @@ private:
     RenderTexturePtr texture;
 };
 
+/// Where a point of the world shows on the screen through `camera`, which may draw into a texture of another size
+/// than the screen's.
+Vec2 ViewerScreenPoint(const Camera& camera, Vec3 world);
+
 }  // namespace plinth::modelhouse

@@ -1,24 +1,11 @@
 #include "modelhouse/viewers/WindowViewCameraController.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/math/Scalar.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Time.h"
 
 namespace plinth::modelhouse {
-namespace {
-
-bool InRange(float angle, float min, float max) {
-    return min <= max ? angle >= min && angle <= max : angle >= min || angle <= max;
-}
-
-}  // namespace
-
-float AdjustAngle(float pre, float turn, float min, float max) {
-    const float next = WrapDegrees(pre + turn);
-    if (turn == 0 || InRange(next, min, max))
-        return next;
-    return turn < 0 ? min : max;
-}
 
 void WindowViewCameraController::Describe(Fields& fields) {
     Component::Describe(fields);

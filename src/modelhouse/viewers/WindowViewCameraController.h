@@ -27,9 +27,4 @@ private:
     float LimitAngle = 0;
 };
 
-/// The yaw that a turn from `pre` by `turn` degrees (negative towards smaller angles) comes to within [min, max],
-/// all in [0, 360); `min` > `max` is a range that wraps through 0. A turn that would leave the range stops at the
-/// limit on the side it turns towards, also when it crosses 0 on the way.
-float AdjustAngle(float pre, float turn, float min, float max);
-
 }  // namespace plinth::modelhouse

@@ -15,6 +15,11 @@ void WidgetOwner::SetActive(std::string_view name, bool active) {
         object->SetActive(active);
 }
 
+void Show(const Ref<SceneObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
 bool WidgetOwner::IsActive(std::string_view name) const {
     const Ref<SceneObject> object = Object().FindDescendant(name);
     return object && object->ActiveSelf();

@@ -49,4 +49,8 @@ protected:
     void LocalizeTexts();
 };
 
+/// Shows or hides an object that a screen or its parts hold; one that is missing or gone is passed over quietly, as
+/// a name that matches nothing is.
+void Show(const Ref<SceneObject>& object, bool shown);
+
 }  // namespace plinth::inline ui

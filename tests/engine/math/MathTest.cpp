@@ -1,6 +1,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Rotation.h"
+#include "engine/math/Scalar.h"
 #include "engine/math/Shapes.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,19 @@ TEST(Scalar, LerpArrivesExactlyAtItsEndAndRoundsLevelsHalfToEven) {
     }
     EXPECT_EQ(RoundToInt(2.5), 2);
     EXPECT_EQ(RoundToInt(3.5), 4);
+}
+
+TEST(Scalar, ATurnHeldWithinARangeStopsAtTheLimitOnTheSideItTurnsTowards) {
+    struct Case {
+        float pre, turn, min, max, expected;
+    };
+    const Case cases[] = {
+        {5, -10, 330, 30, 355}, {335, -10, 330, 30, 330}, {25, 10, 330, 30, 30},
+        {61, -2, 60, 120, 60},  {100, 5, 60, 120, 105},   {3, -6, 2, 62, 2},
+        {60, 6, 2, 62, 62},     {357, 10, 330, 30, 7},    {40, 0, 60, 120, 40},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(AdjustAngle(c.pre, c.turn, c.min, c.max), c.expected) << c.pre << " by " << c.turn;
 }
 
 TEST(Curve, IsExactlyFlatBeyondItsKeys) {

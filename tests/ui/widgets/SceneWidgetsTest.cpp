@@ -5,6 +5,7 @@
 #include "ui/UiComponents.h"
 #include "ui/widgets/CircularSectorMeshRenderer.h"
 #include "ui/widgets/Followers.h"
+#include "ui/widgets/PinchZoom.h"
 #include "ui/widgets/UIZoomAndPanner.h"
 
 namespace plinth {

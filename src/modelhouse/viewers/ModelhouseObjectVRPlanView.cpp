@@ -1,25 +1,18 @@
-// The type viewer's plan of one type.
-#include "engine/canvas/graphics/RawImage.h"
-#include "engine/canvas/graphics/Text.h"
-#include "engine/canvas/widgets/Button.h"
+#include "modelhouse/viewers/ModelhouseObjectVRPlanView.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Log.h"
 #include "engine/system/Screen.h"
-#include "framework/diagnostics/AWSPinpointManager.h"
-#include "framework/diagnostics/StringTable.h"
+#include "framework/diagnostics/Logger.h"
 #include "framework/lifecycle/PlinthDataProvider.h"
 #include "framework/net/TextureDownload.h"
 #include "modelhouse/core/ModelhouseTypes.h"
-#include "modelhouse/screens/ModelhouseWebViewUI.h"
-#include "modelhouse/viewers/ModelhouseObjectVRData.h"
-#include "modelhouse/viewers/ModelhouseObjectVRUI.h"
 #include "modelhouse/viewers/ObjectCameraController.h"
+#include "ui/core/WidgetOwner.h"
 
 namespace plinth::modelhouse {
 namespace {
-
-using enum ModelhouseObjectVRUI::ObjectVRUIState;
 
 // A 3D model fills four fifths of the view, a plan nine tenths.
 constexpr float ModelFill = 0.8f, PlaneFill = 0.9f;
@@ -27,34 +20,38 @@ constexpr float ModelFill = 0.8f, PlaneFill = 0.9f;
 constexpr float PlanUnitsPerPixel = 0.001f;
 constexpr float ModelPitch = 315, ModelYaw = 210, PlanePitch = 270, PlaneYaw = 180;
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
 }  // namespace
 
-bool ModelhouseObjectVRUI::HasPlanView(std::string_view roomType) const {
-    return std::ranges::any_of(param.roomTypeTemplates, [&](const Ref<SceneObject>& model) {
+void ModelhouseObjectVRPlanView::Attach(const PlinthDataProvider& data, Ref<Camera> camera,
+                                        Ref<ObjectCameraController> rig, Host given) {
+    provider = &data;
+    ObjectCamera = std::move(camera);
+    roomTypeRig = std::move(rig);
+    host = std::move(given);
+}
+
+void ModelhouseObjectVRPlanView::SetTemplates(std::vector<Ref<SceneObject>> models, Ref<SceneObject> plane) {
+    roomTypeTemplates = std::move(models);
+    roomTypePlaneTemplate = std::move(plane);
+}
+
+bool ModelhouseObjectVRPlanView::HasPlanView(std::string_view roomType) const {
+    return std::ranges::any_of(roomTypeTemplates, [&](const Ref<SceneObject>& model) {
         return model && model->Name().find(roomType) != std::string::npos;
     });
 }
 
-void ModelhouseObjectVRUI::CheckAndEnterPlanView(const std::string& roomType) {
-    selectedRoomType = roomType;
-    SetState(PlanView);
-    SetText("hamberger_category_text", std::string(ModelhouseObjectVRData::GetCategory(roomType)));
-    SetText("hamberger_roomtype_text", roomType);
-    RemovePlaneViewObject();
+void ModelhouseObjectVRPlanView::Open(const std::string& roomType) {
+    Remove();
     if (HasPlanView(roomType) || roomTypeTextures.contains(roomType))
         EnterPlanView(roomType);
     else
         tasks.Run(LoadRoomTypeTexture(roomType));
 }
 
-Task<> ModelhouseObjectVRUI::LoadRoomTypeTexture(std::string roomType) {
-    SetLoading(true);
-    const std::string base = DataProvider().Stage().AssetBundleEndPoint + "/modelhouse/roomtype_planview/" + roomType;
+Task<> ModelhouseObjectVRPlanView::LoadRoomTypeTexture(std::string roomType) {
+    host.setLoading(true);
+    const std::string base = provider->Stage().AssetBundleEndPoint + "/modelhouse/roomtype_planview/" + roomType;
     const auto fetch = [](std::string url) -> Task<TexturePtr> {
         try {
             co_return co_await DownloadTexture(std::move(url), PixelFormat::RGBA8, Sampling::Flat());
@@ -67,35 +64,30 @@ Task<> ModelhouseObjectVRUI::LoadRoomTypeTexture(std::string roomType) {
         roomTypeTextures.try_emplace(roomType, std::move(plan));
     if (TexturePtr measure = co_await fetch(base + "_measure.png"))
         RoomTypeMeasureTextures.try_emplace(roomType, std::move(measure));
-    SetLoading(false);
-    if (state == PlanView && selectedRoomType == roomType)
+    host.setLoading(false);
+    if (host.awaits(roomType))
         EnterPlanView(roomType);
 }
 
-void ModelhouseObjectVRUI::EnterPlanView(const std::string& roomType) {
+void ModelhouseObjectVRPlanView::EnterPlanView(const std::string& roomType) {
     CreatePlaneViewObject(roomType);
-    const bool model = HasPlanView(roomType);
-    // A plan alone has no window to look out of.
-    for (const char* name : {"planview_button", "vr_button", "videoplay_button", "windowview_button"})
-        SetButtonActive(name, model);
-    Show(cardinalPoints, false);
-    Record(PinpointEventType::HS_SCREEN_VIEW, {{"section_name", "타입"}});
+    host.entered(HasPlanView(roomType));
 }
 
 // A type chosen again while its plan downloads builds its plan a second time; the first must not stay behind.
-void ModelhouseObjectVRUI::CreatePlaneViewObject(const std::string& roomType) {
-    RemovePlaneViewObject();
+void ModelhouseObjectVRPlanView::CreatePlaneViewObject(const std::string& roomType) {
+    Remove();
     SceneObject* instance = nullptr;
     const bool model = HasPlanView(roomType);
     if (model) {
-        for (const Ref<SceneObject>& candidate : param.roomTypeTemplates)
+        for (const Ref<SceneObject>& candidate : roomTypeTemplates)
             if (candidate && candidate->Name().find(roomType) != std::string::npos) {
                 instance = &Instantiate(*candidate);
                 break;
             }
     } else if (const auto plan = roomTypeTextures.find(roomType);
-               plan != roomTypeTextures.end() && param.roomTypePlaneTemplate) {
-        instance = &Instantiate(*param.roomTypePlaneTemplate);
+               plan != roomTypeTextures.end() && roomTypePlaneTemplate) {
+        instance = &Instantiate(*roomTypePlaneTemplate);
         instance->SetLocalEulerAngles({0, -180, 0});
         instance->SetLocalScale(
             {float(plan->second->Width()) * PlanUnitsPerPixel, 1, float(plan->second->Height()) * PlanUnitsPerPixel});
@@ -155,78 +147,29 @@ void ModelhouseObjectVRUI::CreatePlaneViewObject(const std::string& roomType) {
     instance->SetLocalPosition({roomType == "63A" ? -0.5f : 0, 0, 0});
 }
 
-void ModelhouseObjectVRUI::RemovePlaneViewObject() {
+void ModelhouseObjectVRPlanView::Remove() {
     if (planeViewObject)
         DestroyImmediate(planeViewObject);
     planeViewObject = nullptr;
 }
 
-void ModelhouseObjectVRUI::SetButtonActive(std::string_view name, bool active) {
-    const Ref<SceneObject> button = Object().FindDescendant(name);
-    if (!button)
-        return;
-    const Ref<SceneObject> shown = button->FindChild(active ? "active" : "deactive");
-    Show(button->FindChild("active"), active);
-    Show(button->FindChild("deactive"), !active);
-    if (Button* control = button->TryGet<Button>()) {
-        control->SetInteractable(active);
-        // The face that shows is the one that answers a press.
-        if (shown)
-            if (Graphic* face = shown->TryGet<Graphic>())
-                control->SetTargetGraphic(face);
-    }
-}
-
-void ModelhouseObjectVRUI::OnClickMeasure() {
-    if (!Clicked())
-        return;
-    Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", "측정"}});
+void ModelhouseObjectVRPlanView::ToggleMeasurements() {
     if (planeViewObject)
         if (const Ref<SceneObject> overlay = planeViewObject->FindChild("Measurements"))
             overlay->SetActive(!overlay->ActiveSelf());
 }
 
-void ModelhouseObjectVRUI::OnClickPlanview() {
-    if (!Clicked())
-        return;
-    Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", "수직적뷰"}});
-    if (roomTypeRig)
-        roomTypeRig->TopView();
+void ModelhouseObjectVRPlanView::Stop() {
+    tasks.StopAll();
 }
 
-void ModelhouseObjectVRUI::OnClickVR() {
-    if (!Clicked())
-        return;
-    Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", "VR보기"}});
-    const std::string key = "$str_ModelhouseTypeVR_" + selectedRoomType;
-    const std::string url = GetStringByKey(key);
-    if (url == key)
-        return;
-    UICollection().Open<ModelhouseWebViewUI>(ModelhouseWebViewUI::ModelhouseWebViewUIParam{
-        .screenType = ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION, .Url = url, .UseBackButton = true});
-}
-
-void ModelhouseObjectVRUI::OnClickVideoPlay() {
-    if (!Clicked())
-        return;
-    const std::string key = "$str_ModelhouseTypeCGMoviePage_" + selectedRoomType;
-    const std::string url = GetStringByKey(key);
-    if (url == key)
-        return;
-    // Device back leaves the video page alone; its own close button ends it.
-    UICollection().Open<ModelhouseWebViewUI>(
-        ModelhouseWebViewUI::ModelhouseWebViewUIParam{.Interaction = param.Interaction,
-                                                      .screenType = ScreenType::PLINTH_SALE3DTOUR_VIEW_TYPE_INFORMATION,
-                                                      .Url = url,
-                                                      .MuteAmbientAudio = true,
-                                                      .UseAutoRotation = true});
-    Record(PinpointEventType::HS_SCREEN_CLICK,
-           {{"button_name", "영상보기"}, {"section_name", state == PlanView ? "타입" : "전망"}});
-}
-
-void ModelhouseObjectVRUI::OnClickWindowView() {
-    if (Clicked())
-        windowView.Start(selectedRoomType, planeViewObject, param.windowViewTransparentMaterial);
+void ModelhouseObjectVRPlanView::ReleasePictures() {
+    for (auto* images : {&roomTypeTextures, &RoomTypeMeasureTextures}) {
+        for (const TexturePtr& image : std::views::values(*images))
+            if (image)
+                image->Destroy();
+        images->clear();
+    }
 }
 
 }  // namespace plinth::modelhouse
