@@ -66,7 +66,9 @@ void RegisterDanjiScreens(UIManager& ui, const DanjiServices& services, InputMan
     ui.Register<PhoneAuthWebView>([&](PhoneAuthWebView& sheet) { sheet.Construct(manager.Pages()); });
     ui.Register<HoDetailUI>([&](HoDetailUI& plan) { plan.Construct(services, manager.Views(), manager.Details()); });
     ui.Register<HoPriceUI>([&](HoPriceUI& card) { card.Construct(services, input); });
-    ui.Register<DanjiHeader>([&](DanjiHeader& header) { header.Construct(services, dev); });
+    ui.Register<DanjiHeader>([&](DanjiHeader& header) {
+        header.Construct(services, dev, manager.Views(), [&manager] { return manager.LastCameraState(); });
+    });
     ui.Register<HudButtons>([&](HudButtons& hud) { hud.Construct(services, manager.Details(), input); });
     ui.Register<DuplexEntry>();
     ui.Register<HoRoomType>();

@@ -39,17 +39,18 @@ std::string DebugSuffix(std::span<const RoomTypeData> roomTypes, const RoomTypeT
 }  // namespace
 
 struct DanjiHeader::Parts {
-    Parts(const DanjiServices& services, const DevManager& dev, ScreenUI& header)
+    Parts(const DanjiServices& services, const DevManager& dev, const UnitViews& views,
+          const std::function<DanjiCameraState()>& lastView, ScreenUI& header)
         : animator(header.Object().Require<Animator>("Panel")),
           titles(services, header),
           compass(services.camera, header.Object().Require<RectTransform>("sys_compass")),
-          trees(services, header),
+          trees(services, views, lastView, header),
           roomDetail(services, header,
                      [&](const DanjiHoDetailData& detail, RoomDetailTexts& texts) {
                          if (dev.DebugMode())
                              texts.area += DebugSuffix(services.danji.Complex().Data.roomTypes, detail.roomTypeTitle);
                      }),
-          filter(services, header) {}
+          filter(services, lastView, header) {}
 
     Animator& animator;
     HeaderTitles titles;
@@ -62,14 +63,17 @@ struct DanjiHeader::Parts {
 DanjiHeader::DanjiHeader() = default;
 DanjiHeader::~DanjiHeader() = default;
 
-void DanjiHeader::Construct(const DanjiServices& danji, const DevManager& devManager) {
+void DanjiHeader::Construct(const DanjiServices& danji, const DevManager& devManager, const UnitViews& unitViews,
+                            std::function<DanjiCameraState()> lastCameraState) {
     services = &danji;
     dev = &devManager;
+    views = &unitViews;
+    lastView = std::move(lastCameraState);
 }
 
 void DanjiHeader::Initialize() {
     ScreenUI::Initialize();
-    parts = std::make_unique<Parts>(*services, *dev, *this);
+    parts = std::make_unique<Parts>(*services, *dev, *views, lastView, *this);
     AddButtonClickEvent("BackButton", [this] { Parameter().Require<DanjiHeaderParam>().BackAction(); });
     AddButtonClickEvent("ExitButton", [this] { Parameter().Require<DanjiHeaderParam>().ExitAction(); });
     AddButtonClickEvent("UnitButton", [] { UiHelper::State().ShowPyeong(true); });

@@ -4,11 +4,15 @@
 #include "danji/core/DanjiServices.h"
 #include "ui/core/ScreenUI.h"
 
+#include <functional>
+
 namespace plinth::inline ui {
 class DevManager;
 }
 
 namespace plinth::danji {
+
+class UnitViews;
 
 /// The card at the top of the complex scene and the controls that hang from it. It takes the device's back button.
 class DanjiHeader : public ScreenUI, public IBackButtonEventReceiver {
@@ -20,7 +24,9 @@ public:
     DanjiHeader();
     ~DanjiHeader() override;
 
-    void Construct(const DanjiServices& danji, const DevManager& devManager);
+    /// `lastView` answers the view that the camera last came to rest in.
+    void Construct(const DanjiServices& danji, const DevManager& devManager, const UnitViews& unitViews,
+                   std::function<DanjiCameraState()> lastView);
     void Initialize() override;
     void Begin(const UIParam& param) override;
     void Do() override;
@@ -41,6 +47,8 @@ private:
 
     const DanjiServices* services = nullptr;
     const DevManager* dev = nullptr;
+    const UnitViews* views = nullptr;
+    std::function<DanjiCameraState()> lastView;
     std::unique_ptr<Parts> parts;
     bool hasSettled = false;
 };

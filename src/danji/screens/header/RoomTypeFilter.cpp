@@ -1,6 +1,5 @@
 #include "danji/screens/header/RoomTypeFilter.h"
 
-#include "danji/DanjiManager.h"
 #include "danji/buildings/DanjiRoomTypeHelper.h"
 #include "danji/core/LoadedDanji.h"
 #include "danji/screens/ScreenAnalytics.h"
@@ -25,8 +24,10 @@ constexpr int MostRowsInView = 5;
 
 }  // namespace
 
-RoomTypeFilter::RoomTypeFilter(const DanjiServices& services, ScreenUI& header)
+RoomTypeFilter::RoomTypeFilter(const DanjiServices& services, std::function<DanjiCameraState()> lastView,
+                               ScreenUI& header)
     : services(services),
+      lastView(std::move(lastView)),
       header(header),
       scroll(header.Object().Require<ScrollView>("sys_scroll_view")),
       scrollbar(header.Object().Require<ScrollbarEx>("sys_scrollbar")),
@@ -116,7 +117,7 @@ void RoomTypeFilter::OnClickSwitchExpand() {
     else
         scrollbar->Object().SetActive(rowCount > MostRowsInView);
 
-    const bool inDanjiView = services.manager.LastCameraState() == DanjiCameraState::DanjiView;
+    const bool inDanjiView = lastView() == DanjiCameraState::DanjiView;
     Trigger(fmt::format("{}{}{}", expanded ? "expand" : "fold", std::min(rowCount, MostRowsInView) - FewestFoldingRows,
                         inDanjiView ? "" : "_dong"));
 }

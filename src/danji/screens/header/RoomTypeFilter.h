@@ -1,7 +1,10 @@
 #pragma once
 
+#include "danji/core/DanjiCameraState.h"
 #include "danji/core/DanjiServices.h"
 #include "danji/screens/header/RoomTypeChips.h"
+
+#include <functional>
 
 namespace plinth::inline engine {
 class ScrollView;
@@ -19,8 +22,8 @@ class RoomTypeEntry;
 /// The header's chips, which narrow the room types that the whole scene shows. Many of them fold into a few rows.
 class RoomTypeFilter : public Tracked {
 public:
-    /// Makes the chips; `header` must be active.
-    RoomTypeFilter(const DanjiServices& services, ScreenUI& header);
+    /// Makes the chips; `header` must be active. `lastView` answers the view that the camera last came to rest in.
+    RoomTypeFilter(const DanjiServices& services, std::function<DanjiCameraState()> lastView, ScreenUI& header);
 
     /// Below the top row.
     int RowCount() const { return rowCount; }
@@ -38,6 +41,7 @@ private:
     void Trigger(std::string_view name);
 
     const DanjiServices& services;
+    std::function<DanjiCameraState()> lastView;
     ScreenUI& header;
     Ref<ScrollView> scroll;
     Ref<ScrollbarEx> scrollbar;

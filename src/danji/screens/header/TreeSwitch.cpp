@@ -1,6 +1,5 @@
 #include "danji/screens/header/TreeSwitch.h"
 
-#include "danji/DanjiManager.h"
 #include "danji/camera/IDanjiCameraController.h"
 #include "danji/core/LoadedDanji.h"
 #include "danji/environment/DanjiGround.h"
@@ -20,8 +19,11 @@ constexpr SideButton::Places WindowViewPlaces{.underAgentCard = -910, .alone = -
 
 }  // namespace
 
-TreeSwitch::TreeSwitch(const DanjiServices& services, ScreenUI& header)
+TreeSwitch::TreeSwitch(const DanjiServices& services, const UnitViews& views,
+                       std::function<DanjiCameraState()> lastView, ScreenUI& header)
     : services(services),
+      views(views),
+      lastView(std::move(lastView)),
       header(header),
       rect(header.Object().Require<RectTransform>("sys_tree_buttons")),
       animator(rect->Object().Require<Animator>()),
@@ -31,10 +33,9 @@ TreeSwitch::TreeSwitch(const DanjiServices& services, ScreenUI& header)
 }
 
 void TreeSwitch::Do() {
-    if (services.camera->IsStateChanging() || services.manager.LastCameraState() != WindowView)
+    if (services.camera->IsStateChanging() || lastView() != WindowView)
         return;
 
-    const UnitViews& views = services.manager.Views();
     if (!views.CanCheckNearedWindow()) {
         checkIsDue = true;
     } else if (std::exchange(checkIsDue, false)) {

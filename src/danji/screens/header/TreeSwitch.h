@@ -3,6 +3,8 @@
 #include "danji/core/DanjiCameraState.h"
 #include "danji/screens/SideButton.h"
 
+#include <functional>
+
 namespace plinth::inline engine {
 class Animator;
 }
@@ -13,11 +15,15 @@ class ScreenUI;
 
 namespace plinth::danji {
 
+class UnitViews;
+
 /// The button that hides the trees. It is offered where they are in the way: in a complex with low buildings, and
 /// inside a unit from which some can be seen.
 class TreeSwitch {
 public:
-    TreeSwitch(const DanjiServices& services, ScreenUI& header);
+    /// `lastView` answers the view that the camera last came to rest in.
+    TreeSwitch(const DanjiServices& services, const UnitViews& views, std::function<DanjiCameraState()> lastView,
+               ScreenUI& header);
 
     void Do();
     void OnChangeCameraBeginState(DanjiCameraState previous, DanjiCameraState next);
@@ -30,6 +36,8 @@ private:
     void UpdateButtons();
 
     const DanjiServices& services;
+    const UnitViews& views;
+    std::function<DanjiCameraState()> lastView;
     ScreenUI& header;
     Ref<RectTransform> rect;
     Ref<Animator> animator;
