@@ -6,7 +6,7 @@
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/ModelhouseScreens.h"
 #include "modelhouse/core/ModelhouseAssetBundleFetchDescriptor.h"
-#include "modelhouse/screens/VimeoController.h"
+#include "modelhouse/exhibits/VimeoController.h"
 
 namespace plinth::app {
 

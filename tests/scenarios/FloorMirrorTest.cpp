@@ -1,7 +1,7 @@
 #include "engine/render/PlanarReflection.h"
 #include "engine/scene/Scenes.h"
+#include "modelhouse/exhibits/ModelhouseResortVRPopup.h"
 #include "modelhouse/viewers/ModelhouseObjectVRUI.h"
-#include "modelhouse/viewers/ModelhouseResortVRPopup.h"
 #include "modelhouse/viewers/ModelhouseResortVRUI.h"
 #include "tests/scenarios/TourVisit.h"
 

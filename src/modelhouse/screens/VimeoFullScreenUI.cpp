@@ -22,8 +22,8 @@
 #include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/core/TourAudio.h"
 #include "modelhouse/core/TourCover.h"
-#include "modelhouse/screens/ModelhouseVimeoQualitySelector.h"
-#include "modelhouse/screens/VimeoController.h"
+#include "modelhouse/core/TourVideo.h"
+#include "modelhouse/screens/IVideoWall.h"
 #include "ui/video/PlinthVimeoPlayer.h"
 
 namespace plinth::modelhouse {
@@ -113,7 +113,7 @@ void VimeoFullScreenUI::Begin(const UIParam& param) {
     ScreenUI::Begin(param);
 
     const VimeoFullScreenUIParam& opened = *vimeoFullscreenUIParam;
-    streamURLs = !opened.customUrls.empty() ? opened.customUrls : opened.vimeoController->streamURLList;
+    streamURLs = !opened.customUrls.empty() ? opened.customUrls : opened.vimeoController->StreamURLs();
     const bool inList = opened.AutoPlayIndex >= 0 && opened.AutoPlayIndex < int(streamURLs.size());
     currentPlayingIndex = inList ? opened.AutoPlayIndex : 0;
     SetStepButtons();
@@ -206,9 +206,9 @@ void VimeoFullScreenUI::SetStepButtons() {
 
 void VimeoFullScreenUI::LoadAndPlay(int index) {
     std::string url = index >= 0 && index < int(streamURLs.size()) ? streamURLs[index] : std::string();
-    const Ref<VimeoController>& controller = vimeoFullscreenUIParam->vimeoController;
-    if (url.empty() && controller && controller->vimeoPlayer)
-        url = controller->vimeoPlayer->vimeoVideoId;
+    const Ref<IVideoWall>& controller = vimeoFullscreenUIParam->vimeoController;
+    if (url.empty() && controller)
+        url = controller->PlayerVideoId();
     // The service is not asked again for the video that is loaded; it starts from the beginning.
     if (vimeoPlayer->IsVideoMetadataLoaded() && !url.empty() && FindVideoId(url) == vimeoPlayer->vimeoVideoId)
         StartVideo();

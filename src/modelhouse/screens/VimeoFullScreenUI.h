@@ -20,8 +20,8 @@ class PlinthVimeoPlayer;
 namespace plinth::modelhouse {
 
 class ITourCovering;
+class IVideoWall;
 class TourAudio;
-class VimeoController;
 
 /// Plays a video screen's list on the whole screen, with its own player: play and pause, turning on its side, a seek
 /// bar, previous and next, and controls that fade after a while. The music is silenced while it is open. A video that
@@ -30,7 +30,7 @@ class VimeoFullScreenUI : public ScreenUI {
 public:
     struct VimeoFullScreenUIParam {
         /// Whose list plays, unless `customUrls` gives one.
-        Ref<VimeoController> vimeoController;
+        Ref<IVideoWall> vimeoController;
         std::vector<std::string> customUrls;
         /// The first to play; one outside the list starts at the first.
         int AutoPlayIndex = 0;

@@ -1,10 +1,10 @@
 #include "engine/media/AudioSource.h"
 #include "engine/system/Screen.h"
 #include "engine/web/WebView.h"
+#include "modelhouse/exhibits/ModelhouseWebviewPopup.h"
 #include "modelhouse/screens/ModelhouseChatbotWebViewUI.h"
 #include "modelhouse/screens/ModelhouseWebPage.h"
 #include "modelhouse/screens/ModelhouseWebViewUI.h"
-#include "modelhouse/screens/ModelhouseWebviewPopup.h"
 #include "tests/modelhouse/screens/ModelhouseScreenTest.h"
 #include "tests/support/LoopbackServer.h"
 

@@ -1,6 +1,6 @@
-#include "modelhouse/screens/ModelhouseVimeoQualitySelector.h"
+#include "modelhouse/core/TourVideo.h"
 
-#include "engine/Engine.h"
+#include "engine/media/VideoPlayer.h"
 #include "ui/video/PlinthVimeoPlayer.h"
 
 namespace plinth::modelhouse {
@@ -15,9 +15,15 @@ int StreamingResolutionFor(PlinthQualitySetting::Quality tier) {
     }
 }
 
-void ModelhouseVimeoQualitySelector::Start() {
-    if (const Ref<PlinthVimeoPlayer> player = Object().GetComponent<PlinthVimeoPlayer>())
-        player->selectedResolution = StreamingResolutionFor(Service<PlinthQualitySetting>().quality);
+void TogglePlayback(PlinthVimeoPlayer& player) {
+    VideoPlayer& engine = *player.videoPlayer;
+    if (engine.IsPlaying()) {
+        engine.Pause();
+        player.Pause();
+    } else if (player.IsVideoMetadataLoaded()) {
+        player.Play();
+        engine.Play();
+    }
 }
 
 }  // namespace plinth::modelhouse

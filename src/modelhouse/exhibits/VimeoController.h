@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "modelhouse/screens/IVideoWall.h"
 
 #include <array>
 
@@ -19,7 +20,7 @@ namespace plinth::modelhouse {
 
 /// A video screen in the model house: one player, the videos that belong to it, and the lights that play with it. Its
 /// own buttons play the video on the wall, and open the list on the whole screen.
-class VimeoController : public Component {
+class VimeoController : public Component, public IVideoWall {
 public:
     enum class FullscreenType { NoFullscreen, DirectFullscreen, AfterTryItOut };
 
@@ -38,6 +39,9 @@ public:
     void StopLightAnimations();
     /// Opens the list on the whole screen, from the video on the wall; the wall stops meanwhile.
     void OpenFullScreen();
+
+    const std::vector<std::string>& StreamURLs() const override { return streamURLList; }
+    std::string PlayerVideoId() const override;
 
     /// Made with the controller, to play `videoId`: by default the first of the list. How high a video it streams is
     /// for a quality selector beside it to say; without one, the highest there is.
@@ -70,9 +74,6 @@ private:
     bool startWhenLoaded = false;
     IUICollection* uiCollection = nullptr;
 };
-
-/// Pauses the player's video when it plays, else plays it once the service has described it.
-void TogglePlayback(PlinthVimeoPlayer& player);
 
 constexpr auto EnumNames(VimeoController::FullscreenType) {
     return std::array{"NoFullscreen", "DirectFullscreen", "AfterTryItOut"};

@@ -1,4 +1,4 @@
-#include "modelhouse/screens/StandaloneUIModelhouseHandler.h"
+#include "modelhouse/launcher/StandaloneUIModelhouseHandler.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/canvas/widgets/TextField.h"

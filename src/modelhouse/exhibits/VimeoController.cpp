@@ -1,4 +1,4 @@
-#include "modelhouse/screens/VimeoController.h"
+#include "modelhouse/exhibits/VimeoController.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetSource.h"
@@ -7,6 +7,7 @@
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/media/VideoPlayer.h"
+#include "modelhouse/core/TourVideo.h"
 #include "modelhouse/screens/VimeoFullScreenUI.h"
 #include "ui/core/IUICollection.h"
 #include "ui/video/PlinthVimeoPlayer.h"
@@ -105,17 +106,6 @@ void VimeoController::OnLoaded() {
     engine.Play();
 }
 
-void TogglePlayback(PlinthVimeoPlayer& player) {
-    VideoPlayer& engine = *player.videoPlayer;
-    if (engine.IsPlaying()) {
-        engine.Pause();
-        player.Pause();
-    } else if (player.IsVideoMetadataLoaded()) {
-        player.Play();
-        engine.Play();
-    }
-}
-
 void VimeoController::ToggleVideoPlayback() {
     if (vimeoPlayer->IsVideoMetadataLoaded())
         TogglePlayback(*vimeoPlayer);
@@ -154,6 +144,10 @@ void VimeoController::StopLightAnimations() {
 void VimeoController::RepeatLightAnimations() {
     if (vimeoPlayer->videoPlayer->loop)
         PlayLightAnimations();
+}
+
+std::string VimeoController::PlayerVideoId() const {
+    return vimeoPlayer ? vimeoPlayer->vimeoVideoId : std::string();
 }
 
 void VimeoController::OpenFullScreen() {

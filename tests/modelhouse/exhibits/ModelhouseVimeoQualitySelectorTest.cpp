@@ -1,7 +1,8 @@
-#include "modelhouse/screens/ModelhouseVimeoQualitySelector.h"
+#include "modelhouse/exhibits/ModelhouseVimeoQualitySelector.h"
 
 #include "modelhouse/ModelhouseComponents.h"
-#include "modelhouse/screens/VimeoController.h"
+#include "modelhouse/core/TourVideo.h"
+#include "modelhouse/exhibits/VimeoController.h"
 #include "tests/ui/UiTest.h"
 #include "ui/video/PlinthVimeoPlayer.h"
 

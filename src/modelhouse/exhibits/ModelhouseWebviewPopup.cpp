@@ -1,4 +1,4 @@
-#include "modelhouse/screens/ModelhouseWebviewPopup.h"
+#include "modelhouse/exhibits/ModelhouseWebviewPopup.h"
 
 #include "engine/assets/Fields.h"
 #include "modelhouse/core/TourAnalytics.h"

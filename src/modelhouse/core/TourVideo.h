@@ -1,17 +1,17 @@
 #pragma once
 
-#include "engine/scene/SceneObject.h"
 #include "framework/lifecycle/PlinthQualitySetting.h"
+
+namespace plinth::inline ui {
+class PlinthVimeoPlayer;
+}
 
 namespace plinth::modelhouse {
 
 /// The height of video, in lines, that a device of this tier streams.
 int StreamingResolutionFor(PlinthQualitySetting::Quality tier);
 
-/// Beside a video player: has it stream the height of video that the device's tier affords.
-class ModelhouseVimeoQualitySelector : public Component {
-private:
-    void Start() override;
-};
+/// Pauses the player's video when it plays, else plays it once the service has described it.
+void TogglePlayback(PlinthVimeoPlayer& player);
 
 }  // namespace plinth::modelhouse

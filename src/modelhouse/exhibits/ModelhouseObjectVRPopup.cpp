@@ -1,4 +1,4 @@
-#include "modelhouse/viewers/ModelhouseObjectVRPopup.h"
+#include "modelhouse/exhibits/ModelhouseObjectVRPopup.h"
 
 #include "engine/assets/Fields.h"
 #include "modelhouse/core/TourAnalytics.h"

@@ -1,4 +1,4 @@
-#include "modelhouse/viewers/ModelhouseResortVRPopup.h"
+#include "modelhouse/exhibits/ModelhouseResortVRPopup.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Scenes.h"
