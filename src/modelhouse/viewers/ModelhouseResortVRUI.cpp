@@ -689,8 +689,4 @@ void ModelhouseResortVRUI::Record(PinpointEventType type, EventAttributes attrib
     RecordTourEvent(type, Screen_, {}, attributes);
 }
 
-bool ModelhouseResortVRUI::Shown(const Ref<SceneObject>& object) const {
-    return object && object->ActiveSelf();
-}
-
 }  // namespace plinth::modelhouse

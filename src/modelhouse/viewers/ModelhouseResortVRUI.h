@@ -133,7 +133,6 @@ private:
 
     void PlayClick() const;
     void Record(PinpointEventType type, EventAttributes attributes = {}) const;
-    bool Shown(const Ref<SceneObject>& object) const;
 
     ModelhouseManager* modelhouseManager = nullptr;
 
