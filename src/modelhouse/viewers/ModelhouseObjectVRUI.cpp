@@ -381,12 +381,12 @@ void ModelhouseObjectVRUI::OnClickHambergerMenu() {
     if (state == WindowView)
         attributes.emplace_back("section_name", "전망");
     Record(PinpointEventType::HS_SCREEN_CLICK, attributes);
-    ShowHambergerList(!(hambergerList && hambergerList->ActiveSelf()));
+    ShowHambergerList(!Shown(hambergerList));
 }
 
 // A tap beside the open list only closes it, without a click.
 void ModelhouseObjectVRUI::OnClickBackground() {
-    if (!IsTransitioning() && hambergerList && hambergerList->ActiveSelf())
+    if (!IsTransitioning() && Shown(hambergerList))
         ShowHambergerList(false);
 }
 
@@ -414,7 +414,7 @@ void ModelhouseObjectVRUI::OnClickHambergerRoomType(const std::string& roomType)
     attributes.emplace_back("button_name", roomType);
     attributes.emplace_back("dialog_name", std::string(ModelhouseObjectVRData::GetCategory(roomType)));
     Record(PinpointEventType::HS_SCREEN_CLICK, attributes);
-    ShowHambergerList(!(hambergerList && hambergerList->ActiveSelf()));
+    ShowHambergerList(!Shown(hambergerList));
     if (state == WindowView)
         windowView.Release();
     CheckAndEnterPlanView(roomType);
@@ -528,7 +528,7 @@ void ModelhouseObjectVRUI::LeaveRoomTypeView() {
 }
 
 void ModelhouseObjectVRUI::OnBackButtonEventReceived() {
-    if (Loading && Loading->ActiveSelf())
+    if (Shown(Loading))
         return;
     for (const char* name : {"Back", "Close"}) {
         const Ref<Button> button = Find<Button>(name);

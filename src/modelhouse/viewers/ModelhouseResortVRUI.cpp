@@ -1,26 +1,19 @@
 #include "modelhouse/viewers/ModelhouseResortVRUI.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/async/Waits.h"
 #include "engine/cameras/CameraBlendEventHelper.h"
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/events/EventTrigger.h"
 #include "engine/canvas/graphics/RawImage.h"
-#include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Toggle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
-#include "engine/system/Log.h"
 #include "engine/system/Screen.h"
-#include "engine/system/Time.h"
-#include "engine/util/EnumNames.h"
 #include "framework/diagnostics/StringTable.h"
 #include "framework/util/Text.h"
 #include "modelhouse/ModelhouseManager.h"
 #include "modelhouse/core/ModelhouseAudioController.h"
-#include "modelhouse/core/ModelhouseEventHelper.h"
 #include "modelhouse/core/ModelhouseMessages.h"
 #include "modelhouse/core/ModelhouseTypes.h"
 #include "modelhouse/core/TourAnalytics.h"
@@ -31,60 +24,23 @@
 #include "ui/core/AnimationEventCallback.h"
 #include "ui/core/WidgetOwner.h"
 #include "ui/helpers/UiState.h"
-#include "ui/widgets/Followers.h"
-
-#include <charconv>
 
 namespace plinth::modelhouse {
 namespace {
 
 constexpr auto Screen_ = ScreenType::PLINTH_SALE3DTOUR_VIEW_RESORT_COMPLEX;
-constexpr int StartPriority = 11, BackPriority = 9, MainPriority = 10, FinishPriority = 12;
+// The overview's viewpoint, between those that the area view blends through.
+constexpr int MainPriority = 10;
 constexpr int TopZoomLevel = 4;
-constexpr std::string_view NearViewMark = "_near";
-
-bool IsPictureArea(int index) {
-    return index == int(ResortAreaNames::SkyLounge) || index == int(ResortAreaNames::InfinityPool);
-}
-
-/// A marker's area: the number before its first "_"; anything else is the first area.
-int AreaOfMarker(std::string_view name) {
-    const std::string_view first = name.substr(0, name.find('_'));
-    int area = 0;
-    if (std::from_chars(first.data(), first.data() + first.size(), area).ec != std::errc())
-        return 0;
-    return area;
-}
-
-void Place(VirtualCamera& camera, const SceneObject& at) {
-    camera.Object().SetPosition(at.Position());
-    camera.Object().SetRotation(at.Rotation());
-}
-
-void Live(const Ref<VirtualCamera>& camera, bool live) {
-    if (camera) {
-        camera->SetEnabled(live);
-        camera->Object().SetActive(live);
-    }
-}
 
 }  // namespace
-
-const std::array<std::string_view, ResortAreaCount> ModelhouseResortVRUI::buttonNames = {
-    "타워형",   "테라스형",   "스카이라운지", "인피니티풀", "골프연습장", "피트니스",
-    "판매시설", "콘도미니엄", "30m다이빙풀",  "가든형스파", "글램핑장",   "유적공원"};
-
-std::string_view ModelhouseResortVRUI::DialogName(int area) {
-    if (area >= 6)
-        return "리조트시설";
-    return area < 2 ? "생활형숙박시설" : "부대시설";
-}
 
 ModelhouseResortVRUI::ModelhouseResortVRUI()
     : clock(
           tasks, [this] { PlayClick(); }, [this](const std::function<Task<>()>& run) { Recolor(run); }),
       gallery(
-          tasks, [this] { PlayClick(); }, [this] { return param.galleryLoader.Get(); }) {}
+          tasks, [this] { PlayClick(); }, [this] { return param.galleryLoader.Get(); }),
+      areaView(tasks, gallery, resort, coloring) {}
 
 ModelhouseResortVRUI::~ModelhouseResortVRUI() = default;
 
@@ -92,27 +48,19 @@ void ModelhouseResortVRUI::Initialize() {
     ScreenUI::Initialize();
     SceneObject& root = Object();
     const auto named = [&](std::string_view name) { return root.FindDescendant(name); };
-    ViewportBG = Find<CanvasGroup>("ViewportBG");
-    if (ViewportBG)
-        if (const auto images = ViewportBG->Object().GetComponentsInChildren<RawImage>(Inactive::Include);
-            !images.empty())
-            viewportImage = images.front();
     background = named("background");
     objectTexture = Find<RawImage>("CameraTexture");
     safeArea = named("safe_area");
     areaList = named("area_list");
     leftBottom = named("LeftBottom");
     rightBottom = named("RightBottom");
-    beaconsTransform = named("Beacons");
-    bottomModal = named("BottomModal");
-    resortAreaTitle = Find<Text>("Title");
-    resortDescription = Find<Text>("Desc");
     touchIcon = named("TouchIcon");
     cardinalPoints = named("CardinalPoints");
     tutorialObject = named("tutorial");
     Show(touchIcon, true);
 
     objectCamera = root.GetComponentInChildren<Camera>(Inactive::Include);
+    Ref<CameraBrain> brain;
     if (objectCamera) {
         if (objectTexture)
             target.Attach(*objectCamera, *objectTexture,
@@ -123,23 +71,6 @@ void ModelhouseResortVRUI::Initialize() {
     objectCameraController = root.GetComponentInChildren<ObjectCameraController>(Inactive::Include);
     if (const Ref<SceneObject> main = named("MainVirtualCamera"))
         virtualCamera = main->GetComponent<VirtualCamera>();
-    bottomModalAnim = root.GetComponent<Animator>();
-    if (beaconsTransform)
-        for (const Ref<SceneObject>& marker : beaconsTransform->Children()) {
-            beacons.push_back(marker);
-            if (marker->Name().ends_with(NearViewMark))
-                nearViewBeacons.push_back(marker);
-            if (Button* button = marker->TryGet<Button>())
-                button->clicked.Add(this, [this, marker] {
-                    if (marker)
-                        OnClickBeaconButton(*marker);
-                });
-        }
-    if (areaList)
-        for (int area = 0; area < ResortAreaCount; ++area)
-            if (const Ref<SceneObject> entry = areaList->FindDescendant(fmt::format("area_{}", area)))
-                if (Button* button = entry->TryGet<Button>())
-                    button->clicked.Add(this, [this, area] { OnClickAreaButton(area); });
     if (objectTexture) {
         if (auto* drags = objectTexture->Object().TryGet<DragTrigger>())
             drags->dragged.Add(this, [this](const PointerEvent& event) { OnDrag(event); });
@@ -148,6 +79,18 @@ void ModelhouseResortVRUI::Initialize() {
     }
 
     WireHandlers();
+    areaView.Attach(
+        *this, {.objectCamera = objectCamera, .brain = brain, .main = virtualCamera}, objectCameraController,
+        {.areaList = areaList,
+         .leftBottom = leftBottom,
+         .rightBottom = rightBottom,
+         .cardinalPoints = cardinalPoints,
+         .closeButton = closeButton,
+         .backButton = backButton},
+        {.click = [this] { PlayClick(); },
+         .record = [this](PinpointEventType type, EventAttributes attributes) { Record(type, std::move(attributes)); },
+         .recolor = [this](const std::function<Task<>()>& run) { Recolor(run); },
+         .freeRig = [this] { FreeRig(); }});
     if (auto* events = root.TryGet<AnimationEventCallback>())
         events->OnAnimationEventCallback.Add(this, &ModelhouseResortVRUI::OnAnimationEvent);
     if (objectCameraController) {
@@ -169,14 +112,14 @@ void ModelhouseResortVRUI::WireHandlers() {
     AddButtonClickEvent("button_zoomout", [this] { ZoomOut(); });
     AddButtonClickEvent("BackButtonAtGallery", [this] { gallery.OnClickGalleryBackButton(); });
     const Ref<Button> galleryButton =
-        AddButtonClickEvent("GalleryButton", [this] { gallery.OnClickGalleryButton(currentSelectedViewportIndex); });
+        AddButtonClickEvent("GalleryButton", [this] { gallery.OnClickGalleryButton(areaView.SelectedArea()); });
     toggleDayNight = AddToggleClickEvent("toggle_daynight",
                                          [this](const std::string& name, bool isOn) { ToggleDayNight(name, isOn); });
     AddButtonClickEvent("tutorial", [this] { HideTutorial(); });
     // "Close" lies inside the safe area, so only this handler closes the screen, once.
     closeButton = AddButtonClickEvent("Close", [this] { Close(); });
-    backButton = AddButtonClickEvent("Back", [this] { OnBackButtonClick(); });
-    backButtonAtModal = AddButtonClickEvent("BackButtonAtModal", [this] { OnBackButtonClick(); });
+    backButton = AddButtonClickEvent("Back", [this] { areaView.OnBackButtonClick(); });
+    backButtonAtModal = AddButtonClickEvent("BackButtonAtModal", [this] { areaView.OnBackButtonClick(); });
     const Ref<Button> prev =
         AddButtonClickEvent("PrevImageButton", [this] { gallery.OnClickGalleryPrevImageButton(); });
     const Ref<Button> next =
@@ -200,30 +143,20 @@ void ModelhouseResortVRUI::Begin(const UIParam& opening) {
         modelhouseManager->Covering().CoverTour({.hud = true, .depthOfField = true, .reflection = true});
 
     // An earlier opening may have been left in an area, in the gallery or with the list up.
-    currentSelectedViewportIndex = -1;
-    selectedViewportObject = nullptr;
-    isCameraBlending = false;
-    Show(bottomModal, false);
-    if (backButton)
-        backButton->Object().SetActive(false);
-    if (closeButton)
-        closeButton->Object().SetActive(true);
-    Show(leftBottom, true);
-    Show(rightBottom, true);
+    areaView.Reset();
 
     if (param.resortModel)
         AttachResort();
     if (virtualCamera) {
         virtualCamera->SetPriority(MainPriority);
-        Live(virtualCamera, true);
+        SetCameraLive(virtualCamera, true);
     }
 
-    if (ViewportBG)
-        ViewportBG->Object().SetActive(false);
+    areaView.HideViewport();
     for (const Ref<SceneObject>& hidden : {safeArea, areaList, cardinalPoints})
         Show(hidden, false);
     gallery.Reset();
-    PinMarkers();
+    areaView.PinMarkers();
 
     if (objectCameraController)
         objectCameraController->SetEnable(false);
@@ -259,7 +192,7 @@ void ModelhouseResortVRUI::AttachResort() {
     for (const Ref<VirtualCamera>& camera : {resort->startVirtualCamera, resort->finishVirtualCamera})
         if (camera) {
             camera->SetPriority(0);
-            Live(camera, false);
+            SetCameraLive(camera, false);
         }
     if (objectCameraController) {
         objectCameraController->SetTopViewOffset(0, 4);
@@ -269,11 +202,11 @@ void ModelhouseResortVRUI::AttachResort() {
     if (blendWatcher) {
         blendWatcher->onCameraBlendCompleteEvent.RemoveAll(this);
         blendWatcher->onCameraBlendCompleteEvent.Add(
-            this, [this](const Ref<VirtualCamera>&, const Ref<VirtualCamera>&) { OnCameraBlendComplete(); });
+            this, [this](const Ref<VirtualCamera>&, const Ref<VirtualCamera>&) { areaView.OnCameraBlendComplete(); });
     }
     coloring = std::make_unique<ResortColoring>(*resort);
     clock.Use(coloring.get());
-    viewportSprites = resort->viewportPictures;
+    areaView.SetViewportPictures(resort->viewportPictures);
 
     // One subscription, whichever resort the last opening had.
     if (resortEvents)
@@ -291,15 +224,6 @@ void ModelhouseResortVRUI::FitCameraTexture(IVec2 size) {
         objectCameraController->SetZoomLevelRange(TopZoomLevel);
 }
 
-void ModelhouseResortVRUI::PinMarkers() {
-    if (!resort)
-        return;
-    for (std::size_t i = 0; i < beacons.size() && i < resort->highlightObjects.size(); ++i)
-        if (FollowTargetObjectUI* follower = beacons[i]->TryGet<FollowTargetObjectUI>())
-            follower->SetTarget(objectCamera, resort->highlightObjects[i]);
-    Show(beaconsTransform, true);
-}
-
 bool ModelhouseResortVRUI::IsFlyingIn() const {
     return resort && resort->FillInAnimator && resort->FillInAnimator->Enabled();
 }
@@ -307,7 +231,7 @@ bool ModelhouseResortVRUI::IsFlyingIn() const {
 void ModelhouseResortVRUI::OnAnimationEvent(const std::string& name) {
     if (name == "ResetUICamera") {
         if (resort && resort->CameraPath && virtualCamera)
-            Place(*virtualCamera, *resort->CameraPath);
+            PlaceCamera(*virtualCamera, *resort->CameraPath);
         if (objectCameraController)
             objectCameraController->Reset();
     } else if (name == "CameraFinish") {
@@ -323,36 +247,25 @@ void ModelhouseResortVRUI::OnAnimationEvent(const std::string& name) {
         }
         FreeRig();
     } else if (name == "Show") {
-        gallery.ShowGalleryButton(currentSelectedViewportIndex);
+        areaView.OnModalShown();
     } else if (name == "Hide") {
-        if (closeButton)
-            closeButton->Object().SetActive(true);
-        for (const Ref<SceneObject>& shown : {leftBottom, rightBottom, beaconsTransform})
-            Show(shown, true);
-        if (backButton)
-            backButton->Object().SetActive(false);
-        Show(bottomModal, false);
+        areaView.OnModalHidden();
     }
 }
 
 void ModelhouseResortVRUI::Do() {
     ScreenUI::Do();
-    if (isCameraBlending || !IsVisible())
+    if (areaView.IsCameraBlending() || !IsVisible())
         return;
     if (IsFlyingIn()) {
         if (resort->CameraPath && virtualCamera)
-            Place(*virtualCamera, *resort->CameraPath);
+            PlaceCamera(*virtualCamera, *resort->CameraPath);
         return;
     }
     if (objectCameraController)
         objectCameraController->UpdateController(DragEvents);
     DragEvents.clear();
-    const bool listShown = Shown(areaList);
-    for (const Ref<SceneObject>& marker : beacons)
-        Show(marker, !listShown);
-    if (!listShown && objectCameraController)
-        for (const Ref<SceneObject>& marker : nearViewBeacons)
-            Show(marker, objectCameraController->IsNearView());
+    areaView.UpdateMarkers(Shown(areaList));
     if (gallery.IsOpen())
         gallery.UpdateGalleryArrows();
 }
@@ -367,11 +280,11 @@ void ModelhouseResortVRUI::OnPointUpBackground(const PointerEvent& event) {
     if (Shown(areaList))
         ToggleAreaList();
     else if (backButton && backButton->Object().ActiveSelf())
-        OnBackButtonClick();
+        areaView.OnBackButtonClick();
 }
 
 void ModelhouseResortVRUI::OnClickListMenuButton() {
-    if (isCameraBlending)
+    if (areaView.IsCameraBlending())
         return;
     Show(touchIcon, false);
     Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", "메뉴"}});
@@ -381,191 +294,6 @@ void ModelhouseResortVRUI::OnClickListMenuButton() {
 void ModelhouseResortVRUI::ToggleAreaList() {
     PlayClick();
     Show(areaList, !Shown(areaList));
-}
-
-void ModelhouseResortVRUI::OnClickAreaButton(int index) {
-    if (isCameraBlending || index < 0 || index >= ResortAreaCount || !CanEnter(index))
-        return;
-    Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", std::string(buttonNames[std::size_t(index)])},
-                                                {"dialog_name", std::string(DialogName(index))},
-                                                {"section_name", "메뉴"}});
-    PlayClick();
-    SelectResortArea(index);
-}
-
-void ModelhouseResortVRUI::OnClickBeaconButton(const SceneObject& button) {
-    if (isCameraBlending)
-        return;
-    int index = AreaOfMarker(button.Name());
-    if (index < 0 || index >= ResortAreaCount)
-        index = 0;
-    if (!CanEnter(index))
-        return;
-    PlayClick();
-    Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", std::string(buttonNames[std::size_t(index)])},
-                                                {"dialog_name", std::string(DialogName(index))}});
-    SelectResortArea(index);
-}
-
-bool ModelhouseResortVRUI::CanEnter(int index) const {
-    std::string_view missing = resort ? resort->MissingForArea(index) : "no model";
-    if (missing.empty() && !gallery.Lists(index))
-        missing = "no entry in the list of photos";
-    if (missing.empty())
-        return true;
-    Log::Error("The resort's area {} has {}, and is not shown", NameOf(ResortAreaNames(index)), missing);
-    return false;
-}
-
-void ModelhouseResortVRUI::SelectResortArea(int index) {
-    currentSelectedViewportIndex = index;
-    Show(areaList, false);
-    if (closeButton)
-        closeButton->Object().SetActive(false);
-    for (const Ref<SceneObject>& hidden : {leftBottom, rightBottom, beaconsTransform, cardinalPoints})
-        Show(hidden, false);
-    tasks.Run(CameraBlendingToViewport(index));
-
-    if (IsPictureArea(index) && ViewportBG) {
-        ViewportBG->Object().SetActive(true);
-        ViewportBG->alpha = 0;
-        if (viewportImage) {
-            const std::size_t picture = std::size_t(index - int(ResortAreaNames::SkyLounge));
-            viewportImage->SetTexture(picture < viewportSprites.size() ? viewportSprites[picture] : nullptr);
-        }
-        const float blend = brain ? brain->DefaultBlend().seconds : 0;
-        fade.Stop();
-        fade = tasks.Run(FadeViewport(true, std::max(0.f, blend - ViewportFadeSeconds)));
-    } else if (ViewportBG && ViewportBG->Object().ActiveSelf()) {
-        fade.Stop();
-        fade = tasks.Run(FadeViewport(false, 0));
-    }
-}
-
-Task<> ModelhouseResortVRUI::FadeViewport(bool in, float delay) {
-    if (delay > 0)
-        co_await Delay(delay);
-    const float from = in ? 0.f : 1.f, to = in ? 1.f : 0.f;
-    float elapsed = 0;
-    while (ViewportBG) {
-        elapsed += Time::Delta();
-        if (elapsed >= ViewportFadeSeconds) {
-            ViewportBG->alpha = to;
-            if (!in)
-                ViewportBG->Object().SetActive(false);
-            co_return;
-        }
-        ViewportBG->alpha = Lerp(from, to, elapsed / ViewportFadeSeconds);
-        co_await NextFrame();
-    }
-}
-
-Task<> ModelhouseResortVRUI::CameraBlendingToViewport(int index) {
-    isCameraBlending = true;
-    if (objectCameraController)
-        objectCameraController->SetEnable(false);
-    if (resort->startVirtualCamera && objectCamera) {
-        Place(*resort->startVirtualCamera, objectCamera->Object());
-        resort->startVirtualCamera->fieldOfView = objectCamera->lens.fieldOfView;
-        resort->startVirtualCamera->SetPriority(StartPriority);
-        Live(resort->startVirtualCamera, true);
-    }
-    co_await EndOfFrame();
-
-    const auto area = std::size_t(index);
-    selectedViewportObject = area < resort->highlightObjects.size() ? resort->highlightObjects[area] : nullptr;
-    if (resort->finishVirtualCamera && area < resort->CamTransforms.size() && resort->CamTransforms[area]) {
-        Place(*resort->finishVirtualCamera, *resort->CamTransforms[area]);
-        resort->finishVirtualCamera->fieldOfView = AreaFieldOfView;
-        resort->finishVirtualCamera->SetPriority(FinishPriority);
-        Live(resort->finishVirtualCamera, true);
-    }
-    if (coloring) {
-        highlightRun.Stop();
-        highlightRun = tasks.Run(coloring->HighlightSelectedObject(index, HighlightSeconds));
-    }
-    co_await WaitForGallery(index);
-}
-
-Task<> ModelhouseResortVRUI::WaitForGallery(int index) {
-    co_await gallery.WaitForGallery(index);
-    // Device back may have left the area meanwhile.
-    if (currentSelectedViewportIndex != index)
-        co_return;
-    ShowBottomModal();
-    if (backButton)
-        backButton->Object().SetActive(true);
-}
-
-void ModelhouseResortVRUI::ShowBottomModal() {
-    const int index = currentSelectedViewportIndex;
-    Show(bottomModal, true);
-    if (resortAreaTitle)
-        resortAreaTitle->SetText(GetStringByKey(fmt::format("$str_ModelhouseResortModal_Title_{}", index)));
-    if (resortDescription)
-        resortDescription->SetText(GetStringByKey(fmt::format("$str_ModelhouseResortModal_Desc_{}", index)));
-    gallery.HideGalleryButton();
-    if (bottomModalAnim)
-        bottomModalAnim->SetTrigger("Show");
-}
-
-void ModelhouseResortVRUI::OnCameraBlendComplete() {
-    if (!isCameraBlending)
-        return;
-    isCameraBlending = false;
-    Live(virtualCamera, false);
-    if (resort) {
-        Live(resort->startVirtualCamera, false);
-        Live(resort->finishVirtualCamera, false);
-    }
-    if (currentSelectedViewportIndex < 0)
-        Show(cardinalPoints, objectCameraController && objectCameraController->IsTopView());
-    else if (IsPictureArea(currentSelectedViewportIndex) && coloring)
-        Recolor([this] { return coloring->ChangeMaterialDayColors(HighlightSeconds); });
-    FreeRig();
-    ModelhouseEventHelper::FinishCameraBlend();
-}
-
-void ModelhouseResortVRUI::OnBackButtonClick() {
-    if (isCameraBlending)
-        return;
-    Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", "뒤로가기"}});
-    PlayClick();
-    BackToResortMain();
-}
-
-void ModelhouseResortVRUI::BackToResortMain() {
-    if (isCameraBlending)
-        return;
-    if (bottomModalAnim)
-        bottomModalAnim->SetTrigger("Hide");
-    Show(areaList, false);
-    if (backButton)
-        backButton->Object().SetActive(false);
-    currentSelectedViewportIndex = -1;
-    if (ViewportBG && ViewportBG->Object().ActiveSelf()) {
-        fade.Stop();
-        fade = tasks.Run(FadeViewport(false, 0));
-    }
-    highlightRun.Stop();
-    if (coloring)
-        Recolor([this] { return coloring->BackToBackupColors(HighlightSeconds); });
-    tasks.Run(CameraBlendingToMain());
-}
-
-Task<> ModelhouseResortVRUI::CameraBlendingToMain() {
-    isCameraBlending = true;
-    if (objectCameraController)
-        objectCameraController->SetEnable(false);
-    if (resort && resort->startVirtualCamera && objectCamera) {
-        Place(*resort->startVirtualCamera, objectCamera->Object());
-        resort->startVirtualCamera->fieldOfView = objectCamera->lens.fieldOfView;
-        resort->startVirtualCamera->SetPriority(BackPriority);
-        Live(resort->startVirtualCamera, true);
-    }
-    co_await EndOfFrame();
-    gallery.ClearTextures();
-    Live(virtualCamera, true);
 }
 
 void ModelhouseResortVRUI::OnClickVideoPlay() {
@@ -581,7 +309,7 @@ void ModelhouseResortVRUI::OnClickVideoPlay() {
 }
 
 void ModelhouseResortVRUI::ChangeTopView() {
-    if (isCameraBlending || !objectCameraController)
+    if (areaView.IsCameraBlending() || !objectCameraController)
         return;
     Record(PinpointEventType::HS_SCREEN_CLICK,
            {{"button_name", "스카이뷰"}, {"status", objectCameraController->IsTopView() ? "off" : "on"}});
@@ -590,7 +318,7 @@ void ModelhouseResortVRUI::ChangeTopView() {
 }
 
 void ModelhouseResortVRUI::ZoomIn() {
-    if (isCameraBlending || !objectCameraController)
+    if (areaView.IsCameraBlending() || !objectCameraController)
         return;
     Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", "확대"}});
     PlayClick();
@@ -598,7 +326,7 @@ void ModelhouseResortVRUI::ZoomIn() {
 }
 
 void ModelhouseResortVRUI::ZoomOut() {
-    if (isCameraBlending || !objectCameraController)
+    if (areaView.IsCameraBlending() || !objectCameraController)
         return;
     Record(PinpointEventType::HS_SCREEN_CLICK, {{"button_name", "축소"}});
     PlayClick();
@@ -615,19 +343,19 @@ void ModelhouseResortVRUI::FreeRig() {
     // The fly-in, a blend and an area view each end in their own order: a marker tapped early in the fly-in has its
     // area's blend end before the flight does, and so whichever ends last frees the rig.
     if (objectCameraController)
-        objectCameraController->SetEnable(currentSelectedViewportIndex < 0 && !isCameraBlending && !IsFlyingIn() &&
-                                          !Shown(tutorialObject));
+        objectCameraController->SetEnable(areaView.SelectedArea() < 0 && !areaView.IsCameraBlending() &&
+                                          !IsFlyingIn() && !Shown(tutorialObject));
 }
 
 void ModelhouseResortVRUI::OnBackButtonEventReceived() {
-    if (isCameraBlending)
+    if (areaView.IsCameraBlending())
         return;
     if (gallery.IsOpen())
         gallery.OnClickGalleryBackButton();
     else if (Shown(areaList))
         ToggleAreaList();
     else if (backButton && backButton->Object().ActiveSelf())
-        OnBackButtonClick();
+        areaView.OnBackButtonClick();
     else
         Close();
 }
@@ -638,7 +366,7 @@ void ModelhouseResortVRUI::OnChangeResoluton(int width, int height) {
 }
 
 void ModelhouseResortVRUI::Close() {
-    if (isCameraBlending || !IsVisible())
+    if (areaView.IsCameraBlending() || !IsVisible())
         return;
     // The clock may be running to the night: the tour keeps the sky at its own hour, standing. Nothing of this
     // opening runs on into the next.
@@ -664,7 +392,7 @@ void ModelhouseResortVRUI::Release(ReleaseReason reason) {
 }
 
 void ModelhouseResortVRUI::ToggleDayNight(const std::string&, bool isOn) {
-    if (isCameraBlending) {
+    if (areaView.IsCameraBlending()) {
         // The toggle has flipped under the finger already; it goes back to the state that the resort is in.
         if (toggleDayNight)
             toggleDayNight->SetOnWithoutNotify(!isOn);
@@ -687,10 +415,6 @@ void ModelhouseResortVRUI::PlayClick() const {
 
 void ModelhouseResortVRUI::Record(PinpointEventType type, EventAttributes attributes) const {
     RecordTourEvent(type, Screen_, {}, attributes);
-}
-
-bool ModelhouseResortVRUI::Shown(const Ref<SceneObject>& object) const {
-    return object && object->ActiveSelf();
 }
 
 }  // namespace plinth::modelhouse

@@ -5,12 +5,12 @@
 #include "engine/render/RenderTexture.h"
 #include "framework/diagnostics/AnalyticsTypes.h"
 #include "modelhouse/viewers/ModelhouseResort.h"
+#include "modelhouse/viewers/ModelhouseResortVRAreaView.h"
 #include "modelhouse/viewers/ResortClock.h"
 #include "modelhouse/viewers/ResortGallery.h"
 #include "modelhouse/viewers/ViewerTarget.h"
 #include "ui/core/ScreenUI.h"
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -19,10 +19,7 @@ class Animator;
 class Button;
 class Camera;
 class CameraBlendEventHelper;
-class CameraBrain;
-class CanvasGroup;
 class RawImage;
-class Text;
 class Toggle;
 class VirtualCamera;
 }  // namespace plinth::inline engine
@@ -54,11 +51,6 @@ public:
         Ref<ModelhouseGalleryLoader> galleryLoader;
     };
 
-    /// Below this many seconds the pictures of the sky lounge and the pool could not fade in before a blend ends.
-    static constexpr float ViewportFadeSeconds = 0.3f;
-    static constexpr float HighlightSeconds = 0.3f;
-    /// The area viewpoints' field of view.
-    static constexpr float AreaFieldOfView = 30;
     /// The brain and virtual cameras of this screen keep to their own channel.
     static constexpr int CameraChannel = 1;
 
@@ -75,25 +67,18 @@ public:
     void OnBackButtonEventReceived() override;
     bool CustomLifeCycle() const override { return false; }
 
-    void OnClickAreaButton(int index);
-    /// The marker's name begins with its area and "_".
-    void OnClickBeaconButton(const SceneObject& button);
     void OnDrag(const PointerEvent& event);
     void OnPointUpBackground(const PointerEvent& event);
     void ToggleDayNight(const std::string& name, bool isOn);
 
     /// -1 in the overview.
-    int SelectedArea() const { return currentSelectedViewportIndex; }
-    bool IsCameraBlending() const { return isCameraBlending; }
+    int SelectedArea() const { return areaView.SelectedArea(); }
+    bool IsCameraBlending() const { return areaView.IsCameraBlending(); }
     bool IsFlyingIn() const;
     /// True while the sky runs to an hour.
     bool IsClockRunning() const { return clock.IsRunning(); }
     const ResortColoring* Coloring() const { return coloring.get(); }
     Ref<ObjectCameraController> Rig() const { return objectCameraController; }
-
-    /// The analytics names of the areas, and the group each belongs to.
-    static const std::array<std::string_view, ResortAreaCount> buttonNames;
-    static std::string_view DialogName(int area);
 
 private:
     using Param = ModelhouseResortVRUIParam;
@@ -101,24 +86,11 @@ private:
     void WireHandlers();
     void AttachResort();
     void FitCameraTexture(IVec2 size);
-    void PinMarkers();
     void OnAnimationEvent(const std::string& name);
-    void OnCameraBlendComplete();
     void OnChangeResoluton(int width, int height);
 
     void OnClickListMenuButton();
     void ToggleAreaList();
-    /// An area that the bundle leaves without what its view needs is not entered, and the log names it: half
-    /// entered, it would leave the visitor a blend that never ends, or no way back or out.
-    bool CanEnter(int index) const;
-    void SelectResortArea(int index);
-    Task<> CameraBlendingToViewport(int index);
-    Task<> WaitForGallery(int index);
-    void ShowBottomModal();
-    void OnBackButtonClick();
-    void BackToResortMain();
-    Task<> CameraBlendingToMain();
-    Task<> FadeViewport(bool in, float delay);
 
     void OnClickVideoPlay();
     void ChangeTopView();
@@ -133,7 +105,6 @@ private:
 
     void PlayClick() const;
     void Record(PinpointEventType type, EventAttributes attributes = {}) const;
-    bool Shown(const Ref<SceneObject>& object) const;
 
     ModelhouseManager* modelhouseManager = nullptr;
 
@@ -143,38 +114,29 @@ private:
     Ref<RawImage> objectTexture;
     Ref<SceneObject> background, touchIcon, tutorialObject;
     Ref<ObjectCameraController> objectCameraController;
-    Ref<CameraBrain> brain;
     Ref<CameraBlendEventHelper> blendWatcher;
     Ref<VirtualCamera> virtualCamera;
     Ref<SceneObject> modelObject, enviromentObjects;
     Ref<ModelhouseResort> resort;
     /// Whose clip events the fly-in raises.
     Ref<Animator> resortEvents;
-    Ref<SceneObject> safeArea, areaList, leftBottom, rightBottom, beaconsTransform, bottomModal, cardinalPoints;
-    Ref<Animator> bottomModalAnim;
-    Ref<Text> resortAreaTitle, resortDescription;
+    Ref<SceneObject> safeArea, areaList, leftBottom, rightBottom, cardinalPoints;
     Ref<Button> closeButton, backButton, backButtonAtModal;
     /// On means night.
     Ref<Toggle> toggleDayNight;
-    Ref<CanvasGroup> ViewportBG;
-    Ref<RawImage> viewportImage;
-    std::vector<Ref<SceneObject>> beacons, nearViewBeacons;
-    std::vector<TexturePtr> viewportSprites;
     std::string vimeoURL;
     std::vector<PointerEvent> DragEvents;
 
     Param param;
     bool tutorialShown = false;
     std::unique_ptr<ResortColoring> coloring;
-    bool isCameraBlending = false;
-    int currentSelectedViewportIndex = -1;
-    Ref<SceneObject> selectedViewportObject;
 
     /// The tour's sky, which lights the resort as it lights the tour: the screen borrows its clock while open, as it
     /// borrows the resort.
     ResortClock clock;
     ResortGallery gallery;
-    TaskHandle fade, colorRun, highlightRun;
+    ModelhouseResortVRAreaView areaView;
+    TaskHandle colorRun;
     TaskScope tasks;  // Last, so that its routines end before what they use.
 };
 

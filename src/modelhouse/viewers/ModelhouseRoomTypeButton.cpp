@@ -7,6 +7,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "modelhouse/core/TourAnalytics.h"
 #include "modelhouse/viewers/ModelhouseObjectVRData.h"
+#include "ui/core/WidgetOwner.h"
 
 namespace plinth::modelhouse {
 namespace {
@@ -49,7 +50,7 @@ void ModelhouseRoomTypeButton::Release() {
 }
 
 bool ModelhouseRoomTypeButton::IsSelected() const {
-    return Select && Select->ActiveSelf();
+    return Shown(Select);
 }
 
 void ModelhouseRoomTypeButton::ToggleSelect(bool dispatch) {

@@ -57,7 +57,7 @@ void ResortGallery::ClearTextures() {
 }
 
 bool ResortGallery::IsOpen() const {
-    return controls.galleryBoard && controls.galleryBoard->ActiveSelf();
+    return Shown(controls.galleryBoard);
 }
 
 void ResortGallery::OnClickGalleryButton(int area) {

@@ -20,9 +20,12 @@ void Show(const Ref<SceneObject>& object, bool shown) {
         object->SetActive(shown);
 }
 
-bool WidgetOwner::IsActive(std::string_view name) const {
-    const Ref<SceneObject> object = Object().FindDescendant(name);
+bool Shown(const Ref<SceneObject>& object) {
     return object && object->ActiveSelf();
+}
+
+bool WidgetOwner::IsActive(std::string_view name) const {
+    return Shown(Object().FindDescendant(name));
 }
 
 void WidgetOwner::SetText(std::string_view name, const std::string& value) {

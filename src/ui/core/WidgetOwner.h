@@ -52,5 +52,7 @@ protected:
 /// Shows or hides an object that a screen or its parts hold; one that is missing or gone is passed over quietly, as
 /// a name that matches nothing is.
 void Show(const Ref<SceneObject>& object, bool shown);
+/// Whether such an object is there and shown by its own flag; one that is missing or gone is not.
+bool Shown(const Ref<SceneObject>& object);
 
 }  // namespace plinth::inline ui
