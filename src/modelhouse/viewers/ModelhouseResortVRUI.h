@@ -51,9 +51,6 @@ public:
         Ref<ModelhouseGalleryLoader> galleryLoader;
     };
 
-    /// The brain and virtual cameras of this screen keep to their own channel.
-    static constexpr int CameraChannel = 1;
-
     ModelhouseResortVRUI();
     ~ModelhouseResortVRUI() override;
 
