@@ -47,6 +47,14 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::normalize(glm::quat_cast(glm::mat3(right, Cross(forward, right), forward)));
 }
 
+std::optional<Quat> YawToward(Vec3 from, Vec3 to) {
+    Vec3 toward = to - from;
+    toward.y = 0;
+    if (Length(toward) <= 1e-4f)
+        return std::nullopt;
+    return LookRotation(Normalized(toward));
+}
+
 Quat FromToRotation(Vec3 from, Vec3 to) {
     if (Length(from) <= VectorTolerance || Length(to) <= VectorTolerance)
         return {};

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <optional>
+
 namespace plinth::inline engine {
 
 /// A rotation; the default is none. `q * v` turns a vector, and `a * b` applies `b` first.
@@ -19,6 +21,9 @@ Vec3 EulerAngles(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
 /// Aims +z along `forward`. No rotation for a zero `forward`; the shortest turn when it is parallel to `up`.
 Quat LookRotation(Vec3 forward, Vec3 up = axis::Up);
+/// The turn about the upright that faces from `from` towards `to`, as a figure standing there turns; none when `to`
+/// stands straight above or below it.
+std::optional<Quat> YawToward(Vec3 from, Vec3 to);
 /// The shortest turn between two directions; none when either is zero.
 Quat FromToRotation(Vec3 from, Vec3 to);
 inline Quat Inverse(Quat rotation) {

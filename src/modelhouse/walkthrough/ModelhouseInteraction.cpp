@@ -227,10 +227,8 @@ void ModelhouseInteraction::PlayerLookAtObject(const SceneObject& target) const 
     const Ref<ModelhousePlayer> avatar = controller ? controller->Avatar() : nullptr;
     if (!avatar)
         return;
-    Vec3 toward = target.Position() - avatar->GetPosition();
-    toward.y = 0;
-    if (Length(toward) > 1e-4f)
-        avatar->SetRotation(LookRotation(Normalized(toward)));
+    if (const std::optional<Quat> facing = YawToward(avatar->GetPosition(), target.Position()))
+        avatar->SetRotation(*facing);
 }
 
 void ModelhouseInteraction::SetColliderEnabled(bool enabled) {

@@ -17,12 +17,9 @@ void NpcDialogController::Describe(Fields& fields) {
 
 void NpcDialogController::PlayDialog(std::function<void()> onEnd) {
     const Ref<SceneObject> visitor = playerController ? playerController->GetPlayer() : nullptr;
-    if (lookPlayer && npc && visitor) {
-        Vec3 toward = visitor->Position() - npc->Position();
-        toward.y = 0;
-        if (Length(toward) > 1e-4f)
-            npc->SetRotation(LookRotation(Normalized(toward)));
-    }
+    if (lookPlayer && npc && visitor)
+        if (const std::optional<Quat> facing = YawToward(npc->Position(), visitor->Position()))
+            npc->SetRotation(*facing);
     uiCollection->Open<DialogPopup>(DialogPopup::DialogPopupParam{.OnClickReturn =
                                                                       [onEnd = std::move(onEnd)] {
                                                                           if (onEnd)

@@ -28,6 +28,13 @@ TEST(Rotation, ReadsBackAsEulerAnglesWhicheverSignItHas) {
     }
 }
 
+TEST(Rotation, AYawTowardAPointTurnsOnlyAboutTheUpright) {
+    const std::optional<Quat> east = YawToward({1, 5, 1}, {3, -2, 1});
+    ASSERT_TRUE(east);
+    EXPECT_LT(Distance(EulerAngles(*east), {0, 90, 0}), 1e-3f);
+    EXPECT_FALSE(YawToward({1, 0, 1}, {1, 7, 1}));
+}
+
 TEST(Vector, SlerpIsSafeForZeroAndOppositeVectors) {
     EXPECT_EQ(Slerp(Vec3(0), Vec3(2, 0, 0), 0.5f), Vec3(1, 0, 0));
     const Vec3 halfway = Slerp(Vec3(1, 0, 0), Vec3(-3, 0, 0), 0.5f);
