@@ -81,8 +81,8 @@ void ModelhouseMainUI::OnHide(bool hide) {
 void ModelhouseMainUI::ShowTutorial() {
     tutorial->Object().SetActive(true);
     tutorialBG->SetActive(true);
-    if (modelhouseManager->GetDPad())
-        modelhouseManager->GetDPad()->SetEnabled(false);
+    if (const Ref<ModelhouseDPad> pad = modelhouseManager->GetDPad())
+        pad->SetEnabled(false);
     modelhouseManager->Controls().SetVisibleSpeechBubbleUI(false);
 }
 
@@ -90,8 +90,8 @@ void ModelhouseMainUI::HideTutorial() {
     modelhouseManager->AudioController().PlayUISFX();
     tutorial->Object().SetActive(false);
     tutorialBG->SetActive(false);
-    if (modelhouseManager->GetDPad())
-        modelhouseManager->GetDPad()->SetEnabled(true);
+    if (const Ref<ModelhouseDPad> pad = modelhouseManager->GetDPad())
+        pad->SetEnabled(true);
     modelhouseManager->Controls().SetVisibleSpeechBubbleUI(true);
 }
 
@@ -113,15 +113,13 @@ void ModelhouseMainUI::OnSoundToggle(bool isOn) {
 }
 
 void ModelhouseMainUI::OnClickMoveToPrev() {
-    MoveToNeighbour(
-        modelhouseManager->Stations().GetPrevZoneSpot(modelhouseManager->Stations().CurrentZoneSpot(), false),
-        "이전이동");
+    const TourStations& stations = modelhouseManager->Stations();
+    MoveToNeighbour(stations.GetPrevZoneSpot(stations.CurrentZoneSpot(), false), "이전이동");
 }
 
 void ModelhouseMainUI::OnClickMoveToNext() {
-    MoveToNeighbour(
-        modelhouseManager->Stations().GetNextZoneSpot(modelhouseManager->Stations().CurrentZoneSpot(), false),
-        "다음이동");
+    const TourStations& stations = modelhouseManager->Stations();
+    MoveToNeighbour(stations.GetNextZoneSpot(stations.CurrentZoneSpot(), false), "다음이동");
 }
 
 // The button clicks even at the end of the tour, where it walks nowhere and is not counted.
