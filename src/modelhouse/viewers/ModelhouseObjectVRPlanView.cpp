@@ -35,10 +35,11 @@ void ModelhouseObjectVRPlanView::SetTemplates(std::vector<Ref<SceneObject>> mode
     roomTypePlaneTemplate = std::move(plane);
 }
 
-bool ModelhouseObjectVRPlanView::HasPlanView(std::string_view roomType) const {
-    return std::ranges::any_of(roomTypeTemplates, [&](const Ref<SceneObject>& model) {
+Ref<SceneObject> ModelhouseObjectVRPlanView::ModelOf(std::string_view roomType) const {
+    const auto found = std::ranges::find_if(roomTypeTemplates, [&](const Ref<SceneObject>& model) {
         return model && model->Name().find(roomType) != std::string::npos;
     });
+    return found == roomTypeTemplates.end() ? nullptr : *found;
 }
 
 void ModelhouseObjectVRPlanView::Open(const std::string& roomType) {
@@ -78,13 +79,10 @@ void ModelhouseObjectVRPlanView::EnterPlanView(const std::string& roomType) {
 void ModelhouseObjectVRPlanView::CreatePlaneViewObject(const std::string& roomType) {
     Remove();
     SceneObject* instance = nullptr;
-    const bool model = HasPlanView(roomType);
+    const Ref<SceneObject> typeModel = ModelOf(roomType);
+    const bool model = bool(typeModel);
     if (model) {
-        for (const Ref<SceneObject>& candidate : roomTypeTemplates)
-            if (candidate && candidate->Name().find(roomType) != std::string::npos) {
-                instance = &Instantiate(*candidate);
-                break;
-            }
+        instance = &Instantiate(*typeModel);
     } else if (const auto plan = roomTypeTextures.find(roomType);
                plan != roomTypeTextures.end() && roomTypePlaneTemplate) {
         instance = &Instantiate(*roomTypePlaneTemplate);

@@ -43,7 +43,7 @@ public:
     void SetTemplates(std::vector<Ref<SceneObject>> models, Ref<SceneObject> plane);
 
     /// Whether `roomType` has a model of its own, rather than a plan alone.
-    bool HasPlanView(std::string_view roomType) const;
+    bool HasPlanView(std::string_view roomType) const { return bool(ModelOf(roomType)); }
     /// Removes the last plan and shows that of `roomType`: at once when its model or its picture is there, and
     /// otherwise once its pictures have downloaded, if the viewer still waits for it then.
     void Open(const std::string& roomType);
@@ -59,6 +59,8 @@ public:
     const std::map<std::string, TexturePtr, std::less<>>& RoomTypeTextures() const { return roomTypeTextures; }
 
 private:
+    /// The first of the beacon's models whose name holds the type; none for a type with a plan alone.
+    Ref<SceneObject> ModelOf(std::string_view roomType) const;
     Task<> LoadRoomTypeTexture(std::string roomType);
     void EnterPlanView(const std::string& roomType);
     void CreatePlaneViewObject(const std::string& roomType);

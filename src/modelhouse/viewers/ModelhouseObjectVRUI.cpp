@@ -576,9 +576,10 @@ void ModelhouseObjectVRUI::SetButtonActive(std::string_view name, bool active) {
     const Ref<SceneObject> button = Object().FindDescendant(name);
     if (!button)
         return;
-    const Ref<SceneObject> shown = button->FindChild(active ? "active" : "deactive");
-    Show(button->FindChild("active"), active);
-    Show(button->FindChild("deactive"), !active);
+    const Ref<SceneObject> on = button->FindChild("active"), off = button->FindChild("deactive");
+    Show(on, active);
+    Show(off, !active);
+    const Ref<SceneObject>& shown = active ? on : off;
     if (Button* control = button->TryGet<Button>()) {
         control->SetInteractable(active);
         // The face that shows is the one that answers a press.
