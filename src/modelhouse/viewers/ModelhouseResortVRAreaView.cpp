@@ -113,17 +113,14 @@ void ModelhouseResortVRAreaView::Reset() {
     selectedViewportObject = nullptr;
     isCameraBlending = false;
     Show(bottomModal, false);
-    if (controls.backButton)
-        controls.backButton->Object().SetActive(false);
-    if (controls.closeButton)
-        controls.closeButton->Object().SetActive(true);
+    Show(controls.backButton, false);
+    Show(controls.closeButton, true);
     Show(controls.leftBottom, true);
     Show(controls.rightBottom, true);
 }
 
 void ModelhouseResortVRAreaView::HideViewport() {
-    if (ViewportBG)
-        ViewportBG->Object().SetActive(false);
+    Show(ViewportBG, false);
 }
 
 void ModelhouseResortVRAreaView::PinMarkers() {
@@ -180,8 +177,7 @@ bool ModelhouseResortVRAreaView::CanEnter(int index) const {
 void ModelhouseResortVRAreaView::SelectResortArea(int index) {
     currentSelectedViewportIndex = index;
     Show(controls.areaList, false);
-    if (controls.closeButton)
-        controls.closeButton->Object().SetActive(false);
+    Show(controls.closeButton, false);
     for (const Ref<SceneObject>& hidden :
          {controls.leftBottom, controls.rightBottom, beaconsTransform, controls.cardinalPoints})
         Show(hidden, false);
@@ -197,7 +193,7 @@ void ModelhouseResortVRAreaView::SelectResortArea(int index) {
         const float blend = cameras.brain ? cameras.brain->DefaultBlend().seconds : 0;
         fade.Stop();
         fade = tasks.Run(FadeViewport(true, std::max(0.f, blend - ViewportFadeSeconds)));
-    } else if (ViewportBG && ViewportBG->Object().ActiveSelf()) {
+    } else if (Shown(ViewportBG)) {
         fade.Stop();
         fade = tasks.Run(FadeViewport(false, 0));
     }
@@ -255,8 +251,7 @@ Task<> ModelhouseResortVRAreaView::WaitForGallery(int index) {
     if (currentSelectedViewportIndex != index)
         co_return;
     ShowBottomModal();
-    if (controls.backButton)
-        controls.backButton->Object().SetActive(true);
+    Show(controls.backButton, true);
 }
 
 void ModelhouseResortVRAreaView::ShowBottomModal() {
@@ -276,12 +271,10 @@ void ModelhouseResortVRAreaView::OnModalShown() {
 }
 
 void ModelhouseResortVRAreaView::OnModalHidden() {
-    if (controls.closeButton)
-        controls.closeButton->Object().SetActive(true);
+    Show(controls.closeButton, true);
     for (const Ref<SceneObject>& shown : {controls.leftBottom, controls.rightBottom, beaconsTransform})
         Show(shown, true);
-    if (controls.backButton)
-        controls.backButton->Object().SetActive(false);
+    Show(controls.backButton, false);
     Show(bottomModal, false);
 }
 
@@ -316,10 +309,9 @@ void ModelhouseResortVRAreaView::BackToResortMain() {
     if (bottomModalAnim)
         bottomModalAnim->SetTrigger("Hide");
     Show(controls.areaList, false);
-    if (controls.backButton)
-        controls.backButton->Object().SetActive(false);
+    Show(controls.backButton, false);
     currentSelectedViewportIndex = -1;
-    if (ViewportBG && ViewportBG->Object().ActiveSelf()) {
+    if (Shown(ViewportBG)) {
         fade.Stop();
         fade = tasks.Run(FadeViewport(false, 0));
     }

@@ -275,7 +275,7 @@ void ModelhouseResortVRUI::OnPointUpBackground(const PointerEvent& event) {
         return;
     if (Shown(areaList))
         ToggleAreaList();
-    else if (backButton && backButton->Object().ActiveSelf())
+    else if (Shown(backButton))
         areaView.OnBackButtonClick();
 }
 
@@ -350,7 +350,7 @@ void ModelhouseResortVRUI::OnBackButtonEventReceived() {
         gallery.OnClickGalleryBackButton();
     else if (Shown(areaList))
         ToggleAreaList();
-    else if (backButton && backButton->Object().ActiveSelf())
+    else if (Shown(backButton))
         areaView.OnBackButtonClick();
     else
         Close();

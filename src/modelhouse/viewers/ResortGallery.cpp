@@ -47,8 +47,7 @@ void ResortGallery::ShowGalleryButton(int area) {
 }
 
 void ResortGallery::HideGalleryButton() {
-    if (controls.galleryButton)
-        controls.galleryButton->Object().SetActive(false);
+    Show(controls.galleryButton, false);
 }
 
 void ResortGallery::ClearTextures() {
@@ -98,10 +97,8 @@ void ResortGallery::UpdateGalleryArrows() {
     if (!pager)
         return;
     const int selected = pager->SelectedIndex(), count = pager->ItemCount();
-    if (controls.galleryPrevImageButton)
-        controls.galleryPrevImageButton->Object().SetActive(selected > 0);
-    if (controls.galleryNextImageButton)
-        controls.galleryNextImageButton->Object().SetActive(selected >= 0 && selected < count - 1);
+    Show(controls.galleryPrevImageButton, selected > 0);
+    Show(controls.galleryNextImageButton, selected >= 0 && selected < count - 1);
 }
 
 void ResortGallery::OnClickGalleryBackButton() {

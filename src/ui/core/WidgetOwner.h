@@ -54,5 +54,15 @@ protected:
 void Show(const Ref<SceneObject>& object, bool shown);
 /// Whether such an object is there and shown by its own flag; one that is missing or gone is not.
 bool Shown(const Ref<SceneObject>& object);
+/// The same for the object of a widget or other part.
+template <std::derived_from<Component> Part>
+void Show(const Ref<Part>& part, bool shown) {
+    if (part)
+        part->Object().SetActive(shown);
+}
+template <std::derived_from<Component> Part>
+bool Shown(const Ref<Part>& part) {
+    return part && part->Object().ActiveSelf();
+}
 
 }  // namespace plinth::inline ui
