@@ -217,17 +217,23 @@ Task<> ModelhouseResortVRAreaView::FadeViewport(bool in, float delay) {
     }
 }
 
-Task<> ModelhouseResortVRAreaView::CameraBlendingToViewport(int index) {
+// A blend begins where the viewer's camera stands, through the resort's start camera, and the rig keeps still until it
+// ends.
+void ModelhouseResortVRAreaView::StartBlend(int priority) {
     isCameraBlending = true;
     if (objectCameraController)
         objectCameraController->SetEnable(false);
     const Ref<Camera>& objectCamera = cameras.objectCamera;
-    if (resort->startVirtualCamera && objectCamera) {
+    if (resort && resort->startVirtualCamera && objectCamera) {
         PlaceCamera(*resort->startVirtualCamera, objectCamera->Object());
         resort->startVirtualCamera->fieldOfView = objectCamera->lens.fieldOfView;
-        resort->startVirtualCamera->SetPriority(StartPriority);
+        resort->startVirtualCamera->SetPriority(priority);
         SetCameraLive(resort->startVirtualCamera, true);
     }
+}
+
+Task<> ModelhouseResortVRAreaView::CameraBlendingToViewport(int index) {
+    StartBlend(StartPriority);
     co_await EndOfFrame();
 
     const auto area = std::size_t(index);
@@ -322,16 +328,7 @@ void ModelhouseResortVRAreaView::BackToResortMain() {
 }
 
 Task<> ModelhouseResortVRAreaView::CameraBlendingToMain() {
-    isCameraBlending = true;
-    if (objectCameraController)
-        objectCameraController->SetEnable(false);
-    const Ref<Camera>& objectCamera = cameras.objectCamera;
-    if (resort && resort->startVirtualCamera && objectCamera) {
-        PlaceCamera(*resort->startVirtualCamera, objectCamera->Object());
-        resort->startVirtualCamera->fieldOfView = objectCamera->lens.fieldOfView;
-        resort->startVirtualCamera->SetPriority(BackPriority);
-        SetCameraLive(resort->startVirtualCamera, true);
-    }
+    StartBlend(BackPriority);
     co_await EndOfFrame();
     gallery.ClearTextures();
     SetCameraLive(cameras.main, true);

@@ -114,6 +114,7 @@ private:
     /// entered, it would leave the visitor a blend that never ends, or no way back or out.
     bool CanEnter(int index) const;
     void SelectResortArea(int index);
+    void StartBlend(int priority);
     Task<> CameraBlendingToViewport(int index);
     Task<> WaitForGallery(int index);
     void ShowBottomModal();
