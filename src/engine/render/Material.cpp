@@ -4,7 +4,6 @@
 #include "engine/render/gl/ShaderSource.h"
 
 #include <algorithm>
-#include <atomic>
 #include <fmt/format.h>
 #include <mutex>
 #include <sstream>
@@ -173,11 +172,6 @@ void Material::SetTransparent(bool transparent) {
     state.blend = transparent ? Blend::Alpha : Blend::Opaque;
     state.depthWrite = !transparent;
     queue = transparent ? render_queue::Transparent : render_queue::Opaque;
-}
-
-std::uint64_t Material::NextRevision() {
-    static std::atomic<std::uint64_t> last;
-    return ++last;
 }
 
 void Material::UpdateVariantId() {

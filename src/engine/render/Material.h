@@ -3,6 +3,7 @@
 #include "engine/render/PropertyId.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/Texture.h"
+#include "engine/util/Revision.h"
 
 #include <optional>
 #include <span>
@@ -91,7 +92,6 @@ public:
 private:
     Vec4 Tiling(PropertyId texture) const;
     void UpdateVariantId();
-    static std::uint64_t NextRevision();
 
     std::string shader;
     std::vector<std::string> keywords;

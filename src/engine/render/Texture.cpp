@@ -3,7 +3,6 @@
 #include "engine/async/Workers.h"
 
 #include <algorithm>
-#include <atomic>
 #include <epoxy/gl.h>
 
 namespace plinth::inline engine {
@@ -156,11 +155,6 @@ void Texture::Destroy() {
 void Texture::Unload() {
     if (kept)
         object = {};
-}
-
-std::uint64_t Texture::NextRevision() {
-    static std::atomic<std::uint64_t> last;
-    return ++last;
 }
 
 bool Texture::IsUploaded(int mipLimit) const {

@@ -4,6 +4,7 @@
 #include "engine/async/Task.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/util/Revision.h"
 
 #include <memory>
 #include <string>
@@ -87,7 +88,6 @@ private:
     friend class Gpu;
 
     bool IsUploaded(int mipLimit) const;
-    static std::uint64_t NextRevision();
 
     /// A file that the picture can be decoded from again.
     struct KeptFile {
