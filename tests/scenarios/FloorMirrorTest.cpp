@@ -19,12 +19,6 @@ protected:
         return mirror && mirror->IsActiveAndEnabled();
     }
 
-    template <class Screen>
-    static bool Shown() {
-        const Ref<Screen> screen = Service<Scenes>().FindComponent<Screen>(Inactive::Include);
-        return screen && screen->IsVisible();
-    }
-
     void Back() { Drive().PressKey("Escape"); }
 };
 
@@ -45,11 +39,11 @@ TEST_F(FloorMirror, TheViewersCoverItAndGiveItBackOnlyWhereTheSystemAffordsIt) {
         TapObject("ObjectVRBeacon");
         WaitText("타입별 세대 보기");
         TapObject("ObjectVRBeacon");
-        WaitUntil(Shown<ModelhouseObjectVRUI>, "the type viewer");
+        WaitUntil(ScreenShown<ModelhouseObjectVRUI>, "the type viewer");
         EXPECT_FALSE(Mirrors());
         TapObject("tutorial");
         Back();
-        WaitUntil([] { return !Shown<ModelhouseObjectVRUI>(); }, "the tour");
+        WaitUntil([] { return !ScreenShown<ModelhouseObjectVRUI>(); }, "the tour");
         Seconds(0.5);
         EXPECT_EQ(Mirrors(), mirrors);
 
@@ -64,7 +58,7 @@ TEST_F(FloorMirror, TheViewersCoverItAndGiveItBackOnlyWhereTheSystemAffordsIt) {
         EXPECT_FALSE(Mirrors());
         TapObject("tutorial");
         Back();
-        WaitUntil([] { return !Shown<ModelhouseResortVRUI>(); }, "the tour");
+        WaitUntil([] { return !ScreenShown<ModelhouseResortVRUI>(); }, "the tour");
         Seconds(0.5);
         EXPECT_EQ(Mirrors(), mirrors);
     }

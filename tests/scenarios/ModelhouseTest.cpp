@@ -192,14 +192,8 @@ TEST_F(Modelhouse, AGuideGreetsAtTheDoorAndATappedBeaconWalksTheAvatarUpAndUnfol
 
 TEST_F(Modelhouse, TheTypeBeaconOpensItsViewerOverTheTourAndItsBacksReturnToTheTour) {
     EnterTheTour();
-    const auto shown = []<typename Screen>(std::type_identity<Screen>) {
-        const Ref<Screen> screen = Service<Scenes>().FindComponent<Screen>();
-        return screen && screen->IsVisible();
-    };
-    const auto viewer = [&] { return shown(std::type_identity<ModelhouseObjectVRUI>()); };
-    const auto tour = [&] {
-        return shown(std::type_identity<ModelhouseMainUI>()) && shown(std::type_identity<ModelhouseDPad>());
-    };
+    const auto viewer = ScreenShown<ModelhouseObjectVRUI>;
+    const auto tour = [] { return ScreenShown<ModelhouseMainUI>() && ScreenShown<ModelhouseDPad>(); };
 
     // The joystick's pad takes the whole screen, so the tap goes to where the model shows.
     const Vec3 beacon = Service<Scenes>().Find("BeaconInteractionsRoot/ObjectVRBeacon")->Position() + Vec3(0, 0.5f, 0);
@@ -210,8 +204,8 @@ TEST_F(Modelhouse, TheTypeBeaconOpensItsViewerOverTheTourAndItsBacksReturnToTheT
     EXPECT_FALSE(viewer());
     Tap(OnScreen(beacon));
     WaitUntil(viewer, "the type viewer");
-    EXPECT_FALSE(shown(std::type_identity<ModelhouseMainUI>()));
-    EXPECT_FALSE(shown(std::type_identity<ModelhouseDPad>()));
+    EXPECT_FALSE(ScreenShown<ModelhouseMainUI>());
+    EXPECT_FALSE(ScreenShown<ModelhouseDPad>());
     TapObject("tutorial");
     Resize({1080, 2340});
     Seconds(1);

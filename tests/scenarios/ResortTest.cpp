@@ -74,12 +74,7 @@ protected:
         WaitUntil([&] { return Distance(avatar()->Position(), stop) < 0.1f; }, "arrival at the resort's beacon");
         Seconds(1);
         TapText("단지 구성 보기");
-        WaitUntil(
-            [] {
-                const auto viewer = Service<Scenes>().FindComponent<ModelhouseResortVRUI>(Inactive::Include);
-                return viewer && viewer->IsVisible();
-            },
-            "the resort viewer");
+        WaitUntil(ScreenShown<ModelhouseResortVRUI>, "the resort viewer");
         ModelhouseResortVRUI& viewer = Screen();
         WaitUntil([&] { return !viewer.IsFlyingIn(); }, "the fly-in");
         return viewer;

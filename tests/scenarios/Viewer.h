@@ -1,6 +1,7 @@
 #pragma once
 
 #include "danji/core/DanjiCameraState.h"
+#include "engine/scene/Scenes.h"
 #include "engine/system/Files.h"
 #include "engine/util/EnumNames.h"
 #include "hosts/driver/Driver.h"
@@ -61,6 +62,12 @@ protected:
     void Send(std::string_view target, std::string_view data) { Drive().Send(target, data); }
 
     std::vector<std::string> VisibleTexts() { return Drive().VisibleTexts(); }
+    /// Whether a screen of that class has been made and shows.
+    template <class Screen>
+    static bool ScreenShown() {
+        const Ref<Screen> screen = Service<Scenes>().FindComponent<Screen>(Inactive::Include);
+        return screen && screen->IsVisible();
+    }
     Image Screenshot() { return Drive().Screenshot(); }
     /// With PLINTH_PICTURES naming a folder, what is on screen is left there to look at, as `name`.png.
     void Look(std::string_view name);
