@@ -47,14 +47,10 @@ protected:
 
     /// The last parts of the paths of the requests so far that carry `secret` anywhere, in either case.
     std::set<std::string> PathsTelling(std::string_view secret) const {
-        const auto folded = [](std::string text) {
-            std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-            return text;
-        };
         std::set<std::string> told;
         for (const sample::Request& request : service.Requests()) {
-            if (folded(request.target + request.body + Json(request.headers).dump())
-                    .find(folded(std::string(secret))) == std::string::npos)
+            if (ToLower(request.target + request.body + Json(request.headers).dump()).find(ToLower(secret)) ==
+                std::string::npos)
                 continue;
             std::string path = request.path;
             while (path.size() > 1 && path.back() == '/')
